@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+// Turns a parsed replay into the battle metrics map: the recording player's
+// result figures, the vehicle's tier and class, and four derived values.
+// Stateless; the figures come from the replay's "personal" results only.
+class MetricsCalculator final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MetricsCalculator)
+
+public:
+    explicit MetricsCalculator(QObject* parent = nullptr);
+
+    // Returns exactly 28 keys, or an empty map when the replay has no
+    // "personal" or no "playerID". A player missing from "personal" still
+    // gives all 28 keys, with the vehicle filled and every figure at its
+    // default. "accuracy" and "penetrationRatio" are texts such as "77.78%".
+    QVariantMap calculateMetrics(const QVariantMap& replay) const;
+};
