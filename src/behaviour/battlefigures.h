@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+// Reads a percentage that the metrics map keeps as text ("77.78%"): every "%"
+// is dropped and the rest converted; a missing key or text that is not a
+// number reads as 0. A plain number stored under the key reads as itself.
+double readPercent(const QVariantMap& metrics, const QString& key);
+
+// The figures of one battle that the behaviour scores use, read once from the
+// battle metrics map. Missing keys read as 0 (false for the flag).
+struct BattleFigures
+{
+    double damage = 0;
+    double assisted = 0;
+    double blocked = 0;
+    double potential = 0;
+    // The same key read with a default of 1: a battle without the figure must
+    // leave riskTaking's damage ratio undivided.
+    double potentialOrOne = 1;
+    double kills = 0;
+    double spotted = 0;
+    double shots = 0;
+    double hits = 0;
+    double piercings = 0;
+    double damagePerPenetration = 0;
+    double accuracy = 0;    // percent, from the "accuracy" text
+    double penetration = 0; // percent, from the "penetrationRatio" text
+    double achievements = 0;
+    bool firstBlood = false;
+
+    static BattleFigures fromMetrics(const QVariantMap& metrics);
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Score records of one battle. Most fields are percentages in 0..100; fields
+// without a formula stay 0. Field names are the keys of the behaviour report.
+
+struct BehaviorProfile
+{
+    double aggressiveness = 0;
+    double defensiveness = 0;
+    double supportiveness = 0;
+    double positioning = 0;
+    double mapControl = 0;
+    double initiative = 0;
+    double adaptability = 0;
+    double riskTaking = 0;
+    double patience = 0;
+    double decisionMaking = 0; // not capped
+    double resourceManagement = 0;
+    double situationalAwareness = 0;
+};
+
+struct RoleEffectiveness
+{
+    double damageDealer = 0;
+    double scout = 0;
+    double support = 0;
+    double tank = 0;
+    double sniper = 0;
+    double brawler = 0;
+};
+
+struct CombatEfficiency
+{
+    double accuracy = 0;
+    double penetrationRate = 0;
+    double damagePerShot = 0; // hit points, unbounded
+    double survivalRate = 0;
+    double killEfficiency = 0;
+    double assistEfficiency = 0; // assisted damage per spotted vehicle, unbounded
+    double targetSelection = 0;
+    double timing = 0;
+    double ammoEfficiency = 0; // hit points, unbounded
+    double criticalHitRate = 0;
+    double moduleDamage = 0;
+    double crewDamage = 0;
+    double fireRate = 0; // unbounded
+    double reloadEfficiency = 0;
+};
+
+struct TeamInteraction
+{
+    double coordination = 0;
+    double communication = 0;
+    double leadership = 0;
+    double adaptability = 0;
+    double roleFlexibility = 0;
+    double supportReadiness = 0;
+    double initiative = 0;
+    double conflictResolution = 0;
+    double resourceSharing = 0;
+    double tacticalAwareness = 0; // not capped
+};
+
+struct TimeBasedAnalysis
+{
+    double earlyGame = 0;
+    double midGame = 0;
+    double lateGame = 0;
+    double clutchFactor = 0;
+};
+
+struct WeaknessAnalysis
+{
+    QStringList primaryWeaknesses;
+    QStringList secondaryWeaknesses;
+    QStringList improvementAreas;
+    double overallRating = 0;
+};
+
+struct PredictionModel
+{
+    QList<double> features;
+    QMap<QString, double> featureImportance;
+    double predictionAccuracy = 0;
+    QStringList importantFeatures;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <span>
+
+// What the coaching rules look at in one battle.
+struct RecommendationInputs
+{
+    QString grade;
+    double accuracy = 0;    // percent
+    double penetration = 0; // percent
+    double damage = 0;
+    double blocked = 0;
+    double assisted = 0;
+    int spotted = 0;
+    int kills = 0;
+    QString vehicleType;
+};
+
+using RuleCondition = bool (*)(const RecommendationInputs&);
+
+// One coaching remark and the condition under which it is given.
+struct RecommendationRule
+{
+    QStringView id;
+    RuleCondition holds;
+    QStringView text;
+};
+
+// Shooting, armour and survival, team play, kills - in the order they are tried.
+std::span<const RecommendationRule> recommendationRules();
+
+// The single remark for a battle that no rule has anything to say about.
+QString generalRemark(const QString& grade);
+
+// True for the grade given when the vehicle could not be identified.
+bool isDataErrorGrade(const QString& grade);
+QString dataErrorRemark();

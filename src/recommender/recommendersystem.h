@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+// Turns one battle's figures and performance grade into coaching remarks
+// (HTML fragments with a bold lead). Stateless.
+class RecommenderSystem final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RecommenderSystem)
+
+public:
+    explicit RecommenderSystem(QObject* parent = nullptr);
+
+    // Every rule that holds adds its remark, in rule order; when none holds,
+    // one general remark chosen by the grade. A data-error grade gives only
+    // the data-error remark. The replay map is accepted but not read.
+    QStringList generateRecommendations(const QVariantMap& replay, const QVariantMap& metrics,
+                                        const QVariantMap& behaviour) const;
+};
