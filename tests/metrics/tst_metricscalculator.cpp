@@ -1,4 +1,5 @@
 #include "metrics/metricscalculator.h"
+#include "replay/replayparser.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +68,9 @@ private slots:
     void derivedValues();
     void achievementsCount_data();
     void achievementsCount();
+    void realReplay_data();
+    void realReplay();
+    void realReplayWithoutResults();
 
 private:
     MetricsCalculator calculator;
@@ -253,6 +257,70 @@ void TestMetricsCalculator::achievementsCount()
         fields.insert(u"achievements"_s, achievements);
     const QVariantMap metrics = calculator.calculateMetrics(replayOfPlayer(fields));
     QCOMPARE(metrics.value(u"achievementsCount"_s), QVariant(count));
+}
+
+void TestMetricsCalculator::realReplay_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QVariantMap>("expected");
+    // Figures read by hand from the player's entry in the battle results block of each file.
+    QTest::newRow("el hallouf, 60TP") << u"1-1_14_1_2-29_el_hallouf-EU-full.wotreplay"_s
+                                      << QVariantMap{{u"cleanVehicleName"_s, u"60TP Lewandowskiego"_s},
+                                                     {u"vehicleTier"_s, 10},
+                                                     {u"vehicleType"_s, u"heavyTank"_s},
+                                                     {u"totalDamageDealt"_s, 6555.0},
+                                                     {u"kills"_s, 2.0},
+                                                     {u"shots"_s, 16.0},
+                                                     {u"hits"_s, 16.0},
+                                                     {u"piercings"_s, 9.0},
+                                                     {u"team"_s, 1},
+                                                     {u"health"_s, 411},
+                                                     {u"deathReason"_s, -1},
+                                                     {u"isFirstBlood"_s, false},
+                                                     {u"accuracy"_s, u"100.00%"_s},
+                                                     {u"penetrationRatio"_s, u"56.25%"_s},
+                                                     {u"avgDmgPerPen"_s, 728},
+                                                     {u"combinedContribution"_s, 10754}};
+    QTest::newRow("caucasus, M103") << u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s
+                                    << QVariantMap{{u"cleanVehicleName"_s, u"M103"_s},
+                                                   {u"vehicleTier"_s, 9},
+                                                   {u"vehicleType"_s, u"heavyTank"_s},
+                                                   {u"totalDamageDealt"_s, 3175.0},
+                                                   {u"damageAssisted"_s, 107.0},
+                                                   {u"kills"_s, 3.0},
+                                                   {u"shots"_s, 14.0},
+                                                   {u"hits"_s, 12.0},
+                                                   {u"piercings"_s, 9.0},
+                                                   {u"team"_s, 2},
+                                                   {u"isFirstBlood"_s, true},
+                                                   {u"achievementsCount"_s, 3},
+                                                   {u"accuracy"_s, u"85.71%"_s},
+                                                   {u"penetrationRatio"_s, u"75.00%"_s},
+                                                   {u"avgDmgPerPen"_s, 353},
+                                                   {u"combinedContribution"_s, 4032}};
+}
+
+void TestMetricsCalculator::realReplay()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QVariantMap, expected);
+    const ReplayParser parser;
+    const QVariantMap replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + fileName);
+    QVERIFY(replay.contains(u"personal"_s));
+
+    const QVariantMap metrics = calculator.calculateMetrics(replay);
+    QCOMPARE(metrics.size(), 28);
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(metrics.value(it.key()), it.value());
+}
+
+void TestMetricsCalculator::realReplayWithoutResults()
+{
+    const ReplayParser parser;
+    const QVariantMap replay =
+        parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
+    QVERIFY(replay.contains(u"playerID"_s));
+    QVERIFY(calculator.calculateMetrics(replay).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMetricsCalculator)
