@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+// Everything the profile page knows about one player: sums and counts over the
+// player's stored battles. A default record is all zeros and empty maps.
+struct PlayerStats final
+{
+    QString name;
+    int battles = 0;
+    int wins = 0;
+    int survived = 0;
+    double totalDamage = 0.0;
+    double totalAssisted = 0.0;
+    double totalBlocked = 0.0;
+    double totalKills = 0.0;
+    double totalSpotted = 0.0;
+    double totalExperience = 0.0;
+    double totalCredits = 0.0;
+    double maxDamage = 0.0;
+    QMap<QString, int> battlesByClass;
+    QMap<QString, double> damageByClass;
+    QMap<QString, double> experienceByClass;
+    QMap<QString, int> winsByClass;
+    QMap<QString, int> battlesByMap;
+    QMap<QString, int> winsByMap;
+    // 1.0 for a won battle, else 0.0; the player's last 30 battles in store order, oldest first.
+    QList<double> recentWins;
+    QMap<QString, double> damageByMap;
+    QMap<QString, int> battlesByTier;
+    QMap<QString, double> damageByTier;
+    // Battles per vehicle display name, so that vehicle-specific advice can be given.
+    QMap<QString, int> battlesByVehicle;
+
+    // The score captioned "WN8": a fixed blend of per-battle damage, kills, spotting
+    // and blocking, scaled by win and survival rates; no per-vehicle expectations.
+    // 10 battles, 15000 damage, 10 kills, 8 spotted, 5000 blocked, 5 wins, 4 survived -> 1195.73.
+    double wn8Score() const;
+    // Per-battle averages weighted together with a tenth of wn8Score()/1000, times 1000.
+    // The record above -> 26724.57; one all-zero survived battle -> 200.
+    double efficiencyScore() const;
+};
