@@ -1,0 +1,61 @@
+# Entry points: `make run` and `make test` (both install what is missing first).
+BUILD_DIR    ?= build
+SAN_DIR      ?= build-sanitize
+FUZZ_DIR     ?= build-fuzz
+RUN_DIR      := $(BUILD_DIR)/run
+JOBS         ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+
+PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
+            fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: all deps build run test test-release test-sanitize bench fuzz format clean
+
+all: build
+
+deps:
+	@missing=""; \
+	for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ -z "$$(ls -A /var/lib/apt/lists 2>/dev/null | grep -v -e lock -e partial -e auxfiles)" ]; then $(SUDO) apt-get update; fi; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+run: build
+	mkdir -p $(RUN_DIR)
+	cp resources/icons/icon.ico $(RUN_DIR)/icon.ico
+	cd $(RUN_DIR) && ../src/Varnholt
+
+test: test-release test-sanitize
+
+test-release: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BUILD_BENCH=OFF
+	cmake --build $(SAN_DIR) -j$(JOBS)
+	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_FUZZ=ON \
+	  -DVARNHOLT_BUILD_TESTS=OFF -DVARNHOLT_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) --target fuzz_parsereplay -j$(JOBS)
+	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)

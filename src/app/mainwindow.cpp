@@ -1,0 +1,117 @@
+#include "app/mainwindow.h"
+
+#include "app/settingsdialog.h"
+#include "app/shelltexts.h"
+#include "storage/databasemanager.h"
+#include "ui/analysis/replayanalyzerpage.h"
+#include "ui/profile/playerprofilepage.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kAnalysisPageIndex = 0;
+constexpr int kProfilePageIndex = 1;
+constexpr int kCornerIconSize = 24;
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(ShellTexts::windowTitle);
+    resize(1200, 800);
+    setStyleSheet(ShellTexts::windowStyleSheet);
+    setWindowIcon(QIcon(QStringLiteral("/icon.ico")));
+
+    // The store comes first, so that both pages find it loaded.
+    m_store = new DatabaseManager(this);
+    setMenuBar(createMenuBar());
+    setCentralWidget(createCentralArea());
+
+    connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
+    m_pageStack->setCurrentIndex(kAnalysisPageIndex);
+}
+
+QMenuBar* MainWindow::createMenuBar()
+{
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setCursor(Qt::PointingHandCursor);
+
+    auto* iconLabel = new QLabel(menuBar);
+    iconLabel->setPixmap(QIcon(QStringLiteral("icon.ico")).pixmap(kCornerIconSize, kCornerIconSize));
+    iconLabel->setContentsMargins(5, 0, 5, 0);
+    menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
+
+    QMenu* fileMenu = menuBar->addMenu(ShellTexts::fileMenu);
+    connect(fileMenu->addAction(ShellTexts::exitAction), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* settingsMenu = menuBar->addMenu(ShellTexts::settingsMenu);
+    connect(settingsMenu->addAction(ShellTexts::parametersAction), &QAction::triggered, this,
+            &MainWindow::showSettingsDialog);
+
+    QMenu* helpMenu = menuBar->addMenu(ShellTexts::helpMenu);
+    connect(helpMenu->addAction(ShellTexts::aboutAction), &QAction::triggered, this, &MainWindow::showAboutDialog);
+    return menuBar;
+}
+
+QWidget* MainWindow::createCentralArea()
+{
+    auto* central = new QWidget(this);
+    auto* outerLayout = new QVBoxLayout(central);
+    outerLayout->setContentsMargins(0, 0, 0, 0);
+    outerLayout->setSpacing(0);
+    auto* rowLayout = new QHBoxLayout;
+    rowLayout->setContentsMargins(10, 10, 10, 10);
+    rowLayout->setSpacing(10);
+    outerLayout->addLayout(rowLayout);
+
+    m_navigationList = new QListWidget(this);
+    m_navigationList->setMaximumWidth(200);
+    m_navigationList->setFrameShape(QFrame::NoFrame);
+    m_navigationList->setCursor(Qt::PointingHandCursor);
+    m_navigationList->addItems({ShellTexts::analysisEntry, ShellTexts::profileEntry});
+    rowLayout->addWidget(m_navigationList);
+
+    m_pageStack = new QStackedWidget(this);
+    m_pageStack->setStyleSheet(ShellTexts::pageStackStyleSheet);
+    m_replayAnalyzerPage = new ReplayAnalyzerPage(m_store, this);
+    m_playerProfilePage = new PlayerProfilePage(m_store, this);
+    m_pageStack->addWidget(m_replayAnalyzerPage);
+    m_pageStack->addWidget(m_playerProfilePage);
+    rowLayout->addWidget(m_pageStack);
+    return central;
+}
+
+void MainWindow::onMenuClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString text = item->text();
+    if (text == ShellTexts::analysisEntry) {
+        m_pageStack->setCurrentIndex(kAnalysisPageIndex);
+    } else if (text == ShellTexts::profileEntry) {
+        m_pageStack->setCurrentIndex(kProfilePageIndex);
+        m_playerProfilePage->recalculateAndDisplay();
+    }
+}
+
+void MainWindow::showAboutDialog()
+{
+    QMessageBox::about(this, ShellTexts::aboutTitle, ShellTexts::aboutText);
+}
+
+void MainWindow::showSettingsDialog()
+{
+    SettingsDialog dialog(m_store, this);
+    dialog.exec();
+}

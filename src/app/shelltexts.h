@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+// Fixed texts and the style sheet of the window frame and its dialogs.
+namespace ShellTexts {
+
+inline const QString windowTitle = QStringLiteral("Varnholt");
+inline const QString fileMenu = QStringLiteral("Файл");
+inline const QString exitAction = QStringLiteral("Вихід");
+inline const QString settingsMenu = QStringLiteral("Налаштування");
+inline const QString parametersAction = QStringLiteral("Параметри");
+inline const QString helpMenu = QStringLiteral("Довідка");
+inline const QString aboutAction = QStringLiteral("Про програму");
+inline const QString analysisEntry = QStringLiteral("Аналіз реплеїв");
+inline const QString profileEntry = QStringLiteral("Профіль гравця");
+
+inline const QString aboutTitle = QStringLiteral("Про застосунок");
+inline const QString aboutText = QStringLiteral(
+    "<h2>Varnholt</h2><p>Розроблено для аналізу ігрової поведінки та надання персоналізованих рекомендацій "
+    "гравцям.</p><p>Версія: 1.0</p>");
+
+inline const QString settingsTitle = QStringLiteral("Налаштування");
+inline const QString settingsLabel = QStringLiteral("Тут ви можете керувати налаштуваннями програми.");
+inline const QString resetButton = QStringLiteral("Скинути всі дані");
+inline const QString resetQuestionTitle = QStringLiteral("Скидання даних");
+inline const QString resetQuestion = QStringLiteral("Ви впевнені, що хочете скинути всі дані аналізу?");
+inline const QString resetDoneTitle = QStringLiteral("Готово");
+inline const QString resetDone = QStringLiteral("Всі дані успішно скинуто.");
+
+inline const QString windowStyleSheet = QStringLiteral(
+    "QMainWindow { background-color: #2e2e2e; }"
+    "QWidget { background-color: #2e2e2e; color: #e0e0e0; font-family: 'Segoe UI', 'Helvetica', sans-serif; "
+    "outline: none; }"
+    "QMenuBar { background-color: #1a1a1a; color: #ffffff; border-bottom: 2px solid #5577aa; }"
+    "QMenuBar::item { padding: 5px 10px; background-color: transparent; }"
+    "QMenuBar::item:selected { background-color: #5a5a5a; }"
+    "QMenu { background-color: #1a1a1a; border: 1px solid #4a4a4a; }"
+    "QMenu::item { padding: 5px 20px; color: #e0e0e0; }"
+    "QMenu::item:selected { background-color: #5a5a5a; }"
+    "QListWidget { background-color: #3a3a3a; border: none; outline: none; }"
+    "QListWidget::item { padding: 10px 15px; border-bottom: 1px solid #4a4a4a; outline: none; }"
+    "QListWidget::item:selected { background-color: #5a5a5a; color: #ffffff; }"
+    "QListWidget::item:hover { background-color: #4c4c4c; }"
+    "QPushButton { background-color: #5577aa; border: 1px solid #45679a; border-radius: 5px; padding: 8px 15px; "
+    "color: #ffffff; outline: none; }"
+    "QPushButton:hover { background-color: #6688bb; }"
+    "QPushButton:pressed { background-color: #4a6a9a; }");
+
+inline const QString pageStackStyleSheet = QStringLiteral("background-color: #3a3a3a; border-radius: 5px;");
+
+inline const QString settingsStyleSheet = QStringLiteral(
+    "QDialog { background-color: #2e2e2e; color: #e0e0e0; }"
+    "QPushButton { background-color: #e04455; border: 1px solid #c03344; border-radius: 5px; padding: 8px 15px; "
+    "color: #ffffff; outline: none; }"
+    "QPushButton:hover { background-color: #f05566; }"
+    "QPushButton:pressed { background-color: #d03344; }");
+
+} // namespace ShellTexts

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QStringList>
+
+// Subcommands of varnholt-cli. Each takes the arguments after its own name and
+// returns the process exit status.
+int runParseCommand(const QStringList& arguments);
+int runReportCommand(const QStringList& arguments);

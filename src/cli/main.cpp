@@ -1,0 +1,60 @@
+#include "cli/clioutput.h"
+#include "cli/commands.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+struct Command
+{
+    const char* name;
+    const char* usage;
+    int (*run)(const QStringList& arguments);
+    bool needsGui; // rendering a document needs a QGuiApplication
+};
+
+const std::array kCommands{
+    Command{"parse", "parse FILE...", runParseCommand, false},
+    Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
+};
+
+int printUsage()
+{
+    QString usage = QStringLiteral("usage:");
+    for (const Command& command : kCommands)
+        usage += QStringLiteral("\n  varnholt-cli %1").arg(QLatin1String(command.usage));
+    CliOutput::printError(usage);
+    return 2;
+}
+
+std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv, bool needsGui)
+{
+    if (!needsGui)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    // Without a display the document is rendered off screen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 2)
+        return printUsage();
+    const QByteArray name = argv[1];
+    for (const Command& command : kCommands) {
+        if (name != command.name)
+            continue;
+        const auto application = createApplication(argc, argv, command.needsGui);
+        const QStringList arguments = QCoreApplication::arguments().mid(2);
+        return command.run(arguments);
+    }
+    return printUsage();
+}

@@ -1,0 +1,156 @@
+#include "storage/databasemanager.h"
+
+#include "storage/storefile.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kFilePathKey = QStringLiteral("filePath");
+const QString kAnalysisDataKey = QStringLiteral("analysisData");
+
+QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData)
+{
+    return QVariantMap{{kFilePathKey, filePath}, {kAnalysisDataKey, analysisData}};
+}
+
+} // namespace
+
+DatabaseManager::DatabaseManager(QObject* parent)
+    : QObject(parent)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    m_filePath = folder + QDir::separator() + QStringLiteral("replays.json");
+    if (!QDir().mkpath(folder))
+        qDebug() << "Failed to create application data directory.";
+    loadFromFile();
+}
+
+QVariantList DatabaseManager::getAllReplays() const
+{
+    return m_records;
+}
+
+QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
+{
+    const qsizetype index = indexOf(filePath);
+    if (index < 0)
+        return {};
+    return m_records.at(index).toMap().value(kAnalysisDataKey).toMap();
+}
+
+bool DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
+{
+    const QVariantMap record = makeRecord(filePath, analysisData);
+    const QByteArray serialised = StoreFile::serialiseRecord(record);
+    const qsizetype index = indexOf(filePath);
+    if (index >= 0) {
+        m_records[index] = record;
+        m_serialisedRecords[index] = serialised;
+    } else {
+        m_records.append(record);
+        m_serialisedRecords.append(serialised);
+    }
+    return saveToFile();
+}
+
+void DatabaseManager::removeReplayData(const QString& filePath)
+{
+    bool removed = false;
+    for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
+        if (m_records.at(i).toMap().value(kFilePathKey).toString() == filePath) {
+            m_records.removeAt(i);
+            m_serialisedRecords.removeAt(i);
+            removed = true;
+        }
+    }
+    if (removed)
+        saveToFile();
+}
+
+bool DatabaseManager::resetAllData()
+{
+    m_records.clear();
+    m_serialisedRecords.clear();
+    const bool saved = saveToFile();
+    if (!saved) {
+        QMessageBox::critical(nullptr, QStringLiteral("Помилка"), QStringLiteral("Не вдалося скинути дані."),
+                              QMessageBox::Ok);
+    }
+    return saved;
+}
+
+bool DatabaseManager::loadFromFile()
+{
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << "File not found. Creating new one.";
+        saveToFile();
+        return false;
+    }
+
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray()) {
+        qDebug() << "Failed to parse JSON data. Re-creating file.";
+        keepUnreadableFile();
+        resetAllData();
+        return false;
+    }
+
+    m_records = document.array().toVariantList();
+    if (!StoreFile::splitAssembled(bytes, m_records.size(), m_serialisedRecords)) {
+        m_serialisedRecords.clear();
+        m_serialisedRecords.reserve(m_records.size());
+        for (const QVariant& record : std::as_const(m_records))
+            m_serialisedRecords.append(StoreFile::serialiseRecord(record.toMap()));
+    }
+    qDebug() << "Data loaded successfully.";
+    return true;
+}
+
+bool DatabaseManager::saveToFile()
+{
+    // Write-then-rename: a crash, kill or full disk mid-write leaves the previous file whole.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Failed to open file for writing.";
+        return false;
+    }
+    file.write(StoreFile::assemble(m_serialisedRecords));
+    if (!file.commit()) {
+        qDebug() << "Failed to write file:" << file.errorString();
+        return false;
+    }
+    qDebug() << "Data saved successfully.";
+    emit dataChanged();
+    return true;
+}
+
+void DatabaseManager::keepUnreadableFile()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString keptPath = m_filePath + QStringLiteral(".corrupt-") + stamp;
+    if (QFile::rename(m_filePath, keptPath) || QFile::copy(m_filePath, keptPath))
+        qWarning() << "Unreadable store kept as" << keptPath;
+    else
+        qWarning() << "Could not keep the unreadable store aside as" << keptPath;
+}
+
+qsizetype DatabaseManager::indexOf(const QString& filePath) const
+{
+    for (qsizetype i = 0; i < m_records.size(); ++i) {
+        if (m_records.at(i).toMap().value(kFilePathKey).toString() == filePath)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+// The replay store: every analysed replay as {"filePath", "analysisData"}, in the
+// order paths were first added, mirrored to replays.json in the application-data
+// folder. Memory is authoritative; every change rewrites the file at once.
+class DatabaseManager final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DatabaseManager)
+
+public:
+    explicit DatabaseManager(QObject* parent = nullptr);
+
+    QVariantList getAllReplays() const;
+    QVariantMap getReplayData(const QString& filePath) const;
+    bool saveReplayData(const QString& filePath, const QVariantMap& analysisData);
+    void removeReplayData(const QString& filePath);
+    bool resetAllData();
+
+    QString storeFilePath() const { return m_filePath; }
+
+signals:
+    void dataChanged();
+
+private:
+    bool loadFromFile();
+    bool saveToFile();
+    void keepUnreadableFile();
+    qsizetype indexOf(const QString& filePath) const;
+
+    QVariantList m_records;
+    QString m_filePath;
+    // The serialised text of each record, parallel to m_records.
+    QList<QByteArray> m_serialisedRecords;
+};

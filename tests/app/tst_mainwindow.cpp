@@ -1,0 +1,184 @@
+#include "app/mainwindow.h"
+#include "common/testsupport.h"
+#include "storage/databasemanager.h"
+#include "ui/profile/playerprofilepage.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QListWidget* navigationList(MainWindow& window)
+{
+    return window.findChild<QListWidget*>();
+}
+
+QStackedWidget* pageStack(MainWindow& window)
+{
+    return window.findChild<QStackedWidget*>();
+}
+
+void clickEntry(MainWindow& window, const QString& text)
+{
+    QListWidget* list = navigationList(window);
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    emit list->itemClicked(items.first());
+}
+
+QAction* findAction(MainWindow& window, const QString& text)
+{
+    for (QAction* menu : window.menuBar()->actions()) {
+        for (QAction* action : menu->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::isolateAppData(); }
+
+    void frame()
+    {
+        MainWindow window;
+        QCOMPARE(window.windowTitle(), QString("Varnholt"));
+        QCOMPARE(window.size(), QSize(1200, 800));
+
+        QStringList menus;
+        QStringList actions;
+        for (QAction* menu : window.menuBar()->actions()) {
+            menus << menu->text();
+            for (QAction* action : menu->menu()->actions())
+                actions << action->text();
+        }
+        QCOMPARE(menus, QStringList({"Файл", "Налаштування", "Довідка"}));
+        QCOMPARE(actions, QStringList({"Вихід", "Параметри", "Про програму"}));
+        QVERIFY(qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner)));
+
+        QListWidget* list = navigationList(window);
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QString("Аналіз реплеїв"));
+        QCOMPARE(list->item(1)->text(), QString("Профіль гравця"));
+        QCOMPARE(list->maximumWidth(), 200);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(pageStack(window)->count(), 2);
+        QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    void navigationFollowsEntryText()
+    {
+        MainWindow window;
+        clickEntry(window, "Профіль гравця");
+        QCOMPARE(pageStack(window)->currentIndex(), 1);
+        QVERIFY(qobject_cast<PlayerProfilePage*>(pageStack(window)->currentWidget()));
+        clickEntry(window, "Аналіз реплеїв");
+        QCOMPARE(pageStack(window)->currentIndex(), 0);
+
+        // Navigation rests on the text, not the row: a renamed entry does nothing.
+        navigationList(window)->item(1)->setText("Інше");
+        clickEntry(window, "Інше");
+        QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    void exitClosesWindow()
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        findAction(window, "Вихід")->trigger();
+        QVERIFY(!window.isVisible());
+    }
+
+    void aboutBox()
+    {
+        MainWindow window;
+        const auto box = TestSupport::answerNextMessageBox(QMessageBox::Ok);
+        findAction(window, "Про програму")->trigger();
+        QVERIFY(box->seen);
+        QCOMPARE(box->title, QString("Про застосунок"));
+        QVERIFY(box->text.contains("<p>Версія: 1.0</p>"));
+    }
+
+    void settingsResetAnsweredNoKeepsEverything()
+    {
+        MainWindow window;
+        DatabaseManager* store = window.findChild<DatabaseManager*>();
+        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        std::shared_ptr<TestSupport::AnsweredBox> question;
+        bool dialogStillOpen = false;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("Налаштування"));
+            QCOMPARE(dialog->size(), QSize(400, 200));
+            question = TestSupport::answerNextMessageBox(QMessageBox::No);
+            dialog->findChild<QPushButton*>()->click();
+            dialogStillOpen = dialog->isVisible();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        findAction(window, "Параметри")->trigger();
+        QVERIFY(question && question->seen);
+        QCOMPARE(question->title, QString("Скидання даних"));
+        QCOMPARE(question->text, QString("Ви впевнені, що хочете скинути всі дані аналізу?"));
+        QVERIFY(dialogStillOpen);
+        QCOMPARE(store->getAllReplays().size(), 1);
+    }
+
+    void settingsResetAnsweredYesEmptiesStore()
+    {
+        MainWindow window;
+        DatabaseManager* store = window.findChild<DatabaseManager*>();
+        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        std::shared_ptr<QList<TestSupport::AnsweredBox>> boxes;
+        bool closedAfterReset = false;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            boxes = TestSupport::answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
+            dialog->findChild<QPushButton*>()->click();
+            closedAfterReset = !dialog->isVisible();
+        });
+        findAction(window, "Параметри")->trigger();
+        QVERIFY(closedAfterReset);
+        QVERIFY(boxes && boxes->at(1).seen);
+        QCOMPARE(boxes->at(1).title, QString("Готово"));
+        QCOMPARE(boxes->at(1).text, QString("Всі дані успішно скинуто."));
+        QVERIFY(store->getAllReplays().isEmpty());
+    }
+
+    void settingsFailedResetKeepsDialogOpen()
+    {
+        MainWindow window;
+        DatabaseManager* store = window.findChild<DatabaseManager*>();
+        QFile::remove(store->storeFilePath());
+        QVERIFY(QDir().mkpath(store->storeFilePath()));
+        std::shared_ptr<QList<TestSupport::AnsweredBox>> boxes;
+        bool dialogStillOpen = false;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            boxes = TestSupport::answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
+            dialog->findChild<QPushButton*>()->click();
+            dialogStillOpen = dialog->isVisible();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        findAction(window, "Параметри")->trigger();
+        QDir(store->storeFilePath()).removeRecursively();
+        QVERIFY(dialogStillOpen);
+        QVERIFY(boxes && boxes->at(1).seen);
+        QCOMPARE(boxes->at(1).text, QString("Не вдалося скинути дані."));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
