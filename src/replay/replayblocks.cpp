@@ -1,0 +1,73 @@
+#include "replay/replayblocks.h"
+
+#include "replay/boundedread.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtEndian>
+
+namespace {
+
+template <typename Integer> std::optional<Integer> readLittleEndian(QIODevice& device)
+{
+    const QByteArray bytes = device.read(sizeof(Integer));
+    if (bytes.size() != sizeof(Integer))
+        return std::nullopt;
+    return qFromLittleEndian<Integer>(bytes.constData());
+}
+
+void mergeMembers(QVariantMap& target, const QJsonObject& object)
+{
+    const QVariantMap members = object.toVariantMap();
+    for (auto it = members.cbegin(); it != members.cend(); ++it)
+        target.insert(it.key(), it.value());
+}
+
+void classifyBlock(const QByteArray& block, ReplayBlocks& blocks)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(block);
+    if (document.isObject()) {
+        mergeMembers(blocks.members, document.object());
+    } else if (document.isArray()) {
+        const QJsonArray array = document.array();
+        if (!array.isEmpty() && array.first().isObject())
+            mergeMembers(blocks.members, array.first().toObject());
+    } else {
+        blocks.battleStream = block;
+        blocks.hasBattleStreamBlock = true;
+    }
+}
+
+} // namespace
+
+std::optional<ReplayBlocks> readReplayBlocks(QIODevice& device)
+{
+    const std::optional<quint32> formatIdentifier = readLittleEndian<quint32>(device);
+    const std::optional<quint32> blockCount = readLittleEndian<quint32>(device);
+    if (!formatIdentifier || !blockCount) {
+        qWarning() << "Некоректний формат файлу реплею.";
+        return std::nullopt;
+    }
+
+    ReplayBlocks blocks;
+    for (quint32 index = 0; index < *blockCount; ++index) {
+        const std::optional<qint32> size = readLittleEndian<qint32>(device);
+        if (!size) {
+            qWarning() << "Не вдалося прочитати розмір блоку" << index;
+            return blocks;
+        }
+        const QByteArray block = readAtMost(device, *size);
+        if (block.size() != *size) {
+            qWarning() << "Не вдалося прочитати дані блоку" << index;
+            return blocks;
+        }
+        classifyBlock(block, blocks);
+        if (index == 0)
+            blocks.firstBlockVehicles = blocks.members.value(QStringLiteral("vehicles")).toMap();
+    }
+    blocks.allBlocksRead = true;
+    return blocks;
+}

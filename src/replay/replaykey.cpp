@@ -1,0 +1,35 @@
+#include "replay/replaykey.h"
+
+#include <QDebug>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<quint8, ReplayKey::KeySize> compiledInKey = {
+    0xDE, 0x72, 0xBE, 0xA0, 0xDE, 0x04, 0xBE, 0xB1, 0xDE, 0xFE, 0xBE, 0xEF, 0xDE, 0xAD, 0xBE, 0xEF,
+};
+
+bool isHexDigits(const QByteArray& text)
+{
+    for (const char c : text) {
+        const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!digit)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ReplayKey::decryptionKey()
+{
+    const QByteArray overridden = qgetenv(EnvironmentVariable).trimmed();
+    if (!overridden.isEmpty()) {
+        if (overridden.size() == 2 * KeySize && isHexDigits(overridden))
+            return QByteArray::fromHex(overridden);
+        qWarning() << "Змінна" << EnvironmentVariable
+                   << "не містить 32 шістнадцяткових цифр; використовується вбудований ключ.";
+    }
+    return QByteArray(reinterpret_cast<const char*>(compiledInKey.data()), KeySize);
+}

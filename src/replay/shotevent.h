@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class VehicleRoster;
+
+// One damage event of a battle: who hit whom, when, for how much, and what it did.
+struct ShotEvent
+{
+    float timestamp = 0.0f;
+    quint32 attackerId = 0;
+    quint32 targetId = 0;
+    qint16 damage = 0;
+    QString attackerName;
+    QString targetName;
+    bool isFriendlyFire = false;
+    bool isPenetration = false;
+    bool isRicochet = false;
+    bool isShellExplosion = false;
+    bool isNoDamage = false;
+    QStringList criticalHits;
+};
+
+// Bits of a critical-hit mask that stand for outcomes the health of a vehicle shows too.
+namespace CriticalHitBit {
+inline constexpr unsigned int Destroyed = 1u << 0;
+inline constexpr unsigned int Fire = 1u << 4;
+} // namespace CriticalHitBit
+
+// The texts of the set bits of a critical-hit mask, in ascending bit order; only bits 0 to 12 have a text.
+// Example: 0x03 -> {"знищено", "пошкоджено двигун"}.
+QStringList criticalHitTexts(unsigned int mask);
+
+// An event with its ids, clock and damage, the names of both vehicles ("Невідомо" for an id the roster lacks) and
+// friendly fire set when both vehicles have a known team and it is the same one. All outcome flags are false.
+ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage,
+                              const VehicleRoster& roster);
+
+// An event from a damage packet's flags word: bit 1 penetration, bit 2 shell explosion, bit 6 ricochet, the high
+// byte a critical-hit mask. A hit is "no damage" when it did 0 damage and neither penetrated nor ricocheted.
+ShotEvent shotEventFromFlags(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage, quint16 flags,
+                             const VehicleRoster& roster);
+
+QVariantMap shotEventToMap(const ShotEvent& event);

@@ -1,0 +1,303 @@
+#include "common/replayfixture.h"
+#include "replay/inflate.h"
+#include "replay/replayparser.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using ReplayFixture::DamageReport;
+using ReplayFixture::ReplayFile;
+
+namespace {
+
+const QVariantMap playerData = {
+    {"playerID", 7},
+    {"vehicles",
+     QVariantMap{
+         {"7", QVariantMap{{"name", "Recorder"}, {"team", 1}}},
+         {"8", QVariantMap{{"name", "Ally"}, {"team", 1}}},
+         {"9", QVariantMap{{"name", "Enemy"}, {"team", 2}}},
+     }},
+};
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray withFormatIdentifier(QByteArray file, quint32 identifier)
+{
+    return file.replace(0, 4, littleEndian32(identifier));
+}
+
+QVariantList eventsOf(const QList<DamageReport>& reports)
+{
+    QVariantMap replay = playerData;
+    ReplayParser().parsePacketStream(ReplayFixture::damagePackets(reports), replay);
+    return replay.value("shot_events").toList();
+}
+
+QVariantMap withoutPath(QVariantMap replay)
+{
+    replay.remove("filePath");
+    return replay;
+}
+
+} // namespace
+
+class TestReplayParser final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_fileCount = 0;
+
+    QString writeFile(const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(QString("replay%1.wotreplay").arg(++m_fileCount)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        return file.fileName();
+    }
+
+    QVariantMap parseBytes(const QByteArray& bytes)
+    {
+        const QString path = writeFile(bytes);
+        const QVariantMap replay = ReplayParser().parseReplay(path);
+        if (!replay.isEmpty() && replay.value("filePath").toString() != path)
+            qWarning("filePath differs from the path passed in");
+        return replay;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void containerBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QVariantMap>("expected");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("no blocks") << ReplayFile().bytes() << QVariantMap() << QString();
+        QTest::newRow("object, then array of objects: array element wins")
+            << ReplayFile()
+                   .addJson({{"a", 1}, {"b", 2}})
+                   .addJsonArray({QVariantMap{{"b", 3}, {"c", 4}}, QVariantMap{{"d", 5}}})
+                   .bytes()
+            << QVariantMap{{"a", 1}, {"b", 3}, {"c", 4}} << QString();
+        QTest::newRow("empty array adds nothing")
+            << ReplayFile().addJson({{"a", 1}}).addJsonArray({}).bytes() << QVariantMap{{"a", 1}} << QString();
+        QTest::newRow("array starting with a number adds nothing")
+            << ReplayFile().addJsonArray({1, QVariantMap{{"x", 1}}}).bytes() << QVariantMap() << QString();
+        QTest::newRow("any format identifier")
+            << withFormatIdentifier(ReplayFile().addJson({{"a", 1}}).bytes(), 0xFFFFFFFF) << QVariantMap{{"a", 1}}
+            << QString();
+        QTest::newRow("JSON member filePath is replaced")
+            << ReplayFile().addJson({{"filePath", "elsewhere"}}).bytes() << QVariantMap() << QString();
+        QTest::newRow("declared size beyond the end keeps earlier blocks")
+            << ReplayFile().addJson({{"a", 1}}).addJson({{"b", 2}}).bytes().chopped(3) << QVariantMap{{"a", 1}}
+            << "Не вдалося прочитати дані блоку 1";
+        QTest::newRow("missing size keeps earlier blocks")
+            << ReplayFile().addJson({{"a", 1}}).declareBlockCount(2).bytes() << QVariantMap{{"a", 1}}
+            << "Не вдалося прочитати розмір блоку 1";
+        QTest::newRow("block count 4294967295 in a tiny file")
+            << ReplayFile().addJson({{"a", 1}}).declareBlockCount(0xFFFFFFFF).bytes() << QVariantMap{{"a", 1}}
+            << "Не вдалося прочитати розмір блоку 1";
+        QTest::newRow("block size of 2 GiB")
+            << ReplayFile().bytes().replace(4, 4, littleEndian32(1)) + littleEndian32(0x7FFFFFFF) + "{}"
+            << QVariantMap() << "Не вдалося прочитати дані блоку 0";
+        QTest::newRow("negative block size")
+            << ReplayFile().bytes().replace(4, 4, littleEndian32(1)) + littleEndian32(0xFFFFFFF0) + "{}"
+            << QVariantMap() << "Не вдалося прочитати дані блоку 0";
+    }
+
+    void containerBlocks()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QVariantMap, expected);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+        const QVariantMap replay = parseBytes(file);
+        QVERIFY(replay.contains("filePath"));
+        QCOMPARE(withoutPath(replay), expected);
+    }
+
+    void unreadableFileGivesEmptyMap_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("empty") << QByteArray() << "Некоректний формат файлу реплею.";
+        QTest::newRow("7 bytes") << QByteArray(7, '\0') << "Некоректний формат файлу реплею.";
+    }
+
+    void unreadableFileGivesEmptyMap()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+        QVERIFY(parseBytes(file).isEmpty());
+    }
+
+    void missingFileGivesEmptyMap()
+    {
+        const QString path = m_dir.filePath("absent.wotreplay");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не вдалося відкрити файл: .*absent\\.wotreplay"));
+        QVERIFY(ReplayParser().parseReplay(path).isEmpty());
+    }
+
+    void nonJsonBlockIsTheBattleStream_data()
+    {
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("JSON string") << QByteArray("\"text\"") << "Помилка розшифровки: некоректний розмір даних.";
+        QTest::newRow("JSON number") << QByteArray("1234567") << "Помилка розшифровки: некоректний розмір даних.";
+        QTest::newRow("invalid JSON") << QByteArray("{broken:") << "Не вдалося розпакувати потік.";
+    }
+
+    void nonJsonBlockIsTheBattleStream()
+    {
+        QFETCH(QByteArray, block);
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+        const QVariantMap replay = parseBytes(ReplayFile().addJson(playerData).addBlock(block).bytes());
+        QVERIFY(!replay.contains("shot_events"));
+        QVERIFY(!replay.contains("player_positions"));
+        QCOMPARE(replay.value("playerID").toInt(), 7);
+    }
+
+    void fileWithoutStreamHasNoEvents()
+    {
+        const QVariantMap replay = parseBytes(ReplayFile().addJson(playerData).bytes());
+        QVERIFY(!replay.contains("shot_events"));
+        QVERIFY(!replay.contains("player_positions"));
+    }
+
+    void laterStreamBlockReplacesEarlierOne()
+    {
+        const QByteArray one = ReplayFixture::damagePackets({{1.0, 9, 7, 100}});
+        const QByteArray two = ReplayFixture::damagePackets({{2.0, 9, 7, 50}, {3.0, 7, 9, 60}});
+        const QVariantMap replay =
+            parseBytes(ReplayFile().addBattleStream(one).addJson(playerData).addBattleStream(two).bytes());
+        QCOMPARE(replay.value("shot_events").toList().size(), 2);
+    }
+
+    void streamFromFileBecomesEvents()
+    {
+        const QString path = m_dir.filePath("battle.wotreplay");
+        QVERIFY(ReplayFixture::writeReplay(path, playerData, {{12.5, 9, 7, 150, 0x0002}, {20.0, 7, 42, 80}}));
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Потік успішно розпаковано! Розмір: 90 байт\\.$"));
+        QTest::ignoreMessage(QtDebugMsg, "Парсинг завершено. Знайдено 0 записів про позицію та 2 подій шкоди.");
+        const QVariantMap replay = ReplayParser().parseReplay(path);
+        QCOMPARE(replay.value("filePath").toString(), path);
+        QCOMPARE(replay.value("player_positions").toList(), QVariantList());
+        const QVariantList events = replay.value("shot_events").toList();
+        QCOMPARE(events.size(), 2);
+        const QVariantMap first = events.at(0).toMap();
+        QCOMPARE(first.value("timestamp").toFloat(), 12.5f);
+        QCOMPARE(first.value("attackerName").toString(), QString("Recorder"));
+        QCOMPARE(first.value("targetName").toString(), QString("Enemy"));
+        QCOMPARE(first.value("damage").toInt(), 150);
+        QVERIFY(first.value("isPenetration").toBool());
+        QCOMPARE(events.at(1).toMap().value("attackerName").toString(), QString("Невідомо"));
+    }
+
+    void damageMethodCodes_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("events");
+        QTest::newRow("89") << 89 << 0;
+        QTest::newRow("90") << 90 << 1;
+        QTest::newRow("110") << 110 << 1;
+        QTest::newRow("111") << 111 << 0;
+    }
+
+    void damageMethodCodes()
+    {
+        QFETCH(int, method);
+        QTEST(int(eventsOf({{1.0, 9, 7, 100, 0, method}}).size()), "events");
+    }
+
+    void packetWalk_data()
+    {
+        const QByteArray damage = ReplayFixture::damagePayload({1.0, 9, 7, 100});
+        const QByteArray oneEvent = ReplayFixture::packet(8, 1.0, damage);
+        QTest::addColumn<QByteArray>("packets");
+        QTest::addColumn<int>("events");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("only other packet types")
+            << ReplayFixture::packet(7, 1.0, damage) + ReplayFixture::packet(-8, 2.0, damage) << 0 << QString();
+        for (const int length : {12, 21})
+            QTest::addRow("damage payload of %d bytes", length)
+                << ReplayFixture::packet(8, 1.0, damage.left(length)) << 0 << QString();
+        QTest::newRow("damage payload of 22 bytes") << ReplayFixture::packet(8, 1.0, damage.left(22)) << 1 << QString();
+        QTest::newRow("remainder of 12 bytes") << oneEvent + QByteArray(12, '\x08') << 1 << QString();
+        QTest::newRow("payload past the end keeps earlier events")
+            << oneEvent + ReplayFixture::packetWithLength(8, 2.0, 32 + 45 + 1, damage) + oneEvent << 1
+            << "Помилка парсингу: неочікуваний кінець потоку.";
+        QTest::newRow("length pointing far past the end")
+            << oneEvent + ReplayFixture::packetWithLength(8, 2.0, 0x7FFFFFFF, damage) << 1
+            << "Помилка парсингу: неочікуваний кінець потоку.";
+        QTest::newRow("negative length ends the walk")
+            << oneEvent + ReplayFixture::packetWithLength(8, 2.0, -45, {}) + oneEvent << 1
+            << "Помилка парсингу: неочікуваний кінець потоку.";
+        QTest::newRow("most negative length")
+            << ReplayFixture::packetWithLength(8, 2.0, std::numeric_limits<qint32>::min(), damage) << 0
+            << "Помилка парсингу: неочікуваний кінець потоку.";
+    }
+
+    void packetWalk()
+    {
+        QFETCH(QByteArray, packets);
+        QFETCH(int, events);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+        QVariantMap replay = playerData;
+        ReplayParser().parsePacketStream(packets, replay);
+        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
+        QCOMPARE(replay.value("shot_events").toList().size(), events);
+    }
+
+    void packetWalkNeedsPlayerId_data()
+    {
+        QTest::addColumn<QVariant>("playerId");
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("absent") << QVariant();
+    }
+
+    void packetWalkNeedsPlayerId()
+    {
+        QFETCH(QVariant, playerId);
+        QVariantMap replay = playerData;
+        replay.remove("playerID");
+        if (playerId.isValid())
+            replay.insert("playerID", playerId);
+        QTest::ignoreMessage(QtWarningMsg, "Не вдалося визначити ID гравця для відстеження.");
+        ReplayParser().parsePacketStream(ReplayFixture::damagePackets({{1.0, 9, 7, 100}}), replay);
+        QVERIFY(!replay.contains("shot_events"));
+        QVERIFY(!replay.contains("player_positions"));
+    }
+
+    void statedInflatedSizeIsBounded()
+    {
+        QByteArray framed = qCompress(QByteArray(100, 'a'));
+        QCOMPARE(inflateFramed(framed), QByteArray(100, 'a'));
+        qToBigEndian<quint32>(0xFFFFFFF0, framed.data());
+        QVERIFY(inflateFramed(framed).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReplayParser)
+#include "tst_replayparser.moc"

@@ -1,0 +1,113 @@
+#include "replay/shotevent.h"
+#include "replay/vehicleroster.h"
+
+#include <QTest>
+
+namespace {
+
+VehicleRoster twoTeams()
+{
+    return VehicleRoster({
+        {QStringLiteral("10"), QVariantMap{{"name", "Ally"}, {"team", 1}}},
+        {QStringLiteral("11"), QVariantMap{{"name", "Friend"}, {"team", 1}}},
+        {QStringLiteral("20"), QVariantMap{{"name", "Enemy"}, {"team", 2}}},
+    });
+}
+
+} // namespace
+
+class TestShotEvent final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void flagsDecide_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<bool>("penetration");
+        QTest::addColumn<bool>("ricochet");
+        QTest::addColumn<bool>("shellExplosion");
+        QTest::addColumn<bool>("noDamage");
+        QTest::addColumn<QStringList>("criticalHits");
+        QTest::newRow("penetration") << 0x0002 << 150 << true << false << false << false << QStringList();
+        QTest::newRow("ricochet without damage") << 0x0040 << 0 << false << true << false << false << QStringList();
+        QTest::newRow("shell explosion without damage")
+            << 0x0004 << 0 << false << false << true << true << QStringList();
+        QTest::newRow("destroyed and engine")
+            << 0x0300 << 0 << false << false << false << true << QStringList{"знищено", "пошкоджено двигун"};
+        QTest::newRow("running gear") << 0x8000 << 40 << false << false << false << false
+                                      << QStringList{"пошкоджено ходову"};
+    }
+
+    void flagsDecide()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, damage);
+        const ShotEvent event =
+            shotEventFromFlags(1.5f, 20, 10, static_cast<qint16>(damage), static_cast<quint16>(flags), twoTeams());
+        QTEST(event.isPenetration, "penetration");
+        QTEST(event.isRicochet, "ricochet");
+        QTEST(event.isShellExplosion, "shellExplosion");
+        QTEST(event.isNoDamage, "noDamage");
+        QTEST(event.criticalHits, "criticalHits");
+    }
+
+    void criticalHitTextsFollowBitOrder()
+    {
+        QVERIFY(criticalHitTexts(0).isEmpty());
+        QCOMPARE(criticalHitTexts(0x1011), QStringList({"знищено", "пожежа", "контужено заряджаючого"}));
+        QCOMPARE(criticalHitTexts(0xE000), QStringList());
+    }
+
+    void namesAndFriendlyFire_data()
+    {
+        QTest::addColumn<uint>("attacker");
+        QTest::addColumn<uint>("target");
+        QTest::addColumn<QString>("attackerName");
+        QTest::addColumn<bool>("friendlyFire");
+        QTest::newRow("enemy") << 20u << 10u << "Enemy" << false;
+        QTest::newRow("same team") << 11u << 10u << "Friend" << true;
+        QTest::newRow("unknown attacker") << 99u << 10u << "Невідомо" << false;
+        QTest::newRow("both unknown") << 98u << 99u << "Невідомо" << false;
+    }
+
+    void namesAndFriendlyFire()
+    {
+        QFETCH(uint, attacker);
+        QFETCH(uint, target);
+        const ShotEvent event = identifiedShotEvent(0.0f, attacker, target, 10, twoTeams());
+        QTEST(event.attackerName, "attackerName");
+        QTEST(event.isFriendlyFire, "friendlyFire");
+    }
+
+    void vehiclesWithoutTeamShareTeamZero()
+    {
+        const VehicleRoster roster({{"1", QVariantMap{{"name", "A"}}}, {"2", QVariantMap{}}, {"x", QVariantMap{}}});
+        QCOMPARE(roster.nameOf(2), QString());
+        QCOMPARE(roster.teamOf(0), 0);
+        QVERIFY(identifiedShotEvent(0.0f, 1, 2, 0, roster).isFriendlyFire);
+    }
+
+    void mapFormKeepsTypes()
+    {
+        const ShotEvent event = shotEventFromFlags(12.25f, 20, 10, static_cast<qint16>(0xFFFF), 0x1002, twoTeams());
+        const QVariantMap map = shotEventToMap(event);
+        QCOMPARE(map.size(), 12);
+        QCOMPARE(map.value("timestamp").typeId(), QMetaType::Float);
+        QCOMPARE(map.value("timestamp").toFloat(), 12.25f);
+        QCOMPARE(map.value("attackerId").typeId(), QMetaType::UInt);
+        QCOMPARE(map.value("attackerId").toUInt(), 20u);
+        QCOMPARE(map.value("targetId").toUInt(), 10u);
+        QCOMPARE(map.value("damage").typeId(), QMetaType::Int);
+        QCOMPARE(map.value("damage").toInt(), -1);
+        QCOMPARE(map.value("attackerName").toString(), QString("Enemy"));
+        QCOMPARE(map.value("targetName").toString(), QString("Ally"));
+        QCOMPARE(map.value("isPenetration").toBool(), true);
+        QCOMPARE(map.value("criticalHits").typeId(), QMetaType::QStringList);
+        QCOMPARE(map.value("criticalHits").toStringList(), QStringList{"пожежа"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShotEvent)
+#include "tst_shotevent.moc"
