@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// The replay report: one HTML string with inline styles, laid out from the
+// results of the three analysis stages. Pure; needs no window.
+namespace ReportDocument {
+
+// The whole document for one battle: general information, the four result
+// cards, clan and team, combat, economy, key metrics, behaviour analysis,
+// recommendations and the battle timeline. Texts that come from the replay
+// file (names of player, server, map, clan and unknown vehicles) are
+// HTML-escaped; the recommendations are HTML already and go in as they are.
+QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
+                  const QStringList& recommendations);
+
+// Appends one result card: the label with a colon, then the value in the colour.
+void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour);
+
+} // namespace ReportDocument
