@@ -47,6 +47,9 @@ function(varnholt_add_test source)
         VARNHOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         VARNHOLT_BINARY_DIR="${PROJECT_BINARY_DIR}")
     varnholt_setup_target(${name})
+    if(folder STREQUAL "cli")
+        add_dependencies(${name} varnholt-cli)
+    endif()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"

@@ -5,4 +5,6 @@
 // Subcommands of varnholt-cli. Each takes the arguments after its own name and
 // returns the process exit status.
 int runParseCommand(const QStringList& arguments);
+int runMetricsCommand(const QStringList& arguments);
+int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);

@@ -19,8 +19,14 @@ struct Command
 
 const std::array kCommands{
     Command{"parse", "parse FILE...", runParseCommand, false},
+    Command{"metrics", "metrics FILE...", runMetricsCommand, false},
+    Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
 };
+
+// The readers' diagnostics would mix with the one-line errors on standard error;
+// they are shown only when VARNHOLT_LOG is set.
+void dropDiagnostics(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int printUsage()
 {
@@ -46,6 +52,8 @@ std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv, bool
 
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("VARNHOLT_LOG"))
+        qInstallMessageHandler(dropDiagnostics);
     if (argc < 2)
         return printUsage();
     const QByteArray name = argv[1];

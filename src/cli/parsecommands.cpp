@@ -1,7 +1,35 @@
+#include "behaviour/behavioranalyzer.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "metrics/metricscalculator.h"
+#include "recommender/recommendersystem.h"
 
 int runParseCommand(const QStringList& arguments)
 {
     return CliOutput::forEachReplay(arguments, [](const QVariantMap& replay) { CliOutput::printJsonLine(replay); });
+}
+
+int runMetricsCommand(const QStringList& arguments)
+{
+    const MetricsCalculator calculator;
+    return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
+        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(QStringLiteral("filePath"))},
+                                  {QStringLiteral("metrics"), calculator.calculateMetrics(replay)}});
+    });
+}
+
+int runAnalyzeCommand(const QStringList& arguments)
+{
+    const MetricsCalculator calculator;
+    const BehaviorAnalyzer analyzer;
+    const RecommenderSystem recommender;
+    return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
+        const QVariantMap metrics = calculator.calculateMetrics(replay);
+        const QVariantMap behaviour = analyzer.analyzeBehavior(replay, metrics);
+        const QStringList recommendations = recommender.generateRecommendations(replay, metrics, behaviour);
+        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(QStringLiteral("filePath"))},
+                                  {QStringLiteral("metrics"), metrics},
+                                  {QStringLiteral("behaviour"), behaviour},
+                                  {QStringLiteral("recommendations"), recommendations}});
+    });
 }

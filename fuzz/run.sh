@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the replay fuzzer for the given number of seconds, seeded with the test
+# fixtures' replays and the real replay files. Findings land in fuzz/artifacts/.
+set -euo pipefail
+binary=$1
+seconds=${2:-600}
+here=$(cd "$(dirname "$0")" && pwd)
+corpus="$here/corpus"
+artifacts="$here/artifacts"
+mkdir -p "$corpus" "$artifacts"
+seeds=("$here/seeds")
+replays="$here/../../shared/replays"
+[ -d "$replays" ] && seeds+=("$replays")
+"$binary" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
+  -max_len=4194304 -artifact_prefix="$artifacts/" -print_final_stats=1

@@ -1,0 +1,111 @@
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QList<QByteArray> lines;
+    QByteArray errors;
+};
+
+CliResult runCli(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/src/varnholt-cli"), arguments);
+    process.waitForFinished(120000);
+    CliResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        if (!line.isEmpty())
+            result.lines << line;
+    }
+    result.errors = process.readAllStandardError();
+    return result;
+}
+
+QString realReplay(const QString& name)
+{
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
+}
+
+const QString kFullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void subcommandsPrintOneJsonLinePerFile_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("parse") << "parse" << QStringList{"filePath", "personal", "playerName", "vehicles"};
+        QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
+        QTest::newRow("analyze") << "analyze" << QStringList{"filePath", "metrics", "behaviour", "recommendations"};
+    }
+
+    void subcommandsPrintOneJsonLinePerFile()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, keys);
+        const QString path = realReplay(kFullReplay);
+        const CliResult result = runCli({command, path, path});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 2);
+        const QJsonObject object = QJsonDocument::fromJson(result.lines.first()).object();
+        for (const QString& key : keys)
+            QVERIFY2(object.contains(key), qPrintable(key));
+        QCOMPARE(object.value("filePath").toString(), path);
+    }
+
+    void metricsOfARealBattle()
+    {
+        const CliResult result = runCli({"metrics", realReplay(kFullReplay)});
+        const QJsonObject metrics = QJsonDocument::fromJson(result.lines.value(0)).object().value("metrics").toObject();
+        QCOMPARE(metrics.value("totalDamageDealt").toDouble(), 3175.0);
+        QCOMPARE(metrics.value("cleanVehicleName").toString(), QString("M103"));
+    }
+
+    void unreadableFileFailsButOthersArePrinted()
+    {
+        QTemporaryDir folder;
+        const QString missing = folder.filePath("missing.wotreplay");
+        const CliResult result = runCli({"parse", missing, realReplay(kFullReplay)});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.lines.size(), 1);
+        QVERIFY(result.errors.contains(missing.toUtf8()));
+        QCOMPARE(result.errors.count('\n'), 1);
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("unknown command") << QStringList{"frobnicate"};
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        const CliResult result = runCli(arguments);
+        QVERIFY(result.exitCode != 0);
+        QVERIFY(result.lines.isEmpty());
+        QVERIFY(result.errors.contains("usage"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "tst_cli.moc"
