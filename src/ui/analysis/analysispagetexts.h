@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+
+// Fixed texts and the style sheet of the replay analysis page.
+namespace AnalysisPageTexts {
+
+inline const QString selectButton = QStringLiteral("📁 Вибрати реплей...");
+inline const QString clearButton = QStringLiteral("🧹 Очистити список");
+inline const QString deleteButton = QStringLiteral("🗑️ Видалити вибраний");
+inline const QString exportButton = QStringLiteral("📤 Експортувати як PDF");
+inline const QString dangerObjectName = QStringLiteral("danger");
+inline const QString supportedFilesLabel = QStringLiteral("<i>Підтримуються файли: <b>.wotreplay</b></i>");
+inline const QString supportedFilesStyle = QStringLiteral("color:#9fb5df; font-size:12px;");
+inline const QString columnTitleStyle = QStringLiteral("font-weight:600; font-size:15px;");
+inline const QString replayListTitle = QStringLiteral("📂 Список реплеїв:");
+inline const QString reportTitle = QStringLiteral("📊 Результати аналізу:");
+inline const QString instructions =
+    QStringLiteral("Виберіть реплей зі списку або завантажте новий, щоб побачити результати аналізу.");
+inline const QString listEntry = QStringLiteral("🎮 %1");
+
+inline const QString openCaption = QStringLiteral("Вибрати реплей");
+inline const QString openFilter = QStringLiteral("World of Tanks Replays (*.wotreplay)");
+inline const QString duplicateTitle = QStringLiteral("Файл вже додано");
+inline const QString duplicateText = QStringLiteral("Цей реплей вже є у списку.");
+
+inline const QString progressTimerName = QStringLiteral("replayProgressTimer");
+inline const QString progressRunning = QStringLiteral("📊 Аналіз файлу...");
+inline const QString progressDone = QStringLiteral("✅ Аналіз завершено");
+inline const QString analysisStarted = QStringLiteral("Початок аналізу файлу: %1");
+
+inline const QString errorTitle = QStringLiteral("Помилка");
+inline const QString unusableReplay =
+    QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.");
+inline const QString analysisFailed = QStringLiteral("❌ Помилка при аналізі файлу.");
+inline const QString storeWriteFailed = QStringLiteral("Не вдалося зберегти результати аналізу.");
+
+inline const QString nothingSelectedTitle = QStringLiteral("Нічого не вибрано");
+inline const QString nothingSelectedText = QStringLiteral("Оберіть реплей у списку, щоб його видалити.");
+inline const QString deleteTitle = QStringLiteral("Видалити реплей");
+inline const QString deleteQuestion = QStringLiteral("Ви дійсно хочете видалити \"%1\" з списку?");
+
+inline const QString clearTitle = QStringLiteral("Очищення списку");
+inline const QString clearQuestion =
+    QStringLiteral("Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено.");
+inline const QString clearedTitle = QStringLiteral("Готово");
+inline const QString clearedText = QStringLiteral("Список реплеїв та кеш аналізу очищено.");
+
+inline const QString noReportTitle = QStringLiteral("Немає звіту");
+inline const QString noReportText = QStringLiteral("Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF.");
+inline const QString exportCaption = QStringLiteral("Експорт в PDF");
+inline const QString exportFileName = QStringLiteral("/replay_report.pdf");
+inline const QString exportFilter = QStringLiteral("PDF files (*.pdf)");
+inline const QString exportedTitle = QStringLiteral("Експортовано");
+inline const QString exportedText = QStringLiteral("Звіт збережено у PDF: %1");
+inline const QString exportFailedText = QStringLiteral("Не вдалося зберегти звіт у PDF: %1");
+
+inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
+inline const QString folderNotFound =
+    QStringLiteral("Папку з реплеями не знайдено, буде використано стандартний шлях.");
+inline const QString gameFolderPattern = QStringLiteral("World_of_Tanks_EU");
+inline const QString replaysSubfolder = QStringLiteral("/replays");
+
+inline const QString pageStyleSheet = QStringLiteral(
+    "QWidget { background-color: #171717; color: #e6eef6; font-family: 'Segoe UI', 'Roboto', sans-serif; "
+    "font-size: 13px; }"
+    "QLabel { color: #dfe8f8; }"
+    "QPushButton { background-color: #252525; color: #e6eef6; border: 1px solid #333; border-radius: 8px; "
+    "padding: 8px 14px; min-height: 34px; }"
+    "QPushButton:hover { background-color: #313131; }"
+    "QPushButton:disabled { background-color: #1a1a1a; color: #777; }"
+    "QPushButton#danger { background-color: #4b1f1f; border: 1px solid #662222; }"
+    "QPushButton#danger:hover { background-color: #632727; }"
+    "QProgressBar { background-color: #222; color: #e6eef6; border-radius: 6px; height: 18px; "
+    "text-align: center; }"
+    "QProgressBar::chunk { background-color: #4fa8ff; border-radius: 6px; }"
+    "QListWidget { background-color: #1f1f1f; border: 1px solid #303030; border-radius: 8px; padding: 6px; }"
+    "QListWidget::item { padding: 8px; margin: 2px 0; }"
+    "QListWidget::item:selected { background-color: #3a7bd5; color: white; }"
+    "QTextEdit { background-color: #161616; border: 1px solid #2f2f2f; border-radius: 8px; padding: 10px; "
+    "color: #e6eef6; }"
+    "QScrollBar:vertical { background: #1b1b1b; width: 10px; }");
+
+} // namespace AnalysisPageTexts

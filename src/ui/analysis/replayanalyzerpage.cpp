@@ -1,0 +1,376 @@
+#include "ui/analysis/replayanalyzerpage.h"
+
+#include "behaviour/behavioranalyzer.h"
+#include "metrics/metricscalculator.h"
+#include "recommender/recommendersystem.h"
+#include "replay/replayparser.h"
+#include "storage/databasemanager.h"
+#include "ui/analysis/analysispagetexts.h"
+#include "ui/analysis/analysisprogress.h"
+#include "ui/analysis/battletimeline.h"
+#include "ui/analysis/replayreport.h"
+#include "ui/analysis/reportdocument.h"
+#include "ui/analysis/reportpdf.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStorageInfo>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace Texts = AnalysisPageTexts;
+
+namespace {
+
+constexpr int progressIntervalMs = 140;
+
+void addDropShadow(QWidget* widget, qreal blurRadius, qreal offsetY)
+{
+    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    shadow->setBlurRadius(blurRadius);
+    shadow->setOffset(0, offsetY);
+    shadow->setColor(QColor(0, 0, 0, 160));
+    widget->setGraphicsEffect(shadow);
+}
+
+QLabel* columnTitle(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(Texts::columnTitleStyle);
+    return label;
+}
+
+QString entryPath(const QListWidgetItem* item)
+{
+    return item->data(Qt::UserRole).toString();
+}
+
+} // namespace
+
+ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
+    : QWidget(parent)
+    , m_store(store)
+{
+    setStyleSheet(Texts::pageStyleSheet);
+    buildLayout();
+    m_parser = new ReplayParser(this);
+    m_metricsCalculator = new MetricsCalculator(this);
+    m_behaviourAnalyzer = new BehaviorAnalyzer(this);
+    m_recommender = new RecommenderSystem(this);
+    connectSignals();
+    m_defaultFolder = findReplayFolder();
+    loadStoredReplays();
+}
+
+ReplayAnalyzerPage::~ReplayAnalyzerPage()
+{
+    // A running parse calls m_parser, a child that dies after this body.
+    m_watcher.waitForFinished();
+}
+
+void ReplayAnalyzerPage::buildLayout()
+{
+    auto* mainLayout = new QVBoxLayout(this);
+    mainLayout->setContentsMargins(20, 20, 20, 20);
+    mainLayout->setSpacing(14);
+
+    auto* topRow = new QHBoxLayout;
+    topRow->setSpacing(10);
+    m_selectButton = new QPushButton(Texts::selectButton, this);
+    m_clearButton = new QPushButton(Texts::clearButton, this);
+    m_clearButton->setObjectName(Texts::dangerObjectName);
+    m_deleteButton = new QPushButton(Texts::deleteButton, this);
+    m_exportButton = new QPushButton(Texts::exportButton, this);
+    for (QPushButton* button : {m_selectButton, m_clearButton, m_deleteButton, m_exportButton}) {
+        button->setCursor(Qt::PointingHandCursor);
+        topRow->addWidget(button);
+    }
+    topRow->addStretch();
+    auto* supportedFiles = new QLabel(Texts::supportedFilesLabel, this);
+    supportedFiles->setStyleSheet(Texts::supportedFilesStyle);
+    topRow->addWidget(supportedFiles, 0, Qt::AlignRight);
+    mainLayout->addLayout(topRow);
+
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, AnalysisProgress::done);
+    m_progressBar->setValue(0);
+    m_progressBar->setAlignment(Qt::AlignCenter);
+    m_progressBar->setTextVisible(true);
+    m_progressBar->setFormat(QString());
+    mainLayout->addWidget(m_progressBar);
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(18);
+
+    auto* leftColumn = new QWidget(this);
+    auto* leftLayout = new QVBoxLayout(leftColumn);
+    leftLayout->setSpacing(8);
+    leftLayout->addWidget(columnTitle(Texts::replayListTitle, leftColumn));
+    m_replayList = new QListWidget(leftColumn);
+    m_replayList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_replayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_replayList->setMinimumWidth(280);
+    m_replayList->setMaximumWidth(360);
+    addDropShadow(m_replayList, 8, 2);
+    leftLayout->addWidget(m_replayList);
+    body->addWidget(leftColumn, 0);
+
+    auto* rightColumn = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(rightColumn);
+    rightLayout->setSpacing(10);
+    rightLayout->addWidget(columnTitle(Texts::reportTitle, rightColumn));
+    m_reportView = new QTextEdit(rightColumn);
+    m_reportView->setReadOnly(true);
+    showStatusText(Texts::instructions);
+    m_reportView->verticalScrollBar()->setSingleStep(20);
+    addDropShadow(m_reportView, 10, 3);
+    rightLayout->addWidget(m_reportView);
+    body->addWidget(rightColumn, 1);
+
+    mainLayout->addLayout(body);
+}
+
+void ReplayAnalyzerPage::connectSignals()
+{
+    connect(m_selectButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onSelectFileButtonClicked);
+    connect(m_replayList, &QListWidget::itemClicked, this, &ReplayAnalyzerPage::onReplayListItemClicked);
+    connect(&m_watcher, &QFutureWatcher<QVariantMap>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
+    connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onClearReplaysButtonClicked);
+    connect(m_deleteButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onDeleteSelectedClicked);
+    connect(m_exportButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onExportPdfClicked);
+}
+
+QString ReplayAnalyzerPage::findReplayFolder()
+{
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isReady() || volume.isReadOnly())
+            continue;
+        const QDir root(volume.rootPath());
+        const QStringList gameFolders = root.entryList({Texts::gameFolderPattern}, QDir::Dirs | QDir::NoDotAndDotDot,
+                                                       QDir::Name | QDir::IgnoreCase);
+        if (gameFolders.isEmpty())
+            continue;
+        // filePath keeps the separator that a root such as "/mnt/games" lacks.
+        const QString folder = root.filePath(gameFolders.first()) + Texts::replaysSubfolder;
+        if (QFileInfo(folder).isDir()) {
+            qDebug().noquote() << Texts::folderFound << folder;
+            return folder;
+        }
+    }
+    qDebug().noquote() << Texts::folderNotFound;
+    return QDir::homePath();
+}
+
+void ReplayAnalyzerPage::loadStoredReplays()
+{
+    m_replayList->clear();
+    if (!m_store)
+        return;
+    // A record whose file has gone gets no entry but stays in the store.
+    for (const QVariant& record : m_store->getAllReplays()) {
+        const QString filePath = record.toMap().value(QStringLiteral("filePath")).toString();
+        if (QFileInfo::exists(filePath))
+            addReplayEntry(filePath);
+    }
+}
+
+void ReplayAnalyzerPage::onSelectFileButtonClicked()
+{
+    const QString filePath = QFileDialog::getOpenFileName(this, Texts::openCaption, m_defaultFolder, Texts::openFilter);
+    if (filePath.isEmpty())
+        return;
+    if (findEntry(filePath)) {
+        QMessageBox::information(this, Texts::duplicateTitle, Texts::duplicateText);
+        return;
+    }
+    addReplayEntry(filePath);
+    m_replayList->setCurrentRow(m_replayList->count() - 1);
+    analyzeReplay(filePath);
+}
+
+void ReplayAnalyzerPage::onReplayListItemClicked(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString filePath = entryPath(item);
+    if (!filePath.isEmpty())
+        analyzeReplay(filePath);
+}
+
+void ReplayAnalyzerPage::analyzeReplay(const QString& filePath)
+{
+    if (filePath.isEmpty())
+        return;
+    if (m_store) {
+        const QVariantMap stored = m_store->getReplayData(filePath);
+        if (!stored.isEmpty()) {
+            buildReport(stored);
+            return;
+        }
+    }
+
+    m_progressBar->setValue(0);
+    m_progressBar->setFormat(Texts::progressRunning);
+    setControlsEnabled(false);
+    showStatusText(Texts::analysisStarted.arg(QFileInfo(filePath).fileName()));
+    startProgressTimer();
+    m_watcher.setFuture(QtConcurrent::run([this, filePath] { return m_parser->parseReplay(filePath); }));
+}
+
+void ReplayAnalyzerPage::handleAnalysisFinished()
+{
+    m_progressBar->setValue(AnalysisProgress::done);
+    m_progressBar->setFormat(Texts::progressDone);
+    stopProgressTimer();
+    setControlsEnabled(true);
+
+    const QVariantMap replay = m_watcher.result();
+    const QString filePath = replay.value(QStringLiteral("filePath")).toString();
+    if (ReplayReport::isUsable(replay)) {
+        const bool kept = !m_store || m_store->saveReplayData(filePath, replay);
+        buildReport(replay);
+        if (!kept)
+            QMessageBox::warning(this, Texts::errorTitle, Texts::storeWriteFailed);
+        return;
+    }
+
+    QMessageBox::critical(this, Texts::errorTitle, Texts::unusableReplay);
+    showStatusText(Texts::analysisFailed);
+    // Without "filePath" (file not opened, header unreadable) no entry matches and it stays.
+    if (QListWidgetItem* entry = findEntry(filePath))
+        delete m_replayList->takeItem(m_replayList->row(entry));
+}
+
+void ReplayAnalyzerPage::onClearReplaysButtonClicked()
+{
+    const auto answer = QMessageBox::question(this, Texts::clearTitle, Texts::clearQuestion);
+    if (answer != QMessageBox::Yes)
+        return;
+    // A failed reset shows the store's own error box.
+    const bool reset = !m_store || m_store->resetAllData();
+    m_replayList->clear();
+    m_reportView->clear();
+    showStatusText(Texts::instructions);
+    if (reset)
+        QMessageBox::information(this, Texts::clearedTitle, Texts::clearedText);
+}
+
+void ReplayAnalyzerPage::onDeleteSelectedClicked()
+{
+    QListWidgetItem* item = m_replayList->currentItem();
+    if (!item) {
+        QMessageBox::information(this, Texts::nothingSelectedTitle, Texts::nothingSelectedText);
+        return;
+    }
+    const auto answer = QMessageBox::question(this, Texts::deleteTitle, Texts::deleteQuestion.arg(item->text()));
+    if (answer != QMessageBox::Yes)
+        return;
+    const QString filePath = entryPath(item);
+    delete m_replayList->takeItem(m_replayList->row(item));
+    if (m_store)
+        m_store->removeReplayData(filePath);
+}
+
+void ReplayAnalyzerPage::onExportPdfClicked()
+{
+    if (!m_showsReport) {
+        QMessageBox::information(this, Texts::noReportTitle, Texts::noReportText);
+        return;
+    }
+    const QString html = m_reportView->toHtml();
+    const QString filePath = QFileDialog::getSaveFileName(
+        this, Texts::exportCaption, QDir::homePath() + Texts::exportFileName, Texts::exportFilter);
+    if (filePath.isEmpty())
+        return;
+    if (ReportPdf::printHtml(html, filePath))
+        QMessageBox::information(this, Texts::exportedTitle, Texts::exportedText.arg(filePath));
+    else
+        QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(filePath));
+}
+
+void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
+{
+    m_reportView->clear();
+    m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviourAnalyzer, *m_recommender));
+    m_showsReport = true;
+}
+
+void ReplayAnalyzerPage::appendStatCard(QString& html, const QString& label, const QString& value,
+                                        const QString& colour)
+{
+    ReportDocument::appendStatCard(html, label, value, colour);
+}
+
+QString ReplayAnalyzerPage::buildTimelineHtml(const QVariantMap& replay)
+{
+    return BattleTimeline::buildHtml(replay);
+}
+
+void ReplayAnalyzerPage::addReplayEntry(const QString& filePath)
+{
+    auto* item = new QListWidgetItem(Texts::listEntry.arg(QFileInfo(filePath).fileName()), m_replayList);
+    item->setData(Qt::UserRole, filePath);
+}
+
+QListWidgetItem* ReplayAnalyzerPage::findEntry(const QString& filePath) const
+{
+    for (int row = 0; row < m_replayList->count(); ++row) {
+        QListWidgetItem* item = m_replayList->item(row);
+        if (entryPath(item) == filePath)
+            return item;
+    }
+    return nullptr;
+}
+
+void ReplayAnalyzerPage::setControlsEnabled(bool enabled)
+{
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_selectButton, m_clearButton, m_deleteButton, m_exportButton, m_replayList})
+        control->setEnabled(enabled);
+}
+
+void ReplayAnalyzerPage::showStatusText(const QString& text)
+{
+    m_reportView->setPlainText(text);
+    m_showsReport = false;
+}
+
+void ReplayAnalyzerPage::startProgressTimer()
+{
+    stopProgressTimer();
+    auto* timer = new QTimer(this);
+    timer->setObjectName(Texts::progressTimerName);
+    timer->setInterval(progressIntervalMs);
+    connect(timer, &QTimer::timeout, this, &ReplayAnalyzerPage::advanceProgress);
+    timer->start();
+}
+
+void ReplayAnalyzerPage::stopProgressTimer()
+{
+    auto* timer = findChild<QTimer*>(Texts::progressTimerName);
+    if (!timer)
+        return;
+    timer->stop();
+    // Unnamed, so that an analysis started before the deletion runs finds only its own timer.
+    timer->setObjectName(QString());
+    timer->deleteLater();
+}
+
+void ReplayAnalyzerPage::advanceProgress()
+{
+    const int extraStep = QRandomGenerator::global()->bounded(AnalysisProgress::largestExtraStep + 1);
+    m_progressBar->setValue(AnalysisProgress::nextValue(m_progressBar->value(), extraStep));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+class BehaviorAnalyzer;
+class MetricsCalculator;
+class RecommenderSystem;
+
+// One parsed replay through the three analysis stages into the report HTML.
+namespace ReplayReport {
+
+// A parse result can be analysed only when it carries the battle results.
+bool isUsable(const QVariantMap& parsedReplay);
+
+// Runs metrics, behaviour analysis and recommendations, in that order, on the
+// given stage objects and returns the report document for the replay.
+QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
+                  const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender);
+
+// The same with stage objects of its own, for callers without a page.
+QString buildHtml(const QVariantMap& replay);
+
+} // namespace ReplayReport
