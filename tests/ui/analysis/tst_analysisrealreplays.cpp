@@ -1,0 +1,116 @@
+#include "common/testsupport.h"
+#include "messageboxanswers.h"
+#include "storage/databasemanager.h"
+#include "ui/analysis/replayanalyzerpage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+const QString selectText = QStringLiteral("📁 Вибрати реплей...");
+
+QString replayPath(const QString& name)
+{
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
+}
+
+QPushButton* selectButton(const QWidget* page)
+{
+    for (QPushButton* button : page->findChildren<QPushButton*>()) {
+        if (button->text() == selectText)
+            return button;
+    }
+    return nullptr;
+}
+
+// Chooses the file through the page's file dialog and waits for the analysis to end.
+bool analyseThroughPage(ReplayAnalyzerPage& page, const QString& path)
+{
+    TestSupport::onNextModalDialog([path](QWidget* widget) {
+        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+            dialog->selectFile(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        }
+    });
+    QPushButton* button = selectButton(&page);
+    button->click();
+    return QTest::qWaitFor([button] { return button->isEnabled(); }, 60000);
+}
+
+} // namespace
+
+class TestAnalysisRealReplays final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::isolateAppData(); }
+
+    void battleResultsGiveFullReport_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("damageCard");
+        QTest::newRow("0.9.15.1 hills") << "1-0_9_15_1-10_hills-EU-full.wotreplay"
+                                        << "6,946";
+        QTest::newRow("1.0.0.2 himmelsdorf") << "1-1_0_0_2-04_himmelsdorf-NA-full.wotreplay"
+                                             << "4,604";
+        QTest::newRow("1.9.1.2 erlenberg") << "1-1_9_1_2-13_erlenberg-EU-full.wotreplay"
+                                           << "4,294";
+        QTest::newRow("1.11.1.0 czech") << "1-1_11_1_0-114_czech-NA-full.wotreplay"
+                                        << "5,977";
+        QTest::newRow("1.14.1.2 el hallouf") << "1-1_14_1_2-29_el_hallouf-EU-full.wotreplay"
+                                             << "6,555";
+        QTest::newRow("1.19.0.2 caucasus") << "1-1_19_0_2-37_caucasus-NA-full.wotreplay"
+                                           << "3,175";
+    }
+
+    void battleResultsGiveFullReport()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, damageCard);
+        const QString path = replayPath(file);
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        DatabaseManager store;
+        ReplayAnalyzerPage page(&store);
+        const MessageBoxAnswers boxes;
+
+        QVERIFY(analyseThroughPage(page, path));
+        QVERIFY(boxes.shown().isEmpty());
+        const QString report = page.findChild<QTextEdit*>()->toPlainText();
+        for (const char* section :
+             {"📄 Звіт про аналіз реплею", "Загальна інформація про бій", "Результати гравця",
+              "Клан:", "Бойова ефективність", "Економіка та досвід", "Ключові метрики ефективності",
+              "Детальний аналіз ігрової поведінки", "Персональні рекомендації", "Хронологія бою"})
+            QVERIFY2(report.contains(QString::fromUtf8(section)), section);
+        QVERIFY(report.contains(QStringLiteral("Нанесено шкоди:\n") + damageCard));
+        QVERIFY(!report.contains(QStringLiteral("Недостатньо даних для розрахунку ключових метрик.")));
+        QCOMPARE(store.getAllReplays().size(), 1);
+        QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);
+    }
+
+    void replayWithoutBattleResultsIsRefused()
+    {
+        const QString path = replayPath(QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay"));
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        DatabaseManager store;
+        ReplayAnalyzerPage page(&store);
+        const MessageBoxAnswers boxes;
+
+        QVERIFY(analyseThroughPage(page, path));
+        QTRY_COMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Помилка"));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має "
+                                                  "непідтримуваний формат."));
+        QCOMPARE(page.findChild<QTextEdit*>()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
+        QCOMPARE(page.findChild<QListWidget*>()->count(), 0);
+        QVERIFY(store.getAllReplays().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAnalysisRealReplays)
+#include "tst_analysisrealreplays.moc"
