@@ -1,9 +1,59 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
 
+#include "replay/replayparser.h"
+#include "ui/analysis/analysispagetexts.h"
+#include "ui/analysis/replayreport.h"
+#include "ui/analysis/reportpdf.h"
+
+#include <QSaveFile>
+
+namespace {
+
+const QString usage = QStringLiteral("usage: varnholt-cli report FILE (--html OUT | --pdf OUT)");
+const QString htmlOption = QStringLiteral("--html");
+const QString pdfOption = QStringLiteral("--pdf");
+
+bool writeHtml(const QString& html, const QString& filePath)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = html.toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
+// report FILE --html OUT: the report string as the analysis page hands it to its view.
+// report FILE --pdf OUT: that string printed the way the page's PDF export prints.
+// The replay is parsed afresh; one the page would refuse fails with the page's message.
 int runReportCommand(const QStringList& arguments)
 {
-    Q_UNUSED(arguments);
-    CliOutput::printError(QStringLiteral("varnholt-cli: report is not available yet"));
-    return 1;
+    if (arguments.size() != 3 || (arguments.at(1) != htmlOption && arguments.at(1) != pdfOption)) {
+        CliOutput::printError(usage);
+        return 2;
+    }
+    const QString& replayFile = arguments.at(0);
+    const QString& outputFile = arguments.at(2);
+
+    const QVariantMap replay = ReplayParser().parseReplay(replayFile);
+    if (!ReplayReport::isUsable(replay)) {
+        CliOutput::printError(AnalysisPageTexts::unusableReplay);
+        return 1;
+    }
+    const QString html = ReplayReport::buildHtml(replay);
+
+    if (arguments.at(1) == pdfOption) {
+        if (!ReportPdf::printHtml(html, outputFile)) {
+            CliOutput::printError(AnalysisPageTexts::exportFailedText.arg(outputFile));
+            return 1;
+        }
+        return 0;
+    }
+    if (!writeHtml(html, outputFile)) {
+        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
+        return 1;
+    }
+    return 0;
 }
