@@ -32,25 +32,20 @@ const StatCard statCards[] = {
     {QStringLiteral("Заблоковано шкоди"), "damageBlockedByArmor", NumberForm::Grouped, QStringLiteral("#a0aaff")},
 };
 
-struct WeaknessList
-{
-    const char* key;
-    const QString& heading;
-};
-
-const WeaknessList weaknessLists[] = {
-    {"primaryWeaknesses", primaryWeaknessesHeading},
-    {"secondaryWeaknesses", secondaryWeaknessesHeading},
-    {"improvementAreas", improvementAreasHeading},
-};
-
-struct PredictionLine
+// A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
+struct KeyedFragment
 {
     const char* key;
     const QString& fragment;
 };
 
-const PredictionLine predictionLines[] = {
+const KeyedFragment weaknessLists[] = {
+    {"primaryWeaknesses", primaryWeaknessesHeading},
+    {"secondaryWeaknesses", secondaryWeaknessesHeading},
+    {"improvementAreas", improvementAreasHeading},
+};
+
+const KeyedFragment predictionLines[] = {
     {"winProbability", winProbabilityLine},
     {"expectedDamage", expectedDamageLine},
     {"riskLevel", riskLevelLine},
@@ -191,11 +186,11 @@ void appendWeaknesses(QString& html, const QVariantMap& weaknesses)
 {
     html += weaknessHeading + listOpen;
     html += overallRatingLine.arg(textOf(weaknesses, "overallRating"));
-    for (const WeaknessList& list : weaknessLists) {
+    for (const KeyedFragment& list : weaknessLists) {
         const QStringList items = valueOf(weaknesses, list.key).toStringList();
         if (items.isEmpty())
             continue;
-        html += list.heading + nestedListOpen;
+        html += list.fragment + nestedListOpen;
         for (const QString& item : items)
             html += listItem.arg(item);
         html += listClose;
@@ -215,7 +210,7 @@ void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis)
 void appendPrediction(QString& html, const QVariantMap& prediction)
 {
     html += predictionHeading + listOpen;
-    for (const PredictionLine& line : predictionLines)
+    for (const KeyedFragment& line : predictionLines)
         html += line.fragment.arg(textOf(prediction, line.key));
     html += listClose;
 }

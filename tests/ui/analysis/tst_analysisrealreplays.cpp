@@ -1,10 +1,10 @@
+#include "analysispagedriver.h"
 #include "common/testsupport.h"
 #include "messageboxanswers.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -12,33 +12,16 @@
 
 namespace {
 
-const QString selectText = QStringLiteral("📁 Вибрати реплей...");
-
 QString replayPath(const QString& name)
 {
     return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
 }
 
-QPushButton* selectButton(const QWidget* page)
-{
-    for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == selectText)
-            return button;
-    }
-    return nullptr;
-}
-
 // Chooses the file through the page's file dialog and waits for the analysis to end.
 bool analyseThroughPage(ReplayAnalyzerPage& page, const QString& path)
 {
-    TestSupport::onNextModalDialog([path](QWidget* widget) {
-        if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
-            dialog->selectFile(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        }
-    });
-    QPushButton* button = selectButton(&page);
-    button->click();
+    AnalysisPageDriver::chooseFile(&page, path);
+    const QPushButton* button = AnalysisPageDriver::buttonOf(&page, AnalysisPageDriver::selectText);
     return QTest::qWaitFor([button] { return button->isEnabled(); }, 60000);
 }
 

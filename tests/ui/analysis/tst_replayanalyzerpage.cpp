@@ -1,3 +1,4 @@
+#include "analysispagedriver.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "messageboxanswers.h"
@@ -5,10 +6,8 @@
 #include "ui/analysis/analysisprogress.h"
 #include "ui/analysis/replayanalyzerpage.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,13 +21,10 @@
 #include <memory>
 
 using ReplayFixture::DamageReport;
+using namespace AnalysisPageDriver;
 
 namespace {
 
-const QString selectText = QStringLiteral("📁 Вибрати реплей...");
-const QString clearText = QStringLiteral("🧹 Очистити список");
-const QString deleteText = QStringLiteral("🗑️ Видалити вибраний");
-const QString exportText = QStringLiteral("📤 Експортувати як PDF");
 const QString instructions =
     QStringLiteral("Виберіть реплей зі списку або завантажте новий, щоб побачити результати аналізу.");
 const QString reportTitle = QStringLiteral("📄 Звіт про аналіз реплею");
@@ -65,15 +61,6 @@ QVariantMap storedAnalysis(const QString& path)
     return replay;
 }
 
-QPushButton* buttonOf(const QWidget* page, const QString& text)
-{
-    for (QPushButton* button : page->findChildren<QPushButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 QStringList entryPaths(const QListWidget* list)
 {
     QStringList paths;
@@ -88,22 +75,6 @@ QStringList storedPaths(const DatabaseManager& store)
     for (const QVariant& record : store.getAllReplays())
         paths.append(record.toMap().value("filePath").toString());
     return paths;
-}
-
-// Accepts the next file dialog with the given path, or cancels it for an empty path.
-void answerFileDialog(const QString& path)
-{
-    TestSupport::onNextModalDialog([path](QWidget* widget) {
-        auto* dialog = qobject_cast<QFileDialog*>(widget);
-        if (!dialog)
-            return;
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
 }
 
 bool looksLikePdfWithPages(const QString& path)
@@ -154,11 +125,7 @@ private:
         m_store->saveReplayData(path, storedAnalysis(path));
         return path;
     }
-    void choose(const QString& path)
-    {
-        answerFileDialog(path);
-        button(selectText)->click();
-    }
+    void choose(const QString& path) const { chooseFile(m_page.get(), path); }
     bool waitUntilIdle() const
     {
         return QTest::qWaitFor([this] { return button(selectText)->isEnabled(); });
