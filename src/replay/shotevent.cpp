@@ -2,28 +2,46 @@
 
 #include "replay/vehicleroster.h"
 
-#include <QMap>
+#include <array>
+#include <bit>
 
 namespace {
 
-const QMap<int, QString>& criticalHitTable()
+// Text of each bit of a critical-hit mask, by bit.
+const std::array<QString, 13>& criticalHitTable()
 {
-    static const QMap<int, QString> table = {
-        {0, QStringLiteral("знищено")},
-        {1, QStringLiteral("пошкоджено двигун")},
-        {2, QStringLiteral("пошкоджено боєукладку")},
-        {3, QStringLiteral("пошкоджено паливний бак")},
-        {4, QStringLiteral("пожежа")},
-        {5, QStringLiteral("пошкоджено триплекс")},
-        {6, QStringLiteral("пошкоджено гармату")},
-        {7, QStringLiteral("пошкоджено ходову")},
-        {8, QStringLiteral("контужено командира")},
-        {9, QStringLiteral("контужено навідника")},
-        {10, QStringLiteral("контужено водія")},
-        {11, QStringLiteral("контужено радиста")},
-        {12, QStringLiteral("контужено заряджаючого")},
+    static const std::array<QString, 13> table = {
+        QStringLiteral("знищено"),
+        QStringLiteral("пошкоджено двигун"),
+        QStringLiteral("пошкоджено боєукладку"),
+        QStringLiteral("пошкоджено паливний бак"),
+        QStringLiteral("пожежа"),
+        QStringLiteral("пошкоджено триплекс"),
+        QStringLiteral("пошкоджено гармату"),
+        QStringLiteral("пошкоджено ходову"),
+        QStringLiteral("контужено командира"),
+        QStringLiteral("контужено навідника"),
+        QStringLiteral("контужено водія"),
+        QStringLiteral("контужено радиста"),
+        QStringLiteral("контужено заряджаючого"),
     };
     return table;
+}
+
+// Every key of an event's map form with an empty value. The tree is copied per event and its values set in key
+// order: copying a tree compares no keys, while inserting twelve keys into an empty map compares many, and a long
+// battle has tens of thousands of events.
+const QVariantMap& eventMapKeys()
+{
+    static const QVariantMap keys = {
+        {QStringLiteral("attackerId"), {}},       {QStringLiteral("attackerName"), {}},
+        {QStringLiteral("criticalHits"), {}},     {QStringLiteral("damage"), {}},
+        {QStringLiteral("isFriendlyFire"), {}},   {QStringLiteral("isNoDamage"), {}},
+        {QStringLiteral("isPenetration"), {}},    {QStringLiteral("isRicochet"), {}},
+        {QStringLiteral("isShellExplosion"), {}}, {QStringLiteral("targetId"), {}},
+        {QStringLiteral("targetName"), {}},       {QStringLiteral("timestamp"), {}},
+    };
+    return keys;
 }
 
 namespace Flag {
@@ -36,11 +54,13 @@ constexpr quint16 Ricochet = 0x0040;
 
 QStringList criticalHitTexts(unsigned int mask)
 {
+    const std::array<QString, 13>& table = criticalHitTable();
+    const unsigned int known = mask & ((1u << table.size()) - 1);
     QStringList texts;
-    const QMap<int, QString>& table = criticalHitTable();
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
-        if (mask & (1u << it.key()))
-            texts.append(it.value());
+    texts.reserve(std::popcount(known));
+    for (std::size_t bit = 0; bit < table.size(); ++bit) {
+        if (known & (1u << bit))
+            texts.append(table[bit]);
     }
     return texts;
 }
@@ -77,18 +97,24 @@ ShotEvent shotEventFromFlags(float timestamp, quint32 attackerId, quint32 target
 
 QVariantMap shotEventToMap(const ShotEvent& event)
 {
-    return {
-        {QStringLiteral("timestamp"), QVariant::fromValue(event.timestamp)},
-        {QStringLiteral("attackerId"), QVariant::fromValue(static_cast<unsigned int>(event.attackerId))},
-        {QStringLiteral("targetId"), QVariant::fromValue(static_cast<unsigned int>(event.targetId))},
-        {QStringLiteral("damage"), static_cast<int>(event.damage)},
-        {QStringLiteral("attackerName"), event.attackerName},
-        {QStringLiteral("targetName"), event.targetName},
-        {QStringLiteral("isFriendlyFire"), event.isFriendlyFire},
-        {QStringLiteral("isPenetration"), event.isPenetration},
-        {QStringLiteral("isRicochet"), event.isRicochet},
-        {QStringLiteral("isShellExplosion"), event.isShellExplosion},
-        {QStringLiteral("isNoDamage"), event.isNoDamage},
-        {QStringLiteral("criticalHits"), event.criticalHits},
+    // In the ascending order of the keys of eventMapKeys().
+    QVariant values[] = {
+        QVariant::fromValue(static_cast<unsigned int>(event.attackerId)),
+        event.attackerName,
+        event.criticalHits,
+        static_cast<int>(event.damage),
+        event.isFriendlyFire,
+        event.isNoDamage,
+        event.isPenetration,
+        event.isRicochet,
+        event.isShellExplosion,
+        QVariant::fromValue(static_cast<unsigned int>(event.targetId)),
+        event.targetName,
+        QVariant::fromValue(event.timestamp),
     };
+    QVariantMap map = eventMapKeys();
+    auto slot = map.begin();
+    for (QVariant& value : values)
+        (slot++).value() = std::move(value);
+    return map;
 }

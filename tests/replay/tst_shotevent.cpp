@@ -91,21 +91,36 @@ private slots:
 
     void mapFormKeepsTypes()
     {
-        const ShotEvent event = shotEventFromFlags(12.25f, 20, 10, static_cast<qint16>(0xFFFF), 0x1002, twoTeams());
+        ShotEvent event;
+        event.timestamp = 12.25f;
+        event.attackerId = 20;
+        event.targetId = 10;
+        event.damage = static_cast<qint16>(0xFFFF);
+        event.attackerName = "Enemy";
+        event.targetName = "Ally";
+        event.isRicochet = true;
+        event.isNoDamage = true;
+        event.criticalHits = QStringList{"пожежа"};
+        const QVariantMap expected = {
+            {"timestamp", QVariant::fromValue(12.25f)},
+            {"attackerId", QVariant::fromValue(20u)},
+            {"targetId", QVariant::fromValue(10u)},
+            {"damage", -1},
+            {"attackerName", "Enemy"},
+            {"targetName", "Ally"},
+            {"isFriendlyFire", false},
+            {"isPenetration", false},
+            {"isRicochet", true},
+            {"isShellExplosion", false},
+            {"isNoDamage", true},
+            {"criticalHits", QStringList{"пожежа"}},
+        };
         const QVariantMap map = shotEventToMap(event);
-        QCOMPARE(map.size(), 12);
-        QCOMPARE(map.value("timestamp").typeId(), QMetaType::Float);
-        QCOMPARE(map.value("timestamp").toFloat(), 12.25f);
-        QCOMPARE(map.value("attackerId").typeId(), QMetaType::UInt);
-        QCOMPARE(map.value("attackerId").toUInt(), 20u);
-        QCOMPARE(map.value("targetId").toUInt(), 10u);
-        QCOMPARE(map.value("damage").typeId(), QMetaType::Int);
-        QCOMPARE(map.value("damage").toInt(), -1);
-        QCOMPARE(map.value("attackerName").toString(), QString("Enemy"));
-        QCOMPARE(map.value("targetName").toString(), QString("Ally"));
-        QCOMPARE(map.value("isPenetration").toBool(), true);
-        QCOMPARE(map.value("criticalHits").typeId(), QMetaType::QStringList);
-        QCOMPARE(map.value("criticalHits").toStringList(), QStringList{"пожежа"});
+        QCOMPARE(map.keys(), expected.keys());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QCOMPARE(map.value(it.key()).typeId(), it.value().typeId());
+            QCOMPARE(map.value(it.key()), it.value());
+        }
     }
 };
 
