@@ -1,0 +1,137 @@
+// Times the player profile's recalculation over a store of 1,000 records built from the real replays, next to the
+// bare battle metrics calculation on the same maps that the recalculation has to run anyway.
+
+#include "metrics/metricscalculator.h"
+#include "replay/replayparser.h"
+#include "storage/databasemanager.h"
+#include "ui/profile/playerprofilepage.h"
+#include "ui/profile/profileaggregation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr int RecordCount = 1000;
+constexpr int Repetitions = 15;
+
+// Best of several runs of each piece of work, in milliseconds: the least disturbed one. The pieces take turns, so
+// that a busy machine slows them alike.
+QList<double> bestMilliseconds(const QList<std::function<void()>>& works)
+{
+    QList<double> best(works.size(), std::numeric_limits<double>::max());
+    for (int run = 0; run < Repetitions; ++run) {
+        for (qsizetype i = 0; i < works.size(); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            works.at(i)();
+            best[i] = std::min(best.at(i), timer.nsecsElapsed() / 1e6);
+        }
+    }
+    return best;
+}
+
+void silence(QtMsgType, const QMessageLogContext&, const QString&)
+{}
+
+QList<QVariantMap> parsedReplays()
+{
+    const ReplayParser parser;
+    const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
+    QList<QVariantMap> replays;
+    for (const QString& name : folder.entryList({"*.wotreplay"}, QDir::Files, QDir::Name)) {
+        const QVariantMap replay = parser.parseReplay(folder.filePath(name));
+        if (!replay.isEmpty())
+            replays << replay;
+    }
+    return replays;
+}
+
+// Writes the store file the way the store itself does, so that the store loads 1,000 separate records, as after
+// a restart, without rewriting its file once per added record.
+bool writeStoreFile(const QString& path, const QList<QVariantMap>& replays)
+{
+    QJsonArray records;
+    for (int i = 0; i < RecordCount; ++i) {
+        const QVariantMap& replay = replays.at(i % replays.size());
+        const QString filePath =
+            QStringLiteral("/replays/%1-%2.wotreplay").arg(i).arg(replay.value("mapName").toString());
+        records.append(QJsonObject::fromVariantMap({{"filePath", filePath}, {"analysisData", replay}}));
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(records).toJson()) > 0;
+}
+
+QList<QVariantMap> storedReplays(const DatabaseManager& store)
+{
+    QList<QVariantMap> replays;
+    for (const QVariant& record : store.getAllReplays())
+        replays << record.toMap().value("analysisData").toMap();
+    return replays;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    qInstallMessageHandler(silence);
+    QStandardPaths::setTestModeEnabled(true);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+
+    const QList<QVariantMap> replays = parsedReplays();
+    if (replays.isEmpty() || !writeStoreFile(QDir(folder).filePath("replays.json"), replays)) {
+        std::printf("No replays could be read from %s\n", VARNHOLT_REPLAYS_DIR);
+        return 1;
+    }
+
+    {
+        DatabaseManager store;
+        const QList<QVariantMap> maps = storedReplays(store);
+        std::printf("Store: %lld records built from %lld replay files\n", static_cast<long long>(maps.size()),
+                    static_cast<long long>(replays.size()));
+
+        const MetricsCalculator calculator;
+        PlayerProfilePage page(&store);
+        const QList<double> times = bestMilliseconds({
+            [&] {
+                for (const QVariantMap& replay : maps)
+                    calculator.calculateMetrics(replay);
+            },
+            [&] {
+                ProfileAggregation::aggregatePlayers(store.getAllReplays(), [&calculator](const QVariantMap& replay) {
+                    return calculator.calculateMetrics(replay);
+                });
+            },
+            [&] { page.onTabChanged(0); },
+            [&] { page.recalculateAndDisplay(); },
+        });
+        const double bare = times.at(0);
+        const double aggregation = times.at(1);
+        const double display = times.at(2);
+        const double recalculation = times.at(3);
+
+        std::printf("  %d bare calculateMetrics calls   %8.2f ms\n", int(maps.size()), bare);
+        std::printf("  aggregatePlayers                %8.2f ms  (%.2f x bare)\n", aggregation, aggregation / bare);
+        std::printf("  displaying one player           %8.2f ms\n", display);
+        std::printf("  recalculateAndDisplay()         %8.2f ms  (%.2f x bare; goal <= 1.50 x)\n", recalculation,
+                    recalculation / bare);
+    }
+    QDir(folder).removeRecursively();
+    return 0;
+}
