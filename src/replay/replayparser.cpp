@@ -3,9 +3,11 @@
 #include "replay/blowfish.h"
 #include "replay/cipherchaining.h"
 #include "replay/damagepackets.h"
+#include "replay/healthchanges.h"
 #include "replay/inflate.h"
 #include "replay/replayblocks.h"
 #include "replay/replaykey.h"
+#include "replay/trailingstream.h"
 #include "replay/vehicleroster.h"
 
 #include <QDebug>
@@ -41,6 +43,27 @@ void readBlockStream(const ReplayParser& parser, const QByteArray& stream, QVari
     parser.parsePacketStream(packets, replay);
 }
 
+// The stream that real replay files carry after their last block. Names and teams come from the first block: the
+// battle results, when present, replace the merged "vehicles" with a form that has no names.
+void readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles, QVariantMap& replay)
+{
+    const std::optional<QByteArray> packets = readTrailingStream(file, ReplayKey::decryptionKey());
+    if (!packets)
+        return;
+    qDebug() << "Починаємо детальний парсинг пакетів...";
+    const VehicleRoster roster(firstBlockVehicles);
+    const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, roster.entityIds());
+    if (!changes) {
+        qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
+        return;
+    }
+    QList<ShotEvent> events;
+    events.reserve(changes->size());
+    for (const HealthChange& change : *changes)
+        events.append(shotEventFromHealthChange(change, roster));
+    storeEvents(events, replay);
+}
+
 } // namespace
 
 ReplayParser::ReplayParser(QObject* parent)
@@ -59,8 +82,12 @@ QVariantMap ReplayParser::parseReplay(const QString& filePath) const
         return {};
 
     QVariantMap replay = std::move(blocks->members);
-    if (!blocks->battleStream.isEmpty())
-        readBlockStream(*this, blocks->battleStream, replay);
+    if (blocks->hasBattleStreamBlock) {
+        if (!blocks->battleStream.isEmpty())
+            readBlockStream(*this, blocks->battleStream, replay);
+    } else if (blocks->allBlocksRead && !file.atEnd()) {
+        readTrailingBattleStream(file, blocks->firstBlockVehicles, replay);
+    }
     file.close();
     replay.insert(QStringLiteral("filePath"), filePath);
     return replay;

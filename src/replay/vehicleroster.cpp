@@ -23,3 +23,9 @@ std::optional<int> VehicleRoster::teamOf(quint32 entityId) const
     const auto it = m_teams.constFind(entityId);
     return it == m_teams.cend() ? std::nullopt : std::optional<int>(*it);
 }
+
+QSet<quint32> VehicleRoster::entityIds() const
+{
+    const QList<quint32> ids = m_names.keys();
+    return QSet<quint32>(ids.cbegin(), ids.cend());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -15,7 +16,7 @@ public:
     VehicleRoster() = default;
     explicit VehicleRoster(const QVariantMap& vehicles);
 
-    bool contains(quint32 entityId) const { return m_names.contains(entityId); }
+    QSet<quint32> entityIds() const;
     std::optional<QString> nameOf(quint32 entityId) const;
     std::optional<int> teamOf(quint32 entityId) const;
 

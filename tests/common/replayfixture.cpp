@@ -118,6 +118,36 @@ QByteArray battleStreamBlock(const QByteArray& packets, const QByteArray& key)
     return encipher(compressed, key);
 }
 
+QByteArray gamePacket(quint32 type, float clock, const QByteArray& payload)
+{
+    QByteArray bytes;
+    appendLittleEndian<quint32>(bytes, static_cast<quint32>(payload.size()));
+    appendLittleEndian<quint32>(bytes, type);
+    appendLittleEndian<float>(bytes, clock);
+    return bytes + payload;
+}
+
+QByteArray entityMessage(quint32 entityId, qint32 memberId, const QByteArray& arguments)
+{
+    QByteArray payload;
+    appendLittleEndian<quint32>(payload, entityId);
+    appendLittleEndian<qint32>(payload, memberId);
+    appendLittleEndian<qint32>(payload, static_cast<qint32>(arguments.size()));
+    return payload + arguments;
+}
+
+QByteArray trailingStream(const QByteArray& packets, const QByteArray& key)
+{
+    // qCompress puts the inflated size in front of the zlib stream; the game writes it beside the compressed size.
+    QByteArray compressed = qCompress(packets).mid(4);
+    const qsizetype compressedSize = compressed.size();
+    compressed.append((8 - compressedSize % 8) % 8, '\0');
+    QByteArray stream;
+    appendLittleEndian<quint32>(stream, static_cast<quint32>(packets.size()));
+    appendLittleEndian<quint32>(stream, static_cast<quint32>(compressedSize));
+    return stream + encipherPlaintextChained(compressed, key);
+}
+
 ReplayFile& ReplayFile::addJson(const QVariantMap& object)
 {
     return addBlock(QJsonDocument(QJsonObject::fromVariantMap(object)).toJson(QJsonDocument::Compact));

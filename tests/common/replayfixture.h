@@ -48,6 +48,15 @@ QByteArray encipherPlaintextChained(const QByteArray& plaintext, const QByteArra
 // Packets as the battle stream block holds them: qCompress'ed, zero-padded to whole blocks, enciphered.
 QByteArray battleStreamBlock(const QByteArray& packets, const QByteArray& key = defaultKey());
 
+// The battle stream that real replay files carry after their last block: packets of a uint32 payload length,
+// uint32 type, float32 clock and the payload, all little-endian.
+QByteArray gamePacket(quint32 type, float clock, const QByteArray& payload);
+// The payload of a method call (packet type 8) or property change (type 7) of an entity.
+QByteArray entityMessage(quint32 entityId, qint32 memberId, const QByteArray& arguments);
+// Packets as the file holds them: inflated size, compressed size, then the zlib stream, zero-padded to whole
+// blocks and enciphered with encipherPlaintextChained. Append it to a file with ReplayFile::appendBytes.
+QByteArray trailingStream(const QByteArray& packets, const QByteArray& key = defaultKey());
+
 // A replay file: the format identifier, the block count and the blocks, then any trailing bytes.
 class ReplayFile final
 {

@@ -5,9 +5,45 @@
 
 namespace {
 
-QStringList replayFiles()
+QDir replaysFolder()
 {
-    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).entryList({"*.wotreplay"}, QDir::Files, QDir::Name);
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR));
+}
+
+struct RecorderDamage
+{
+    int dealt = 0;
+    int received = 0;
+};
+
+// The recording player's damage summed over the stream's events; the events name vehicles by player name.
+RecorderDamage recorderDamage(const QVariantMap& replay)
+{
+    const QString player = replay.value("playerName").toString();
+    RecorderDamage damage;
+    for (const QVariant& item : replay.value("shot_events").toList()) {
+        const QVariantMap event = item.toMap();
+        if (event.value("attackerName").toString() == player)
+            damage.dealt += event.value("damage").toInt();
+        if (event.value("targetName").toString() == player)
+            damage.received += event.value("damage").toInt();
+    }
+    return damage;
+}
+
+// "damageReceived" of the battle results: "personal" holds it directly in old versions, later in the entry of the
+// player's vehicle type beside "avatar".
+std::optional<int> resultsDamageReceived(const QVariantMap& replay)
+{
+    const QVariantMap personal = replay.value("personal").toMap();
+    if (personal.contains("damageReceived"))
+        return personal.value("damageReceived").toInt();
+    for (const QVariant& entry : personal) {
+        const QVariantMap vehicle = entry.toMap();
+        if (vehicle.contains("damageReceived"))
+            return vehicle.value("damageReceived").toInt();
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -20,10 +56,10 @@ private slots:
     void everyFileParses_data()
     {
         QTest::addColumn<QString>("path");
-        const QStringList files = replayFiles();
+        const QStringList files = replaysFolder().entryList({"*.wotreplay"}, QDir::Files, QDir::Name);
         QVERIFY(!files.isEmpty());
         for (const QString& name : files)
-            QTest::newRow(qPrintable(name)) << QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
+            QTest::newRow(qPrintable(name)) << replaysFolder().filePath(name);
     }
 
     void everyFileParses()
@@ -32,10 +68,37 @@ private slots:
         const QVariantMap replay = ReplayParser().parseReplay(path);
         QCOMPARE(replay.value("filePath").toString(), path);
         QVERIFY(!replay.value("playerName").toString().isEmpty());
+        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
+        QVERIFY(!replay.value("shot_events").toList().isEmpty());
         if (path.endsWith("-full.wotreplay")) {
             for (const char* key : {"personal", "common", "playerID", "vehicles"})
                 QVERIFY2(replay.contains(key), key);
+            QCOMPARE(recorderDamage(replay).received, resultsDamageReceived(replay).value_or(-1));
         }
+    }
+
+    void recorderDamageMatchesTheResults_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("dealt");
+        QTest::addColumn<int>("received");
+        QTest::newRow("0.9.15.1, 7-byte layout") << "1-0_9_15_1-10_hills-EU-full" << 6946 << 1293;
+        QTest::newRow("1.0.0.2, 7-byte layout") << "1-1_0_0_2-04_himmelsdorf-NA-full" << 4604 << 1082;
+        QTest::newRow("1.9.1.2, 7-byte layout") << "1-1_9_1_2-13_erlenberg-EU-full" << 4294 << 1308;
+        QTest::newRow("1.11.1.0, 9-byte layout") << "1-1_11_1_0-114_czech-NA-full" << 5977 << 2970;
+        QTest::newRow("1.14.1.2, 9-byte layout") << "1-1_14_1_2-29_el_hallouf-EU-full" << 6555 << 2189;
+        QTest::newRow("1.19.0.2, 9-byte layout") << "1-1_19_0_2-37_caucasus-NA-full" << 3175 << 1737;
+    }
+
+    void recorderDamageMatchesTheResults()
+    {
+        QFETCH(QString, file);
+        const QString path = replaysFolder().filePath(file + ".wotreplay");
+        if (!QFile::exists(path))
+            QSKIP("replay file not present");
+        const RecorderDamage damage = recorderDamage(ReplayParser().parseReplay(path));
+        QTEST(damage.dealt, "dealt");
+        QTEST(damage.received, "received");
     }
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <optional>
+
+// One packet of the battle stream that the game writes after the last block: a little-endian uint32 payload length,
+// uint32 packet type and float32 clock (seconds), then the payload.
+struct GamePacket
+{
+    quint32 type = 0;
+    float clock = 0.0f;
+    QByteArrayView payload;
+};
+
+// Packet types read by this program.
+namespace GamePacketType {
+inline constexpr quint32 EntityCreated = 5;
+inline constexpr quint32 PropertyChanged = 7;
+inline constexpr quint32 MethodCalled = 8;
+} // namespace GamePacketType
+
+// Reads the packets of an inflated stream one after the other.
+class GamePacketReader final
+{
+public:
+    explicit GamePacketReader(QByteArrayView stream)
+        : m_stream(stream)
+    {}
+
+    // The next packet; nothing at the end of the stream or at a packet that runs past it.
+    std::optional<GamePacket> next();
+    // Every packet was read and the last one ended exactly where the stream ends.
+    bool reachedEnd() const { return m_position == m_stream.size(); }
+
+private:
+    QByteArrayView m_stream;
+    qsizetype m_position = 0;
+};
+
+// The payload of a method call or a property change of an entity: int32 entity id, int32 method or property id,
+// int32 argument length, then the arguments.
+struct EntityMessage
+{
+    quint32 entityId = 0;
+    qint32 memberId = 0;
+    QByteArrayView arguments;
+};
+
+// Nothing when the payload is too short for the fields or for the arguments it declares.
+std::optional<EntityMessage> entityMessage(const GamePacket& packet);

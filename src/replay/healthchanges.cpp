@@ -1,0 +1,193 @@
+#include "replay/healthchanges.h"
+
+#include "replay/healthmethodsurvey.h"
+#include "replay/vehicleroster.h"
+
+#include <QHash>
+#include <QtEndian>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// A created vehicle's payload: entity id, type, space, vehicle id, position and direction (42 bytes), then the
+// property block's length and the block: a count, then that many (uint8 property id, value) entries in ascending id
+// order, each value as long as the property's changes show it.
+constexpr qsizetype PropertyBlockLengthOffset = 42;
+constexpr qsizetype PropertyBlockOffset = PropertyBlockLengthOffset + 4;
+// A property whose changes were never seen is taken as one byte long: flags and small counters, the kind that
+// precede health in the block.
+constexpr int UnseenPropertySize = 1;
+
+std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthProperty,
+                                    const QHash<qint32, int>& propertySizes)
+{
+    if (payload.size() < PropertyBlockOffset)
+        return std::nullopt;
+    const qint32 blockLength = qFromLittleEndian<qint32>(payload.data() + PropertyBlockLengthOffset);
+    if (blockLength != payload.size() - PropertyBlockOffset || blockLength == 0)
+        return std::nullopt;
+    const QByteArrayView block = payload.sliced(PropertyBlockOffset);
+    const int count = static_cast<quint8>(block[0]);
+    qsizetype position = 1;
+    for (int entry = 0; entry < count && position < block.size(); ++entry) {
+        const int propertyId = static_cast<quint8>(block[position]);
+        if (propertyId == healthProperty) {
+            if (position + 3 > block.size())
+                return std::nullopt;
+            return qFromLittleEndian<qint16>(block.data() + position + 1);
+        }
+        const int size = propertySizes.value(propertyId, UnseenPropertySize);
+        if (propertyId > healthProperty || size < 0)
+            return std::nullopt;
+        position += 1 + size;
+    }
+    return std::nullopt;
+}
+
+// Follows each vehicle's health through the stream and turns every call of the health method into a change.
+class HealthTracker final
+{
+public:
+    HealthTracker(const QSet<quint32>& vehicleIds, const HealthMethodSurvey& survey, qint32 healthMethod)
+        : m_vehicleIds(vehicleIds)
+        , m_survey(survey)
+        , m_healthMethod(healthMethod)
+        , m_healthProperty(survey.healthProperty(healthMethod))
+    {}
+
+    void add(const GamePacket& packet)
+    {
+        if (packet.type == GamePacketType::EntityCreated)
+            addCreation(packet);
+        else if (packet.type == GamePacketType::PropertyChanged || packet.type == GamePacketType::MethodCalled)
+            addMessage(packet);
+    }
+
+    const QList<HealthChange>& changes() const { return m_changes; }
+
+private:
+    void addCreation(const GamePacket& packet)
+    {
+        if (packet.payload.size() < 4)
+            return;
+        const quint32 entityId = qFromLittleEndian<quint32>(packet.payload.data());
+        if (!m_vehicleIds.contains(entityId))
+            return;
+        m_announced.remove(entityId);
+        const std::optional<int> health =
+            m_healthProperty ? healthAtCreation(packet.payload, *m_healthProperty, m_survey.propertySizes())
+                             : std::nullopt;
+        if (health)
+            m_health.insert(entityId, *health);
+        else
+            m_health.remove(entityId);
+    }
+
+    void addMessage(const GamePacket& packet)
+    {
+        const std::optional<EntityMessage> message = entityMessage(packet);
+        if (!message || !m_vehicleIds.contains(message->entityId))
+            return;
+        if (packet.type == GamePacketType::MethodCalled) {
+            if (message->memberId == m_healthMethod)
+                addHealthCall(packet.clock, *message);
+        } else if (m_healthProperty && message->memberId == *m_healthProperty && message->arguments.size() == 2) {
+            announce(message->entityId, qFromLittleEndian<qint16>(message->arguments.data()));
+        }
+    }
+
+    // The game sends a health property change right before the call that reports the same change. Until that call
+    // comes, the value is only held: taken at once, it would make the call look like a change from the new health
+    // to itself. A value that no call confirms is a plain setting of the health and is taken when the next one comes.
+    void announce(quint32 entityId, int health)
+    {
+        const auto held = m_announced.constFind(entityId);
+        if (held != m_announced.cend())
+            m_health.insert(entityId, *held);
+        m_announced.insert(entityId, health);
+    }
+
+    void addHealthCall(float clock, const EntityMessage& call)
+    {
+        const std::optional<HealthArguments> arguments = healthArguments(call.arguments);
+        if (!arguments)
+            return;
+        const std::optional<int> held = takeAnnounced(call.entityId);
+        if (held && *held != arguments->newHealth)
+            m_health.insert(call.entityId, *held);
+        const std::optional<int> oldHealth = arguments->oldHealth ? arguments->oldHealth : knownHealth(call.entityId);
+        m_health.insert(call.entityId, arguments->newHealth);
+
+        const int damage = std::max(oldHealth.value_or(0), 0) - std::max(arguments->newHealth, 0);
+        // Health that seems to rise means the tracked value was wrong: better no event than a false figure.
+        if (!oldHealth || damage < 0)
+            return;
+        m_changes.append(
+            {clock, call.entityId, arguments->attackerId, damage, arguments->newHealth, arguments->reason});
+    }
+
+    std::optional<int> takeAnnounced(quint32 entityId)
+    {
+        const auto it = m_announced.find(entityId);
+        if (it == m_announced.end())
+            return std::nullopt;
+        const int health = *it;
+        m_announced.erase(it);
+        return health;
+    }
+
+    std::optional<int> knownHealth(quint32 entityId) const
+    {
+        const auto it = m_health.constFind(entityId);
+        return it == m_health.cend() ? std::nullopt : std::optional<int>(*it);
+    }
+
+    const QSet<quint32>& m_vehicleIds;
+    const HealthMethodSurvey& m_survey;
+    const qint32 m_healthMethod;
+    const std::optional<qint32> m_healthProperty;
+    QHash<quint32, int> m_health;
+    QHash<quint32, int> m_announced;
+    QList<HealthChange> m_changes;
+};
+
+} // namespace
+
+std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicleIds)
+{
+    HealthMethodSurvey survey(vehicleIds);
+    GamePacketReader surveyReader(packets);
+    while (const std::optional<GamePacket> packet = surveyReader.next())
+        survey.add(*packet);
+    if (!surveyReader.reachedEnd())
+        return std::nullopt;
+
+    const std::optional<qint32> healthMethod = survey.healthMethod();
+    if (!healthMethod)
+        return QList<HealthChange>();
+    HealthTracker tracker(vehicleIds, survey, *healthMethod);
+    GamePacketReader trackerReader(packets);
+    while (const std::optional<GamePacket> packet = trackerReader.next())
+        tracker.add(*packet);
+    return tracker.changes();
+}
+
+ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRoster& roster)
+{
+    const qint16 damage = static_cast<qint16>(std::min<int>(change.damage, std::numeric_limits<qint16>::max()));
+    ShotEvent event = identifiedShotEvent(change.clock, change.attackerId, change.targetId, damage, roster);
+    if (change.attackerId == 0) {
+        event.attackerName = QStringLiteral("Невідомо");
+        event.isFriendlyFire = false;
+    }
+    event.isNoDamage = damage == 0;
+    unsigned int criticalHits = 0;
+    if (change.newHealth <= 0)
+        criticalHits |= CriticalHitBit::Destroyed;
+    if (change.reason == HealthChangeReason::Fire)
+        criticalHits |= CriticalHitBit::Fire;
+    event.criticalHits = criticalHitTexts(criticalHits);
+    return event;
+}

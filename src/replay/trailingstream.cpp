@@ -1,0 +1,68 @@
+#include "replay/trailingstream.h"
+
+#include "replay/blowfish.h"
+#include "replay/cipherchaining.h"
+#include "replay/inflate.h"
+
+#include <QDebug>
+#include <QIODevice>
+#include <QtEndian>
+
+namespace {
+
+constexpr qsizetype SizesLength = 8;
+constexpr qsizetype CipherBlockSize = 8;
+constexpr qsizetype InflatedSizeFrame = 4;
+
+struct StreamSizes
+{
+    quint32 inflated = 0;
+    quint32 compressed = 0;
+    qint64 enciphered = 0;
+};
+
+std::optional<StreamSizes> readSizes(QIODevice& device)
+{
+    const QByteArray bytes = device.read(SizesLength);
+    if (bytes.size() != SizesLength)
+        return std::nullopt;
+    StreamSizes sizes;
+    sizes.inflated = qFromLittleEndian<quint32>(bytes.constData());
+    sizes.compressed = qFromLittleEndian<quint32>(bytes.constData() + 4);
+    sizes.enciphered = (qint64(sizes.compressed) + CipherBlockSize - 1) / CipherBlockSize * CipherBlockSize;
+    const bool fitsInFile = sizes.enciphered <= device.size() - device.pos();
+    const bool canInflate = sizes.compressed > 0 && sizes.inflated <= maximumInflatedSize(sizes.compressed);
+    if (!fitsInFile || !canInflate)
+        return std::nullopt;
+    return sizes;
+}
+
+} // namespace
+
+std::optional<QByteArray> readTrailingStream(QIODevice& device, const QByteArray& key)
+{
+    const std::optional<StreamSizes> sizes = readSizes(device);
+    if (!sizes) {
+        qWarning() << "Потік бою після блоків неповний або має некоректні розміри.";
+        return std::nullopt;
+    }
+
+    // Deciphered in place behind room for the inflated size, which is the frame qUncompress expects.
+    QByteArray framed(InflatedSizeFrame + sizes->enciphered, Qt::Uninitialized);
+    char* const enciphered = framed.data() + InflatedSizeFrame;
+    if (device.read(enciphered, sizes->enciphered) != sizes->enciphered) {
+        qWarning() << "Потік бою після блоків неповний або має некоректні розміри.";
+        return std::nullopt;
+    }
+    CipherChaining::decryptBigEndianPlaintextChained(Blowfish(key), enciphered, enciphered, sizes->enciphered);
+    qDebug() << "Дані успішно розшифровано. Розмір:" << sizes->enciphered;
+
+    qToBigEndian<quint32>(sizes->inflated, framed.data());
+    const QByteArray packets = inflateFramed(QByteArrayView(framed).first(InflatedSizeFrame + sizes->compressed));
+    if (packets.size() != qsizetype(sizes->inflated) || packets.isEmpty()) {
+        qWarning() << "Не вдалося розпакувати потік.";
+        return std::nullopt;
+    }
+    qDebug() << "Потік успішно розпаковано! Розмір:" << packets.size() << "байт.";
+    return packets;
+}

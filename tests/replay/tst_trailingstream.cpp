@@ -1,0 +1,309 @@
+#include "common/replayfixture.h"
+#include "replay/replayparser.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+using ReplayFixture::ReplayFile;
+
+namespace {
+
+constexpr quint32 EntityCreated = 5;
+constexpr quint32 PropertyChanged = 7;
+constexpr quint32 MethodCalled = 8;
+constexpr quint32 EndOfBattle = 0xFFFFFFFF;
+constexpr qint32 HealthMethod = 3;
+constexpr qint32 OtherMethod = 2;
+constexpr qint32 HealthProperty = 9;
+constexpr quint32 Recorder = 101;
+constexpr quint32 Ally = 102;
+constexpr quint32 Enemy = 201;
+
+const QVariantMap firstBlock = {
+    {"playerName", "Recorder"},
+    {"playerID", 55},
+    {"vehicles",
+     QVariantMap{
+         {"101", QVariantMap{{"name", "Recorder"}, {"team", 1}}},
+         {"102", QVariantMap{{"name", "Ally"}, {"team", 1}}},
+         {"201", QVariantMap{{"name", "Enemy"}, {"team", 2}}},
+     }},
+};
+
+template <typename Integer> QByteArray littleEndian(Integer value)
+{
+    QByteArray bytes(sizeof(Integer), Qt::Uninitialized);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// The 9-byte arguments of a health change: new health, old health, attacker, reason.
+QByteArray longHealthArguments(qint16 newHealth, qint16 oldHealth, quint32 attacker, quint8 reason = 0)
+{
+    return littleEndian(newHealth) + littleEndian(oldHealth) + littleEndian(attacker) + littleEndian(reason);
+}
+
+// The 7-byte arguments of a health change: new health, attacker, reason.
+QByteArray shortHealthArguments(qint16 newHealth, quint32 attacker, quint8 reason = 0)
+{
+    return littleEndian(newHealth) + littleEndian(attacker) + littleEndian(reason);
+}
+
+QByteArray call(float clock, quint32 target, const QByteArray& arguments, qint32 method = HealthMethod)
+{
+    return ReplayFixture::gamePacket(MethodCalled, clock, ReplayFixture::entityMessage(target, method, arguments));
+}
+
+// A health change as the game sends it: the property change, then the method call.
+QByteArray announcedCall(float clock, quint32 target, qint16 newHealth, quint32 attacker)
+{
+    return ReplayFixture::gamePacket(PropertyChanged, clock,
+                                     ReplayFixture::entityMessage(target, HealthProperty, littleEndian(newHealth))) +
+           call(clock, target, shortHealthArguments(newHealth, attacker));
+}
+
+// A vehicle coming into view: its position and direction, then a property block of two one-byte flags, a 2-byte
+// property and the health.
+QByteArray creation(float clock, quint32 entity, qint16 health)
+{
+    const QByteArray block = QByteArray::fromHex("04"
+                                                 "0100"
+                                                 "0401") +
+                             char(HealthProperty - 1) + QByteArray(2, '\0') + char(HealthProperty) +
+                             littleEndian(health);
+    QByteArray payload = littleEndian(entity) + QByteArray(38, '\0') + littleEndian(qint32(block.size())) + block;
+    return ReplayFixture::gamePacket(EntityCreated, clock, payload);
+}
+
+// Property changes that show the 2-byte property before health as 2 bytes long.
+QByteArray propertySizeHints()
+{
+    return ReplayFixture::gamePacket(PropertyChanged, 0.0f,
+                                     ReplayFixture::entityMessage(Enemy, HealthProperty - 1, QByteArray(2, '\0')));
+}
+
+QByteArray endOfBattle()
+{
+    return ReplayFixture::gamePacket(EndOfBattle, 600.0f, {});
+}
+
+QByteArray realLayoutFile(const QByteArray& packets)
+{
+    return ReplayFile()
+        .addJson(firstBlock)
+        .addJsonArray({QVariantMap{{"personal", QVariantMap{{"avatar", QVariantMap{}}}},
+                                   {"vehicles", QVariantMap{{"101", QVariantList{QVariantMap{{"team", 1}}}}}}}})
+        .appendBytes(ReplayFixture::trailingStream(packets + endOfBattle()))
+        .bytes();
+}
+
+// Hits of the enemy on the ally, 10 points each, from 1000 health down: with them, the few world hits of a row stay
+// below a tenth of the calls.
+QByteArray steadyHits(int count)
+{
+    QByteArray packets;
+    for (int hit = 0; hit < count; ++hit)
+        packets += call(100.0f + hit, Ally, longHealthArguments(990 - 10 * hit, 1000 - 10 * hit, Enemy));
+    return packets;
+}
+
+QStringList steadyHitEvents(int count)
+{
+    QStringList lines;
+    for (int hit = 0; hit < count; ++hit)
+        lines << QString("%1 Enemy>Ally 10 ").arg(100 + hit);
+    return lines;
+}
+
+QStringList describe(const QVariantList& events)
+{
+    QStringList lines;
+    for (const QVariant& item : events) {
+        const QVariantMap event = item.toMap();
+        lines << QString("%1 %2>%3 %4%5%6 %7")
+                     .arg(event.value("timestamp").toFloat())
+                     .arg(event.value("attackerName").toString(), event.value("targetName").toString())
+                     .arg(event.value("damage").toInt())
+                     .arg(event.value("isFriendlyFire").toBool() ? " friendly" : "")
+                     .arg(event.value("isNoDamage").toBool() ? " none" : "")
+                     .arg(event.value("criticalHits").toStringList().join(","));
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestTrailingStream final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_fileCount = 0;
+
+    QVariantMap parseBytes(const QByteArray& bytes)
+    {
+        QFile file(m_dir.filePath(QString("real%1.wotreplay").arg(++m_fileCount)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return {};
+        file.close();
+        return ReplayParser().parseReplay(file.fileName());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_dir.isValid());
+    }
+
+    void healthChangesBecomeEvents_data()
+    {
+        QTest::addColumn<QByteArray>("packets");
+        QTest::addColumn<QStringList>("events");
+
+        const QByteArray fireAndDeath = call(5.0f, Enemy, longHealthArguments(900, 1000, Recorder)) +
+                                        call(6.5f, Enemy, longHealthArguments(850, 900, Recorder, 1)) +
+                                        call(7.0f, Enemy, longHealthArguments(-20, 850, Ally));
+        QTest::newRow("9-byte layout: fire and destruction")
+            << fireAndDeath
+            << QStringList{"5 Recorder>Enemy 100 ", "6.5 Recorder>Enemy 50 пожежа", "7 Ally>Enemy 850 знищено"};
+        QTest::newRow("world, friendly fire and no damage")
+            << call(1.0f, Recorder, longHealthArguments(500, 600, 0, 3)) +
+                   call(2.0f, Recorder, longHealthArguments(400, 500, Ally)) +
+                   call(3.0f, Recorder, longHealthArguments(400, 400, Enemy)) + steadyHits(9)
+            << QStringList{"1 Невідомо>Recorder 100 ", "2 Ally>Recorder 100 friendly ", "3 Enemy>Recorder 0 none "} +
+                   steadyHitEvents(9);
+        QTest::newRow("7-byte layout tracks health from creation")
+            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
+                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(9.0f, Enemy, 0, Ally)
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
+        QTest::newRow("7-byte layout: unknown start gives no event")
+            << propertySizeHints() + announcedCall(3.0f, Enemy, 1000, Recorder) +
+                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(5.0f, Enemy, 650, Recorder)
+            << QStringList{"4 Recorder>Enemy 300 ", "5 Recorder>Enemy 50 "};
+        QTest::newRow("7-byte layout: a property change alone sets the health")
+            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
+                   announcedCall(3.5f, Enemy, 990, Recorder) +
+                   ReplayFixture::gamePacket(
+                       PropertyChanged, 4.0f,
+                       ReplayFixture::entityMessage(Enemy, HealthProperty, littleEndian<qint16>(800))) +
+                   announcedCall(5.0f, Enemy, 600, Recorder)
+            << QStringList{"3 Recorder>Enemy 200 ", "3.5 Recorder>Enemy 10 ", "5 Recorder>Enemy 200 "};
+        QTest::newRow("re-created vehicle starts from its new creation health")
+            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
+                   creation(8.0f, Enemy, 640) + announcedCall(9.0f, Enemy, 600, Recorder) +
+                   announcedCall(10.0f, Enemy, 500, Recorder)
+            << QStringList{"3 Recorder>Enemy 200 ", "9 Recorder>Enemy 40 ", "10 Recorder>Enemy 100 "};
+    }
+
+    void healthChangesBecomeEvents()
+    {
+        QFETCH(QByteArray, packets);
+        const QVariantMap replay = parseBytes(realLayoutFile(packets));
+        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
+        QTEST(describe(replay.value("shot_events").toList()), "events");
+        QVERIFY(replay.contains("personal"));
+    }
+
+    void healthMethodIsFoundFromTheData_data()
+    {
+        QTest::addColumn<QByteArray>("packets");
+        QTest::addColumn<int>("events");
+        const QByteArray threeChanges = call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)) +
+                                        call(2.0f, Enemy, longHealthArguments(800, 900, Recorder)) +
+                                        call(3.0f, Ally, longHealthArguments(800, 900, Enemy));
+        const auto other = [](float clock, quint32 target, const QByteArray& arguments) {
+            return call(clock, target, arguments, OtherMethod);
+        };
+
+        QTest::newRow("only the health method") << threeChanges << 3;
+        QTest::newRow("a method with other argument lengths is not health")
+            << threeChanges + other(1.0f, Enemy, longHealthArguments(1, 2, Recorder)) +
+                   other(2.0f, Enemy, longHealthArguments(1, 2, Recorder)) +
+                   other(3.0f, Enemy, longHealthArguments(1, 2, Recorder)) + other(4.0f, Enemy, "12345678") +
+                   other(5.0f, Enemy, longHealthArguments(1, 2, Recorder))
+            << 3;
+        QTest::newRow("a method under which health rises is not health")
+            << threeChanges + other(1.0f, Ally, longHealthArguments(5, 0, Recorder)) +
+                   other(2.0f, Ally, longHealthArguments(6, 0, Recorder)) +
+                   other(3.0f, Ally, longHealthArguments(7, 0, Recorder)) +
+                   other(4.0f, Ally, longHealthArguments(8, 0, Recorder))
+            << 3;
+        QTest::newRow("a method whose attackers are no vehicles is not health")
+            << threeChanges + other(1.0f, Ally, longHealthArguments(5, 0, 7)) +
+                   other(2.0f, Ally, longHealthArguments(4, 0, 7)) + other(3.0f, Ally, longHealthArguments(3, 0, 7)) +
+                   other(4.0f, Ally, longHealthArguments(2, 0, 7))
+            << 3;
+        QTest::newRow("calls on other entities do not count")
+            << threeChanges + call(4.0f, 999, "x") + call(5.0f, 999, longHealthArguments(10, 0, Recorder)) << 3;
+        QTest::newRow("two calls are too few") << threeChanges.left(threeChanges.size() * 2 / 3) << 0;
+    }
+
+    void healthMethodIsFoundFromTheData()
+    {
+        QFETCH(QByteArray, packets);
+        const QVariantMap replay = parseBytes(realLayoutFile(packets));
+        QVERIFY(replay.contains("shot_events"));
+        QTEST(int(replay.value("shot_events").toList().size()), "events");
+    }
+
+    void brokenStreamKeepsTheRest_data()
+    {
+        const QByteArray packets = call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)) + endOfBattle();
+        const QByteArray stream = ReplayFixture::trailingStream(packets);
+        QByteArray wrongKey = ReplayFixture::trailingStream(packets, QByteArray(16, 'k'));
+        QByteArray overstatedSize = stream;
+        qToLittleEndian<quint32>(packets.size() + 1, overstatedSize.data());
+        QByteArray hugeSize = stream;
+        qToLittleEndian<quint32>(0xFFFFFFFF, hugeSize.data());
+        QByteArray compressedBeyondEnd = stream;
+        qToLittleEndian<quint32>(0x7FFFFFF0, compressedBeyondEnd.data() + 4);
+
+        QTest::addColumn<QByteArray>("trailing");
+        QTest::addColumn<QString>("warning");
+        const QString cutShort = "Потік бою після блоків неповний або має некоректні розміри.";
+        const QString noInflate = "Не вдалося розпакувати потік.";
+        QTest::newRow("fewer than 8 size bytes") << stream.left(5) << cutShort;
+        QTest::newRow("enciphered area cut short") << stream.chopped(1) << cutShort;
+        QTest::newRow("compressed size beyond the file") << compressedBeyondEnd << cutShort;
+        QTest::newRow("inflated size of 4 GiB") << hugeSize << cutShort;
+        QTest::newRow("wrong key") << wrongKey << noInflate;
+        QTest::newRow("inflated size differs") << overstatedSize << noInflate;
+        QTest::newRow("last packet runs past the end")
+            << ReplayFixture::trailingStream(packets.chopped(1)) << "Помилка парсингу: неочікуваний кінець потоку.";
+        QTest::newRow("length pointing far past the end")
+            << ReplayFixture::trailingStream(packets + littleEndian<quint32>(0xFFFFFFF0) + QByteArray(8, '\0'))
+            << "Помилка парсингу: неочікуваний кінець потоку.";
+    }
+
+    void brokenStreamKeepsTheRest()
+    {
+        QFETCH(QByteArray, trailing);
+        QFETCH(QString, warning);
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
+        const QVariantMap replay = parseBytes(ReplayFile().addJson(firstBlock).appendBytes(trailing).bytes());
+        QVERIFY(!replay.contains("shot_events"));
+        QVERIFY(!replay.contains("player_positions"));
+        QCOMPARE(replay.value("playerName").toString(), QString("Recorder"));
+        QVERIFY(replay.contains("filePath"));
+    }
+
+    void streamBlockHasPriority()
+    {
+        const QByteArray trailing = ReplayFixture::trailingStream(
+            call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)).repeated(3) + endOfBattle());
+        const QByteArray file = ReplayFile()
+                                    .addJson({{"playerID", 101}, {"vehicles", firstBlock.value("vehicles")}})
+                                    .addBattleStream(ReplayFixture::damagePackets({{2.0, Enemy, Recorder, 77}}))
+                                    .appendBytes(trailing)
+                                    .bytes();
+        const QVariantList events = parseBytes(file).value("shot_events").toList();
+        QCOMPARE(describe(events), QStringList{"2 Recorder>Enemy 77 "});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrailingStream)
+#include "tst_trailingstream.moc"
