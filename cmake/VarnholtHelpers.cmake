@@ -32,7 +32,7 @@ function(varnholt_add_test source)
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/tests" "${source}")
     string(REGEX MATCH "^[^/]+" folder "${relative}")
     if(folder STREQUAL "storage")
-        set(layer varnholt_storage)
+        set(layer varnholt_storage varnholt_analysis)
     elseif(folder STREQUAL "ui")
         set(layer varnholt_ui)
     elseif(folder STREQUAL "app" OR folder STREQUAL "cli")
@@ -47,9 +47,8 @@ function(varnholt_add_test source)
         VARNHOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         VARNHOLT_BINARY_DIR="${PROJECT_BINARY_DIR}")
     varnholt_setup_target(${name})
-    if(folder STREQUAL "cli")
-        add_dependencies(${name} varnholt-cli)
-    endif()
+    # Some tests run the command-line reader; it is cheap to have it built for all.
+    add_dependencies(${name} varnholt-cli)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"

@@ -1,5 +1,6 @@
 #include "storage/databasemanager.h"
 
+#include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
 
 #include <QDateTime>
@@ -97,18 +98,24 @@ bool DatabaseManager::loadFromFile()
         return false;
     }
 
-    const QByteArray bytes = file.readAll();
+    m_loadedFile = file.readAll();
     file.close();
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
-    if (!document.isArray()) {
-        qDebug() << "Failed to parse JSON data. Re-creating file.";
-        keepUnreadableFile();
-        resetAllData();
-        return false;
+    const QByteArray& bytes = m_loadedFile;
+    if (std::optional<QVariantList> records = readJsonArray(bytes)) {
+        m_records = std::move(*records);
+    } else {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (!document.isArray()) {
+            qDebug() << "Failed to parse JSON data. Re-creating file.";
+            m_loadedFile.clear();
+            keepUnreadableFile();
+            resetAllData();
+            return false;
+        }
+        m_records = document.array().toVariantList();
     }
-
-    m_records = document.array().toVariantList();
     if (!StoreFile::splitAssembled(bytes, m_records.size(), m_serialisedRecords)) {
+        m_loadedFile.clear();
         m_serialisedRecords.clear();
         m_serialisedRecords.reserve(m_records.size());
         for (const QVariant& record : std::as_const(m_records))
@@ -126,7 +133,8 @@ bool DatabaseManager::saveToFile()
         qDebug() << "Failed to open file for writing.";
         return false;
     }
-    file.write(StoreFile::assemble(m_serialisedRecords));
+    if (!StoreFile::writeAssembled(file, m_serialisedRecords))
+        file.cancelWriting();
     if (!file.commit()) {
         qDebug() << "Failed to write file:" << file.errorString();
         return false;

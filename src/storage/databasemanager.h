@@ -37,6 +37,8 @@ private:
 
     QVariantList m_records;
     QString m_filePath;
-    // The serialised text of each record, parallel to m_records.
+    // The serialised text of each record, parallel to m_records. Records unchanged
+    // since start-up refer into m_loadedFile instead of holding copies.
     QList<QByteArray> m_serialisedRecords;
+    QByteArray m_loadedFile;
 };

@@ -4,6 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cstring>
+
 namespace StoreFile {
 
 namespace {
@@ -45,6 +47,19 @@ QByteArray assemble(const QList<QByteArray>& serialisedRecords)
     return file;
 }
 
+bool writeAssembled(QIODevice& device, const QList<QByteArray>& serialisedRecords)
+{
+    const auto put = [&device](QByteArrayView bytes) {
+        return device.write(bytes.data(), bytes.size()) == bytes.size();
+    };
+    if (serialisedRecords.isEmpty())
+        return put(kEmpty);
+    bool written = put(kOpening);
+    for (qsizetype i = 0; written && i < serialisedRecords.size(); ++i)
+        written = (i == 0 || put(kSeparator)) && put(serialisedRecords.at(i));
+    return written && put(kClosing);
+}
+
 bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteArray>& serialisedRecords)
 {
     serialisedRecords.clear();
@@ -62,12 +77,14 @@ bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteAr
     qsizetype start = 0;
     serialisedRecords.reserve(recordCount);
     while (true) {
-        const qsizetype next = body.indexOf(boundary, start);
+        const void* found = memmem(body.data() + start, static_cast<size_t>(body.size() - start), boundary.constData(),
+                                   static_cast<size_t>(boundary.size()));
+        const qsizetype next = found ? static_cast<const char*>(found) - body.data() : -1;
         const qsizetype end = next < 0 ? body.size() : next + kRecordEnd.size();
         const QByteArrayView record = body.sliced(start, end - start);
         if (!record.startsWith(kRecordStart) || !record.endsWith(kRecordEnd))
             break;
-        serialisedRecords.append(record.toByteArray());
+        serialisedRecords.append(QByteArray::fromRawData(record.data(), record.size()));
         if (next < 0)
             break;
         start = next + kRecordEnd.size() + kSeparator.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QVariantMap>
 
@@ -17,7 +18,12 @@ QByteArray serialiseRecord(const QVariantMap& record);
 // QJsonDocument(array).toJson(QJsonDocument::Indented) of the same records.
 QByteArray assemble(const QList<QByteArray>& serialisedRecords);
 
-// Splits a file written by assemble() back into the texts of its records.
+// Writes what assemble() returns piece by piece, without building the whole file in
+// memory first. Returns false when the device refused any piece.
+bool writeAssembled(QIODevice& device, const QList<QByteArray>& serialisedRecords);
+
+// Splits a file written by assemble() back into the texts of its records. The texts
+// refer to the bytes of `file` without copying them: keep it alive and unchanged.
 // Returns false when the bytes are not in that exact layout with recordCount
 // elements (a file edited by hand, say); the caller then serialises afresh.
 bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteArray>& serialisedRecords);
