@@ -11,5 +11,10 @@ mkdir -p "$corpus" "$artifacts"
 seeds=("$here/seeds")
 replays="$here/../../shared/replays"
 [ -d "$replays" ] && seeds+=("$replays")
-"$binary" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 \
-  -max_len=4194304 -artifact_prefix="$artifacts/" -print_final_stats=1
+# Fork mode keeps going after a finding, so one run collects every crash, hang and OOM.
+"$binary" "$corpus" "${seeds[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+  -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=4194304 \
+  -artifact_prefix="$artifacts/" -print_final_stats=1
+found=$(find "$artifacts" -type f | wc -l)
+echo "fuzz: $found finding(s) in $artifacts"
+[ "$found" -eq 0 ]
