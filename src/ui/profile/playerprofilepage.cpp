@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <span>
+
 using namespace ProfileFormat;
 
 namespace {
@@ -39,7 +41,6 @@ struct CardSpec
     QStringView objectName;
 };
 
-// In the order of PlayerProfilePage::Card.
 constexpr CardSpec cardSpecs[] = {
     {u"Боїв", 0, 0, u"0", u"battlesCardValue"},
     {u"Перемог %", 0, 1, u"0%", u"winRateCardValue"},
@@ -86,11 +87,11 @@ QStringList statisticsCells(const PlayerStats& stats, const QString& vehicleClas
            << plainInteger(rounded(stats.wn8Score()));
 }
 
-QStringList headerLabels(const QStringView* headers, std::size_t count)
+QStringList headerLabels(std::span<const QStringView> headers)
 {
     QStringList labels;
-    for (std::size_t i = 0; i < count; ++i)
-        labels << headers[i].toString();
+    for (QStringView header : headers)
+        labels << header.toString();
     return labels;
 }
 
@@ -128,6 +129,14 @@ QTextEdit* createPanel(QWidget* parent, const QString& objectName)
     panel->setReadOnly(true);
     panel->setStyleSheet(ProfileStyles::panel.toString());
     return panel;
+}
+
+// A tab page with its vertical layout.
+QVBoxLayout* createTabLayout(QWidget* parent)
+{
+    auto* layout = new QVBoxLayout(new QWidget(parent));
+    layout->setSpacing(sectionSpacing);
+    return layout;
 }
 
 QLabel* createSectionLabel(QStringView text, QWidget* parent)
@@ -180,10 +189,9 @@ void PlayerProfilePage::buildFrame()
 
 QWidget* PlayerProfilePage::buildOverviewTab()
 {
-    auto* tab = new QWidget(this);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setSpacing(sectionSpacing);
+    QVBoxLayout* layout = createTabLayout(this);
 
+    static_assert(std::size(cardSpecs) == cardCount);
     auto* cards = new QGridLayout;
     cards->setSpacing(sectionSpacing);
     for (std::size_t i = 0; i < std::size(cardSpecs); ++i) {
@@ -206,37 +214,31 @@ QWidget* PlayerProfilePage::buildOverviewTab()
     m_chartView->setChart(chart);
     splitter->addWidget(m_chartView);
 
-    m_classTable = createTable(this, headerLabels(classTableHeaders, std::size(classTableHeaders)),
-                               QStringLiteral("overviewClassTable"));
+    m_classTable = createTable(this, headerLabels(classTableHeaders), QStringLiteral("overviewClassTable"));
     splitter->addWidget(m_classTable);
     splitter->setSizes({chartWidth, classTableWidth});
     layout->addWidget(splitter);
-    return tab;
+    return layout->parentWidget();
 }
 
 QWidget* PlayerProfilePage::buildStatisticsTab()
 {
-    auto* tab = new QWidget(this);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setSpacing(sectionSpacing);
-    m_statisticsTable = createTable(this, headerLabels(statisticsTableHeaders, std::size(statisticsTableHeaders)),
-                                    QStringLiteral("statisticsTable"));
+    QVBoxLayout* layout = createTabLayout(this);
+    m_statisticsTable = createTable(this, headerLabels(statisticsTableHeaders), QStringLiteral("statisticsTable"));
     layout->addWidget(m_statisticsTable);
-    return tab;
+    return layout->parentWidget();
 }
 
 QWidget* PlayerProfilePage::buildAnalysisTab()
 {
-    auto* tab = new QWidget(this);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setSpacing(sectionSpacing);
+    QVBoxLayout* layout = createTabLayout(this);
     m_insightsPanel = createPanel(this, QStringLiteral("insightsPanel"));
     m_recommendationsPanel = createPanel(this, QStringLiteral("recommendationsPanel"));
     layout->addWidget(createSectionLabel(ProfileStyles::insightsLabel, this));
     layout->addWidget(m_insightsPanel);
     layout->addWidget(createSectionLabel(ProfileStyles::recommendationsLabel, this));
     layout->addWidget(m_recommendationsPanel);
-    return tab;
+    return layout->parentWidget();
 }
 
 QFrame* PlayerProfilePage::createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLabel)

@@ -40,16 +40,8 @@ public slots:
     void onTabChanged(int index);
 
 private:
-    enum Card
-    {
-        BattlesCard,
-        WinRateCard,
-        DamageCard,
-        Wn8Card,
-        EfficiencyCard,
-        SurvivalCard,
-        CardCount
-    };
+    // Battles, win rate, damage, "WN8", efficiency, survival.
+    static constexpr std::size_t cardCount = 6;
 
     void buildFrame();
     QWidget* buildOverviewTab();
@@ -70,7 +62,7 @@ private:
     QMap<QString, PlayerStats> m_playerStats;
     QComboBox* m_playerBox = nullptr;
     QTabWidget* m_tabs = nullptr;
-    std::array<QLabel*, CardCount> m_cardValues{};
+    std::array<QLabel*, cardCount> m_cardValues{};
     QChartView* m_chartView = nullptr;
     QTableWidget* m_classTable = nullptr;
     QTableWidget* m_statisticsTable = nullptr;

@@ -95,6 +95,15 @@ QString fill(QStringView pattern, const QString& first, const QString& second)
     return pattern.toString().arg(first, second);
 }
 
+// The "best" and "weakest" lines of a damage ranking, each when found.
+void addDamageRanking(const Ranking& ranking, QStringView bestText, QStringView worstText, QStringList& items)
+{
+    if (ranking.hasBest)
+        items << fill(bestText, ranking.bestKey, groupedInteger(ranking.bestValue));
+    if (ranking.hasWorst)
+        items << fill(worstText, ranking.worstKey, groupedInteger(ranking.worstValue));
+}
+
 QString winRateText(double rate)
 {
     return QString::number(rate, 'f', 1);
@@ -220,20 +229,12 @@ QString wrapList(QStringView heading, const QStringList& items)
 QStringList insightItems(const PlayerStats& stats)
 {
     QStringList items;
-    const Ranking classes = rankClasses(stats);
-    if (classes.hasBest)
-        items << fill(Texts::bestClass, classes.bestKey, groupedInteger(classes.bestValue));
-    if (classes.hasWorst)
-        items << fill(Texts::worstClass, classes.worstKey, groupedInteger(classes.worstValue));
+    addDamageRanking(rankClasses(stats), Texts::bestClass, Texts::worstClass, items);
     addWinRateInsight(stats, items);
     if (stats.battles > 0 && stats.survived * 100.0 / stats.battles > Texts::survivalStrengthAbove)
         items << Texts::survivalStrength.toString();
     addScoreInsight(stats, items);
-    const Ranking tiers = rankTiers(stats);
-    if (tiers.hasBest)
-        items << fill(Texts::bestTier, tiers.bestKey, groupedInteger(tiers.bestValue));
-    if (tiers.hasWorst)
-        items << fill(Texts::worstTier, tiers.worstKey, groupedInteger(tiers.worstValue));
+    addDamageRanking(rankTiers(stats), Texts::bestTier, Texts::worstTier, items);
     addTier11Insight(stats, items);
     return items;
 }

@@ -54,10 +54,13 @@ inline constexpr AverageRule averageRules[] = {
     {[](const PlayerStats& s) { return s.totalDamage; }, 1000.0,
      u"<li>🎯 <b>Покращте точність:</b> Працюйте над покращенням середньої шкоди за бій.</li>"},
     {[](const PlayerStats& s) { return s.survived * 100.0; }, 30.0,
-     u"<li>🛡️ <b>Більше обережності:</b> Намагайтеся виживати в більшій кількості "
+     u"<li>🛡️ <b>Більше обережності:</b> Намагайтеся виживати в "
+     u"більшій "
+     u"кількості "
      u"боїв.</li>"},
     {[](const PlayerStats& s) { return s.wins * 100.0; }, 50.0,
-     u"<li>🤝 <b>Командна гра:</b> Більше взаємодії з командою для покращення "
+     u"<li>🤝 <b>Командна гра:</b> Більше взаємодії з командою для "
+     u"покращення "
      u"результатів.</li>"},
     {[](const PlayerStats& s) { return s.totalKills; }, 0.5,
      u"<li>⚔️ <b>Агресивність:</b> Більше активності в знищенні "
@@ -74,10 +77,13 @@ inline constexpr QStringView classPractice =
     u"<li>🔧 <b>Практика з %1:</b> Більше часу приділіть цьому класу техніки.</li>";
 inline constexpr QStringView tierPractice =
     u"<li>📈 <b>Покращення на рівні %1:</b> Працюйте над тактикою для цього рівня техніки.</li>";
-inline constexpr QStringView strongMap = u"<li>🗺️ <b>Сильна карта:</b> %1 (перемоги: %2%) - використовуйте цю "
-                                         u"перевагу.</li>";
-inline constexpr QStringView weakMap = u"<li>🗺️ <b>Карта для покращення:</b> %1 (перемоги: %2%) - вивчіть тактику "
-                                       u"для цієї карти.</li>";
+inline constexpr QStringView strongMap =
+    u"<li>🗺️ <b>Сильна карта:</b> %1 (перемоги: %2%) - використовуйте цю "
+    u"перевагу.</li>";
+inline constexpr QStringView weakMap =
+    u"<li>🗺️ <b>Карта для покращення:</b> %1 (перемоги: %2%) - вивчіть "
+    u"тактику "
+    u"для цієї карти.</li>";
 inline constexpr QStringView strongDamageMap =
     u"<li>💥 <b>Висока ефективність на карті:</b> %1 (середня шкода: %2) - розвивайте цю перевагу.</li>";
 inline constexpr QStringView weakDamageMap =
@@ -85,8 +91,9 @@ inline constexpr QStringView weakDamageMap =
 inline constexpr QStringView moreData = u"<li>📊 <b>Більше даних:</b> Зіграйте більше боїв для точнішого аналізу.</li>";
 inline constexpr QStringView positiveTrend = u"<li>📈 <b>Позитивний тренд:</b> Останні 10 боїв показують "
                                              u"покращення - продовжуйте в тому ж напрямку!</li>";
-inline constexpr QStringView negativeTrend = u"<li>⚠️ <b>Негативний тренд:</b> Останні бої гірші за загальну "
-                                             u"статистику - перегляньте підхід.</li>";
+inline constexpr QStringView negativeTrend =
+    u"<li>⚠️ <b>Негативний тренд:</b> Останні бої гірші за загальну "
+    u"статистику - перегляньте підхід.</li>";
 inline constexpr QStringView damagePotential = u"<li>💪 <b>Потенціал:</b> Ваш рекорд шкоди показує можливості для "
                                                u"покращення середніх показників.</li>";
 inline constexpr QStringView experience = u"<li>⭐ <b>Досвід:</b> Працюйте над отриманням більшого досвіду за бій.</li>";
@@ -136,7 +143,10 @@ struct VehicleHint
 
 inline constexpr VehicleHint vehicleHints[] = {
     {u"Taschenratte", true,
-     u"<li>🛡️ <b>Taschenratte:</b> Використовуйте систему додаткового озброєння для контролю "
+     u"<li>🛡️ <b>Taschenratte:</b> Використовуйте систему додаткового "
+     u"озброєння "
+     u"для "
+     u"контролю "
      u"позицій.</li>"},
     {u"Black Rock", true, u"<li>🏆 <b>Black Rock:</b> Нагорода за кампанію - використовуйте її переваги!</li>"},
     {u"Объект", false, u"<li>⚡ <b>Объект 432У:</b> Розвивайте мобільність та точність стрільби.</li>"},
