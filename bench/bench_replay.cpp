@@ -14,16 +14,19 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <openssl/blowfish.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace {
 
-constexpr int Repetitions = 9;
+constexpr int Repetitions = 15;
 constexpr qsizetype StreamSize = qsizetype(8) << 20;
 
 double threadCpuMilliseconds()
@@ -34,16 +37,24 @@ double threadCpuMilliseconds()
 }
 
 // Processor time of this thread, not wall time, so that other work on the machine counts as little as possible;
-// the best of several runs, the least disturbed one.
-double bestMilliseconds(const std::function<void()>& work)
+// the best of several runs, the least disturbed one. Works that are compared run in turns, so that a busy spell of
+// the machine falls on both alike.
+std::vector<double> bestMilliseconds(const std::vector<std::function<void()>>& works)
 {
-    double best = std::numeric_limits<double>::max();
+    std::vector<double> best(works.size(), std::numeric_limits<double>::max());
     for (int run = 0; run < Repetitions; ++run) {
-        const double start = threadCpuMilliseconds();
-        work();
-        best = std::min(best, threadCpuMilliseconds() - start);
+        for (std::size_t index = 0; index < works.size(); ++index) {
+            const double start = threadCpuMilliseconds();
+            works[index]();
+            best[index] = std::min(best[index], threadCpuMilliseconds() - start);
+        }
     }
     return best;
+}
+
+double bestMilliseconds(const std::function<void()>& work)
+{
+    return bestMilliseconds(std::vector<std::function<void()>>{work}).front();
 }
 
 double megabytesPerSecond(qsizetype bytes, double milliseconds)
@@ -158,11 +169,14 @@ void benchSyntheticStream(const ReplayParser& parser)
                 static_cast<long long>(packets.size()), static_cast<long long>(ciphertext.size()));
 
     QByteArray plaintext;
-    const double decrypt = bestMilliseconds([&] { plaintext = parser.decryptStream(ciphertext); });
+    QByteArray openSslOutput(ciphertext.size(), Qt::Uninitialized);
+    const std::vector<double> decryptTimes =
+        bestMilliseconds({[&] { plaintext = parser.decryptStream(ciphertext); },
+                          [&] { openSslCbc(ciphertext, openSslOutput, BF_DECRYPT); }});
+    const double decrypt = decryptTimes[0];
+    const double openSsl = decryptTimes[1];
     if (!plaintext.startsWith(compressed))
         std::printf("  decryptStream gave wrong bytes!\n");
-    QByteArray openSslOutput(ciphertext.size(), Qt::Uninitialized);
-    const double openSsl = bestMilliseconds([&] { openSslCbc(ciphertext, openSslOutput, BF_DECRYPT); });
     std::printf("  decryptStream          %8.2f ms  %7.1f MiB/s\n", decrypt,
                 megabytesPerSecond(ciphertext.size(), decrypt));
     std::printf("  OpenSSL BF_cbc_encrypt %8.2f ms  %7.1f MiB/s   (decryptStream at %.2f x OpenSSL)\n", openSsl,
@@ -194,14 +208,81 @@ void benchSyntheticStream(const ReplayParser& parser)
     std::printf("  parseReplay            %8.2f ms\n", parse);
 }
 
+// Where the game's stream sits in a replay file: after the blocks, its inflated and compressed sizes, then the
+// enciphered area.
+struct TrailingStream
+{
+    quint32 inflatedSize = 0;
+    quint32 compressedSize = 0;
+    QByteArray enciphered;
+};
+
+std::optional<TrailingStream> trailingStream(const QByteArray& file)
+{
+    if (file.size() < 8)
+        return std::nullopt;
+    const quint32 blocks = qFromLittleEndian<quint32>(file.constData() + 4);
+    qsizetype position = 8;
+    for (quint32 block = 0; block < blocks && position + 4 <= file.size(); ++block)
+        position += 4 + qFromLittleEndian<qint32>(file.constData() + position);
+    if (position + 8 > file.size())
+        return std::nullopt;
+    TrailingStream stream;
+    stream.inflatedSize = qFromLittleEndian<quint32>(file.constData() + position);
+    stream.compressedSize = qFromLittleEndian<quint32>(file.constData() + position + 4);
+    stream.enciphered = file.mid(position + 8, (qsizetype(stream.compressedSize) + 7) / 8 * 8);
+    return stream;
+}
+
+// The least work any reader must do on the stream: OpenSSL's Blowfish block function with the game's chaining
+// (each block XORed with the previous plaintext block), then zlib's inflate into a buffer of the stated size.
+// Returns the inflated size.
+qsizetype opensslZlibFloor(const TrailingStream& stream, QByteArray& plaintext, QByteArray& inflated)
+{
+    const QByteArray replayKey = ReplayKey::decryptionKey();
+    BF_KEY key;
+    BF_set_key(&key, replayKey.size(), reinterpret_cast<const unsigned char*>(replayKey.constData()));
+    BF_LONG previous[2] = {0, 0};
+    for (qsizetype offset = 0; offset < stream.enciphered.size(); offset += 8) {
+        BF_LONG block[2] = {qFromBigEndian<quint32>(stream.enciphered.constData() + offset),
+                            qFromBigEndian<quint32>(stream.enciphered.constData() + offset + 4)};
+        BF_decrypt(block, &key);
+        previous[0] ^= block[0];
+        previous[1] ^= block[1];
+        qToBigEndian<quint32>(previous[0], plaintext.data() + offset);
+        qToBigEndian<quint32>(previous[1], plaintext.data() + offset + 4);
+    }
+    uLongf inflatedSize = uLongf(inflated.size());
+    if (uncompress(reinterpret_cast<Bytef*>(inflated.data()), &inflatedSize,
+                   reinterpret_cast<const Bytef*>(plaintext.constData()), stream.compressedSize) != Z_OK)
+        return -1;
+    return qsizetype(inflatedSize);
+}
+
 void benchRealFiles(const ReplayParser& parser)
 {
     const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
-    std::printf("Real replay files (%s)\n", qPrintable(folder.absolutePath()));
+    std::printf("Real replay files (%s): parseReplay next to OpenSSL Blowfish + zlib alone on the same stream\n",
+                qPrintable(folder.absolutePath()));
     for (const QString& name : folder.entryList({"*.wotreplay"}, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);
-        const double parse = bestMilliseconds([&] { parser.parseReplay(path); });
-        std::printf("  %-45s parseReplay %7.2f ms\n", qPrintable(name), parse);
+        QFile file(path);
+        const std::optional<TrailingStream> stream =
+            file.open(QIODevice::ReadOnly) ? trailingStream(file.readAll()) : std::nullopt;
+        if (!stream) {
+            std::printf("  %-45s no battle stream after the blocks\n", qPrintable(name));
+            continue;
+        }
+        QByteArray plaintext(stream->enciphered.size(), Qt::Uninitialized);
+        QByteArray inflated(qsizetype(stream->inflatedSize), Qt::Uninitialized);
+        qsizetype floorSize = 0;
+        const double floor = bestMilliseconds([&] { floorSize = opensslZlibFloor(*stream, plaintext, inflated); });
+        int events = 0;
+        const double parse = bestMilliseconds(
+            [&] { events = int(parser.parseReplay(path).value(QStringLiteral("shot_events")).toList().size()); });
+        std::printf("  %-45s parseReplay %7.2f ms (%3d events)  floor %7.2f ms%s  ratio %.2f\n", qPrintable(name),
+                    parse, events, floor, floorSize == qsizetype(stream->inflatedSize) ? "" : " (inflate failed)",
+                    parse / floor);
     }
 }
 

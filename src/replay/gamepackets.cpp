@@ -3,25 +3,8 @@
 #include <QtEndian>
 
 namespace {
-constexpr qsizetype PacketHeaderSize = 12;
 constexpr qsizetype MessageHeaderSize = 12;
 } // namespace
-
-std::optional<GamePacket> GamePacketReader::next()
-{
-    if (m_stream.size() - m_position < PacketHeaderSize)
-        return std::nullopt;
-    const char* header = m_stream.data() + m_position;
-    const quint32 length = qFromLittleEndian<quint32>(header);
-    if (length > quint64(m_stream.size() - m_position - PacketHeaderSize))
-        return std::nullopt;
-    GamePacket packet;
-    packet.type = qFromLittleEndian<quint32>(header + 4);
-    packet.clock = qFromLittleEndian<float>(header + 8);
-    packet.payload = m_stream.sliced(m_position + PacketHeaderSize, length);
-    m_position += PacketHeaderSize + length;
-    return packet;
-}
 
 std::optional<EntityMessage> entityMessage(const GamePacket& packet)
 {

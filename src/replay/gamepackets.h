@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtEndian>
 
 #include <optional>
 
@@ -28,12 +29,30 @@ public:
         : m_stream(stream)
     {}
 
-    // The next packet; nothing at the end of the stream or at a packet that runs past it.
-    std::optional<GamePacket> next();
+    // The next packet; nothing at the end of the stream or at a packet that runs past it. Defined here so that the
+    // walks over a hundred thousand packets inline it.
+    std::optional<GamePacket> next()
+    {
+        if (m_stream.size() - m_position < HeaderSize)
+            return std::nullopt;
+        const char* header = m_stream.data() + m_position;
+        const quint32 length = qFromLittleEndian<quint32>(header);
+        if (length > quint64(m_stream.size() - m_position - HeaderSize))
+            return std::nullopt;
+        GamePacket packet;
+        packet.type = qFromLittleEndian<quint32>(header + 4);
+        packet.clock = qFromLittleEndian<float>(header + 8);
+        packet.payload = m_stream.sliced(m_position + HeaderSize, length);
+        m_position += HeaderSize + length;
+        return packet;
+    }
+
     // Every packet was read and the last one ended exactly where the stream ends.
     bool reachedEnd() const { return m_position == m_stream.size(); }
 
 private:
+    static constexpr qsizetype HeaderSize = 12;
+
     QByteArrayView m_stream;
     qsizetype m_position = 0;
 };

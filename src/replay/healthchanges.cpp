@@ -20,8 +20,7 @@ constexpr qsizetype PropertyBlockOffset = PropertyBlockLengthOffset + 4;
 // precede health in the block.
 constexpr int UnseenPropertySize = 1;
 
-std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthProperty,
-                                    const QHash<qint32, int>& propertySizes)
+std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthProperty, const HealthMethodSurvey& survey)
 {
     if (payload.size() < PropertyBlockOffset)
         return std::nullopt;
@@ -38,7 +37,7 @@ std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthPropert
                 return std::nullopt;
             return qFromLittleEndian<qint16>(block.data() + position + 1);
         }
-        const int size = propertySizes.value(propertyId, UnseenPropertySize);
+        const int size = survey.propertySize(propertyId, UnseenPropertySize);
         if (propertyId > healthProperty || size < 0)
             return std::nullopt;
         position += 1 + size;
@@ -50,7 +49,7 @@ std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthPropert
 class HealthTracker final
 {
 public:
-    HealthTracker(const QSet<quint32>& vehicleIds, const HealthMethodSurvey& survey, qint32 healthMethod)
+    HealthTracker(const EntityIdSet& vehicleIds, const HealthMethodSurvey& survey, qint32 healthMethod)
         : m_vehicleIds(vehicleIds)
         , m_survey(survey)
         , m_healthMethod(healthMethod)
@@ -77,8 +76,7 @@ private:
             return;
         m_announced.remove(entityId);
         const std::optional<int> health =
-            m_healthProperty ? healthAtCreation(packet.payload, *m_healthProperty, m_survey.propertySizes())
-                             : std::nullopt;
+            m_healthProperty ? healthAtCreation(packet.payload, *m_healthProperty, m_survey) : std::nullopt;
         if (health)
             m_health.insert(entityId, *health);
         else
@@ -88,14 +86,18 @@ private:
     void addMessage(const GamePacket& packet)
     {
         const std::optional<EntityMessage> message = entityMessage(packet);
-        if (!message || !m_vehicleIds.contains(message->entityId))
+        if (!message)
             return;
-        if (packet.type == GamePacketType::MethodCalled) {
-            if (message->memberId == m_healthMethod)
-                addHealthCall(packet.clock, *message);
-        } else if (m_healthProperty && message->memberId == *m_healthProperty && message->arguments.size() == 2) {
+        // The member is compared first: it rules out nearly every packet at the cost of an integer comparison.
+        const bool healthCall = packet.type == GamePacketType::MethodCalled && message->memberId == m_healthMethod;
+        const bool healthSetting = packet.type == GamePacketType::PropertyChanged && m_healthProperty &&
+                                   message->memberId == *m_healthProperty && message->arguments.size() == 2;
+        if (!(healthCall || healthSetting) || !m_vehicleIds.contains(message->entityId))
+            return;
+        if (healthCall)
+            addHealthCall(packet.clock, *message);
+        else
             announce(message->entityId, qFromLittleEndian<qint16>(message->arguments.data()));
-        }
     }
 
     // The game sends a health property change right before the call that reports the same change. Until that call
@@ -144,7 +146,7 @@ private:
         return it == m_health.cend() ? std::nullopt : std::optional<int>(*it);
     }
 
-    const QSet<quint32>& m_vehicleIds;
+    const EntityIdSet& m_vehicleIds;
     const HealthMethodSurvey& m_survey;
     const qint32 m_healthMethod;
     const std::optional<qint32> m_healthProperty;
@@ -155,8 +157,9 @@ private:
 
 } // namespace
 
-std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicleIds)
+std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicles)
 {
+    const EntityIdSet vehicleIds(vehicles);
     HealthMethodSurvey survey(vehicleIds);
     GamePacketReader surveyReader(packets);
     while (const std::optional<GamePacket> packet = surveyReader.next())

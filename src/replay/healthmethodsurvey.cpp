@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <limits>
+
 namespace {
 
 constexpr qsizetype ShortLayoutSize = 7;
@@ -27,9 +29,11 @@ std::optional<HealthArguments> healthArguments(QByteArrayView arguments)
     return parsed;
 }
 
-HealthMethodSurvey::HealthMethodSurvey(const QSet<quint32>& vehicleIds)
+HealthMethodSurvey::HealthMethodSurvey(const EntityIdSet& vehicleIds)
     : m_vehicleIds(vehicleIds)
-{}
+{
+    m_propertySizes.fill(Unseen);
+}
 
 void HealthMethodSurvey::add(const GamePacket& packet)
 {
@@ -68,14 +72,22 @@ void HealthMethodSurvey::addMethodCall(const EntityMessage& call)
 
 void HealthMethodSurvey::addPropertyChange(const EntityMessage& change)
 {
-    const int size = int(change.arguments.size());
-    const auto known = m_propertySizes.constFind(change.memberId);
-    if (known == m_propertySizes.cend())
-        m_propertySizes.insert(change.memberId, size);
-    else if (*known != size)
-        m_propertySizes.insert(change.memberId, -1);
+    const qsizetype size = change.arguments.size();
+    if (change.memberId >= 0 && change.memberId < qint32(m_propertySizes.size())) {
+        qint16& known = m_propertySizes[change.memberId];
+        const qint16 seen = size > std::numeric_limits<qint16>::max() ? Varying : qint16(size);
+        known = (known == Unseen || known == seen) ? seen : Varying;
+    }
     if (size == HealthValueSize)
         m_lastChange = PropertyChange{change.entityId, change.memberId, change.arguments};
+}
+
+int HealthMethodSurvey::propertySize(int propertyId, int unseenSize) const
+{
+    if (propertyId < 0 || propertyId >= int(m_propertySizes.size()))
+        return Varying;
+    const qint16 size = m_propertySizes[propertyId];
+    return size == Unseen ? unseenSize : size;
 }
 
 bool HealthMethodSurvey::MethodStatistics::reportsHealth() const

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "replay/entityidset.h"
 #include "replay/gamepackets.h"
 
 #include <QHash>
-#include <QSet>
+
+#include <array>
 
 #include <optional>
 
@@ -32,14 +34,15 @@ std::optional<HealthArguments> healthArguments(QByteArrayView arguments);
 class HealthMethodSurvey final
 {
 public:
-    explicit HealthMethodSurvey(const QSet<quint32>& vehicleIds);
+    explicit HealthMethodSurvey(const EntityIdSet& vehicleIds);
 
     void add(const GamePacket& packet);
 
     std::optional<qint32> healthMethod() const;
     std::optional<qint32> healthProperty(qint32 healthMethod) const;
-    // Sizes of the vehicle properties, as their changes show them; -1 for a property seen with several sizes.
-    const QHash<qint32, int>& propertySizes() const { return m_propertySizes; }
+    // The size of a vehicle property's value as its changes show it: `unseenSize` for a property never changed,
+    // -1 for one seen with several sizes. Only ids 0 to 255 are kept, the ids a property block can name.
+    int propertySize(int propertyId, int unseenSize) const;
 
 private:
     struct MethodStatistics
@@ -63,9 +66,11 @@ private:
     void addMethodCall(const EntityMessage& call);
     void addPropertyChange(const EntityMessage& change);
 
-    QSet<quint32> m_vehicleIds;
+    const EntityIdSet& m_vehicleIds;
     QHash<qint32, MethodStatistics> m_methods;
-    QHash<qint32, int> m_propertySizes;
+    static constexpr qint16 Unseen = -2;
+    static constexpr qint16 Varying = -1;
+    std::array<qint16, 256> m_propertySizes;
     // (property, method) -> how often a change of the property was followed by a same-value call of the method.
     QHash<QPair<qint32, qint32>, int> m_announcements;
     std::optional<PropertyChange> m_lastChange;

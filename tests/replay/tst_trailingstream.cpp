@@ -1,4 +1,5 @@
 #include "common/replayfixture.h"
+#include "replay/entityidset.h"
 #include "replay/replayparser.h"
 
 #include <QStandardPaths>
@@ -289,6 +290,26 @@ private slots:
         QVERIFY(!replay.contains("player_positions"));
         QCOMPARE(replay.value("playerName").toString(), QString("Recorder"));
         QVERIFY(replay.contains("filePath"));
+    }
+
+    void vehicleIdsAreFoundWhereverTheyLie_data()
+    {
+        QTest::addColumn<QList<quint32>>("ids");
+        QTest::newRow("close together") << QList<quint32>{10863449, 10863478, 10863460};
+        QTest::newRow("spread widely") << QList<quint32>{5, 4000000000u, 123456789};
+        QTest::newRow("zero and the largest id") << QList<quint32>{0, 0xFFFFFFFFu};
+    }
+
+    void vehicleIdsAreFoundWhereverTheyLie()
+    {
+        QFETCH(QList<quint32>, ids);
+        const EntityIdSet set(QSet<quint32>(ids.cbegin(), ids.cend()));
+        for (const quint32 id : ids) {
+            QVERIFY(set.contains(id));
+            QVERIFY(!set.contains(id + 1) || ids.contains(id + 1));
+            QVERIFY(!set.contains(id - 1) || ids.contains(id - 1));
+        }
+        QVERIFY(!EntityIdSet({}).contains(0));
     }
 
     void streamBlockHasPriority()
