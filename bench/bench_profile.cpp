@@ -24,7 +24,7 @@
 namespace {
 
 constexpr int RecordCount = 1000;
-constexpr int Repetitions = 15;
+constexpr int Repetitions = 31;
 
 // Best of several runs of each piece of work, in milliseconds: the least disturbed one. The pieces take turns, so
 // that a busy machine slows them alike.
@@ -108,6 +108,11 @@ int main(int argc, char* argv[])
 
         const MetricsCalculator calculator;
         PlayerProfilePage page(&store);
+        // The battle metrics of every record in store order, worked out once, so that the grouping can be timed on
+        // its own (every record names its player, so none is skipped).
+        QList<QVariantMap> metricsInOrder;
+        for (const QVariantMap& replay : maps)
+            metricsInOrder << calculator.calculateMetrics(replay);
         const QList<double> times = bestMilliseconds({
             [&] {
                 for (const QVariantMap& replay : maps)
@@ -118,16 +123,23 @@ int main(int argc, char* argv[])
                     return calculator.calculateMetrics(replay);
                 });
             },
+            [&] {
+                qsizetype next = 0;
+                ProfileAggregation::aggregatePlayers(store.getAllReplays(),
+                                                     [&](const QVariantMap&) { return metricsInOrder.at(next++); });
+            },
             [&] { page.onTabChanged(0); },
             [&] { page.recalculateAndDisplay(); },
         });
         const double bare = times.at(0);
         const double aggregation = times.at(1);
-        const double display = times.at(2);
-        const double recalculation = times.at(3);
+        const double grouping = times.at(2);
+        const double display = times.at(3);
+        const double recalculation = times.at(4);
 
         std::printf("  %d bare calculateMetrics calls   %8.2f ms\n", int(maps.size()), bare);
         std::printf("  aggregatePlayers                %8.2f ms  (%.2f x bare)\n", aggregation, aggregation / bare);
+        std::printf("  grouping alone (metrics known)  %8.2f ms\n", grouping);
         std::printf("  displaying one player           %8.2f ms\n", display);
         std::printf("  recalculateAndDisplay()         %8.2f ms  (%.2f x bare; goal <= 1.50 x)\n", recalculation,
                     recalculation / bare);
