@@ -157,10 +157,10 @@ private:
 
 } // namespace
 
-std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicles)
+std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicleIds)
 {
-    const EntityIdSet vehicleIds(vehicles);
-    HealthMethodSurvey survey(vehicleIds);
+    const EntityIdSet vehicles(vehicleIds);
+    HealthMethodSurvey survey(vehicles);
     GamePacketReader surveyReader(packets);
     while (const std::optional<GamePacket> packet = surveyReader.next())
         survey.add(*packet);
@@ -170,7 +170,7 @@ std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, con
     const std::optional<qint32> healthMethod = survey.healthMethod();
     if (!healthMethod)
         return QList<HealthChange>();
-    HealthTracker tracker(vehicleIds, survey, *healthMethod);
+    HealthTracker tracker(vehicles, survey, *healthMethod);
     GamePacketReader trackerReader(packets);
     while (const std::optional<GamePacket> packet = trackerReader.next())
         tracker.add(*packet);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryFile>
 #include <QtEndian>
 
 namespace ReplayFixture {
@@ -196,6 +197,15 @@ bool ReplayFile::write(const QString& path) const
     QFile file(path);
     const QByteArray content = bytes();
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QString writeNewFile(const QString& folder, const QByteArray& bytes)
+{
+    QTemporaryFile file(folder + QStringLiteral("/replay-XXXXXX.wotreplay"));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
 }
 
 bool writeReplay(const QString& path, const QVariantMap& json, const QList<DamageReport>& reports)

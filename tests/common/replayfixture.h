@@ -79,6 +79,9 @@ private:
     QByteArray m_trailing;
 };
 
+// Writes the bytes to a new file in the folder and returns its path; an empty text when that fails.
+QString writeNewFile(const QString& folder, const QByteArray& bytes);
+
 // A replay with a JSON block and a battle stream of the given damage reports.
 bool writeReplay(const QString& path, const QVariantMap& json, const QList<DamageReport>& reports);
 

@@ -56,23 +56,10 @@ class TestReplayParser final : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_fileCount = 0;
-
-    QString writeFile(const QByteArray& bytes)
-    {
-        QFile file(m_dir.filePath(QString("replay%1.wotreplay").arg(++m_fileCount)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return file.fileName();
-    }
 
     QVariantMap parseBytes(const QByteArray& bytes)
     {
-        const QString path = writeFile(bytes);
-        const QVariantMap replay = ReplayParser().parseReplay(path);
-        if (!replay.isEmpty() && replay.value("filePath").toString() != path)
-            qWarning("filePath differs from the path passed in");
-        return replay;
+        return ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes));
     }
 
 private slots:
@@ -128,8 +115,9 @@ private slots:
         QFETCH(QString, warning);
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
-        const QVariantMap replay = parseBytes(file);
-        QVERIFY(replay.contains("filePath"));
+        const QString path = ReplayFixture::writeNewFile(m_dir.path(), file);
+        const QVariantMap replay = ReplayParser().parseReplay(path);
+        QCOMPARE(replay.value("filePath").toString(), path);
         QCOMPARE(withoutPath(replay), expected);
     }
 

@@ -142,15 +142,10 @@ class TestTrailingStream final : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_fileCount = 0;
 
     QVariantMap parseBytes(const QByteArray& bytes)
     {
-        QFile file(m_dir.filePath(QString("real%1.wotreplay").arg(++m_fileCount)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        file.close();
-        return ReplayParser().parseReplay(file.fileName());
+        return ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes));
     }
 
 private slots:
