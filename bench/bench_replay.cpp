@@ -182,20 +182,22 @@ void benchSyntheticStream(const ReplayParser& parser)
     std::printf("  OpenSSL BF_cbc_encrypt %8.2f ms  %7.1f MiB/s   (decryptStream at %.2f x OpenSSL)\n", openSsl,
                 megabytesPerSecond(ciphertext.size(), openSsl), openSsl / decrypt);
 
-    QByteArray inflated;
-    const double inflate = bestMilliseconds([&] { inflated = qUncompress(plaintext); });
-    std::printf("  qUncompress            %8.2f ms\n", inflate);
-
-    // Only the walk is timed, not freeing its events afterwards.
+    // The inflate and the walk run in turns; the walk is timed without freeing its events afterwards.
+    const QByteArray inflated = qUncompress(plaintext);
+    double inflate = std::numeric_limits<double>::max();
     double walk = std::numeric_limits<double>::max();
     int events = 0;
     for (int run = 0; run < Repetitions; ++run) {
+        double start = threadCpuMilliseconds();
+        const QByteArray inflatedAgain = qUncompress(plaintext);
+        inflate = std::min(inflate, threadCpuMilliseconds() - start);
         QVariantMap replay = {{"playerID", 100}};
-        const double start = threadCpuMilliseconds();
+        start = threadCpuMilliseconds();
         parser.parsePacketStream(inflated, replay);
         walk = std::min(walk, threadCpuMilliseconds() - start);
         events = int(replay.value("shot_events").toList().size());
     }
+    std::printf("  qUncompress            %8.2f ms\n", inflate);
     std::printf("  parsePacketStream      %8.2f ms  (%d events; %.2f x the inflate)\n", walk, events, walk / inflate);
 
     QTemporaryDir dir;
