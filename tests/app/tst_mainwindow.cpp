@@ -4,11 +4,13 @@
 #include "ui/profile/playerprofilepage.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -94,6 +96,27 @@ private slots:
         navigationList(window)->item(1)->setText("Інше");
         clickEntry(window, "Інше");
         QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    void profileEntryRecomputesOnEveryClick()
+    {
+        MainWindow window;
+        auto* store = window.findChild<DatabaseManager*>();
+        auto* players = window.findChild<QComboBox*>("playerBox");
+        QVERIFY(players);
+        const auto saveSilently = [store](const QString& path, const QString& player) {
+            // Without the store's signal only the click can bring the new battle in.
+            const QSignalBlocker blocker(store);
+            store->saveReplayData(path, {{"playerName", player}, {"playerID", 1}, {"personal", QVariantMap{}}});
+        };
+
+        saveSilently("/r/a.wotreplay", "Alpha");
+        clickEntry(window, "Профіль гравця");
+        QCOMPARE(players->findText("Alpha") >= 0, true);
+
+        saveSilently("/r/b.wotreplay", "Bravo");
+        clickEntry(window, "Профіль гравця");
+        QCOMPARE(players->findText("Bravo") >= 0, true);
     }
 
     void exitClosesWindow()
