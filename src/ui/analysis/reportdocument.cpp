@@ -112,20 +112,31 @@ void appendCards(QString& html, const Sources& sources)
     html += divClose;
 }
 
+QString clanText(const QVariantMap& entry)
+{
+    const QString clan = textOf(entry, "clanAbbrev");
+    return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
+}
+
 // The first vehicle in key order that carries the player's name decides, even
-// when its clan is empty and a later one is not.
+// when its clan is empty and a later one is not. In a replay with battle results
+// the merged "vehicles" are the results' own and carry no names; the results'
+// "players" (keyed by account id, with "name" and "clanAbbrev") name the clan there.
 QString clanOf(const Sources& sources)
 {
     const QString playerName = textOf(sources.replay, "playerName");
     const QVariantMap vehicles = valueOf(sources.replay, "vehicles").toMap();
     for (const QVariant& vehicle : vehicles) {
         const QVariantMap entry = vehicle.toMap();
-        if (textOf(entry, "name") != playerName)
-            continue;
-        const QString clan = textOf(entry, "clanAbbrev");
-        return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
+        if (textOf(entry, "name") == playerName)
+            return clanText(entry);
     }
-    return noClan;
+    // Looked up by account id: in battles with anonymised players "name" is the
+    // shown alias and only "realName" matches the replay's player name.
+    const QVariantMap players = valueOf(sources.replay, "players").toMap();
+    const QString accountId = QString::number(valueOf(sources.replay, "playerID").toULongLong());
+    const auto player = players.constFind(accountId);
+    return player == players.cend() ? noClan : clanText(player->toMap());
 }
 
 void appendClanAndTeam(QString& html, const Sources& sources)

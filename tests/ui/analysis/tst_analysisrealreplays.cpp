@@ -38,24 +38,32 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("damageCard");
+        QTest::addColumn<QString>("clan");
         QTest::newRow("0.9.15.1 hills") << "1-0_9_15_1-10_hills-EU-full.wotreplay"
-                                        << "6,946";
+                                        << "6,946"
+                                        << "Немає";
         QTest::newRow("1.0.0.2 himmelsdorf") << "1-1_0_0_2-04_himmelsdorf-NA-full.wotreplay"
-                                             << "4,604";
+                                             << "4,604"
+                                             << "GIMP";
         QTest::newRow("1.9.1.2 erlenberg") << "1-1_9_1_2-13_erlenberg-EU-full.wotreplay"
-                                           << "4,294";
+                                           << "4,294"
+                                           << "Немає";
         QTest::newRow("1.11.1.0 czech") << "1-1_11_1_0-114_czech-NA-full.wotreplay"
-                                        << "5,977";
+                                        << "5,977"
+                                        << "Немає";
         QTest::newRow("1.14.1.2 el hallouf") << "1-1_14_1_2-29_el_hallouf-EU-full.wotreplay"
-                                             << "6,555";
+                                             << "6,555"
+                                             << "HCSV";
         QTest::newRow("1.19.0.2 caucasus") << "1-1_19_0_2-37_caucasus-NA-full.wotreplay"
-                                           << "3,175";
+                                           << "3,175"
+                                           << "CZ4R";
     }
 
     void battleResultsGiveFullReport()
     {
         QFETCH(QString, file);
         QFETCH(QString, damageCard);
+        QFETCH(QString, clan);
         const QString path = replayPath(file);
         QVERIFY2(QFile::exists(path), qPrintable(path));
         DatabaseManager store;
@@ -71,6 +79,7 @@ private slots:
               "Детальний аналіз ігрової поведінки", "Персональні рекомендації", "Хронологія бою"})
             QVERIFY2(report.contains(QString::fromUtf8(section)), section);
         QVERIFY(report.contains(QStringLiteral("Нанесено шкоди:\n") + damageCard));
+        QVERIFY(report.contains(QStringLiteral("Клан: ") + clan));
         QVERIFY(!report.contains(QStringLiteral("Недостатньо даних для розрахунку ключових метрик.")));
         QCOMPARE(store.getAllReplays().size(), 1);
         QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);

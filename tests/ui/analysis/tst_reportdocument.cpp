@@ -285,29 +285,47 @@ void TestReportDocument::resultCardsWithGroupedNumbers()
 void TestReportDocument::clanOfThePlayer_data()
 {
     QTest::addColumn<QVariant>("vehicles");
+    QTest::addColumn<QVariant>("players");
     QTest::addColumn<QString>("clan");
+    // The results' players of a recorded battle, keyed by account id; "name" may be an alias.
+    const QVariantMap resultPlayers{
+        {"5005", QVariantMap{{"name", "Alias"}, {"realName", playerName}, {"clanAbbrev", "RSLT"}}},
+        {"6006", QVariantMap{{"name", playerName}, {"clanAbbrev", "OTHR"}}}};
+    const QVariantMap resultVehicles{{"101", QVariantMap{{"accountDBID", 5005}, {"team", 1}}}};
 
     QTest::newRow("player's clan") << QVariant(QVariantMap{{"7", vehicle(QStringLiteral("Other"), "OTHR")},
                                                            {"8", vehicle(playerName, "WOLF")}})
-                                   << "WOLF";
+                                   << QVariant() << "WOLF";
     QTest::newRow("first in key order decides, even without a clan")
-        << QVariant(QVariantMap{{"10", vehicle(playerName, {})}, {"9", vehicle(playerName, "LATE")}}) << "Немає";
+        << QVariant(QVariantMap{{"10", vehicle(playerName, {})}, {"9", vehicle(playerName, "LATE")}}) << QVariant()
+        << "Немає";
     QTest::newRow("first in key order with a clan")
-        << QVariant(QVariantMap{{"10", vehicle(playerName, "EARLY")}, {"9", vehicle(playerName, {})}}) << "EARLY";
+        << QVariant(QVariantMap{{"10", vehicle(playerName, "EARLY")}, {"9", vehicle(playerName, {})}}) << QVariant()
+        << "EARLY";
     QTest::newRow("name compared case-sensitively")
-        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << "Немає";
-    QTest::newRow("no vehicles") << QVariant() << "Немає";
+        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає";
+    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає";
+    QTest::newRow("results' players by account id") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT";
+    QTest::newRow("a vehicle naming the player comes first")
+        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF";
+    QTest::newRow("results' players without the account")
+        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає";
 }
 
 void TestReportDocument::clanOfThePlayer()
 {
     QFETCH(QVariant, vehicles);
+    QFETCH(QVariant, players);
     QFETCH(QString, clan);
 
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("vehicles"));
     if (vehicles.isValid())
         replay.insert(QStringLiteral("vehicles"), vehicles);
+    if (players.isValid()) {
+        replay.insert(QStringLiteral("players"), players);
+        replay.insert(QStringLiteral("playerID"), 5005.0);
+    }
     QVERIFY(buildWith(replay, sampleMetrics())
                 .contains(QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> "
                                          "1</p>")
