@@ -4,6 +4,9 @@
 set -euo pipefail
 binary=$1
 seconds=${2:-600}
+# Real replays are 1-2 MB; under the sanitizers one of them takes close to the 1 s hang
+# limit, so the fuzzer works on their first part (the tests read them whole).
+max_len=${FUZZ_MAX_LEN:-262144}
 here=$(cd "$(dirname "$0")" && pwd)
 corpus="$here/corpus"
 artifacts="$here/artifacts"
@@ -13,7 +16,7 @@ replays="$here/../../shared/replays"
 [ -d "$replays" ] && seeds+=("$replays")
 # Fork mode keeps going after a finding, so one run collects every crash, hang and OOM.
 "$binary" "$corpus" "${seeds[@]}" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
-  -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=4194304 \
+  -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len="$max_len" \
   -artifact_prefix="$artifacts/" -print_final_stats=1
 found=$(find "$artifacts" -type f | wc -l)
 echo "fuzz: $found finding(s) in $artifacts"

@@ -26,9 +26,41 @@ void mergeMembers(QVariantMap& target, const QJsonObject& object)
         target.insert(it.key(), it.value());
 }
 
+// Real replay blocks hold at most a few thousand JSON values. Each value costs a few
+// hundred bytes once converted to variants, so a crafted block of millions of tiny
+// values (50 MB of "[1,1,1,...") would take gigabytes and minutes; such a block is not
+// read as JSON. The limit is fifty times the largest block seen in real files.
+constexpr qsizetype kMaxJsonValues = 250'000;
+
+// Counts the places where a JSON value can start (document start, "[", "{", "," and
+// ":" outside strings): an upper bound of the number of values, found in one cheap pass.
+bool hasMoreJsonValuesThan(QByteArrayView text, qsizetype limit)
+{
+    qsizetype values = 1;
+    bool inString = false;
+    bool escaped = false;
+    for (const char character : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (character == '\\')
+                escaped = true;
+            else if (character == '"')
+                inString = false;
+        } else if (character == '"') {
+            inString = true;
+        } else if (character == ',' || character == '[' || character == '{' || character == ':') {
+            if (++values > limit)
+                return true;
+        }
+    }
+    return false;
+}
+
 void classifyBlock(const QByteArray& block, ReplayBlocks& blocks)
 {
-    const QJsonDocument document = QJsonDocument::fromJson(block);
+    const QJsonDocument document =
+        hasMoreJsonValuesThan(block, kMaxJsonValues) ? QJsonDocument() : QJsonDocument::fromJson(block);
     if (document.isObject()) {
         mergeMembers(blocks.members, document.object());
     } else if (document.isArray()) {
