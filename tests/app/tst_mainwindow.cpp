@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "common/messageboxanswers.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
@@ -131,11 +132,11 @@ private slots:
     void aboutBox()
     {
         MainWindow window;
-        const auto box = TestSupport::answerNextMessageBox(QMessageBox::Ok);
+        const MessageBoxAnswers boxes;
         findAction(window, "Про програму")->trigger();
-        QVERIFY(box->seen);
-        QCOMPARE(box->title, QString("Про застосунок"));
-        QVERIFY(box->text.contains("<p>Версія: 1.0</p>"));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QString("Про застосунок"));
+        QVERIFY(boxes.at(0).text.contains("<p>Версія: 1.0</p>"));
     }
 
     void settingsResetAnsweredNoKeepsEverything()
@@ -143,20 +144,19 @@ private slots:
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
         store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
-        std::shared_ptr<TestSupport::AnsweredBox> question;
+        const MessageBoxAnswers boxes({QMessageBox::No});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Налаштування"));
             QCOMPARE(dialog->size(), QSize(400, 200));
-            question = TestSupport::answerNextMessageBox(QMessageBox::No);
             dialog->findChild<QPushButton*>()->click();
             dialogStillOpen = dialog->isVisible();
             static_cast<QDialog*>(dialog)->reject();
         });
         findAction(window, "Параметри")->trigger();
-        QVERIFY(question && question->seen);
-        QCOMPARE(question->title, QString("Скидання даних"));
-        QCOMPARE(question->text, QString("Ви впевнені, що хочете скинути всі дані аналізу?"));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QString("Скидання даних"));
+        QCOMPARE(boxes.at(0).text, QString("Ви впевнені, що хочете скинути всі дані аналізу?"));
         QVERIFY(dialogStillOpen);
         QCOMPARE(store->getAllReplays().size(), 1);
     }
@@ -166,18 +166,17 @@ private slots:
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
         store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
-        std::shared_ptr<QList<TestSupport::AnsweredBox>> boxes;
+        const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool closedAfterReset = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
-            boxes = TestSupport::answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
             dialog->findChild<QPushButton*>()->click();
             closedAfterReset = !dialog->isVisible();
         });
         findAction(window, "Параметри")->trigger();
         QVERIFY(closedAfterReset);
-        QVERIFY(boxes && boxes->at(1).seen);
-        QCOMPARE(boxes->at(1).title, QString("Готово"));
-        QCOMPARE(boxes->at(1).text, QString("Всі дані успішно скинуто."));
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.at(1).title, QString("Готово"));
+        QCOMPARE(boxes.at(1).text, QString("Всі дані успішно скинуто."));
         QVERIFY(store->getAllReplays().isEmpty());
     }
 
@@ -187,10 +186,9 @@ private slots:
         DatabaseManager* store = window.findChild<DatabaseManager*>();
         QFile::remove(store->storeFilePath());
         QVERIFY(QDir().mkpath(store->storeFilePath()));
-        std::shared_ptr<QList<TestSupport::AnsweredBox>> boxes;
+        const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
-            boxes = TestSupport::answerMessageBoxes({QMessageBox::Yes, QMessageBox::Ok});
             dialog->findChild<QPushButton*>()->click();
             dialogStillOpen = dialog->isVisible();
             static_cast<QDialog*>(dialog)->reject();
@@ -198,8 +196,9 @@ private slots:
         findAction(window, "Параметри")->trigger();
         QDir(store->storeFilePath()).removeRecursively();
         QVERIFY(dialogStillOpen);
-        QVERIFY(boxes && boxes->at(1).seen);
-        QCOMPARE(boxes->at(1).text, QString("Не вдалося скинути дані."));
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.at(1).title, QString("Помилка"));
+        QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані."));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/messageboxanswers.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "storage/storefile.h"
@@ -180,13 +181,13 @@ private slots:
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         QVERIFY(!store.saveReplayData("/r/b.wotreplay", sampleReplay(200)));
         QCOMPARE(changed.count(), 0);
-        const auto box = TestSupport::answerNextMessageBox(QMessageBox::Ok);
+        const MessageBoxAnswers boxes;
 
         QVERIFY(!store.resetAllData());
         QCOMPARE(changed.count(), 0);
-        QVERIFY(box->seen);
-        QCOMPARE(box->title, QString("Помилка"));
-        QCOMPARE(box->text, QString("Не вдалося скинути дані."));
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QString("Помилка"));
+        QCOMPARE(boxes.at(0).text, QString("Не вдалося скинути дані."));
         QVERIFY(store.getAllReplays().isEmpty());
         QDir(store.storeFilePath()).removeRecursively();
     }

@@ -1,6 +1,6 @@
 #include "analysispagedriver.h"
 #include "common/testsupport.h"
-#include "messageboxanswers.h"
+#include "common/messageboxanswers.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 
