@@ -18,6 +18,17 @@ namespace {
 const QString kFilePathKey = QStringLiteral("filePath");
 const QString kAnalysisDataKey = QStringLiteral("analysisData");
 
+// The records of a store file, or nothing when it is not a JSON array.
+std::optional<QVariantList> readRecords(const QByteArray& bytes)
+{
+    if (std::optional<QVariantList> records = readJsonArray(bytes))
+        return records;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    if (!document.isArray())
+        return std::nullopt;
+    return document.array().toVariantList();
+}
+
 QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData)
 {
     return QVariantMap{{kFilePathKey, filePath}, {kAnalysisDataKey, analysisData}};
@@ -100,29 +111,30 @@ bool DatabaseManager::loadFromFile()
 
     m_loadedFile = file.readAll();
     file.close();
-    const QByteArray& bytes = m_loadedFile;
-    if (std::optional<QVariantList> records = readJsonArray(bytes)) {
-        m_records = std::move(*records);
-    } else {
-        const QJsonDocument document = QJsonDocument::fromJson(bytes);
-        if (!document.isArray()) {
-            qDebug() << "Failed to parse JSON data. Re-creating file.";
-            m_loadedFile.clear();
-            keepUnreadableFile();
-            resetAllData();
-            return false;
-        }
-        m_records = document.array().toVariantList();
-    }
-    if (!StoreFile::splitAssembled(bytes, m_records.size(), m_serialisedRecords)) {
+    std::optional<QVariantList> records = readRecords(m_loadedFile);
+    if (!records) {
+        qDebug() << "Failed to parse JSON data. Re-creating file.";
         m_loadedFile.clear();
-        m_serialisedRecords.clear();
-        m_serialisedRecords.reserve(m_records.size());
-        for (const QVariant& record : std::as_const(m_records))
-            m_serialisedRecords.append(StoreFile::serialiseRecord(record.toMap()));
+        keepUnreadableFile();
+        resetAllData();
+        return false;
     }
+    m_records = std::move(*records);
+    takeSerialisedRecords();
     qDebug() << "Data loaded successfully.";
     return true;
+}
+
+void DatabaseManager::takeSerialisedRecords()
+{
+    if (StoreFile::splitAssembled(m_loadedFile, m_records.size(), m_serialisedRecords))
+        return;
+    // A file in another layout (edited by hand, say) is serialised afresh.
+    m_loadedFile.clear();
+    m_serialisedRecords.clear();
+    m_serialisedRecords.reserve(m_records.size());
+    for (const QVariant& record : std::as_const(m_records))
+        m_serialisedRecords.append(StoreFile::serialiseRecord(record.toMap()));
 }
 
 bool DatabaseManager::saveToFile()

@@ -32,6 +32,7 @@ signals:
 private:
     bool loadFromFile();
     bool saveToFile();
+    void takeSerialisedRecords();
     void keepUnreadableFile();
     qsizetype indexOf(const QString& filePath) const;
 

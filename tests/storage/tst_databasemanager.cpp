@@ -138,6 +138,20 @@ private slots:
         QVERIFY(readFile(reloaded.storeFilePath()).startsWith(before.left(before.size() - 3)));
     }
 
+    void fileInAnotherLayoutIsReadAndRewrittenIndented()
+    {
+        QDir().mkpath(m_folder);
+        const QString path = QDir(m_folder).filePath("replays.json");
+        writeFile(path, R"([{"filePath":"/r/a.wotreplay","analysisData":{"playerName":"Hand","x":1.5}}])");
+
+        DatabaseManager store;
+        QCOMPARE(store.getReplayData("/r/a.wotreplay").value("playerName").toString(), QString("Hand"));
+        store.saveReplayData("/r/b.wotreplay", sampleReplay(1));
+        const QJsonArray expected = QJsonArray::fromVariantList(store.getAllReplays());
+        QCOMPARE(readFile(path), QJsonDocument(expected).toJson(QJsonDocument::Indented));
+        QVERIFY(keptAsideFiles(m_folder).isEmpty());
+    }
+
     void removingUnknownPathNeitherWritesNorEmits()
     {
         DatabaseManager store;
