@@ -51,8 +51,9 @@ bench: build
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_FUZZ=ON \
 	  -DVARNHOLT_BUILD_TESTS=OFF -DVARNHOLT_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) --target fuzz_parsereplay -j$(JOBS)
-	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS)
+	cmake --build $(FUZZ_DIR) --target fuzz_parsereplay fuzz_storereader -j$(JOBS)
+	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS) fuzz/seeds
+	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_storereader $(FUZZ_SECONDS) fuzz/seeds-store
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
