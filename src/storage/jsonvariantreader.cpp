@@ -14,7 +14,9 @@ namespace {
 // The depth at which QJsonDocument gives up too.
 constexpr int kMaxDepth = 1024;
 // Bounds the key table for documents whose keys never repeat.
-constexpr size_t kMaxSharedKeys = 4096;
+constexpr size_t kMaxSharedKeys = 16384;
+// Longer texts rarely repeat; hashing them would only cost time.
+constexpr qsizetype kMaxSharedLength = 40;
 
 class JsonReader
 {
@@ -61,7 +63,7 @@ private:
         }
         case '"': {
             QString text;
-            if (!readString(text))
+            if (!readSharedString(text))
                 return false;
             value = std::move(text);
             return true;
@@ -107,7 +109,7 @@ private:
         while (true) {
             skipWhitespace();
             QString key;
-            if (!readKey(key))
+            if (!readSharedString(key))
                 return false;
             skipWhitespace();
             if (!consume(':'))
@@ -124,9 +126,10 @@ private:
         }
     }
 
-    // Keys repeat across thousands of records ("damage", "attackerId" ...): sharing one
-    // QString per distinct plain key saves an allocation and a conversion each time.
-    bool readKey(QString& key)
+    // Keys and short texts repeat across thousands of records ("damage", player and
+    // vehicle names ...): sharing one QString per distinct plain text saves an
+    // allocation and a conversion each time.
+    bool readSharedString(QString& key)
     {
         if (m_position == m_end || *m_position != '"')
             return false;
@@ -134,7 +137,7 @@ private:
         const char* end = start;
         while (end != m_end && *end != '"' && *end != '\\' && static_cast<unsigned char>(*end) < 0x80)
             ++end;
-        if (end == m_end || *end != '"')
+        if (end == m_end || *end != '"' || end - start > kMaxSharedLength)
             return readString(key);
         const std::string_view raw(start, static_cast<size_t>(end - start));
         m_position = end + 1;
