@@ -1,3 +1,4 @@
+#include "common/identicalvariants.h"
 #include "replay/replayparser.h"
 #include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
@@ -8,38 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// Equal values of equal types, all the way down.
-bool identical(const QVariant& left, const QVariant& right)
-{
-    if (left.typeId() != right.typeId())
-        return false;
-    if (left.typeId() == QMetaType::QVariantMap) {
-        const QVariantMap a = left.toMap();
-        const QVariantMap b = right.toMap();
-        if (a.keys() != b.keys())
-            return false;
-        for (auto it = a.cbegin(); it != a.cend(); ++it) {
-            if (!identical(it.value(), b.value(it.key())))
-                return false;
-        }
-        return true;
-    }
-    if (left.typeId() == QMetaType::QVariantList) {
-        const QVariantList a = left.toList();
-        const QVariantList b = right.toList();
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (!identical(a.at(i), b.at(i)))
-                return false;
-        }
-        return true;
-    }
-    if (left.typeId() == QMetaType::Double) // keeps -0.0 and 0.0 apart
-        return std::signbit(left.toDouble()) == std::signbit(right.toDouble()) && left == right;
-    return left == right;
-}
 
 QVariantList qtReading(const QByteArray& json)
 {
@@ -76,7 +45,7 @@ private slots:
         QFETCH(QByteArray, json);
         const std::optional<QVariantList> read = readJsonArray(json);
         QVERIFY(read.has_value());
-        QVERIFY(identical(*read, qtReading(json)));
+        QVERIFY(identicalVariants(*read, qtReading(json)));
     }
 
     void leavesUncertainInputToQt_data()
@@ -115,7 +84,7 @@ private slots:
         const QByteArray file = StoreFile::assemble(records);
         const std::optional<QVariantList> read = readJsonArray(file);
         QVERIFY(read.has_value());
-        QVERIFY(identical(*read, qtReading(file)));
+        QVERIFY(identicalVariants(*read, qtReading(file)));
     }
 };
 
