@@ -1,8 +1,8 @@
 // Times the player profile's recalculation over a store of 1,000 records built from the real replays, next to the
 // bare battle metrics calculation on the same maps that the recalculation has to run anyway.
 
+#include "benchsupport.h"
 #include "metrics/metricscalculator.h"
-#include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
 #include "ui/profile/profileaggregation.h"
@@ -11,9 +11,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -42,37 +39,6 @@ QList<double> bestMilliseconds(const QList<std::function<void()>>& works)
     return best;
 }
 
-void silence(QtMsgType, const QMessageLogContext&, const QString&)
-{}
-
-QList<QVariantMap> parsedReplays()
-{
-    const ReplayParser parser;
-    const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
-    QList<QVariantMap> replays;
-    for (const QString& name : folder.entryList({"*.wotreplay"}, QDir::Files, QDir::Name)) {
-        const QVariantMap replay = parser.parseReplay(folder.filePath(name));
-        if (!replay.isEmpty())
-            replays << replay;
-    }
-    return replays;
-}
-
-// Writes the store file the way the store itself does, so that the store loads 1,000 separate records, as after
-// a restart, without rewriting its file once per added record.
-bool writeStoreFile(const QString& path, const QList<QVariantMap>& replays)
-{
-    QJsonArray records;
-    for (int i = 0; i < RecordCount; ++i) {
-        const QVariantMap& replay = replays.at(i % replays.size());
-        const QString filePath =
-            QStringLiteral("/replays/%1-%2.wotreplay").arg(i).arg(replay.value("mapName").toString());
-        records.append(QJsonObject::fromVariantMap({{"filePath", filePath}, {"analysisData", replay}}));
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(records).toJson()) > 0;
-}
-
 QList<QVariantMap> storedReplays(const DatabaseManager& store)
 {
     QList<QVariantMap> replays;
@@ -87,15 +53,17 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(silence);
+    qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
 
-    const QList<QVariantMap> replays = parsedReplays();
-    if (replays.isEmpty() || !writeStoreFile(QDir(folder).filePath("replays.json"), replays)) {
+    // Loaded from its file, as after a restart.
+    const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
+    if (replays.isEmpty() || !BenchSupport::writeFile(QDir(folder).filePath("replays.json"),
+                                                      BenchSupport::storeFileOf(replays, RecordCount))) {
         std::printf("No replays could be read from %s\n", VARNHOLT_REPLAYS_DIR);
         return 1;
     }

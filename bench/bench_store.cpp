@@ -1,8 +1,7 @@
 // A store of 1,000 battles built from the real replays: start-up load, adding one
 // record, profile recalculation and peak memory, each next to its bare floor.
-#include "replay/replayparser.h"
+#include "benchsupport.h"
 #include "storage/databasemanager.h"
-#include "storage/storefile.h"
 #include "ui/profile/playerprofilepage.h"
 
 #include <QApplication>
@@ -23,9 +22,6 @@ namespace {
 constexpr int kRecords = 1000;
 constexpr int kRepeats = 5;
 
-void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
-{}
-
 // Best of several runs, in milliseconds.
 double bestMs(const std::function<void()>& work, int repeats = kRepeats)
 {
@@ -37,16 +33,6 @@ double bestMs(const std::function<void()>& work, int repeats = kRepeats)
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
-}
-
-QList<QVariantMap> parsedRealReplays()
-{
-    const ReplayParser parser;
-    QList<QVariantMap> replays;
-    const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
-    for (const QString& name : folder.entryList({QStringLiteral("*.wotreplay")}, QDir::Files, QDir::Name))
-        replays << parser.parseReplay(folder.filePath(name));
-    return replays;
 }
 
 QByteArray readAll(const QString& path)
@@ -75,10 +61,10 @@ int main(int argc, char* argv[])
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(silenceLog);
+    qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
 
-    const QList<QVariantMap> replays = parsedRealReplays();
+    const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
     if (replays.isEmpty()) {
         std::fprintf(stderr, "no replays in %s\n", VARNHOLT_REPLAYS_DIR);
         return 1;
@@ -90,19 +76,9 @@ int main(int argc, char* argv[])
         DatabaseManager empty;
         storePath = empty.storeFilePath();
     }
-    QList<QByteArray> records;
-    for (int i = 0; i < kRecords; ++i) {
-        QVariantMap replay = replays.at(i % replays.size());
-        const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 4, 10, QLatin1Char('0'));
-        replay.insert(QStringLiteral("filePath"), path);
-        records << StoreFile::serialiseRecord(
-            {{QStringLiteral("filePath"), path}, {QStringLiteral("analysisData"), replay}});
-    }
-    const QByteArray fileBytes = StoreFile::assemble(records);
-    QFile storeFile(storePath);
-    if (!storeFile.open(QIODevice::WriteOnly) || storeFile.write(fileBytes) != fileBytes.size())
+    const QByteArray fileBytes = BenchSupport::storeFileOf(replays, kRecords);
+    if (!BenchSupport::writeFile(storePath, fileBytes))
         return 1;
-    storeFile.close();
     std::printf("store: %d records, %.1f MiB\n", kRecords, fileBytes.size() / 1048576.0);
 
     const double bareParse = bestMs([&] { QJsonDocument::fromJson(fileBytes); });

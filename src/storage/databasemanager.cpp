@@ -29,6 +29,11 @@ std::optional<QVariantList> readRecords(const QByteArray& bytes)
     return document.array().toVariantList();
 }
 
+QString pathOf(const QVariant& record)
+{
+    return record.toMap().value(kFilePathKey).toString();
+}
+
 QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData)
 {
     return QVariantMap{{kFilePathKey, filePath}, {kAnalysisDataKey, analysisData}};
@@ -78,7 +83,7 @@ void DatabaseManager::removeReplayData(const QString& filePath)
 {
     bool removed = false;
     for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
-        if (m_records.at(i).toMap().value(kFilePathKey).toString() == filePath) {
+        if (pathOf(m_records.at(i)) == filePath) {
             m_records.removeAt(i);
             m_serialisedRecords.removeAt(i);
             removed = true;
@@ -169,7 +174,7 @@ void DatabaseManager::keepUnreadableFile()
 qsizetype DatabaseManager::indexOf(const QString& filePath) const
 {
     for (qsizetype i = 0; i < m_records.size(); ++i) {
-        if (m_records.at(i).toMap().value(kFilePathKey).toString() == filePath)
+        if (pathOf(m_records.at(i)) == filePath)
             return i;
     }
     return -1;

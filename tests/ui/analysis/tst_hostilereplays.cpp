@@ -26,11 +26,6 @@ QByteArray littleEndian32(quint32 value)
     return bytes;
 }
 
-QByteArray header(quint32 blockCount)
-{
-    return littleEndian32(0x11343212) + littleEndian32(blockCount);
-}
-
 QByteArray tinyValuesJson(qint64 size)
 {
     QByteArray json = "{\"items\":[";
@@ -88,10 +83,11 @@ private slots:
     void readWithBoundedMemory_data()
     {
         QTest::addColumn<QByteArray>("file");
-        const QByteArray json = "{\"playerID\": 7}";
-        const QByteArray jsonBlock = littleEndian32(quint32(json.size())) + json;
-        QTest::newRow("block count 4294967295, tiny file") << header(0xFFFFFFFF) + jsonBlock;
-        QTest::newRow("block size of 2 GiB") << header(2) + jsonBlock + littleEndian32(0x80000000u - 1) + "abc";
+        const QVariantMap json{{"playerID", 7}};
+        QTest::newRow("block count 4294967295, tiny file")
+            << ReplayFile().addJson(json).declareBlockCount(0xFFFFFFFF).bytes();
+        QTest::newRow("block size of 2 GiB")
+            << ReplayFile().addJson(json).declareBlockCount(2).appendBytes(littleEndian32(0x7FFFFFFF) + "abc").bytes();
         QTest::newRow("JSON nested 100,000 deep")
             << ReplayFile().addBlock(QByteArray(100000, '[') + QByteArray(100000, ']')).bytes();
         QTest::newRow("50 MiB JSON block of tiny values") << ReplayFile().addBlock(tinyValuesJson(50 * kMiB)).bytes();

@@ -1,0 +1,55 @@
+#pragma once
+
+// What the benchmarks share: the real replays, read once, and a store file of many
+// battles built from them.
+
+#include "replay/replayparser.h"
+#include "storage/storefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <QVariantMap>
+
+namespace BenchSupport {
+
+inline void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
+{}
+
+// Every readable replay of the shared folder, in name order.
+inline QList<QVariantMap> parsedRealReplays()
+{
+    const ReplayParser parser;
+    const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
+    QList<QVariantMap> replays;
+    for (const QString& name : folder.entryList({QStringLiteral("*.wotreplay")}, QDir::Files, QDir::Name)) {
+        const QVariantMap replay = parser.parseReplay(folder.filePath(name));
+        if (!replay.isEmpty())
+            replays << replay;
+    }
+    return replays;
+}
+
+// The bytes that `count` saves of the replays in turn, each under its own path, leave
+// in replays.json; written in one go instead of by `count` rewrites of a growing file.
+inline QByteArray storeFileOf(const QList<QVariantMap>& replays, int count)
+{
+    QList<QByteArray> records;
+    records.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QVariantMap replay = replays.at(i % replays.size());
+        const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 4, 10, QLatin1Char('0'));
+        replay.insert(QStringLiteral("filePath"), path);
+        records << StoreFile::serialiseRecord(
+            {{QStringLiteral("filePath"), path}, {QStringLiteral("analysisData"), replay}});
+    }
+    return StoreFile::assemble(records);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace BenchSupport
