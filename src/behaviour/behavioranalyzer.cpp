@@ -8,6 +8,7 @@
 #include "behaviour/reporttext.h"
 #include "behaviour/weaknessanalysis.h"
 #include "behaviour/winprediction.h"
+#include "metrics/replayidentity.h"
 
 using namespace Qt::StringLiterals;
 
@@ -42,7 +43,9 @@ QVariantMap BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const Q
     const BehaviorProfile profile = calculateBehaviorProfile(metrics);
     const CombatEfficiency combat = calculateCombatEfficiency(metrics);
     const TeamInteraction team = calculateTeamInteraction(metrics);
-    const QString mapName = replay.value(u"mapDisplayName"_s, u"Unknown"_s).toString();
+    // The shown name is Ukrainian; the map's kind is read from words of its English name.
+    const QString mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);
+    const QString mapType = classifyMapType(ReplayIdentity::englishMapName(replay, u"Unknown"_s));
     const QString grade = determinePerformanceGrade(damageOf(metrics), metrics.value(u"damageAssisted"_s, 0).toDouble(),
                                                     metrics.value(u"vehicleType"_s).toString(),
                                                     metrics.value(u"vehicleTier"_s, 0).toInt());
@@ -58,7 +61,7 @@ QVariantMap BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const Q
     report.insert(u"weaknessAnalysis"_s, ReportSections::weaknessAnalysis(analyzeWeaknesses(replay, metrics)));
     report.insert(u"advancedCombatEfficiency"_s, ReportSections::advancedCombatEfficiency(combat));
     report.insert(u"teamSynergy"_s, ReportSections::teamSynergy(team));
-    report.insert(u"mapAnalysis"_s, ReportSections::mapAnalysis(mapName, classifyMapType(mapName)));
+    report.insert(u"mapAnalysis"_s, ReportSections::mapAnalysis(mapName, mapType));
     report.insert(u"positioning"_s, ReportSections::positioning());
     report.insert(u"machineLearning"_s, ReportSections::machineLearning(buildPredictionModel(replay, metrics)));
     report.insert(u"historicalComparison"_s, compareWithHistory(replay, metrics));

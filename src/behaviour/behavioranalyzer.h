@@ -23,7 +23,8 @@ public:
     explicit BehaviorAnalyzer(QObject* parent = nullptr);
 
     // Sixteen sections, or an empty map for an empty metrics map. From the
-    // replay only "mapDisplayName" and "playerName" are read.
+    // replay only the map ("mapName", "mapDisplayName") and "playerName" are
+    // read; the map is named in Ukrainian where the game's map list can.
     QVariantMap analyzeBehavior(const QVariantMap& replay, const QVariantMap& metrics) const;
 
     BehaviorProfile calculateBehaviorProfile(const QVariantMap& metrics) const;

@@ -8,3 +8,4 @@ int runParseCommand(const QStringList& arguments);
 int runMetricsCommand(const QStringList& arguments);
 int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
+int runVehicleCommand(const QStringList& arguments);

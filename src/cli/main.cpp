@@ -22,11 +22,13 @@ const std::array kCommands{
     Command{"metrics", "metrics FILE...", runMetricsCommand, false},
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
+    Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
 };
 
 // The readers' diagnostics would mix with the one-line errors on standard error;
 // they are shown only when VARNHOLT_LOG is set.
-void dropDiagnostics(QtMsgType, const QMessageLogContext&, const QString&) {}
+void dropDiagnostics(QtMsgType, const QMessageLogContext&, const QString&)
+{}
 
 int printUsage()
 {
@@ -61,6 +63,8 @@ int main(int argc, char* argv[])
         if (name != command.name)
             continue;
         const auto application = createApplication(argc, argv, command.needsGui);
+        // The program's own application-data folder holds the user's game data files.
+        QCoreApplication::setApplicationName(QStringLiteral("Varnholt"));
         const QStringList arguments = QCoreApplication::arguments().mid(2);
         return command.run(arguments);
     }

@@ -1,6 +1,6 @@
 #include "metrics/metricscalculator.h"
 
-#include "metrics/vehiclecatalogue.h"
+#include "metrics/replayidentity.h"
 
 #include <cmath>
 
@@ -149,13 +149,17 @@ QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
     if (personal == replay.cend() || playerId == replay.cend())
         return {};
 
-    const VehicleInfo vehicle = lookupVehicle(replay.value(u"playerVehicle"_s).toString());
+    const VehicleIdentity vehicle = ReplayIdentity::recorderVehicle(replay);
     const PlayerFigures figures = readFigures(findPlayerEntry(personal->toMap(), playerId->toULongLong()));
 
     QVariantMap metrics;
     metrics.insert(u"cleanVehicleName"_s, vehicle.name);
     metrics.insert(u"vehicleTier"_s, vehicle.tier);
-    metrics.insert(u"vehicleType"_s, vehicle.type);
+    metrics.insert(u"vehicleType"_s, vehicle.vehicleClass);
+    metrics.insert(u"vehicleTag"_s, vehicle.tag);
+    metrics.insert(u"vehicleFullName"_s, vehicle.fullName);
+    metrics.insert(u"vehiclePremium"_s, vehicle.premium);
+    metrics.insert(u"vehicleIdentifiedBy"_s, vehicleMatchName(vehicle.match));
     insertFigures(metrics, figures);
     insertDerivedValues(metrics, figures);
     return metrics;

@@ -14,9 +14,15 @@ class MetricsCalculator final : public QObject
 public:
     explicit MetricsCalculator(QObject* parent = nullptr);
 
-    // Returns exactly 28 keys, or an empty map when the replay has no
+    // Returns exactly 32 keys, or an empty map when the replay has no
     // "personal" or no "playerID". A player missing from "personal" still
-    // gives all 28 keys, with the vehicle filled and every figure at its
+    // gives all 32 keys, with the vehicle filled and every figure at its
     // default. "accuracy" and "penetrationRatio" are texts such as "77.78%".
+    //
+    // The vehicle, as the game's lists tell it at the battle's version:
+    // "cleanVehicleName" (short name), "vehicleFullName", "vehicleTier",
+    // "vehicleType" (class), "vehiclePremium", "vehicleTag" ("nation:tag")
+    // and "vehicleIdentifiedBy" ("tag", "typeCompDescr", "oldTag" or
+    // "catalogue").
     QVariantMap calculateMetrics(const QVariantMap& replay) const;
 };

@@ -77,6 +77,27 @@ private slots:
         const QJsonObject metrics = QJsonDocument::fromJson(result.lines.value(0)).object().value("metrics").toObject();
         QCOMPARE(metrics.value("totalDamageDealt").toDouble(), 3175.0);
         QCOMPARE(metrics.value("cleanVehicleName").toString(), QString("M103"));
+        QCOMPARE(metrics.value("vehicleTier").toInt(), 9);
+        QCOMPARE(metrics.value("vehicleTag").toString(), QString("usa:A66_M103"));
+        QCOMPARE(metrics.value("vehicleIdentifiedBy").toString(), QString("tag"));
+    }
+
+    void vehiclePrintsWhatEachTagResolvesTo()
+    {
+        const CliResult result = runCli({"vehicle", "--version", "0.9.8", "germany-G113_SP_I_C", "ussr:KV1", "11777"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 3);
+        const QJsonObject spIC = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(spIC.value("tag").toString(), QString("germany-G113_SP_I_C"));
+        QCOMPARE(spIC.value("name").toString(), QString("SP I C"));
+        QCOMPARE(spIC.value("tier").toInt(), 7);
+        QCOMPARE(spIC.value("class").toString(), QString("lightTank"));
+        QCOMPARE(spIC.value("premium").toBool(), false);
+        QCOMPARE(spIC.value("foundBy").toString(), QString("tag"));
+        QCOMPARE(QJsonDocument::fromJson(result.lines[1]).object().value("foundBy").toString(), QString("oldTag"));
+        const QJsonObject byId = QJsonDocument::fromJson(result.lines[2]).object();
+        QCOMPARE(byId.value("resolvedTag").toString(), QString("ussr:R80_KV1"));
+        QCOMPARE(byId.value("foundBy").toString(), QString("typeCompDescr"));
     }
 
     void unreadableFileFailsButOthersArePrinted()
@@ -95,6 +116,8 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
+        QTest::newRow("vehicle without a tag") << QStringList{"vehicle"};
+        QTest::newRow("vehicle with a bad version") << QStringList{"vehicle", "--version", "new", "ussr:R45_IS-7"};
     }
 
     void usageErrors()

@@ -112,7 +112,7 @@ void TestMetricsCalculator::playerNotFound()
     QFETCH(QVariantMap, personal);
     const QVariantMap metrics = calculator.calculateMetrics(replayWith(personal));
 
-    QCOMPARE(metrics.size(), 28);
+    QCOMPARE(metrics.size(), 32);
     QCOMPARE(metrics.value(u"cleanVehicleName"_s), QVariant(u"IS-7"_s));
     QCOMPARE(metrics.value(u"vehicleTier"_s), QVariant(10));
     QCOMPARE(metrics.value(u"vehicleType"_s), QVariant(u"heavyTank"_s));
@@ -147,9 +147,13 @@ void TestMetricsCalculator::fullEntry_data()
     const auto row = [](const QString& key, const QVariant& expected) {
         QTest::newRow(qPrintable(key)) << key << expected;
     };
-    row(u"cleanVehicleName"_s, u"VK 72.01 (K)"_s);
+    row(u"cleanVehicleName"_s, u"VK 72.01 K"_s);
+    row(u"vehicleFullName"_s, u"VK 72.01 (K)"_s);
     row(u"vehicleTier"_s, 10);
     row(u"vehicleType"_s, u"heavyTank"_s);
+    row(u"vehicleTag"_s, u"germany:G92_VK7201"_s);
+    row(u"vehiclePremium"_s, true);
+    row(u"vehicleIdentifiedBy"_s, u"tag"_s);
     row(u"totalDamageDealt"_s, 2750.0);
     row(u"damageAssisted"_s, 550.0);
     row(u"damageBlockedByArmor"_s, 1200.0);
@@ -183,7 +187,7 @@ void TestMetricsCalculator::fullEntry()
     QFETCH(QVariant, expected);
     const QVariantMap metrics = calculator.calculateMetrics(replayFromJson(fullReplayJson));
 
-    QCOMPARE(metrics.size(), 28);
+    QCOMPARE(metrics.size(), 32);
     QVERIFY(metrics.contains(key));
     QCOMPARE(metrics.value(key).metaType(), expected.metaType());
     QCOMPARE(metrics.value(key), expected);
@@ -265,7 +269,8 @@ void TestMetricsCalculator::realReplay_data()
     QTest::addColumn<QVariantMap>("expected");
     // Figures read by hand from the player's entry in the battle results block of each file.
     QTest::newRow("el hallouf, 60TP") << u"1-1_14_1_2-29_el_hallouf-EU-full.wotreplay"_s
-                                      << QVariantMap{{u"cleanVehicleName"_s, u"60TP Lewandowskiego"_s},
+                                      << QVariantMap{{u"cleanVehicleName"_s, u"60TP"_s},
+                                                     {u"vehicleFullName"_s, u"60TP Lewandowskiego"_s},
                                                      {u"vehicleTier"_s, 10},
                                                      {u"vehicleType"_s, u"heavyTank"_s},
                                                      {u"totalDamageDealt"_s, 6555.0},
@@ -309,7 +314,7 @@ void TestMetricsCalculator::realReplay()
     QVERIFY(replay.contains(u"personal"_s));
 
     const QVariantMap metrics = calculator.calculateMetrics(replay);
-    QCOMPARE(metrics.size(), 28);
+    QCOMPARE(metrics.size(), 32);
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(metrics.value(it.key()), it.value());
 }

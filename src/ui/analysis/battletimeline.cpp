@@ -1,5 +1,7 @@
 #include "ui/analysis/battletimeline.h"
 
+#include "metrics/replayidentity.h"
+
 #include <QStringList>
 #include <QVariantList>
 
@@ -29,6 +31,7 @@ const QString styleElement =
                    "            .friendly-fire { background-color: #4b1f1f; }\n"
                    "            .crit { font-style: italic; color: #ffb3b3; }\n"
                    "            .kill { font-weight: bold; color: #ff7b7b; }\n"
+                   "            .vehicle { color: #9aa7b8; }\n"
                    "        </style>\n    ");
 const QString tableStart =
     QStringLiteral("<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
@@ -36,6 +39,7 @@ const QString tableStart =
 const QString tableEnd = QStringLiteral("</tbody></table>");
 const QString rowTemplate = QStringLiteral("<tr class='%1'><td>%2</td><td>%3</td><td>%4</td>"
                                            "<td style='text-align:right;' class='%5'>%6</td><td>%7</td></tr>");
+const QString nameWithVehicle = QStringLiteral("%1 <span class='vehicle'>(%2)</span>");
 const QString critSpan = QStringLiteral(" <span class='crit'>(%1)</span>");
 const QString killSpan = QStringLiteral(" <span class='kill'>ЗНИЩЕНО!</span>");
 const QString destroyedCrit = QStringLiteral("знищено");
@@ -90,7 +94,29 @@ QString damageClass(int damage, const QString& attacker, const QString& target, 
     return {};
 }
 
-QString rowHtml(const QVariantMap& event, const QString& playerName)
+using VehicleNames = QHash<quint32, QString>;
+
+// The short vehicle name of every entity the replay names a vehicle for.
+VehicleNames vehicleNamesOf(const QVariantMap& replay)
+{
+    VehicleNames names;
+    const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
+    for (auto it = vehicles.cbegin(); it != vehicles.cend(); ++it) {
+        if (!it->name.isEmpty())
+            names.insert(it.key(), it->name);
+    }
+    return names;
+}
+
+// "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
+QString participantHtml(const QString& name, const QVariant& entityId, const VehicleNames& vehicles)
+{
+    const QString vehicle = vehicles.value(entityId.toUInt());
+    return vehicle.isEmpty() ? name.toHtmlEscaped()
+                             : nameWithVehicle.arg(name.toHtmlEscaped(), vehicle.toHtmlEscaped());
+}
+
+QString rowHtml(const QVariantMap& event, const QString& playerName, const VehicleNames& vehicles)
 {
     const QString attacker = event.value(QStringLiteral("attackerName")).toString();
     const QString target = event.value(QStringLiteral("targetName")).toString();
@@ -98,7 +124,8 @@ QString rowHtml(const QVariantMap& event, const QString& playerName)
     const QString rowClass =
         event.value(QStringLiteral("isFriendlyFire")).toBool() ? QStringLiteral("friendly-fire") : QString();
     return rowTemplate.arg(rowClass, formatEventTime(event.value(QStringLiteral("timestamp")).toFloat()),
-                           attacker.toHtmlEscaped(), target.toHtmlEscaped(),
+                           participantHtml(attacker, event.value(QStringLiteral("attackerId")), vehicles),
+                           participantHtml(target, event.value(QStringLiteral("targetId")), vehicles),
                            damageClass(damage, attacker, target, playerName), QString::number(damage),
                            outcomeText(event));
 }
@@ -120,9 +147,10 @@ QString buildHtml(const QVariantMap& replay)
         return noDamageEventsNotice;
 
     const QString playerName = replay.value(QStringLiteral("playerName")).toString();
+    const VehicleNames vehicles = vehicleNamesOf(replay);
     QString html = styleElement + tableStart;
     for (const QVariant& event : events)
-        html += rowHtml(event.toMap(), playerName);
+        html += rowHtml(event.toMap(), playerName, vehicles);
     html += tableEnd;
     return html;
 }

@@ -1,5 +1,7 @@
 #include "ui/analysis/reportdocument.h"
 
+#include "metrics/replayidentity.h"
+#include "metrics/tiernumerals.h"
 #include "ui/analysis/battletimeline.h"
 #include "ui/analysis/reportfragments.h"
 
@@ -88,13 +90,21 @@ QString replayText(const Sources& sources, const char* key, const QString& fallb
     return sources.replay.value(QLatin1String(key), fallback).toString().toHtmlEscaped();
 }
 
+// "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
+QString vehicleText(const QVariantMap& metrics)
+{
+    const QString name = textOf(metrics, "cleanVehicleName");
+    const int tier = valueOf(metrics, "vehicleTier").toInt();
+    return tier > 0 ? vehicleWithTier.arg(name, tierNumeral(tier)) : name;
+}
+
 void appendGeneral(QString& html, const Sources& sources)
 {
     html += generalHeading + generalListOpen;
     html += playerLine.arg(replayText(sources, "playerName"));
     html += serverLine.arg(replayText(sources, "serverName", notAvailable));
-    html += mapLine.arg(replayText(sources, "mapDisplayName", notAvailable));
-    html += vehicleLine.arg(textOf(sources.metrics, "cleanVehicleName").toHtmlEscaped());
+    html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
+    html += vehicleLine.arg(vehicleText(sources.metrics).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.
     const int winnerTeam = valueOf(valueOf(sources.replay, "common").toMap(), "winnerTeam").toInt();

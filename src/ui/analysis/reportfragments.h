@@ -25,6 +25,7 @@ inline const QString playerLine = QStringLiteral("<li><b>Гравець:</b> %1<
 inline const QString serverLine = QStringLiteral("<li><b>Сервер:</b> %1</li>");
 inline const QString mapLine = QStringLiteral("<li><b>Карта:</b> %1</li>");
 inline const QString vehicleLine = QStringLiteral("<li><b>Техніка:</b> %1</li>");
+inline const QString vehicleWithTier = QStringLiteral("%1 (рівень %2)");
 inline const QString resultLine = QStringLiteral("<li><b>Результат бою:</b> %1</li>");
 inline const QString victory = QStringLiteral("<span style='color:#88ff88; font-weight:600;'>Перемога</span>");
 inline const QString defeat = QStringLiteral("<span style='color:#ff8888; font-weight:600;'>Поразка</span>");

@@ -1,5 +1,7 @@
 #include "ui/profile/profileaggregation.h"
 
+#include "metrics/replayidentity.h"
+
 namespace ProfileAggregation {
 
 namespace {
@@ -44,7 +46,8 @@ void addClass(PlayerStats& stats, const QVariantMap& metrics, const BattleFigure
 
 void addMap(PlayerStats& stats, const QVariantMap& replay, const BattleFigures& battle)
 {
-    const QString map = replay.value(QStringLiteral("mapName"), QStringLiteral("Unknown")).toString();
+    // Grouped by the name the map list gives the arena, whatever the recorder's client language was.
+    const QString map = ReplayIdentity::mapName(replay, QStringLiteral("Unknown"));
     ++stats.battlesByMap[map];
     if (battle.won)
         ++stats.winsByMap[map];

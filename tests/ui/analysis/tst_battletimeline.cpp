@@ -73,6 +73,8 @@ private slots:
     void eventMissingEveryField();
     void storedEventAfterJsonRoundTrip();
     void hostileNamesAreEscaped();
+    void namesCarryTheirVehicles_data();
+    void namesCarryTheirVehicles();
 };
 
 void TestBattleTimeline::noticesWithoutEvents_data()
@@ -115,6 +117,7 @@ void TestBattleTimeline::wholeFragmentForOneEvent()
         "            .friendly-fire { background-color: #4b1f1f; }\n"
         "            .crit { font-style: italic; color: #ffb3b3; }\n"
         "            .kill { font-weight: bold; color: #ff7b7b; }\n"
+        "            .vehicle { color: #9aa7b8; }\n"
         "        </style>\n    "
         "<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
         "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>"
@@ -284,6 +287,41 @@ void TestBattleTimeline::hostileNamesAreEscaped()
     QCOMPARE(row.target, QStringLiteral("&lt;a href='http://example.invalid'&gt;%2 &amp; co&lt;/a&gt;"));
     // The escaped name is still compared as the plain name.
     QCOMPARE(onlyRow(damageEvent(playerName, hostileTarget, 100)).damageClass, QStringLiteral("damage-dealt"));
+}
+
+void TestBattleTimeline::namesCarryTheirVehicles_data()
+{
+    QTest::addColumn<QVariantMap>("vehicles");
+    const QVariantMap blockZero{
+        {QStringLiteral("11"), QVariantMap{{QStringLiteral("vehicleType"), QStringLiteral("usa:A66_M103")}}},
+        {QStringLiteral("12"), QVariantMap{{QStringLiteral("vehicleType"), QStringLiteral("ussr:R45_IS-7")}}}};
+    const QVariantMap results{
+        {QStringLiteral("11"), QVariantList{QVariantMap{{QStringLiteral("typeCompDescr"), 9505}}}},
+        {QStringLiteral("12"), QVariantList{QVariantMap{{QStringLiteral("typeCompDescr"), 7169}}}}};
+    QTest::newRow("tags of the first block") << blockZero;
+    QTest::newRow("ids of the battle results") << results;
+}
+
+void TestBattleTimeline::namesCarryTheirVehicles()
+{
+    QFETCH(QVariantMap, vehicles);
+    QVariantMap hit = damageEvent(playerName, QStringLiteral("Enemy"), 350);
+    hit.insert(QStringLiteral("attackerId"), 11);
+    hit.insert(QStringLiteral("targetId"), 12);
+    QVariantMap fromTheWorld = damageEvent(QStringLiteral("Невідомо"), playerName, 50);
+    fromTheWorld.insert(QStringLiteral("attackerId"), 0);
+    fromTheWorld.insert(QStringLiteral("targetId"), 11);
+    QVariantMap replay = replayWith({hit, fromTheWorld});
+    replay.insert(QStringLiteral("vehicles"), vehicles);
+    replay.insert(QStringLiteral("clientVersionFromXml"), QStringLiteral("World of Tanks v.1.19.0.2 #76"));
+
+    const QList<Row> rows = rowsOf(BattleTimeline::buildHtml(replay));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].attacker, QStringLiteral("Recorder <span class='vehicle'>(M103)</span>"));
+    QCOMPARE(rows[0].target, QStringLiteral("Enemy <span class='vehicle'>(IS-7)</span>"));
+    QCOMPARE(rows[0].damageClass, QStringLiteral("damage-dealt"));
+    QCOMPARE(rows[1].attacker, QStringLiteral("Невідомо"));
+    QCOMPARE(rows[1].damageClass, QStringLiteral("damage-received"));
 }
 
 QTEST_GUILESS_MAIN(TestBattleTimeline)

@@ -241,7 +241,7 @@ private slots:
     void showsTotalsButNoClassesForUnknownVehicles()
     {
         DatabaseManager database;
-        store(database, "Tester", {withDamage(700, "ussr-R90_IS_4M")});
+        store(database, "Tester", {withDamage(700, "ussr-R999_Nothing_4M")});
         PlayerProfilePage page(&database);
         QCOMPARE(cardTexts(page).mid(0, 3), QStringList({"1", "0.0%", "700"}));
         QVERIFY(pieSeries(page));

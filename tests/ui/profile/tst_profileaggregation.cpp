@@ -217,6 +217,16 @@ private slots:
         QCOMPARE(stats.survived, 0);
     }
 
+    // Recorders' clients name the map in their own language; the arena tag decides.
+    void groupsAMapUnderItsUkrainianName()
+    {
+        PlayerStats stats;
+        for (const char* displayName : {"Mines", "Rudnici", "Miny"})
+            ProfileAggregation::addBattle(stats, QVariantMap{{"mapName", "10_hills"}, {"mapDisplayName", displayName}},
+                                          QVariantMap{});
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{QString::fromUtf8("Копальні"), 3}}));
+    }
+
     void keepsUnknownVehiclesOutOfTheClasses()
     {
         Battle unknown;
@@ -245,7 +255,7 @@ private slots:
         QVERIFY(stats.battlesByClass.isEmpty());
         QVERIFY(stats.battlesByTier.isEmpty());
         QVERIFY(stats.battlesByVehicle.isEmpty());
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"", 1}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Unknown", 1}}));
     }
 
     void keepsTheLastThirtyResults()

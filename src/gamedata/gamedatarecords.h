@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gamedata/gameversion.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <utility>
+
+// One vehicle tag of the game's vehicle list, as the game client defined it.
+struct VehicleRecord
+{
+    QString tag; // "nation:tag", as block 0's "vehicles" write it
+    QString nation;
+    int tier = 0;         // the newest tier
+    QString vehicleClass; // "lightTank", "mediumTank", "heavyTank", "AT-SPG" or "SPG"
+    bool premium = false;
+    QString shortName;                              // may be empty
+    QString name;                                   // may be empty
+    quint32 typeCompDescr = 0;                      // the id battle results write: id << 8 | nation << 4 | 1
+    QList<std::pair<GameVersion, int>> tierHistory; // oldest first
+    GameVersion firstVersion;
+    GameVersion lastVersion;
+
+    // The tier in force at a version: the last change not later than it. Before the first known change the first
+    // tier holds; for an unknown version, the newest.
+    int tierAt(const GameVersion& version) const;
+    // Whether the client lists of this version held the tag.
+    bool isListedAt(const GameVersion& version) const;
+    // The short name the game shows in battle; the full name when that is empty; else a name made from the tag
+    // ("usa:A84_M48A1" -> "M48A1").
+    QString displayName() const;
+    // The full name; the display name when that is empty.
+    QString fullName() const;
+};
+
+// One arena of the game's map list.
+struct MapRecord
+{
+    QString arenaTag;      // "10_hills", as block 0 writes "mapName"
+    int id = 0;            // 0 when the list gives none
+    QString name;          // English, may be empty
+    QString ukrainianName; // may be empty
+    GameVersion firstVersion;
+    GameVersion lastVersion;
+};
+
+// The rows of a data file that could be read, and a message for each row or header that could not ("line 7: ...").
+template <typename Record> struct GameDataTable
+{
+    QList<Record> rows;
+    QStringList errors;
+};
+
+// Reads the vehicle and map lists in their CSV form (columns as in data/vehicles.csv and data/maps.csv, header
+// first). A row with a missing or malformed value is left out with an error; a wrong header is one error and no rows.
+GameDataTable<VehicleRecord> readVehicleTable(QStringView csv);
+GameDataTable<MapRecord> readMapTable(QStringView csv);

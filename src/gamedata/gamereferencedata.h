@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gamedata/gamedatarecords.h"
+
+#include <QHash>
+#include <QList>
+#include <QMultiHash>
+#include <QString>
+
+// The game's own vehicle and map lists: the copies compiled into the program, with the user's newer copies on top.
+//
+// After a game patch a user can put a vehicles.csv or maps.csv with the same columns into the application-data
+// folder: its rows add to the built-in ones and replace those with the same tag. A file with any malformed row is
+// logged with the row's line and ignored as a whole, so a half-edited file never mixes with the data.
+//
+// Read-only once built; any thread may use it.
+class GameReferenceData final
+{
+public:
+    // The built-in lists with the application-data folder's files on top, read once at first use.
+    static const GameReferenceData& instance();
+
+    // The built-in lists with the files of `overrideFolder` on top; an empty folder name adds nothing.
+    static GameReferenceData load(const QString& overrideFolder);
+
+    // Rows replace those with the same tag (vehicles) or arena tag (maps).
+    void addVehicles(const QList<VehicleRecord>& vehicles);
+    void addMaps(const QList<MapRecord>& maps);
+
+    // The row of an exact "nation:tag"; null when there is none.
+    const VehicleRecord* vehicle(const QString& tag) const;
+    // Every row with this "typeCompDescr": ids were reused over the years.
+    QList<const VehicleRecord*> vehiclesWithId(quint32 typeCompDescr) const;
+    // The rows of the nation whose tag ends with "_" + `oldTag`: "ussr", "KV1" -> ussr:R80_KV1.
+    QList<const VehicleRecord*> vehiclesEndingWith(const QString& nation, const QString& oldTag) const;
+    // The row of an arena tag ("10_hills"); null when there is none.
+    const MapRecord* map(const QString& arenaTag) const;
+
+private:
+    void indexVehicle(qsizetype index);
+    void rebuildVehicleIndexes();
+
+    QList<VehicleRecord> m_vehicles;
+    QHash<QString, qsizetype> m_vehicleByTag;
+    QMultiHash<quint32, qsizetype> m_vehiclesById;
+    QMultiHash<QString, qsizetype> m_vehiclesBySuffix; // "nation:suffix" after each "_" of a tag
+    QHash<QString, MapRecord> m_maps;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gamedata/gameversion.h"
+
+#include <QString>
+
+class GameReferenceData;
+
+// How a vehicle was told: by its exact tag, by the results' vehicle id, by an old tag that ends a newer one, or, when
+// the game's lists know none of these, by the compiled-in catalogue's name rules.
+enum class VehicleMatch
+{
+    Tag,
+    TypeCompDescr,
+    OldTagSuffix,
+    CatalogueRules,
+};
+
+// "tag", "typeCompDescr", "oldTag", "catalogue": the words varnholt-cli and the metrics write.
+QString vehicleMatchName(VehicleMatch match);
+
+// A vehicle as a battle of a given game version saw it.
+struct VehicleIdentity
+{
+    QString tag;  // "nation:tag" of the list row; the tag as given when the catalogue answered
+    QString name; // the game's short name
+    QString fullName;
+    int tier = 0;         // in force at the battle's version; 0 for a vehicle nobody knows
+    QString vehicleClass; // "heavyTank", "mediumTank", "lightTank", "AT-SPG", "SPG" or "unknown"
+    bool premium = false;
+    VehicleMatch match = VehicleMatch::CatalogueRules;
+};
+
+// What a replay says about one vehicle.
+struct VehicleQuery
+{
+    QString tag;               // "nation:tag" or "nation-tag" (block 0's "playerVehicle"); may be empty
+    quint32 typeCompDescr = 0; // the battle results' vehicle id; 0 when unknown
+    GameVersion version;       // the battle's client version; may be invalid
+};
+
+// Tries, in this order: the exact tag; the vehicle id among the rows listed at the battle's version (ids were reused,
+// so a row of another time only serves when no row of the battle's time has the id); the one row of the tag's nation
+// whose tag ends with "_" + the given tag ("ussr:KV1" -> "ussr:R80_KV1"); the catalogue's name rules.
+VehicleIdentity identifyVehicle(const VehicleQuery& query, const GameReferenceData& data);
+VehicleIdentity identifyVehicle(const VehicleQuery& query);

@@ -1,0 +1,208 @@
+#include "gamedata/csvreader.h"
+#include "gamedata/gamereferencedata.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString vehicleHeader =
+    u"tag,nation,tier,class,premium,short_name,name,type_comp_descr,tier_history,first_version,last_version\n"_s;
+const QString mapHeader = u"map,id,name,name_uk,first_version,last_version\n"_s;
+
+QString resourceText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeFile(const QString& path, const QString& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+} // namespace
+
+class TestGameReferenceData final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Every row of the compiled-in lists reads, and the tags and arena tags are unique.
+    void builtInListsAreWellFormed()
+    {
+        const GameDataTable<VehicleRecord> vehicles = readVehicleTable(resourceText(u":/gamedata/vehicles.csv"_s));
+        QCOMPARE(vehicles.errors, QStringList());
+        QVERIFY(!vehicles.rows.isEmpty());
+        QSet<QString> tags;
+        for (const VehicleRecord& vehicle : vehicles.rows) {
+            QVERIFY2(!tags.contains(vehicle.tag), qPrintable(vehicle.tag));
+            tags.insert(vehicle.tag);
+            QVERIFY2(vehicle.firstVersion <= vehicle.lastVersion, qPrintable(vehicle.tag));
+            QVERIFY2(!vehicle.displayName().isEmpty(), qPrintable(vehicle.tag));
+        }
+
+        const GameDataTable<MapRecord> maps = readMapTable(resourceText(u":/gamedata/maps.csv"_s));
+        QCOMPARE(maps.errors, QStringList());
+        QSet<QString> arenas;
+        for (const MapRecord& map : maps.rows) {
+            QVERIFY2(!arenas.contains(map.arenaTag), qPrintable(map.arenaTag));
+            arenas.insert(map.arenaTag);
+        }
+    }
+
+    void csvFields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("records");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("plain") << u"a,b\nc,d\n"_s << QList<QStringList>{{"a", "b"}, {"c", "d"}} << QString();
+        QTest::newRow("quoted comma") << u"x,\"Panther 8,8\"\n"_s << QList<QStringList>{{"x", "Panther 8,8"}}
+                                      << QString();
+        QTest::newRow("doubled quote") << u"\"a \"\"b\"\"\"\r\n"_s << QList<QStringList>{{"a \"b\""}} << QString();
+        QTest::newRow("empty fields and lines") << u",\n\n,x"_s << QList<QStringList>{{"", ""}, {"", "x"}} << QString();
+        QTest::newRow("unterminated quote")
+            << u"a\n\"b,c\n"_s << QList<QStringList>{{"a"}} << u"line 2: quote not closed"_s;
+        QTest::newRow("text after quote")
+            << u"\"a\"b\n"_s << QList<QStringList>{} << u"line 1: text after a closing quote"_s;
+    }
+
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        const CsvDocument document = readCsv(text);
+        QList<QStringList> records;
+        for (const CsvRecord& record : document.records)
+            records.append(record.fields);
+        QTEST(records, "records");
+        QTEST(document.error, "error");
+    }
+
+    void malformedVehicleRows_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("error");
+        const QString good = u"ussr:R45_IS-7,ussr,10,heavyTank,0,IS-7,IS-7,7937,0.7.0:10,0.7.0,1.30.0.0"_s;
+        QTest::newRow("good") << good << QString();
+        QTest::newRow("tier 12") << QString(good).replace(u",10,heavy"_s, u",12,heavy"_s) << u"column 3"_s;
+        QTest::newRow("class") << QString(good).replace(u"heavyTank"_s, u"heavy"_s) << u"column 4"_s;
+        QTest::newRow("premium 2") << QString(good).replace(u"heavyTank,0"_s, u"heavyTank,2"_s) << u"column 5"_s;
+        QTest::newRow("id") << QString(good).replace(u"7937"_s, u"x"_s) << u"column 8"_s;
+        QTest::newRow("history order") << QString(good).replace(u"0.7.0:10,"_s, u"0.9.12:10;0.7.0:9,"_s)
+                                       << u"column 9"_s;
+        QTest::newRow("version") << QString(good).replace(u",1.30.0.0"_s, u",latest"_s) << u"column 11"_s;
+        QTest::newRow("nation") << QString(good).replace(u",ussr,"_s, u",usa,"_s) << u"column 1"_s;
+        QTest::newRow("missing field") << good.section(u',', 0, 9) << u"10 fields instead of 11"_s;
+    }
+
+    void malformedVehicleRows()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, error);
+        const GameDataTable<VehicleRecord> table = readVehicleTable(vehicleHeader + row + u'\n');
+        QCOMPARE(table.rows.size(), error.isEmpty() ? 1 : 0);
+        QCOMPARE(table.errors.size(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty()) {
+            QVERIFY2(table.errors.first().startsWith(u"line 2: "_s), qPrintable(table.errors.first()));
+            QVERIFY2(table.errors.first().contains(error), qPrintable(table.errors.first()));
+        }
+    }
+
+    void wrongHeaderGivesNoRows()
+    {
+        const GameDataTable<MapRecord> table = readMapTable(u"map,id\n01_karelia,1\n"_s);
+        QVERIFY(table.rows.isEmpty());
+        QCOMPARE(table.errors.size(), 1);
+    }
+
+    void gameVersions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("client") << u"World\u00a0of\u00a0Tanks v.1.6.0.7 #1461"_s << u"1.6.0.7"_s;
+        QTest::newRow("five parts") << u"World of Tanks v.0.9.15.1.1 #192"_s << u"0.9.15.1.1"_s;
+        QTest::newRow("test client") << u"1.17.0.0_CT"_s << u"1.17"_s;
+        QTest::newRow("no dots") << u"build 1461"_s << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void gameVersions()
+    {
+        QFETCH(QString, text);
+        QTEST(GameVersion::fromText(text).toString(), "version");
+    }
+
+    void versionsCompareNumberByNumber()
+    {
+        const auto version = [](const char* text) { return GameVersion::fromText(QString::fromLatin1(text)); };
+        QVERIFY(version("0.9.9") < version("0.9.10"));
+        QVERIFY(version("1.6") == version("1.6.0.0"));
+        QVERIFY(version("1.17.0.0_CT") == version("1.17.0.0"));
+        QVERIFY(version("0.9.15.1") < version("0.9.15.1.1"));
+        QVERIFY(GameVersion() < version("0.1"));
+    }
+
+    void tierInForceAtAVersion_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("tier");
+        QTest::newRow("before the first change") << u"0.6"_s << 10;
+        QTest::newRow("first") << u"0.9.12"_s << 10;
+        QTest::newRow("between") << u"1.0.2"_s << 10;
+        QTest::newRow("at the change") << u"1.6.0.0"_s << 9;
+        QTest::newRow("later") << u"1.19.0.2"_s << 9;
+        QTest::newRow("unknown version") << QString() << 9;
+    }
+
+    void tierInForceAtAVersion()
+    {
+        QFETCH(QString, version);
+        const GameReferenceData data = GameReferenceData::load({});
+        const VehicleRecord* object777 = data.vehicle(u"ussr:R119_Object_777"_s);
+        QVERIFY(object777);
+        QTEST(object777->tierAt(GameVersion::fromText(version)), "tier");
+    }
+
+    void overrideFilesAddAndReplaceRows()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(u"vehicles.csv"_s),
+                  vehicleHeader +
+                      u"ussr:R45_IS-7,ussr,10,heavyTank,0,IS-7 new,IS-7,7937,0.7.0:10,0.7.0,2.0\n"
+                      u"ussr:R999_Future,ussr,11,mediumTank,1,Future,Future Tank,255761,2.0:11,2.0,2.0\n"_s);
+        writeFile(folder.filePath(u"maps.csv"_s), mapHeader + u"999_new,999,New,Нова,2.0,2.0\n"_s);
+        const GameReferenceData data = GameReferenceData::load(folder.path());
+        QCOMPARE(data.vehicle(u"ussr:R45_IS-7"_s)->shortName, u"IS-7 new"_s);
+        QCOMPARE(data.vehicle(u"ussr:R999_Future"_s)->tier, 11);
+        QCOMPARE(data.vehiclesWithId(255761).size(), 1);
+        QCOMPARE(data.map(u"999_new"_s)->ukrainianName, u"Нова"_s);
+        QCOMPARE(data.map(u"10_hills"_s)->name, u"Mines"_s);
+    }
+
+    void badOverrideFileIsIgnoredWhole()
+    {
+        QTemporaryDir folder;
+        writeFile(folder.filePath(u"vehicles.csv"_s),
+                  vehicleHeader + u"ussr:R45_IS-7,ussr,10,heavyTank,0,IS-7 new,IS-7,7937,0.7.0:10,0.7.0,2.0\n"
+                                  u"ussr:R999_Future,ussr,eleven,mediumTank,1,Future,Future,255761,2.0:11,2.0,2.0\n"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"vehicles\\.csv: line 3: "_s));
+        const GameReferenceData data = GameReferenceData::load(folder.path());
+        QCOMPARE(data.vehicle(u"ussr:R45_IS-7"_s)->shortName, u"IS-7"_s);
+        QVERIFY(!data.vehicle(u"ussr:R999_Future"_s));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameReferenceData)
+#include "tst_gamereferencedata.moc"
