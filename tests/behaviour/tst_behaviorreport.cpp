@@ -107,6 +107,7 @@ private slots:
     void playerNotFound();
     void unknownVehicleStillFillsEverySection();
     void missingNames();
+    void mapNamedFromTheMapList();
     void damagePerShotIsWholeText();
     void weaknessesOfAnEmptyBattle();
     void weaknessAdvice_data();
@@ -306,6 +307,15 @@ void TestBehaviorReport::missingNames()
     const QVariantMap detailedReport = report.value(u"detailedReport"_s).toMap();
     QCOMPARE(detailedReport.value(u"playerName"_s).toString(), u"Невідомо"_s);
     QCOMPARE(detailedReport.value(u"vehicleName"_s).toString(), u"Невідомо"_s);
+}
+
+// A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
+void TestBehaviorReport::mapNamedFromTheMapList()
+{
+    const QVariantMap replay{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}};
+    const QVariantMap map = m_analyzer.analyzeBehavior(replay, ordinaryMetrics()).value(u"mapAnalysis"_s).toMap();
+    QCOMPARE(map.value(u"mapName"_s).toString(), u"Перевал"_s);
+    QCOMPARE(map.value(u"mapType"_s).toString(), u"hills"_s);
 }
 
 void TestBehaviorReport::damagePerShotIsWholeText()

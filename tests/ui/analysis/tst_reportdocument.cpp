@@ -29,7 +29,8 @@ QVariantMap sampleReplay()
     return {
         {QStringLiteral("playerName"), playerName},
         {QStringLiteral("serverName"), QStringLiteral("EU2")},
-        {QStringLiteral("mapDisplayName"), QStringLiteral("Хіммельсдорф")},
+        {QStringLiteral("mapName"), QStringLiteral("04_himmelsdorf")},
+        {QStringLiteral("mapDisplayName"), QStringLiteral("Himmelsdorf")},
         {QStringLiteral("common"), QVariantMap{{QStringLiteral("winnerTeam"), 1}}},
         {QStringLiteral("vehicles"), QVariantMap{{QStringLiteral("101"), vehicle(playerName, QStringLiteral("WOLF"))},
                                                  {QStringLiteral("202"), vehicle(QStringLiteral("Other"), {})}}},
@@ -41,6 +42,7 @@ QVariantMap sampleMetrics()
 {
     return {
         {QStringLiteral("cleanVehicleName"), QStringLiteral("IS-7")},
+        {QStringLiteral("vehicleTier"), 10.0},
         {QStringLiteral("team"), 1},
         {QStringLiteral("totalDamageDealt"), 12345.0},
         {QStringLiteral("kills"), 3.0},
@@ -216,7 +218,7 @@ void TestReportDocument::generalInformation()
                        "<li><b>Гравець:</b> Recorder</li>"
                        "<li><b>Сервер:</b> EU2</li>"
                        "<li><b>Карта:</b> Хіммельсдорф</li>"
-                       "<li><b>Техніка:</b> IS-7</li>"
+                       "<li><b>Техніка:</b> IS-7 (рівень X)</li>"
                        "<li><b>Результат бою:</b> <span style='color:#88ff88; font-weight:600;'>Перемога</span></li>"
                        "</ul>"));
 }
@@ -250,7 +252,7 @@ void TestReportDocument::battleResult()
 
     const QString general =
         between(buildWith(replay, metrics), QStringLiteral("<li><b>Техніка:</b>"), QStringLiteral("</ul>"));
-    QCOMPARE(general, QStringLiteral("<li><b>Техніка:</b> IS-7</li>") + line + QStringLiteral("</ul>"));
+    QCOMPARE(general, QStringLiteral("<li><b>Техніка:</b> IS-7 (рівень X)</li>") + line + QStringLiteral("</ul>"));
 }
 
 void TestReportDocument::resultCardsWithGroupedNumbers()
@@ -503,6 +505,8 @@ void TestReportDocument::replayTextsAreEscaped()
     QVariantMap replay = sampleReplay();
     replay.insert(QStringLiteral("playerName"), hostilePlayer);
     replay.insert(QStringLiteral("serverName"), hostileServer);
+    // An arena the map list does not know shows the replay's own name.
+    replay.insert(QStringLiteral("mapName"), QStringLiteral("999_unknown"));
     replay.insert(QStringLiteral("mapDisplayName"), hostileMap);
     replay.insert(QStringLiteral("vehicles"), QVariantMap{{"1", vehicle(hostilePlayer, hostileClan)}});
     QVariantMap metrics = sampleMetrics();
@@ -520,7 +524,7 @@ void TestReportDocument::replayTextsAreEscaped()
         html.contains(QStringLiteral("<li><b>Сервер:</b> &lt;a href='http://example.invalid'&gt;EU&lt;/a&gt;</li>")));
     QVERIFY(html.contains(QStringLiteral("<li><b>Карта:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
     QVERIFY(html.contains(QStringLiteral("<li><b>Назва карти:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
-    QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> &lt;img src=x&gt;Tank</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> &lt;img src=x&gt;Tank (рівень X)</li>")));
     // A placeholder in the clan text is not filled with the team.
     QVERIFY(html.contains(QStringLiteral("<b>Клан:</b> &lt;i&gt;%2&lt;/i&gt; &nbsp;&nbsp; <b>Команда:</b> 1</p>")));
 }
@@ -529,6 +533,7 @@ void TestReportDocument::missingServerAndMap()
 {
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("serverName"));
+    replay.remove(QStringLiteral("mapName"));
     replay.remove(QStringLiteral("mapDisplayName"));
     const QString html = buildWith(replay, sampleMetrics());
     QVERIFY(html.contains(QStringLiteral("<li><b>Сервер:</b> N/A</li><li><b>Карта:</b> N/A</li>")));
