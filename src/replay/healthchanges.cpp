@@ -1,6 +1,7 @@
 #include "replay/healthchanges.h"
 
 #include "replay/healthmethodsurvey.h"
+#include "replay/vehiclecreation.h"
 #include "replay/vehicleroster.h"
 
 #include <QHash>
@@ -11,49 +12,16 @@
 
 namespace {
 
-// A created vehicle's payload: entity id, type, space, vehicle id, position and direction (42 bytes), then the
-// property block's length and the block: a count, then that many (uint8 property id, value) entries in ascending id
-// order, each value as long as the property's changes show it.
-constexpr qsizetype PropertyBlockLengthOffset = 42;
-constexpr qsizetype PropertyBlockOffset = PropertyBlockLengthOffset + 4;
-// A property whose changes were never seen is taken as one byte long: flags and small counters, the kind that
-// precede health in the block.
-constexpr int UnseenPropertySize = 1;
-
-std::optional<int> healthAtCreation(QByteArrayView payload, qint32 healthProperty, const HealthMethodSurvey& survey)
-{
-    if (payload.size() < PropertyBlockOffset)
-        return std::nullopt;
-    const qint32 blockLength = qFromLittleEndian<qint32>(payload.data() + PropertyBlockLengthOffset);
-    if (blockLength != payload.size() - PropertyBlockOffset || blockLength == 0)
-        return std::nullopt;
-    const QByteArrayView block = payload.sliced(PropertyBlockOffset);
-    const int count = static_cast<quint8>(block[0]);
-    qsizetype position = 1;
-    for (int entry = 0; entry < count && position < block.size(); ++entry) {
-        const int propertyId = static_cast<quint8>(block[position]);
-        if (propertyId == healthProperty) {
-            if (position + 3 > block.size())
-                return std::nullopt;
-            return qFromLittleEndian<qint16>(block.data() + position + 1);
-        }
-        const int size = survey.propertySize(propertyId, UnseenPropertySize);
-        if (propertyId > healthProperty || size < 0)
-            return std::nullopt;
-        position += 1 + size;
-    }
-    return std::nullopt;
-}
-
 // Follows each vehicle's health through the stream and turns every call of the health method into a change.
 class HealthTracker final
 {
 public:
-    HealthTracker(const EntityIdSet& vehicleIds, const HealthMethodSurvey& survey, qint32 healthMethod)
+    HealthTracker(const EntityIdSet& vehicleIds, const PropertySizes& propertySizes, qint32 healthMethod,
+                  std::optional<qint32> healthProperty)
         : m_vehicleIds(vehicleIds)
-        , m_survey(survey)
+        , m_propertySizes(propertySizes)
         , m_healthMethod(healthMethod)
-        , m_healthProperty(survey.healthProperty(healthMethod))
+        , m_healthProperty(healthProperty)
     {}
 
     void add(const GamePacket& packet)
@@ -76,7 +44,7 @@ private:
             return;
         m_announced.remove(entityId);
         const std::optional<int> health =
-            m_healthProperty ? healthAtCreation(packet.payload, *m_healthProperty, m_survey) : std::nullopt;
+            m_healthProperty ? healthAtCreation(packet.payload, *m_healthProperty, m_propertySizes) : std::nullopt;
         if (health)
             m_health.insert(entityId, *health);
         else
@@ -147,7 +115,7 @@ private:
     }
 
     const EntityIdSet& m_vehicleIds;
-    const HealthMethodSurvey& m_survey;
+    const PropertySizes& m_propertySizes;
     const qint32 m_healthMethod;
     const std::optional<qint32> m_healthProperty;
     QHash<quint32, int> m_health;
@@ -170,7 +138,9 @@ std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, con
     const std::optional<qint32> healthMethod = survey.healthMethod();
     if (!healthMethod)
         return QList<HealthChange>();
-    HealthTracker tracker(vehicles, survey, *healthMethod);
+    const std::optional<qint32> healthProperty =
+        survey.reportsOldHealth(*healthMethod) ? std::nullopt : findHealthProperty(packets, vehicles, *healthMethod);
+    HealthTracker tracker(vehicles, survey.propertySizes(), *healthMethod, healthProperty);
     GamePacketReader trackerReader(packets);
     while (const std::optional<GamePacket> packet = trackerReader.next())
         tracker.add(*packet);

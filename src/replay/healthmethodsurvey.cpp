@@ -1,8 +1,9 @@
 #include "replay/healthmethodsurvey.h"
 
+#include <QSet>
 #include <QtEndian>
 
-#include <limits>
+#include <bit>
 
 namespace {
 
@@ -11,6 +12,51 @@ constexpr qsizetype LongLayoutSize = 9;
 constexpr qsizetype HealthValueSize = 2;
 constexpr int MinimumCalls = 3;
 constexpr double MinimumVehicleAttackerShare = 0.9;
+
+// A vehicle's new health at one clock (as bits, so that equal clocks are equal keys).
+struct HealthReport
+{
+    quint32 entityId = 0;
+    quint32 clockBits = 0;
+    qint16 health = 0;
+
+    bool operator==(const HealthReport&) const = default;
+};
+
+size_t qHash(const HealthReport& report, size_t seed = 0)
+{
+    return qHashMulti(seed, report.entityId, report.clockBits, report.health);
+}
+
+QSet<HealthReport> healthCallReports(QByteArrayView packets, const EntityIdSet& vehicleIds, qint32 healthMethod)
+{
+    QSet<HealthReport> reports;
+    GamePacketReader reader(packets);
+    while (const std::optional<GamePacket> packet = reader.next()) {
+        if (packet->type != GamePacketType::MethodCalled)
+            continue;
+        const std::optional<EntityMessage> call = entityMessage(*packet);
+        if (!call || call->memberId != healthMethod || !vehicleIds.contains(call->entityId))
+            continue;
+        if (const std::optional<HealthArguments> arguments = healthArguments(call->arguments))
+            reports.insert({call->entityId, std::bit_cast<quint32>(packet->clock), qint16(arguments->newHealth)});
+    }
+    return reports;
+}
+
+// The key counted most often; the smallest of those tied.
+std::optional<qint32> mostFrequent(const QHash<qint32, int>& counts)
+{
+    std::optional<qint32> best;
+    int bestCount = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > bestCount || (it.value() == bestCount && it.key() < *best)) {
+            best = it.key();
+            bestCount = it.value();
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -31,26 +77,19 @@ std::optional<HealthArguments> healthArguments(QByteArrayView arguments)
 
 HealthMethodSurvey::HealthMethodSurvey(const EntityIdSet& vehicleIds)
     : m_vehicleIds(vehicleIds)
-{
-    m_propertySizes.fill(Unseen);
-}
+{}
 
 void HealthMethodSurvey::add(const GamePacket& packet)
 {
-    std::optional<PropertyChange> previousChange = std::exchange(m_lastChange, std::nullopt);
     if (packet.type != GamePacketType::MethodCalled && packet.type != GamePacketType::PropertyChanged)
         return;
     const std::optional<EntityMessage> message = entityMessage(packet);
     if (!message || !m_vehicleIds.contains(message->entityId))
         return;
-    if (packet.type == GamePacketType::PropertyChanged) {
-        addPropertyChange(*message);
-        return;
-    }
-    if (previousChange && previousChange->entityId == message->entityId &&
-        message->arguments.startsWith(previousChange->value))
-        ++m_announcements[{previousChange->propertyId, message->memberId}];
-    addMethodCall(*message);
+    if (packet.type == GamePacketType::PropertyChanged)
+        m_propertySizes.add(message->memberId, message->arguments.size());
+    else
+        addMethodCall(*message);
 }
 
 void HealthMethodSurvey::addMethodCall(const EntityMessage& call)
@@ -62,6 +101,8 @@ void HealthMethodSurvey::addMethodCall(const EntityMessage& call)
         method.otherLayout = true;
         return;
     }
+    if (!arguments->oldHealth)
+        method.withoutOldHealth = true;
     if (m_vehicleIds.contains(arguments->attackerId))
         ++method.vehicleAttackers;
     const auto last = method.lastHealth.constFind(call.entityId);
@@ -70,24 +111,10 @@ void HealthMethodSurvey::addMethodCall(const EntityMessage& call)
     method.lastHealth.insert(call.entityId, arguments->newHealth);
 }
 
-void HealthMethodSurvey::addPropertyChange(const EntityMessage& change)
+bool HealthMethodSurvey::reportsOldHealth(qint32 method) const
 {
-    const qsizetype size = change.arguments.size();
-    if (change.memberId >= 0 && change.memberId < qint32(m_propertySizes.size())) {
-        qint16& known = m_propertySizes[change.memberId];
-        const qint16 seen = size > std::numeric_limits<qint16>::max() ? Varying : qint16(size);
-        known = (known == Unseen || known == seen) ? seen : Varying;
-    }
-    if (size == HealthValueSize)
-        m_lastChange = PropertyChange{change.entityId, change.memberId, change.arguments};
-}
-
-int HealthMethodSurvey::propertySize(int propertyId, int unseenSize) const
-{
-    if (propertyId < 0 || propertyId >= int(m_propertySizes.size()))
-        return Varying;
-    const qint16 size = m_propertySizes[propertyId];
-    return size == Unseen ? unseenSize : size;
+    const auto it = m_methods.constFind(method);
+    return it != m_methods.cend() && !it->withoutOldHealth;
 }
 
 bool HealthMethodSurvey::MethodStatistics::reportsHealth() const
@@ -98,32 +125,28 @@ bool HealthMethodSurvey::MethodStatistics::reportsHealth() const
 
 std::optional<qint32> HealthMethodSurvey::healthMethod() const
 {
-    std::optional<qint32> best;
-    int bestCalls = 0;
+    QHash<qint32, int> candidateCalls;
     for (auto it = m_methods.cbegin(); it != m_methods.cend(); ++it) {
-        const MethodStatistics& method = it.value();
-        if (!method.reportsHealth())
-            continue;
-        if (method.calls > bestCalls || (method.calls == bestCalls && it.key() < *best)) {
-            best = it.key();
-            bestCalls = method.calls;
-        }
+        if (it.value().reportsHealth())
+            candidateCalls.insert(it.key(), it.value().calls);
     }
-    return best;
+    return mostFrequent(candidateCalls);
 }
 
-std::optional<qint32> HealthMethodSurvey::healthProperty(qint32 healthMethod) const
+std::optional<qint32> findHealthProperty(QByteArrayView packets, const EntityIdSet& vehicleIds, qint32 healthMethod)
 {
-    std::optional<qint32> best;
-    int bestCount = 0;
-    for (auto it = m_announcements.cbegin(); it != m_announcements.cend(); ++it) {
-        const auto [propertyId, methodId] = it.key();
-        if (methodId != healthMethod)
+    const QSet<HealthReport> calls = healthCallReports(packets, vehicleIds, healthMethod);
+    QHash<qint32, int> matches;
+    GamePacketReader reader(packets);
+    while (const std::optional<GamePacket> packet = reader.next()) {
+        if (packet->type != GamePacketType::PropertyChanged)
             continue;
-        if (it.value() > bestCount || (it.value() == bestCount && propertyId < *best)) {
-            best = propertyId;
-            bestCount = it.value();
-        }
+        const std::optional<EntityMessage> change = entityMessage(*packet);
+        if (!change || change->arguments.size() != HealthValueSize || !vehicleIds.contains(change->entityId))
+            continue;
+        const qint16 value = qFromLittleEndian<qint16>(change->arguments.data());
+        if (calls.contains(HealthReport{change->entityId, std::bit_cast<quint32>(packet->clock), value}))
+            ++matches[change->memberId];
     }
-    return best;
+    return mostFrequent(matches);
 }

@@ -1,6 +1,7 @@
 #include "replay/replayblocks.h"
 
 #include "replay/boundedread.h"
+#include "replay/lenientjson.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -60,7 +61,7 @@ bool hasMoreJsonValuesThan(QByteArrayView text, qsizetype limit)
 void classifyBlock(const QByteArray& block, ReplayBlocks& blocks)
 {
     const QJsonDocument document =
-        hasMoreJsonValuesThan(block, kMaxJsonValues) ? QJsonDocument() : QJsonDocument::fromJson(block);
+        hasMoreJsonValuesThan(block, kMaxJsonValues) ? QJsonDocument() : parseJsonAllowingNonFiniteNumbers(block);
     if (document.isObject()) {
         mergeMembers(blocks.members, document.object());
     } else if (document.isArray()) {

@@ -82,8 +82,13 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("dealt");
         QTest::addColumn<int>("received");
+        QTest::newRow("0.9.8.1, 7-byte layout, 42-byte creation header") << "1-0_9_8_1-06_ensk-EU-full" << 892 << 830;
+        QTest::newRow("0.9.12.0, 7-byte layout, never updated property before health")
+            << "1-0_9_12_0-36_fishing_bay-ASIA-full" << 3435 << 1380;
         QTest::newRow("0.9.15.1, 7-byte layout") << "1-0_9_15_1-10_hills-EU-full" << 6946 << 1293;
         QTest::newRow("1.0.0.2, 7-byte layout") << "1-1_0_0_2-04_himmelsdorf-NA-full" << 4604 << 1082;
+        QTest::newRow("1.6.0.7, 7-byte layout, non-finite numbers in the results")
+            << "1-1_6_0_7-95_lost_city_ctf-EU-full" << 1121 << 0;
         QTest::newRow("1.9.1.2, 7-byte layout") << "1-1_9_1_2-13_erlenberg-EU-full" << 4294 << 1308;
         QTest::newRow("1.11.1.0, 9-byte layout") << "1-1_11_1_0-114_czech-NA-full" << 5977 << 2970;
         QTest::newRow("1.14.1.2, 9-byte layout") << "1-1_14_1_2-29_el_hallouf-EU-full" << 6555 << 2189;

@@ -89,6 +89,16 @@ private slots:
         QTest::newRow("any format identifier")
             << withFormatIdentifier(ReplayFile().addJson({{"a", 1}}).bytes(), 0xFFFFFFFF) << QVariantMap{{"a", 1}}
             << QString();
+        QTest::newRow("battle results with bare non-finite numbers keep their members")
+            << ReplayFile()
+                   .addJson({{"a", 1}})
+                   .addBlock(R"([{"personal": {"racingFinishTime": Infinity}, "b": -Infinity, "c": NaN}])")
+                   .bytes()
+            << QVariantMap{{"a", 1},
+                           {"personal", QVariantMap{{"racingFinishTime", QVariant::fromValue(nullptr)}}},
+                           {"b", QVariant::fromValue(nullptr)},
+                           {"c", QVariant::fromValue(nullptr)}}
+            << QString();
         QTest::newRow("JSON member filePath is replaced")
             << ReplayFile().addJson({{"filePath", "elsewhere"}}).bytes() << QVariantMap() << QString();
         QTest::newRow("declared size beyond the end keeps earlier blocks")

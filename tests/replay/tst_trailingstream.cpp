@@ -57,25 +57,48 @@ QByteArray call(float clock, quint32 target, const QByteArray& arguments, qint32
     return ReplayFixture::gamePacket(MethodCalled, clock, ReplayFixture::entityMessage(target, method, arguments));
 }
 
+QByteArray propertyChange(float clock, quint32 entity, qint32 property, qint16 value)
+{
+    return ReplayFixture::gamePacket(PropertyChanged, clock,
+                                     ReplayFixture::entityMessage(entity, property, littleEndian(value)));
+}
+
 // A health change as the game sends it: the property change, then the method call.
 QByteArray announcedCall(float clock, quint32 target, qint16 newHealth, quint32 attacker)
 {
-    return ReplayFixture::gamePacket(PropertyChanged, clock,
-                                     ReplayFixture::entityMessage(target, HealthProperty, littleEndian(newHealth))) +
+    return propertyChange(clock, target, HealthProperty, newHealth) +
            call(clock, target, shortHealthArguments(newHealth, attacker));
+}
+
+// A health change with the change of another 2-byte property between the health property's and the call; that
+// property may also follow the call with the new health.
+QByteArray callAfterOtherChange(float clock, quint32 target, qint16 newHealth, quint32 attacker, bool followUp)
+{
+    return propertyChange(clock, target, HealthProperty, newHealth) +
+           propertyChange(clock, target, HealthProperty + 1, qint16(newHealth + 1)) +
+           call(clock, target, shortHealthArguments(newHealth, attacker)) +
+           (followUp ? propertyChange(clock, target, HealthProperty + 1, newHealth) : QByteArray());
+}
+
+// A vehicle's creation: entity id, the rest of a header of the given size whose last int32 is the property block's
+// length, then the block.
+QByteArray creationWith(float clock, quint32 entity, qsizetype headerSize, const QByteArray& block)
+{
+    const QByteArray payload =
+        littleEndian(entity) + QByteArray(headerSize - 8, '\0') + littleEndian(qint32(block.size())) + block;
+    return ReplayFixture::gamePacket(EntityCreated, clock, payload);
 }
 
 // A vehicle coming into view: its position and direction, then a property block of two one-byte flags, a 2-byte
 // property and the health.
-QByteArray creation(float clock, quint32 entity, qint16 health)
+QByteArray creation(float clock, quint32 entity, qint16 health, qsizetype headerSize = 46)
 {
     const QByteArray block = QByteArray::fromHex("04"
                                                  "0100"
                                                  "0401") +
                              char(HealthProperty - 1) + QByteArray(2, '\0') + char(HealthProperty) +
                              littleEndian(health);
-    QByteArray payload = littleEndian(entity) + QByteArray(38, '\0') + littleEndian(qint32(block.size())) + block;
-    return ReplayFixture::gamePacket(EntityCreated, clock, payload);
+    return creationWith(clock, entity, headerSize, block);
 }
 
 // Property changes that show the 2-byte property before health as 2 bytes long.
@@ -182,10 +205,7 @@ private slots:
             << QStringList{"4 Recorder>Enemy 300 ", "5 Recorder>Enemy 50 "};
         QTest::newRow("7-byte layout: a property change alone sets the health")
             << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   announcedCall(3.5f, Enemy, 990, Recorder) +
-                   ReplayFixture::gamePacket(
-                       PropertyChanged, 4.0f,
-                       ReplayFixture::entityMessage(Enemy, HealthProperty, littleEndian<qint16>(800))) +
+                   announcedCall(3.5f, Enemy, 990, Recorder) + propertyChange(4.0f, Enemy, HealthProperty, 800) +
                    announcedCall(5.0f, Enemy, 600, Recorder)
             << QStringList{"3 Recorder>Enemy 200 ", "3.5 Recorder>Enemy 10 ", "5 Recorder>Enemy 200 "};
         QTest::newRow("re-created vehicle starts from its new creation health")
@@ -193,6 +213,24 @@ private slots:
                    creation(8.0f, Enemy, 640) + announcedCall(9.0f, Enemy, 600, Recorder) +
                    announcedCall(10.0f, Enemy, 500, Recorder)
             << QStringList{"3 Recorder>Enemy 200 ", "9 Recorder>Enemy 40 ", "10 Recorder>Enemy 100 "};
+        QTest::newRow("7-byte layout: creation with a 42-byte header")
+            << propertySizeHints() + creation(0.0f, Enemy, 1200, 42) + announcedCall(3.0f, Enemy, 1000, Recorder) +
+                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(9.0f, Enemy, 0, Ally)
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
+        QTest::newRow("7-byte layout: health property found by the values it shares with the calls")
+            << propertySizeHints() + creation(0.0f, Enemy, 1200) +
+                   callAfterOtherChange(3.0f, Enemy, 1000, Recorder, true) +
+                   callAfterOtherChange(4.0f, Enemy, 700, Recorder, false) +
+                   callAfterOtherChange(5.0f, Enemy, 600, Ally, false)
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "5 Ally>Enemy 100 "};
+        // Neither property before health is ever updated: the first is one byte, the second two, which the ids
+        // that follow them show.
+        QTest::newRow("7-byte layout: never updated properties as wide as the walk to health needs")
+            << creationWith(0.0f, Enemy, 46,
+                            QByteArray::fromHex("03 0100 050000") + char(HealthProperty) + littleEndian<qint16>(1200)) +
+                   announcedCall(3.0f, Enemy, 1000, Recorder) + announcedCall(4.0f, Enemy, 700, Recorder) +
+                   announcedCall(9.0f, Enemy, 0, Ally)
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
     }
 
     void healthChangesBecomeEvents()

@@ -1,0 +1,105 @@
+#include "replay/vehiclecreation.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+namespace {
+
+constexpr std::array<qsizetype, 2> CreationHeaderSizes = {42, 46};
+constexpr qsizetype BlockLengthSize = 4;
+constexpr qsizetype HealthSize = 2;
+constexpr int OtherSizeBit = 0;
+constexpr int WidestKnownSize = 31;
+constexpr quint32 FixedWidthSizes = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 8);
+constexpr int PropertyIds = 256;
+// Each entry of a walk advances past an id byte and a value of at most 31 bytes, and the ids rise, so no walk
+// reaches beyond this position.
+constexpr qsizetype FarthestEntry = 1 + PropertyIds * (1 + WidestKnownSize);
+
+// Finds the health entry of a property block by trying the possible value sizes, the shortest first. A position
+// from which no walk reaches the health entry stays a dead end whatever led there (the id at a position is its own
+// byte), so each position is tried once and a crafted block cannot make the search explode.
+class PropertyBlockWalk final
+{
+public:
+    PropertyBlockWalk(QByteArrayView block, int healthProperty, const PropertySizes& sizes)
+        : m_block(block)
+        , m_healthProperty(healthProperty)
+        , m_sizes(sizes)
+        , m_deadEnds(std::min(block.size(), FarthestEntry))
+    {}
+
+    std::optional<int> health()
+    {
+        const bool hasEntries = m_block.size() > 1 && m_block[0] != 0;
+        return hasEntries ? healthFrom(1) : std::nullopt;
+    }
+
+private:
+    std::optional<int> healthFrom(qsizetype position)
+    {
+        const int propertyId = static_cast<quint8>(m_block[position]);
+        if (propertyId == m_healthProperty) {
+            if (position + 1 + HealthSize > m_block.size())
+                return std::nullopt;
+            return qFromLittleEndian<qint16>(m_block.data() + position + 1);
+        }
+        if (propertyId > m_healthProperty || m_deadEnds[position])
+            return std::nullopt;
+        for (quint32 sizes = possibleSizes(propertyId); sizes != 0; sizes &= sizes - 1) {
+            const qsizetype next = position + 1 + std::countr_zero(sizes);
+            if (next < qsizetype(m_deadEnds.size()) && static_cast<quint8>(m_block[next]) > propertyId) {
+                if (const std::optional<int> health = healthFrom(next))
+                    return health;
+            }
+        }
+        m_deadEnds[position] = true;
+        return std::nullopt;
+    }
+
+    quint32 possibleSizes(int propertyId) const
+    {
+        const quint32 seen = m_sizes.seen(propertyId);
+        if (seen == 0)
+            return FixedWidthSizes;
+        return (seen & (1u << OtherSizeBit)) ? 0 : seen;
+    }
+
+    QByteArrayView m_block;
+    int m_healthProperty = 0;
+    const PropertySizes& m_sizes;
+    std::vector<bool> m_deadEnds;
+};
+
+} // namespace
+
+void PropertySizes::add(qint32 propertyId, qsizetype size)
+{
+    if (propertyId < 0 || propertyId >= PropertyIds)
+        return;
+    const bool known = size >= 1 && size <= WidestKnownSize;
+    m_seen[propertyId] |= 1u << (known ? int(size) : OtherSizeBit);
+}
+
+quint32 PropertySizes::seen(int propertyId) const
+{
+    return propertyId >= 0 && propertyId < PropertyIds ? m_seen[propertyId] : 0;
+}
+
+std::optional<int> healthAtCreation(QByteArrayView payload, int healthProperty, const PropertySizes& sizes)
+{
+    for (const qsizetype headerSize : CreationHeaderSizes) {
+        if (payload.size() <= headerSize)
+            continue;
+        const qint32 blockLength = qFromLittleEndian<qint32>(payload.data() + headerSize - BlockLengthSize);
+        if (blockLength != payload.size() - headerSize)
+            continue;
+        if (const std::optional<int> health =
+                PropertyBlockWalk(payload.sliced(headerSize), healthProperty, sizes).health())
+            return health;
+    }
+    return std::nullopt;
+}
