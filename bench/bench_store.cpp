@@ -22,17 +22,9 @@ namespace {
 constexpr int kRecords = 1000;
 constexpr int kRepeats = 5;
 
-// Best of several runs, in milliseconds.
 double bestMs(const std::function<void()>& work, int repeats = kRepeats)
 {
-    double best = 1e300;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::bestMilliseconds(work, repeats);
 }
 
 QByteArray readAll(const QString& path)

@@ -1,37 +1,24 @@
 // Times telling the vehicles of a battle (the recorder's and every entity's, with the game's vehicle list) against
 // parsing the replay file they come from, for each real replay; and the one-time reading of the built-in lists.
 
+#include "benchsupport.h"
 #include "gamedata/gamereferencedata.h"
 #include "metrics/replayidentity.h"
 #include "replay/replayparser.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <limits>
 
 namespace {
 
 constexpr int Repetitions = 15;
 constexpr double AllowedShare = 0.05;
 
-void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
-{}
-
 double bestMilliseconds(const std::function<void()>& work, int repetitions = Repetitions)
 {
-    double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < repetitions; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
+    return BenchSupport::bestMilliseconds(work, repetitions);
 }
 
 int identifiedVehicles(const QVariantMap& replay)
@@ -45,7 +32,7 @@ int identifiedVehicles(const QVariantMap& replay)
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    qInstallMessageHandler(silenceLog);
+    qInstallMessageHandler(BenchSupport::silenceLog);
 
     const double loading = bestMilliseconds([] { (void)GameReferenceData::load({}); }, 5);
     std::printf("reading the built-in vehicle and map lists (once per process): %.2f ms\n", loading);

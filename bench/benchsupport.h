@@ -7,14 +7,32 @@
 #include "storage/storefile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 namespace BenchSupport {
 
 inline void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 {}
+
+// Wall time of the least disturbed of several runs, in milliseconds.
+inline double bestMilliseconds(const std::function<void()>& work, int repeats)
+{
+    double best = std::numeric_limits<double>::max();
+    for (int run = 0; run < repeats; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
 
 // Every readable replay of the shared folder, in name order.
 inline QList<QVariantMap> parsedRealReplays()
