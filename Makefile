@@ -33,7 +33,7 @@ build: deps
 run: build
 	mkdir -p $(RUN_DIR)
 	cp resources/icons/icon.ico $(RUN_DIR)/icon.ico
-	cd $(RUN_DIR) && ../src/Varnholt
+	cd $(RUN_DIR) && ../bin/Varnholt
 
 test: test-release test-sanitize
 
@@ -46,7 +46,9 @@ test-sanitize: deps
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
+	  echo "== $$b"; $$b || exit 1; \
+	done
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_FUZZ=ON \

@@ -1,11 +1,11 @@
 // Times the player profile's recalculation over a store of 1,000 records built from the real replays, next to the
 // bare battle metrics calculation on the same maps that the recalculation has to run anyway.
 
+#include "analysis/metrics/metricscalculator.h"
 #include "benchsupport.h"
-#include "metrics/metricscalculator.h"
+#include "profile/profileaggregation.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
-#include "ui/profile/profileaggregation.h"
 
 #include <QApplication>
 #include <QDir>

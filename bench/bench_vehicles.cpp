@@ -1,9 +1,9 @@
 // Times telling the vehicles of a battle (the recorder's and every entity's, with the game's vehicle list) against
 // parsing the replay file they come from, for each real replay; and the one-time reading of the built-in lists.
 
+#include "analysis/metrics/replayidentity.h"
 #include "benchsupport.h"
 #include "gamedata/gamereferencedata.h"
-#include "metrics/replayidentity.h"
 #include "replay/replayparser.h"
 
 #include <QCoreApplication>

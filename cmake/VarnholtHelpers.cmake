@@ -7,41 +7,23 @@ function(varnholt_setup_target target)
     endif()
 endfunction()
 
-# A static library made of every source file below the given folders of src/.
-function(varnholt_add_layer target)
-    cmake_parse_arguments(LAYER "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
-    set(sources)
-    foreach(dir IN LISTS LAYER_DIRS)
-        file(GLOB_RECURSE found CONFIGURE_DEPENDS
-            "${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp" "${PROJECT_SOURCE_DIR}/src/${dir}/*.h")
-        list(APPEND sources ${found})
-    endforeach()
-    foreach(excluded IN LISTS LAYER_EXCLUDE)
-        list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/src/${excluded}")
-    endforeach()
-    add_library(${target} STATIC ${sources})
+# A static library of one subject. Sources are listed, dependencies named: PUBLIC only where a header of the
+# library needs the other's, so that a dependency nobody declared fails to build.
+function(varnholt_add_library target)
+    cmake_parse_arguments(LIBRARY "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+    add_library(${target} STATIC ${LIBRARY_SOURCES})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
-    target_link_libraries(${target} PUBLIC ${LAYER_LINK})
+    target_link_libraries(${target} PUBLIC ${LIBRARY_PUBLIC} PRIVATE ${LIBRARY_PRIVATE})
     varnholt_setup_target(${target})
 endfunction()
 
-# One Qt Test executable per tst_*.cpp, registered with CTest and run without a display.
-# A test links the layer of the folder it sits in (tests/storage -> varnholt_storage ...).
+# One Qt Test executable per tst_*.cpp, registered with CTest and run without a display. A test links the
+# libraries it names (those of the folder it sits in and of the headers it includes).
 function(varnholt_add_test source)
+    cmake_parse_arguments(TEST "" "" "LIBRARIES" ${ARGN})
     get_filename_component(name "${source}" NAME_WE)
-    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}/tests" "${source}")
-    string(REGEX MATCH "^[^/]+" folder "${relative}")
-    if(folder STREQUAL "storage")
-        set(layer varnholt_storage varnholt_analysis)
-    elseif(folder STREQUAL "ui")
-        set(layer varnholt_ui)
-    elseif(folder STREQUAL "app" OR folder STREQUAL "cli")
-        set(layer varnholt_shell)
-    else()
-        set(layer varnholt_analysis)
-    endif()
     add_executable(${name} "${source}")
-    target_link_libraries(${name} PRIVATE ${layer} varnholt_testsupport Qt6::Test)
+    target_link_libraries(${name} PRIVATE ${TEST_LIBRARIES} varnholt_testsupport Qt6::Test)
     target_compile_definitions(${name} PRIVATE
         VARNHOLT_REPLAYS_DIR="${VARNHOLT_REPLAYS_DIR}"
         VARNHOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

@@ -2,6 +2,7 @@
 
 #include "app/shelltexts.h"
 #include "storage/databasemanager.h"
+#include "ui/storemessages.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -31,9 +32,13 @@ void SettingsDialog::onResetClicked()
                                               QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    // A failed reset has already shown the store's own error box; the dialog stays open.
-    if (!m_store || !m_store->resetAllData())
+    if (!m_store)
         return;
+    // After a failed reset the dialog stays open.
+    if (!m_store->resetAllData()) {
+        QMessageBox::critical(m_mainWindow, StoreMessages::errorTitle, StoreMessages::resetFailed, QMessageBox::Ok);
+        return;
+    }
     QMessageBox::information(m_mainWindow, ShellTexts::resetDoneTitle, ShellTexts::resetDone, QMessageBox::Ok);
     accept();
 }

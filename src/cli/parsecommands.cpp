@@ -1,8 +1,8 @@
-#include "behaviour/behavioranalyzer.h"
+#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/metrics/metricscalculator.h"
+#include "analysis/recommender/recommendersystem.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
-#include "metrics/metricscalculator.h"
-#include "recommender/recommendersystem.h"
 
 int runParseCommand(const QStringList& arguments)
 {

@@ -2,9 +2,9 @@
 #include "cli/commands.h"
 
 #include "replay/replayparser.h"
-#include "ui/analysis/analysispagetexts.h"
-#include "ui/analysis/replayreport.h"
-#include "ui/analysis/reportpdf.h"
+#include "report/replayreport.h"
+#include "report/reportpdf.h"
+#include "report/reporttexts.h"
 
 #include <QSaveFile>
 
@@ -39,14 +39,14 @@ int runReportCommand(const QStringList& arguments)
 
     const QVariantMap replay = ReplayParser().parseReplay(replayFile);
     if (!ReplayReport::isUsable(replay)) {
-        CliOutput::printError(AnalysisPageTexts::unusableReplay);
+        CliOutput::printError(ReportTexts::unusableReplay);
         return 1;
     }
     const QString html = ReplayReport::buildHtml(replay);
 
     if (arguments.at(1) == pdfOption) {
         if (!ReportPdf::printHtml(html, outputFile)) {
-            CliOutput::printError(AnalysisPageTexts::exportFailedText.arg(outputFile));
+            CliOutput::printError(ReportTexts::exportFailedText.arg(outputFile));
             return 1;
         }
         return 0;

@@ -1,6 +1,6 @@
+#include "analysis/metrics/vehicleidentification.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
-#include "metrics/vehicleidentification.h"
 
 namespace {
 

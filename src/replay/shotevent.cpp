@@ -7,7 +7,7 @@
 
 namespace {
 
-// Text of each bit of a critical-hit mask, by bit.
+// Text of each bit of a critical-hit mask, by bit: the order of CriticalHit.
 const std::array<QString, 13>& criticalHitTable()
 {
     static const std::array<QString, 13> table = {
@@ -51,6 +51,21 @@ constexpr quint16 Ricochet = 0x0040;
 } // namespace Flag
 
 } // namespace
+
+QString criticalHitText(CriticalHit hit)
+{
+    return criticalHitTable().at(std::size_t(hit));
+}
+
+std::optional<CriticalHit> criticalHitFromText(QStringView text)
+{
+    const std::array<QString, 13>& table = criticalHitTable();
+    for (std::size_t bit = 0; bit < table.size(); ++bit) {
+        if (table[bit] == text)
+            return static_cast<CriticalHit>(bit);
+    }
+    return std::nullopt;
+}
 
 QStringList criticalHitTexts(unsigned int mask)
 {

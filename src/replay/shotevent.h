@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 class VehicleRoster;
 
 // One damage event of a battle: who hit whom, when, for how much, and what it did.
@@ -23,10 +25,33 @@ struct ShotEvent
     QStringList criticalHits;
 };
 
+// The kinds of critical hit, each by its bit in the game's critical-hit mask.
+enum class CriticalHit
+{
+    Destroyed,
+    EngineDamaged,
+    AmmoBayDamaged,
+    FuelTankDamaged,
+    Fire,
+    ViewportDamaged,
+    GunDamaged,
+    TracksDamaged,
+    CommanderInjured,
+    GunnerInjured,
+    DriverInjured,
+    RadiomanInjured,
+    LoaderInjured,
+};
+
+// The words a damage event's "criticalHits" carry for a kind: Destroyed -> "знищено".
+QString criticalHitText(CriticalHit hit);
+// The kind whose words these are; nothing for other words.
+std::optional<CriticalHit> criticalHitFromText(QStringView text);
+
 // Bits of a critical-hit mask that stand for outcomes the health of a vehicle shows too.
 namespace CriticalHitBit {
-inline constexpr unsigned int Destroyed = 1u << 0;
-inline constexpr unsigned int Fire = 1u << 4;
+inline constexpr unsigned int Destroyed = 1u << unsigned(CriticalHit::Destroyed);
+inline constexpr unsigned int Fire = 1u << unsigned(CriticalHit::Fire);
 } // namespace CriticalHitBit
 
 // The texts of the set bits of a critical-hit mask, in ascending bit order; only bits 0 to 12 have a text.

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -98,10 +97,8 @@ bool DatabaseManager::resetAllData()
     m_records.clear();
     m_serialisedRecords.clear();
     const bool saved = saveToFile();
-    if (!saved) {
-        QMessageBox::critical(nullptr, QStringLiteral("Помилка"), QStringLiteral("Не вдалося скинути дані."),
-                              QMessageBox::Ok);
-    }
+    if (!saved)
+        qWarning() << "Failed to reset the data.";
     return saved;
 }
 

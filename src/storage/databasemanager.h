@@ -22,6 +22,7 @@ public:
     QVariantMap getReplayData(const QString& filePath) const;
     bool saveReplayData(const QString& filePath, const QVariantMap& analysisData);
     void removeReplayData(const QString& filePath);
+    // Empties the store; false when the emptied file could not be written (the caller tells the user).
     bool resetAllData();
 
     QString storeFilePath() const { return m_filePath; }

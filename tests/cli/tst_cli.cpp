@@ -22,7 +22,7 @@ CliResult runCli(const QStringList& arguments)
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/src/varnholt-cli"), arguments);
+    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"), arguments);
     process.waitForFinished(120000);
     CliResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

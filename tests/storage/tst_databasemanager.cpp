@@ -1,4 +1,3 @@
-#include "common/messageboxanswers.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "storage/storefile.h"
@@ -195,13 +194,8 @@ private slots:
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         QVERIFY(!store.saveReplayData("/r/b.wotreplay", sampleReplay(200)));
         QCOMPARE(changed.count(), 0);
-        const MessageBoxAnswers boxes;
-
         QVERIFY(!store.resetAllData());
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(boxes.shown().size(), 1);
-        QCOMPARE(boxes.at(0).title, QString("Помилка"));
-        QCOMPARE(boxes.at(0).text, QString("Не вдалося скинути дані."));
         QVERIFY(store.getAllReplays().isEmpty());
         QDir(store.storeFilePath()).removeRecursively();
     }

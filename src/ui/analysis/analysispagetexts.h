@@ -1,9 +1,15 @@
 #pragma once
 
+#include "report/reporttexts.h"
+
 #include <QString>
 
 // Fixed texts and the style sheet of the replay analysis page.
 namespace AnalysisPageTexts {
+
+// The texts the command-line reader shares.
+using ReportTexts::exportFailedText;
+using ReportTexts::unusableReplay;
 
 inline const QString selectButton = QStringLiteral("📁 Вибрати реплей...");
 inline const QString clearButton = QStringLiteral("🧹 Очистити список");
@@ -30,8 +36,6 @@ inline const QString progressDone = QStringLiteral("✅ Аналіз завер�
 inline const QString analysisStarted = QStringLiteral("Початок аналізу файлу: %1");
 
 inline const QString errorTitle = QStringLiteral("Помилка");
-inline const QString unusableReplay =
-    QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.");
 inline const QString analysisFailed = QStringLiteral("❌ Помилка при аналізі файлу.");
 inline const QString storeWriteFailed = QStringLiteral("Не вдалося зберегти результати аналізу.");
 
@@ -53,7 +57,6 @@ inline const QString exportFileName = QStringLiteral("/replay_report.pdf");
 inline const QString exportFilter = QStringLiteral("PDF files (*.pdf)");
 inline const QString exportedTitle = QStringLiteral("Експортовано");
 inline const QString exportedText = QStringLiteral("Звіт збережено у PDF: %1");
-inline const QString exportFailedText = QStringLiteral("Не вдалося зберегти звіт у PDF: %1");
 
 inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
 inline const QString folderNotFound =

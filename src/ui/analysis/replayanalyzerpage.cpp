@@ -1,16 +1,15 @@
 #include "ui/analysis/replayanalyzerpage.h"
 
-#include "behaviour/behavioranalyzer.h"
-#include "metrics/metricscalculator.h"
-#include "recommender/recommendersystem.h"
+#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/metrics/metricscalculator.h"
+#include "analysis/recommender/recommendersystem.h"
 #include "replay/replayparser.h"
+#include "report/replayreport.h"
+#include "report/reportpdf.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
-#include "ui/analysis/battletimeline.h"
-#include "ui/analysis/replayreport.h"
-#include "ui/analysis/reportdocument.h"
-#include "ui/analysis/reportpdf.h"
+#include "ui/storemessages.h"
 
 #include <QDebug>
 #include <QDir>
@@ -259,8 +258,9 @@ void ReplayAnalyzerPage::onClearReplaysButtonClicked()
     const auto answer = QMessageBox::question(this, Texts::clearTitle, Texts::clearQuestion);
     if (answer != QMessageBox::Yes)
         return;
-    // A failed reset shows the store's own error box.
     const bool reset = !m_store || m_store->resetAllData();
+    if (!reset)
+        QMessageBox::critical(this, StoreMessages::errorTitle, StoreMessages::resetFailed, QMessageBox::Ok);
     m_replayList->clear();
     m_reportView->clear();
     showStatusText(Texts::instructions);
@@ -306,17 +306,6 @@ void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
     m_reportView->clear();
     m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviourAnalyzer, *m_recommender));
     m_showsReport = true;
-}
-
-void ReplayAnalyzerPage::appendStatCard(QString& html, const QString& label, const QString& value,
-                                        const QString& colour)
-{
-    ReportDocument::appendStatCard(html, label, value, colour);
-}
-
-QString ReplayAnalyzerPage::buildTimelineHtml(const QVariantMap& replay)
-{
-    return BattleTimeline::buildHtml(replay);
 }
 
 void ReplayAnalyzerPage::addReplayEntry(const QString& filePath)

@@ -45,11 +45,8 @@ private:
     void analyzeReplay(const QString& filePath);
     void loadStoredReplays();
     static QString findReplayFolder();
-    // Shows the report of a parsed replay; the document itself is built without the page (replayreport.h),
-    // and the two operations below are the page's names for its parts.
+    // Shows the report of a parsed replay; the document itself is built without the page (report/replayreport.h).
     void buildReport(const QVariantMap& replay);
-    static void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour);
-    static QString buildTimelineHtml(const QVariantMap& replay);
 
     void addReplayEntry(const QString& filePath);
     QListWidgetItem* findEntry(const QString& filePath) const;

@@ -1,10 +1,10 @@
 #include "ui/profile/playerprofilepage.h"
 
-#include "metrics/metricscalculator.h"
+#include "analysis/metrics/metricscalculator.h"
+#include "profile/profileaggregation.h"
+#include "profile/profileformat.h"
+#include "profile/profileinsights.h"
 #include "storage/databasemanager.h"
-#include "ui/profile/profileaggregation.h"
-#include "ui/profile/profileformat.h"
-#include "ui/profile/profileinsights.h"
 #include "ui/profile/profilestyles.h"
 
 #include <QChart>

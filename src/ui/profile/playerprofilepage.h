@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/profile/playerstats.h"
+#include "profile/playerstats.h"
 
 #include <QMap>
 #include <QString>

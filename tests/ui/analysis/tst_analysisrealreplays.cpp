@@ -1,6 +1,6 @@
 #include "analysispagedriver.h"
-#include "common/testsupport.h"
 #include "common/messageboxanswers.h"
+#include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 

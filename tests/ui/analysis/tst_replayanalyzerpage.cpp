@@ -1,7 +1,7 @@
 #include "analysispagedriver.h"
+#include "common/messageboxanswers.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
-#include "common/messageboxanswers.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysisprogress.h"
 #include "ui/analysis/replayanalyzerpage.h"

@@ -1,0 +1,123 @@
+#include "analysis/behavior/performancegrade.h"
+
+#include <array>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct GradeName
+{
+    PerformanceGrade grade;
+    QStringView text;
+};
+
+constexpr GradeName gradeNames[] = {
+    {PerformanceGrade::Reference, u"Еталонний"},
+    {PerformanceGrade::VeryGood, u"Дуже хороший"},
+    {PerformanceGrade::Good, u"Хороший"},
+    {PerformanceGrade::Decent, u"Непоганий"},
+    {PerformanceGrade::Average, u"Посередній"},
+    {PerformanceGrade::BelowAverage, u"Нижче середнього"},
+    {PerformanceGrade::Poor, u"Поганий"},
+    {PerformanceGrade::Terrible, u"Жахливий"},
+    {PerformanceGrade::DataError, u"Неможливо визначити (помилка даних)"},
+};
+constexpr std::size_t scaleSteps = 8;
+
+enum class RowClass
+{
+    Heavy,
+    NeitherLightNorHeavy,
+    NotLight,
+    Light
+};
+
+constexpr std::optional<double> skipped = std::nullopt;
+
+// Lowest value that earns each grade, best grade first; a skipped grade is
+// never given by that row. Light rows grade assisted damage, the others damage.
+struct GradeRow
+{
+    int tier;
+    RowClass rowClass;
+    std::array<std::optional<double>, scaleSteps - 1> thresholds;
+};
+
+constexpr GradeRow gradeRows[] = {
+    {8, RowClass::Heavy, {3500, 3000, 2500, 2000, 1500, 1000, skipped}},
+    {8, RowClass::NeitherLightNorHeavy, {3000, skipped, 2500, 2000, 1500, 1000, skipped}},
+    {9, RowClass::NotLight, {4000, 3500, 3000, 2500, 2000, 1500, 1000}},
+    {10, RowClass::NotLight, {5000, 4000, 3500, 3000, 2500, 2000, 1500}},
+    {11, RowClass::NotLight, {6000, 5000, 4500, 4000, 3500, 3000, 2500}},
+    {8, RowClass::Light, {5000, 4500, 3500, 3000, 2500, 2000, skipped}},
+    {9, RowClass::Light, {5000, 4500, 4000, 3500, 3000, 2000, 1500}},
+    {10, RowClass::Light, {6000, 5000, 4500, 4000, 3000, 2500, 2000}},
+    {11, RowClass::Light, {7000, 6000, 5500, 5000, 4000, 3500, 3000}},
+};
+
+bool rowFits(RowClass rowClass, bool light, bool heavy)
+{
+    switch (rowClass) {
+    case RowClass::Heavy:
+        return !light && heavy;
+    case RowClass::NeitherLightNorHeavy:
+        return !light && !heavy;
+    case RowClass::NotLight:
+        return !light;
+    case RowClass::Light:
+        return light;
+    }
+    return false;
+}
+
+const GradeRow* findRow(int tier, bool light, bool heavy)
+{
+    for (const GradeRow& row : gradeRows) {
+        if (row.tier == tier && rowFits(row.rowClass, light, heavy))
+            return &row;
+    }
+    return nullptr;
+}
+
+PerformanceGrade gradeInRow(const GradeRow& row, double value)
+{
+    for (std::size_t i = 0; i < row.thresholds.size(); ++i) {
+        if (row.thresholds[i] && value >= *row.thresholds[i])
+            return static_cast<PerformanceGrade>(i); // the enum lists the scale best first
+    }
+    return PerformanceGrade::Terrible;
+}
+
+} // namespace
+
+QString gradeText(PerformanceGrade grade)
+{
+    for (const GradeName& name : gradeNames) {
+        if (name.grade == grade)
+            return name.text.toString();
+    }
+    return {};
+}
+
+std::optional<PerformanceGrade> gradeFromText(QStringView text)
+{
+    for (const GradeName& name : gradeNames) {
+        if (name.text == text)
+            return name.grade;
+    }
+    return std::nullopt;
+}
+
+PerformanceGrade gradePerformance(double damage, double assisted, const QString& vehicleType, int tier)
+{
+    if (tier == 0 || vehicleType == "unknown"_L1)
+        return PerformanceGrade::DataError;
+    const bool light = vehicleType.contains("light"_L1, Qt::CaseInsensitive);
+    const bool heavy = vehicleType.contains("heavy"_L1, Qt::CaseInsensitive);
+    const GradeRow* row = findRow(tier, light, heavy);
+    if (!row)
+        return PerformanceGrade::Terrible;
+    return gradeInRow(*row, light ? assisted : damage);
+}

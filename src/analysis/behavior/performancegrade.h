@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The eight-step grade of one battle, best first, and the grade of a battle whose vehicle is not known.
+enum class PerformanceGrade
+{
+    Reference,
+    VeryGood,
+    Good,
+    Decent,
+    Average,
+    BelowAverage,
+    Poor,
+    Terrible,
+    DataError,
+};
+
+// The words the report shows and the behaviour map carries: VeryGood -> "Дуже хороший",
+// DataError -> "Неможливо визначити (помилка даних)".
+QString gradeText(PerformanceGrade grade);
+// The grade whose words these are; nothing for other words.
+std::optional<PerformanceGrade> gradeFromText(QStringView text);
+
+inline bool isDataError(PerformanceGrade grade)
+{
+    return grade == PerformanceGrade::DataError;
+}
+
+// Grades one battle from the tier, the vehicle class and the damage dealt (assisted damage for light vehicles),
+// e.g. tier 8 "heavyTank" with 3200 damage -> VeryGood, tier 9 "LightTank" with 1800 assisted -> Poor,
+// tier 7 -> Terrible. A tier 0 or "unknown" vehicle gives DataError.
+PerformanceGrade gradePerformance(double damage, double assisted, const QString& vehicleType, int tier);

@@ -1,0 +1,166 @@
+#include "analysis/metrics/metricscalculator.h"
+
+#include "analysis/metrics/replayidentity.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The player's figures as read from one "personal" entry, at their defaults
+// when the entry lacks them.
+struct PlayerFigures
+{
+    double damageDealt = 0;
+    double damageAssisted = 0;
+    double damageBlockedByArmor = 0;
+    double kills = 0;
+    double xp = 0;
+    double credits = 0;
+    double spotted = 0;
+    double shots = 0;
+    double hits = 0;
+    double piercings = 0;
+    double potentialDamageReceived = 0;
+    double originalCredits = 0;
+    double originalXP = 0;
+    double freeXP = 0;
+    int team = 0;
+    int health = 0;
+    int deathReason = -1;
+    int markOfMastery = 0;
+    int marksOnGun = 0;
+    bool isFirstBlood = false;
+    int achievementsCount = 0;
+};
+
+// The first entry in key order whose "accountDBID" is the player's; "avatar"
+// holds no player and is passed over. Empty when the player is absent.
+QVariantMap findPlayerEntry(const QVariantMap& personal, quint64 playerId)
+{
+    for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
+        if (it.key() == u"avatar")
+            continue;
+        QVariantMap entry = it.value().toMap();
+        if (entry.value(u"accountDBID"_s).toULongLong() == playerId)
+            return entry;
+    }
+    return {};
+}
+
+// Only a list counts: QVariant would turn a text into a list of its characters.
+int listLength(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type != QMetaType::QVariantList && type != QMetaType::QStringList)
+        return 0;
+    return static_cast<int>(value.toList().size());
+}
+
+PlayerFigures readFigures(const QVariantMap& entry)
+{
+    const auto number = [&entry](const QString& key) { return entry.value(key).toDouble(); };
+    const auto integer = [&entry](const QString& key) { return entry.value(key).toInt(); };
+
+    PlayerFigures figures;
+    figures.damageDealt = number(u"damageDealt"_s);
+    figures.damageAssisted = number(u"damageAssistedRadio"_s) + number(u"damageAssistedTrack"_s);
+    figures.damageBlockedByArmor = number(u"damageBlockedByArmor"_s);
+    figures.kills = number(u"kills"_s);
+    figures.xp = number(u"xp"_s);
+    figures.credits = number(u"credits"_s);
+    figures.spotted = number(u"spotted"_s);
+    figures.shots = number(u"shots"_s);
+    figures.hits = number(u"directHits"_s);
+    figures.piercings = number(u"piercings"_s);
+    figures.potentialDamageReceived = number(u"potentialDamageReceived"_s);
+    figures.originalCredits = number(u"originalCredits"_s);
+    figures.originalXP = number(u"originalXP"_s);
+    figures.freeXP = number(u"freeXP"_s);
+    figures.team = integer(u"team"_s);
+    figures.health = integer(u"health"_s);
+    figures.deathReason = entry.value(u"deathReason"_s, -1).toInt();
+    figures.markOfMastery = integer(u"markOfMastery"_s);
+    figures.marksOnGun = integer(u"marksOnGun"_s);
+    figures.isFirstBlood = entry.value(u"isFirstBlood"_s).toBool();
+    figures.achievementsCount = listLength(entry.value(u"achievements"_s));
+    return figures;
+}
+
+// 7 of 9 -> "77.78%"; locale-independent, with a dot and no grouping.
+QString percentText(double part, double whole)
+{
+    const double percent = whole > 0 ? part / whole * 100.0 : 0.0;
+    return QString::number(percent, 'f', 2) + u'%';
+}
+
+// Halves go away from zero: 450.5 -> 451.
+int roundedToInt(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+void insertFigures(QVariantMap& metrics, const PlayerFigures& figures)
+{
+    metrics.insert(u"totalDamageDealt"_s, figures.damageDealt);
+    metrics.insert(u"damageAssisted"_s, figures.damageAssisted);
+    metrics.insert(u"damageBlockedByArmor"_s, figures.damageBlockedByArmor);
+    metrics.insert(u"kills"_s, figures.kills);
+    metrics.insert(u"xp"_s, figures.xp);
+    metrics.insert(u"credits"_s, figures.credits);
+    metrics.insert(u"spotted"_s, figures.spotted);
+    metrics.insert(u"shots"_s, figures.shots);
+    metrics.insert(u"hits"_s, figures.hits);
+    metrics.insert(u"piercings"_s, figures.piercings);
+    metrics.insert(u"potentialDamageReceived"_s, figures.potentialDamageReceived);
+    metrics.insert(u"originalCredits"_s, figures.originalCredits);
+    metrics.insert(u"originalXP"_s, figures.originalXP);
+    metrics.insert(u"freeXP"_s, figures.freeXP);
+    metrics.insert(u"team"_s, figures.team);
+    metrics.insert(u"health"_s, figures.health);
+    metrics.insert(u"deathReason"_s, figures.deathReason);
+    metrics.insert(u"markOfMastery"_s, figures.markOfMastery);
+    metrics.insert(u"marksOnGun"_s, figures.marksOnGun);
+    metrics.insert(u"isFirstBlood"_s, figures.isFirstBlood);
+    metrics.insert(u"achievementsCount"_s, figures.achievementsCount);
+}
+
+void insertDerivedValues(QVariantMap& metrics, const PlayerFigures& figures)
+{
+    metrics.insert(u"accuracy"_s, percentText(figures.hits, figures.shots));
+    metrics.insert(u"penetrationRatio"_s, percentText(figures.piercings, figures.hits));
+    metrics.insert(u"avgDmgPerPen"_s,
+                   figures.piercings > 0 ? roundedToInt(figures.damageDealt / figures.piercings) : 0);
+    metrics.insert(u"combinedContribution"_s,
+                   roundedToInt(figures.damageDealt + figures.damageAssisted + figures.damageBlockedByArmor));
+}
+
+} // namespace
+
+MetricsCalculator::MetricsCalculator(QObject* parent)
+    : QObject(parent)
+{}
+
+QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
+{
+    const auto personal = replay.constFind(u"personal"_s);
+    const auto playerId = replay.constFind(u"playerID"_s);
+    if (personal == replay.cend() || playerId == replay.cend())
+        return {};
+
+    const VehicleIdentity vehicle = ReplayIdentity::recorderVehicle(replay);
+    const PlayerFigures figures = readFigures(findPlayerEntry(personal->toMap(), playerId->toULongLong()));
+
+    QVariantMap metrics;
+    metrics.insert(u"cleanVehicleName"_s, vehicle.name);
+    metrics.insert(u"vehicleTier"_s, vehicle.tier);
+    metrics.insert(u"vehicleType"_s, vehicle.vehicleClass);
+    metrics.insert(u"vehicleTag"_s, vehicle.tag);
+    metrics.insert(u"vehicleFullName"_s, vehicle.fullName);
+    metrics.insert(u"vehiclePremium"_s, vehicle.premium);
+    metrics.insert(u"vehicleIdentifiedBy"_s, vehicleMatchName(vehicle.match));
+    insertFigures(metrics, figures);
+    insertDerivedValues(metrics, figures);
+    return metrics;
+}

@@ -1,0 +1,111 @@
+#include "analysis/metrics/replayidentity.h"
+
+#include "gamedata/gamereferencedata.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ReplayIdentity {
+
+namespace {
+
+quint32 typeCompDescrOf(const QVariantMap& entry)
+{
+    return entry.value(u"typeCompDescr"_s).toUInt();
+}
+
+// The results' "personal" is flat in the oldest versions, later keyed by vehicle id beside "avatar". The entry of
+// the player's account decides; a replay whose "playerID" matches none takes its only vehicle entry.
+quint32 recorderTypeCompDescr(const QVariantMap& replay)
+{
+    const QVariantMap personal = replay.value(u"personal"_s).toMap();
+    if (personal.contains(u"typeCompDescr"_s))
+        return typeCompDescrOf(personal);
+    const quint64 playerId = replay.value(u"playerID"_s).toULongLong();
+    quint32 onlyEntry = 0;
+    int entries = 0;
+    for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
+        if (it.key() == u"avatar")
+            continue;
+        const QVariantMap entry = it.value().toMap();
+        const quint32 id = typeCompDescrOf(entry);
+        if (entry.value(u"accountDBID"_s).toULongLong() == playerId)
+            return id;
+        onlyEntry = id;
+        ++entries;
+    }
+    return entries == 1 ? onlyEntry : 0;
+}
+
+QVariantMap firstEntry(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        return list.isEmpty() ? QVariantMap() : list.first().toMap();
+    }
+    return value.toMap();
+}
+
+const MapRecord* mapRecord(const QVariantMap& replay)
+{
+    return GameReferenceData::instance().map(replay.value(u"mapName"_s).toString());
+}
+
+QString firstNonEmpty(std::initializer_list<QString> candidates)
+{
+    for (const QString& candidate : candidates) {
+        if (!candidate.isEmpty())
+            return candidate;
+    }
+    return {};
+}
+
+} // namespace
+
+GameVersion battleVersion(const QVariantMap& replay)
+{
+    const GameVersion version = GameVersion::fromText(replay.value(u"clientVersionFromXml"_s).toString());
+    return version.isValid() ? version : GameVersion::fromText(replay.value(u"clientVersionFromExe"_s).toString());
+}
+
+VehicleIdentity recorderVehicle(const QVariantMap& replay)
+{
+    return identifyVehicle(
+        {replay.value(u"playerVehicle"_s).toString(), recorderTypeCompDescr(replay), battleVersion(replay)});
+}
+
+QHash<quint32, VehicleIdentity> battleVehicles(const QVariantMap& replay)
+{
+    const GameVersion version = battleVersion(replay);
+    const GameReferenceData& data = GameReferenceData::instance();
+    const QVariantMap vehicles = replay.value(u"vehicles"_s).toMap();
+    QHash<quint32, VehicleIdentity> identities;
+    identities.reserve(vehicles.size());
+    for (auto it = vehicles.cbegin(); it != vehicles.cend(); ++it) {
+        bool valid = false;
+        const quint32 entityId = it.key().toUInt(&valid);
+        if (!valid)
+            continue;
+        const QVariantMap entry = firstEntry(it.value());
+        const VehicleQuery query{entry.value(u"vehicleType"_s).toString(), typeCompDescrOf(entry), version};
+        if (!query.tag.isEmpty() || query.typeCompDescr != 0)
+            identities.insert(entityId, identifyVehicle(query, data));
+    }
+    return identities;
+}
+
+QString mapName(const QVariantMap& replay, const QString& fallback)
+{
+    const MapRecord* map = mapRecord(replay);
+    return firstNonEmpty({map ? map->ukrainianName : QString(), map ? map->name : QString(),
+                          replay.value(u"mapDisplayName"_s).toString(), replay.value(u"mapName"_s).toString(),
+                          fallback});
+}
+
+QString englishMapName(const QVariantMap& replay, const QString& fallback)
+{
+    const MapRecord* map = mapRecord(replay);
+    return firstNonEmpty({map ? map->name : QString(), replay.value(u"mapDisplayName"_s).toString(),
+                          replay.value(u"mapName"_s).toString(), fallback});
+}
+
+} // namespace ReplayIdentity

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "analysis/behavior/performancegrade.h"
+
+#include <QString>
+
+#include <optional>
+
+#include <span>
+
+// What the coaching rules look at in one battle.
+struct RecommendationInputs
+{
+    std::optional<PerformanceGrade> grade; // nothing when the behaviour map names no known grade
+    double accuracy = 0;                   // percent
+    double penetration = 0;                // percent
+    double damage = 0;
+    double blocked = 0;
+    double assisted = 0;
+    int spotted = 0;
+    int kills = 0;
+    QString vehicleType;
+};
+
+using RuleCondition = bool (*)(const RecommendationInputs&);
+
+// One coaching remark and the condition under which it is given.
+struct RecommendationRule
+{
+    QStringView id;
+    RuleCondition holds;
+    QStringView text;
+};
+
+// Shooting, armour and survival, team play, kills - in the order they are tried.
+std::span<const RecommendationRule> recommendationRules();
+
+// The single remark for a battle that no rule has anything to say about.
+QString generalRemark(std::optional<PerformanceGrade> grade);
+
+// The only remark for a battle whose vehicle could not be identified.
+QString dataErrorRemark();

@@ -1,0 +1,268 @@
+#include "profile/profileinsights.h"
+
+#include "analysis/metrics/vehiclecatalogue.h"
+#include "profile/profileformat.h"
+#include "profile/profileinsighttexts.h"
+
+#include <limits>
+
+namespace ProfileInsights {
+
+namespace Texts = ProfileInsightTexts;
+using ProfileFormat::groupedInteger;
+
+namespace {
+
+// The best and the weakest key of a count map by some per-key value. The best must
+// beat 0 and the weakest must undercut the search's start value, both strictly, so of
+// equal values the key first in key order is kept; one key may be both.
+struct Ranking
+{
+    bool hasBest = false;
+    QString bestKey;
+    double bestValue = 0.0;
+    bool hasWorst = false;
+    QString worstKey;
+    double worstValue = 0.0;
+};
+
+struct RankingRule
+{
+    int bestMinimumCount;
+    int worstMinimumCount;
+    double worstStart;
+};
+
+constexpr int anyCount = std::numeric_limits<int>::min();
+constexpr int reliableCount = 3;
+constexpr double noDamageYet = 999999.0;
+constexpr double noWinRateYet = 100.0;
+
+constexpr RankingRule classDamageRule{anyCount, reliableCount, noDamageYet};
+constexpr RankingRule tierDamageRule{reliableCount, reliableCount, noDamageYet};
+constexpr RankingRule mapWinRateRule{reliableCount, reliableCount, noWinRateYet};
+constexpr RankingRule mapDamageRule{reliableCount, reliableCount, noDamageYet};
+
+template <typename ValueOf> Ranking rank(const QMap<QString, int>& counts, const RankingRule& rule, ValueOf valueOf)
+{
+    Ranking ranking;
+    ranking.worstValue = rule.worstStart;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const int count = it.value();
+        const double value = valueOf(it.key(), count);
+        if (count >= rule.bestMinimumCount && value > ranking.bestValue) {
+            ranking.hasBest = true;
+            ranking.bestKey = it.key();
+            ranking.bestValue = value;
+        }
+        if (count >= rule.worstMinimumCount && value < ranking.worstValue) {
+            ranking.hasWorst = true;
+            ranking.worstKey = it.key();
+            ranking.worstValue = value;
+        }
+    }
+    return ranking;
+}
+
+// Per-battle damage under each key; 0 for a key without battles.
+auto averageOf(const QMap<QString, double>& totals)
+{
+    return [&totals](const QString& key, int count) { return count < 1 ? 0.0 : totals.value(key) / count; };
+}
+
+Ranking rankClasses(const PlayerStats& stats)
+{
+    return rank(stats.battlesByClass, classDamageRule, averageOf(stats.damageByClass));
+}
+
+Ranking rankTiers(const PlayerStats& stats)
+{
+    return rank(stats.battlesByTier, tierDamageRule, averageOf(stats.damageByTier));
+}
+
+Ranking rankMapWinRates(const PlayerStats& stats)
+{
+    return rank(stats.battlesByMap, mapWinRateRule,
+                [&stats](const QString& map, int count) { return stats.winsByMap.value(map) * 100.0 / count; });
+}
+
+Ranking rankMapDamage(const PlayerStats& stats)
+{
+    return rank(stats.battlesByMap, mapDamageRule, averageOf(stats.damageByMap));
+}
+
+QString fill(QStringView pattern, const QString& first, const QString& second)
+{
+    return pattern.toString().arg(first, second);
+}
+
+// The "best" and "weakest" lines of a damage ranking, each when found.
+void addDamageRanking(const Ranking& ranking, QStringView bestText, QStringView worstText, QStringList& items)
+{
+    if (ranking.hasBest)
+        items << fill(bestText, ranking.bestKey, groupedInteger(ranking.bestValue));
+    if (ranking.hasWorst)
+        items << fill(worstText, ranking.worstKey, groupedInteger(ranking.worstValue));
+}
+
+QString winRateText(double rate)
+{
+    return QString::number(rate, 'f', 1);
+}
+
+QString escaped(const QString& mapName)
+{
+    return mapName.toHtmlEscaped();
+}
+
+void addWinRateInsight(const PlayerStats& stats, QStringList& items)
+{
+    if (stats.battles <= 0)
+        return;
+    const double winRate = stats.wins * 100.0 / stats.battles;
+    if (winRate > Texts::winStrengthAbove)
+        items << Texts::winStrength.toString();
+    else if (stats.battles > Texts::growthRemarkBattlesAbove && winRate < Texts::winGrowthBelow)
+        items << Texts::winGrowth.toString();
+}
+
+void addScoreInsight(const PlayerStats& stats, QStringList& items)
+{
+    const double score = stats.wn8Score();
+    if (score > Texts::highScoreAbove)
+        items << Texts::highScore.toString();
+    else if (score < Texts::lowScoreBelow && stats.battles > Texts::growthRemarkBattlesAbove)
+        items << Texts::scoreGrowth.toString();
+}
+
+void addTier11Insight(const PlayerStats& stats, QStringList& items)
+{
+    const QString tier11 = Texts::tier11Key.toString();
+    const int count = stats.battlesByTier.value(tier11);
+    if (count > 0)
+        items << fill(Texts::tier11Activity, ProfileFormat::plainInteger(count),
+                      groupedInteger(stats.damageByTier.value(tier11) / count));
+}
+
+void addAverageRecommendations(const PlayerStats& stats, QStringList& items)
+{
+    for (const Texts::AverageRule& rule : Texts::averageRules) {
+        if (stats.battles < 1 || rule.total(stats) / stats.battles < rule.threshold)
+            items << rule.text.toString();
+    }
+}
+
+void addMapRecommendations(const PlayerStats& stats, QStringList& items)
+{
+    const Ranking winRates = rankMapWinRates(stats);
+    if (winRates.hasBest)
+        items << fill(Texts::strongMap, escaped(winRates.bestKey), winRateText(winRates.bestValue));
+    if (winRates.hasWorst)
+        items << fill(Texts::weakMap, escaped(winRates.worstKey), winRateText(winRates.worstValue));
+    const Ranking damage = rankMapDamage(stats);
+    if (damage.hasBest)
+        items << fill(Texts::strongDamageMap, escaped(damage.bestKey), groupedInteger(damage.bestValue));
+    if (damage.hasWorst)
+        items << fill(Texts::weakDamageMap, escaped(damage.worstKey), groupedInteger(damage.worstValue));
+}
+
+void addTrendRecommendation(const PlayerStats& stats, QStringList& items)
+{
+    if (stats.battles < Texts::trendBattlesFrom) {
+        items << Texts::moreData.toString();
+        return;
+    }
+    if (stats.recentWins.size() < Texts::trendWindow)
+        return;
+    double recentWins = 0.0;
+    for (qsizetype i = stats.recentWins.size() - Texts::trendWindow; i < stats.recentWins.size(); ++i)
+        recentWins += stats.recentWins.at(i);
+    // Multiplying first keeps whole percentages exact: 6 wins of 10 -> exactly 60.
+    const double recent = recentWins * 100.0 / Texts::trendWindow;
+    const double overall = stats.wins * 100.0 / stats.battles;
+    if (recent > overall + Texts::trendMargin)
+        items << Texts::positiveTrend.toString();
+    else if (recent < overall - Texts::trendMargin)
+        items << Texts::negativeTrend.toString();
+}
+
+void addPerBattleRecommendations(const PlayerStats& stats, QStringList& items)
+{
+    const int n = stats.battles;
+    const bool recordAboveTwiceAverage =
+        n > 0 ? stats.maxDamage > 2.0 * (stats.totalDamage / n) : stats.maxDamage > 0.0;
+    if (recordAboveTwiceAverage)
+        items << Texts::damagePotential.toString();
+    if (n < 1 || stats.totalExperience / n < Texts::experienceBelow)
+        items << Texts::experience.toString();
+    if (n < 1 || stats.totalCredits / n < Texts::creditsBelow)
+        items << Texts::economy.toString();
+}
+
+bool hintApplies(const Texts::VehicleHint& hint, QStringView vehicle)
+{
+    return hint.wholeName ? vehicle == hint.pattern : vehicle.contains(hint.pattern);
+}
+
+void addTier11Recommendations(const PlayerStats& stats, QStringList& items)
+{
+    if (!stats.battlesByTier.contains(Texts::tier11Key.toString()))
+        return;
+    for (QStringView advice : Texts::tier11Advice)
+        items << advice.toString();
+    for (const QString& vehicle : catalogueVehicleNames(11)) {
+        if (stats.battlesByVehicle.value(vehicle) < 1)
+            continue;
+        for (const Texts::VehicleHint& hint : Texts::vehicleHints) {
+            if (hintApplies(hint, vehicle))
+                items << hint.text.toString();
+        }
+    }
+}
+
+QString wrapList(QStringView heading, const QStringList& items)
+{
+    return heading.toString() + Texts::listOpen.toString() + items.join(QString()) + Texts::listClose.toString();
+}
+
+} // namespace
+
+QStringList insightItems(const PlayerStats& stats)
+{
+    QStringList items;
+    addDamageRanking(rankClasses(stats), Texts::bestClass, Texts::worstClass, items);
+    addWinRateInsight(stats, items);
+    if (stats.battles > 0 && stats.survived * 100.0 / stats.battles > Texts::survivalStrengthAbove)
+        items << Texts::survivalStrength.toString();
+    addScoreInsight(stats, items);
+    addDamageRanking(rankTiers(stats), Texts::bestTier, Texts::worstTier, items);
+    addTier11Insight(stats, items);
+    return items;
+}
+
+QStringList recommendationItems(const PlayerStats& stats)
+{
+    QStringList items;
+    addAverageRecommendations(stats, items);
+    if (const Ranking classes = rankClasses(stats); classes.hasWorst)
+        items << Texts::classPractice.toString().arg(classes.worstKey);
+    if (const Ranking tiers = rankTiers(stats); tiers.hasWorst)
+        items << Texts::tierPractice.toString().arg(tiers.worstKey);
+    addMapRecommendations(stats, items);
+    addTrendRecommendation(stats, items);
+    addPerBattleRecommendations(stats, items);
+    addTier11Recommendations(stats, items);
+    return items;
+}
+
+QString insightsHtml(const PlayerStats& stats)
+{
+    return wrapList(Texts::insightsHeading, insightItems(stats));
+}
+
+QString recommendationsHtml(const PlayerStats& stats)
+{
+    return wrapList(Texts::recommendationsHeading, recommendationItems(stats));
+}
+
+} // namespace ProfileInsights

@@ -1,0 +1,158 @@
+#include "report/battletimeline.h"
+
+#include "analysis/metrics/replayidentity.h"
+#include "replay/shotevent.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <cmath>
+
+namespace BattleTimeline {
+
+namespace {
+
+const QString noShotEventsNotice =
+    QStringLiteral("<p style='color:#c0cbdc;'><i>Детальний звіт про постріли не знайдено в цьому реплеї.</i></p>");
+const QString noDamageEventsNotice =
+    QStringLiteral("<p style='color:#c0cbdc;'><i>У цьому бою не зафіксовано жодної події, що завдала шкоди.</i></p>");
+
+const QString styleElement =
+    QStringLiteral("\n        <style>\n"
+                   "            .timeline-table { width: 100%; border-collapse: collapse; margin-top: 10px; "
+                   "font-size: 12px; }\n"
+                   "            .timeline-table th, .timeline-table td { padding: 7px 9px; text-align: left; "
+                   "border-bottom: 1px solid #2f2f2f; }\n"
+                   "            .timeline-table th { color: #aabfff; font-weight: 600; background-color: #222; }\n"
+                   "            .timeline-table tr:last-child td { border-bottom: none; }\n"
+                   "            .timeline-table tr:hover { background-color: #2a2a2a; }\n"
+                   "            .damage-dealt { color: #ffd166; font-weight: 600; }\n"
+                   "            .damage-received { color: #ff8888; font-weight: 600; }\n"
+                   "            .no-damage { color: #888; }\n"
+                   "            .friendly-fire { background-color: #4b1f1f; }\n"
+                   "            .crit { font-style: italic; color: #ffb3b3; }\n"
+                   "            .kill { font-weight: bold; color: #ff7b7b; }\n"
+                   "            .vehicle { color: #9aa7b8; }\n"
+                   "        </style>\n    ");
+const QString tableStart =
+    QStringLiteral("<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
+                   "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>");
+const QString tableEnd = QStringLiteral("</tbody></table>");
+const QString rowTemplate = QStringLiteral("<tr class='%1'><td>%2</td><td>%3</td><td>%4</td>"
+                                           "<td style='text-align:right;' class='%5'>%6</td><td>%7</td></tr>");
+const QString nameWithVehicle = QStringLiteral("%1 <span class='vehicle'>(%2)</span>");
+const QString critSpan = QStringLiteral(" <span class='crit'>(%1)</span>");
+const QString killSpan = QStringLiteral(" <span class='kill'>ЗНИЩЕНО!</span>");
+
+// The first flag that is set names the outcome; none set means a plain hit.
+struct OutcomeWord
+{
+    const char* flag;
+    QString word;
+};
+const OutcomeWord outcomeWords[] = {
+    {"isPenetration", QStringLiteral("Пробиття")},
+    {"isRicochet", QStringLiteral("Рикошет")},
+    {"isShellExplosion", QStringLiteral("Сплеш")},
+    {"isNoDamage", QStringLiteral("Без шкоди")},
+};
+const QString plainHitWord = QStringLiteral("Влучання");
+
+QString outcomeText(const QVariantMap& event)
+{
+    QString outcome = plainHitWord;
+    for (const OutcomeWord& candidate : outcomeWords) {
+        if (event.value(QLatin1String(candidate.flag)).toBool()) {
+            outcome = candidate.word;
+            break;
+        }
+    }
+    // The destruction text becomes one kill mark after the other critical hits.
+    QStringList shownCrits;
+    bool destroyed = false;
+    for (const QString& crit : event.value(QStringLiteral("criticalHits")).toStringList()) {
+        if (criticalHitFromText(crit) == CriticalHit::Destroyed)
+            destroyed = true;
+        else
+            shownCrits.append(crit);
+    }
+    if (!shownCrits.isEmpty())
+        outcome += critSpan.arg(shownCrits.join(QStringLiteral(", ")));
+    if (destroyed)
+        outcome += killSpan;
+    return outcome;
+}
+
+QString damageClass(int damage, const QString& attacker, const QString& target, const QString& playerName)
+{
+    if (damage <= 0)
+        return QStringLiteral("no-damage");
+    if (attacker == playerName)
+        return QStringLiteral("damage-dealt");
+    if (target == playerName)
+        return QStringLiteral("damage-received");
+    return {};
+}
+
+using VehicleNames = QHash<quint32, QString>;
+
+// The short vehicle name of every entity the replay names a vehicle for.
+VehicleNames vehicleNamesOf(const QVariantMap& replay)
+{
+    VehicleNames names;
+    const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
+    for (auto it = vehicles.cbegin(); it != vehicles.cend(); ++it) {
+        if (!it->name.isEmpty())
+            names.insert(it.key(), it->name);
+    }
+    return names;
+}
+
+// "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
+QString participantHtml(const QString& name, const QVariant& entityId, const VehicleNames& vehicles)
+{
+    const QString vehicle = vehicles.value(entityId.toUInt());
+    return vehicle.isEmpty() ? name.toHtmlEscaped()
+                             : nameWithVehicle.arg(name.toHtmlEscaped(), vehicle.toHtmlEscaped());
+}
+
+QString rowHtml(const QVariantMap& event, const QString& playerName, const VehicleNames& vehicles)
+{
+    const QString attacker = event.value(QStringLiteral("attackerName")).toString();
+    const QString target = event.value(QStringLiteral("targetName")).toString();
+    const int damage = event.value(QStringLiteral("damage")).toInt();
+    const QString rowClass =
+        event.value(QStringLiteral("isFriendlyFire")).toBool() ? QStringLiteral("friendly-fire") : QString();
+    return rowTemplate.arg(rowClass, formatEventTime(event.value(QStringLiteral("timestamp")).toFloat()),
+                           participantHtml(attacker, event.value(QStringLiteral("attackerId")), vehicles),
+                           participantHtml(target, event.value(QStringLiteral("targetId")), vehicles),
+                           damageClass(damage, attacker, target, playerName), QString::number(damage),
+                           outcomeText(event));
+}
+
+} // namespace
+
+QString formatEventTime(float seconds)
+{
+    const long long whole = std::llround(seconds);
+    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString buildHtml(const QVariantMap& replay)
+{
+    if (!replay.contains(QStringLiteral("shot_events")))
+        return noShotEventsNotice;
+    const QVariantList events = replay.value(QStringLiteral("shot_events")).toList();
+    if (events.isEmpty())
+        return noDamageEventsNotice;
+
+    const QString playerName = replay.value(QStringLiteral("playerName")).toString();
+    const VehicleNames vehicles = vehicleNamesOf(replay);
+    QString html = styleElement + tableStart;
+    for (const QVariant& event : events)
+        html += rowHtml(event.toMap(), playerName, vehicles);
+    html += tableEnd;
+    return html;
+}
+
+} // namespace BattleTimeline

@@ -1,0 +1,312 @@
+#include "report/reportdocument.h"
+
+#include "analysis/behavior/performancegrade.h"
+#include "analysis/metrics/replayidentity.h"
+#include "analysis/metrics/tiernumerals.h"
+#include "report/battletimeline.h"
+#include "report/reportfragments.h"
+
+#include <QLocale>
+
+namespace ReportDocument {
+
+namespace {
+
+using namespace ReportFragments;
+
+enum class NumberForm
+{
+    Grouped, // 12,345
+    Plain,   // 12345
+};
+
+struct StatCard
+{
+    QString label;
+    const char* metricsKey;
+    NumberForm form;
+    QString colour;
+};
+
+const StatCard statCards[] = {
+    {QStringLiteral("Нанесено шкоди"), "totalDamageDealt", NumberForm::Grouped, QStringLiteral("#ffd166")},
+    {QStringLiteral("Знищено"), "kills", NumberForm::Plain, QStringLiteral("#ff7b7b")},
+    {QStringLiteral("Допомога команді"), "damageAssisted", NumberForm::Grouped, QStringLiteral("#7be495")},
+    {QStringLiteral("Заблоковано шкоди"), "damageBlockedByArmor", NumberForm::Grouped, QStringLiteral("#a0aaff")},
+};
+
+// A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
+struct KeyedFragment
+{
+    const char* key;
+    const QString& fragment;
+};
+
+const KeyedFragment weaknessLists[] = {
+    {"primaryWeaknesses", primaryWeaknessesHeading},
+    {"secondaryWeaknesses", secondaryWeaknessesHeading},
+    {"improvementAreas", improvementAreasHeading},
+};
+
+const KeyedFragment predictionLines[] = {
+    {"winProbability", winProbabilityLine},
+    {"expectedDamage", expectedDamageLine},
+    {"riskLevel", riskLevelLine},
+    {"recommendedStrategy", strategyLine},
+};
+
+QVariant valueOf(const QVariantMap& map, const char* key)
+{
+    return map.value(QLatin1String(key));
+}
+
+QString textOf(const QVariantMap& map, const char* key)
+{
+    return valueOf(map, key).toString();
+}
+
+// Everything one report reads, with the two number forms of its figures.
+struct Sources
+{
+    QString figure(const char* key, NumberForm form) const
+    {
+        const int value = valueOf(metrics, key).toInt();
+        return form == NumberForm::Grouped ? english.toString(value) : QString::number(value);
+    }
+    QString grouped(const char* key) const { return figure(key, NumberForm::Grouped); }
+    QString plain(const char* key) const { return figure(key, NumberForm::Plain); }
+
+    QString grade() const { return textOf(behaviour, "performanceGrade"); }
+    bool hasDataError() const
+    {
+        const std::optional<PerformanceGrade> known = gradeFromText(grade());
+        return known && isDataError(*known);
+    }
+
+    const QVariantMap& replay;
+    const QVariantMap& metrics;
+    const QVariantMap& behaviour;
+    const QStringList& recommendations;
+    const QLocale english{QLocale::English};
+};
+
+QString replayText(const Sources& sources, const char* key, const QString& fallback = QString())
+{
+    return sources.replay.value(QLatin1String(key), fallback).toString().toHtmlEscaped();
+}
+
+// "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
+QString vehicleText(const QVariantMap& metrics)
+{
+    const QString name = textOf(metrics, "cleanVehicleName");
+    const int tier = valueOf(metrics, "vehicleTier").toInt();
+    return tier > 0 ? vehicleWithTier.arg(name, tierNumeral(tier)) : name;
+}
+
+void appendGeneral(QString& html, const Sources& sources)
+{
+    html += generalHeading + generalListOpen;
+    html += playerLine.arg(replayText(sources, "playerName"));
+    html += serverLine.arg(replayText(sources, "serverName", notAvailable));
+    html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
+    html += vehicleLine.arg(vehicleText(sources.metrics).toHtmlEscaped());
+
+    // A draw (winner 0) or an unknown team gives no result line.
+    const int winnerTeam = valueOf(valueOf(sources.replay, "common").toMap(), "winnerTeam").toInt();
+    const int team = valueOf(sources.metrics, "team").toInt();
+    if (winnerTeam != 0 && team != 0)
+        html += resultLine.arg(winnerTeam == team ? victory : defeat);
+    html += listClose;
+}
+
+void appendCards(QString& html, const Sources& sources)
+{
+    html += resultsHeading + cardsOpen;
+    for (const StatCard& card : statCards)
+        appendStatCard(html, card.label, sources.figure(card.metricsKey, card.form), card.colour);
+    html += divClose;
+}
+
+QString clanText(const QVariantMap& entry)
+{
+    const QString clan = textOf(entry, "clanAbbrev");
+    return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
+}
+
+// The first vehicle in key order that carries the player's name decides, even
+// when its clan is empty and a later one is not. In a replay with battle results
+// the merged "vehicles" are the results' own and carry no names; the results'
+// "players" (keyed by account id, with "name" and "clanAbbrev") name the clan there.
+QString clanOf(const Sources& sources)
+{
+    const QString playerName = textOf(sources.replay, "playerName");
+    const QVariantMap vehicles = valueOf(sources.replay, "vehicles").toMap();
+    for (const QVariant& vehicle : vehicles) {
+        const QVariantMap entry = vehicle.toMap();
+        if (textOf(entry, "name") == playerName)
+            return clanText(entry);
+    }
+    // Looked up by account id: in battles with anonymised players "name" is the
+    // shown alias and only "realName" matches the replay's player name.
+    const QVariantMap players = valueOf(sources.replay, "players").toMap();
+    const QString accountId = QString::number(valueOf(sources.replay, "playerID").toULongLong());
+    const auto player = players.constFind(accountId);
+    return player == players.cend() ? noClan : clanText(player->toMap());
+}
+
+void appendClanAndTeam(QString& html, const Sources& sources)
+{
+    html += clanTeamLine.arg(clanOf(sources), sources.plain("team"));
+}
+
+QString achievementsText(const Sources& sources)
+{
+    QString text;
+    const int mastery = valueOf(sources.metrics, "markOfMastery").toInt();
+    if (mastery >= 1 && mastery <= 3)
+        text += masteryPart.arg(mastery);
+    if (valueOf(sources.metrics, "isFirstBlood").toBool())
+        text += firstBloodPart;
+    const int marksOnGun = valueOf(sources.metrics, "marksOnGun").toInt();
+    if (marksOnGun > 0)
+        text += marksOnGunPart.arg(marksOnGun);
+    text += otherAchievementsPart.arg(sources.plain("achievementsCount"));
+    return text;
+}
+
+void appendCombat(QString& html, const Sources& sources)
+{
+    html += combatHeading + listOpen;
+    html += shotsLine.arg(sources.plain("shots"), sources.plain("hits"), sources.plain("piercings"));
+    html += potentialDamageLine.arg(sources.grouped("potentialDamageReceived"));
+    html += spottedLine.arg(sources.plain("spotted"));
+    html += achievementsLine.arg(achievementsText(sources));
+    html += listClose;
+}
+
+void appendEconomy(QString& html, const Sources& sources)
+{
+    html += economyHeading + listOpen;
+    html += xpLine.arg(sources.grouped("xp"), sources.grouped("originalXP"));
+    html += creditsLine.arg(sources.grouped("credits"), sources.grouped("originalCredits"));
+    html += freeXpLine.arg(sources.grouped("freeXP"));
+    html += listClose;
+}
+
+void appendKeyMetrics(QString& html, const Sources& sources)
+{
+    html += keyMetricsHeading;
+    if (sources.metrics.isEmpty()) {
+        html += noMetricsNotice;
+        return;
+    }
+    html += listOpen;
+    html += accuracyLine.arg(textOf(sources.metrics, "accuracy"));
+    html += penetrationLine.arg(textOf(sources.metrics, "penetrationRatio"));
+    html += damagePerPenetrationLine.arg(sources.plain("avgDmgPerPen"));
+    html += contributionLine.arg(sources.plain("combinedContribution"));
+    html += listClose;
+}
+
+void appendWeaknesses(QString& html, const QVariantMap& weaknesses)
+{
+    html += weaknessHeading + listOpen;
+    html += overallRatingLine.arg(textOf(weaknesses, "overallRating"));
+    for (const KeyedFragment& list : weaknessLists) {
+        const QStringList items = valueOf(weaknesses, list.key).toStringList();
+        if (items.isEmpty())
+            continue;
+        html += list.fragment + nestedListOpen;
+        for (const QString& item : items)
+            html += listItem.arg(item);
+        html += listClose;
+    }
+    html += listClose;
+}
+
+void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis)
+{
+    html += mapHeading + listOpen;
+    // The map name is the replay's own text, passed through by the behaviour analysis.
+    html += mapNameLine.arg(textOf(mapAnalysis, "mapName").toHtmlEscaped());
+    html += mapTypeLine.arg(textOf(mapAnalysis, "mapType"));
+    html += listClose;
+}
+
+void appendPrediction(QString& html, const QVariantMap& prediction)
+{
+    html += predictionHeading + listOpen;
+    for (const KeyedFragment& line : predictionLines)
+        html += line.fragment.arg(textOf(prediction, line.key));
+    html += listClose;
+}
+
+void appendBehaviour(QString& html, const Sources& sources)
+{
+    html += behaviourHeading;
+    if (sources.hasDataError()) {
+        html += analysisFailedNotice;
+        return;
+    }
+    const QVariantMap& behaviour = sources.behaviour;
+    if (behaviour.isEmpty())
+        return;
+
+    html += overallHeading + listOpen;
+    html += gradeLine.arg(sources.grade());
+    html += behaviourLine.arg(textOf(behaviour, "detailedBehavior"));
+    html += listClose;
+    if (behaviour.contains(QStringLiteral("weaknessAnalysis")))
+        appendWeaknesses(html, valueOf(behaviour, "weaknessAnalysis").toMap());
+    if (behaviour.contains(QStringLiteral("mapAnalysis")))
+        appendMapAnalysis(html, valueOf(behaviour, "mapAnalysis").toMap());
+    if (behaviour.contains(QStringLiteral("performancePrediction")))
+        appendPrediction(html, valueOf(behaviour, "performancePrediction").toMap());
+}
+
+// A data error suppresses the list even when the recommender returned remarks.
+void appendRecommendations(QString& html, const Sources& sources)
+{
+    html += recommendationsHeading;
+    if (sources.recommendations.isEmpty() || sources.hasDataError()) {
+        html += noRecommendationsNotice;
+        return;
+    }
+    html += listOpen;
+    for (const QString& recommendation : sources.recommendations)
+        html += recommendationItem.arg(recommendation);
+    html += listClose;
+}
+
+void appendTimeline(QString& html, const Sources& sources)
+{
+    html += timelineHeading + BattleTimeline::buildHtml(sources.replay);
+}
+
+} // namespace
+
+void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour)
+{
+    html += cardLabel.arg(label);
+    html += cardValue.arg(colour, value);
+}
+
+QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
+                  const QStringList& recommendations)
+{
+    const Sources sources{replay, metrics, behaviour, recommendations};
+    QString html = frameOpen + title + panelOpen;
+    appendGeneral(html, sources);
+    appendCards(html, sources);
+    appendClanAndTeam(html, sources);
+    appendCombat(html, sources);
+    appendEconomy(html, sources);
+    appendKeyMetrics(html, sources);
+    appendBehaviour(html, sources);
+    appendRecommendations(html, sources);
+    appendTimeline(html, sources);
+    html += divClose + divClose;
+    return html;
+}
+
+} // namespace ReportDocument

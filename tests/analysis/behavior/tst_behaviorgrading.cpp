@@ -1,0 +1,136 @@
+#include "analysis/behavior/behavioranalyzer.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(BehaviorProfile)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString dataError = u"Неможливо визначити (помилка даних)"_s;
+
+BehaviorProfile profileWith(double aggressiveness, double defensiveness, double supportiveness)
+{
+    BehaviorProfile profile;
+    profile.aggressiveness = aggressiveness;
+    profile.defensiveness = defensiveness;
+    profile.supportiveness = supportiveness;
+    return profile;
+}
+
+} // namespace
+
+class TestBehaviorGrading final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void performanceGrade_data();
+    void performanceGrade();
+    void behaviourDescription_data();
+    void behaviourDescription();
+    void mapType_data();
+    void mapType();
+
+private:
+    const BehaviorAnalyzer m_analyzer;
+};
+
+void TestBehaviorGrading::performanceGrade_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("tier");
+    QTest::addColumn<double>("damage");
+    QTest::addColumn<double>("assisted");
+    QTest::addColumn<QString>("grade");
+
+    QTest::newRow("t8 heavy 3500") << u"heavyTank"_s << 8 << 3500.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 heavy 3200") << u"heavyTank"_s << 8 << 3200.0 << 0.0 << u"Дуже хороший"_s;
+    QTest::newRow("t8 heavy 1000") << u"heavyTank"_s << 8 << 1000.0 << 0.0 << u"Нижче середнього"_s;
+    QTest::newRow("t8 heavy 999.99 skips Поганий") << u"heavyTank"_s << 8 << 999.99 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("t8 medium 3200") << u"mediumTank"_s << 8 << 3200.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 medium 3000") << u"mediumTank"_s << 8 << 3000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 medium 2999 skips Дуже хороший") << u"mediumTank"_s << 8 << 2999.0 << 0.0 << u"Хороший"_s;
+    QTest::newRow("t8 light 2000 assisted") << u"lightTank"_s << 8 << 9000.0 << 2000.0 << u"Нижче середнього"_s;
+    QTest::newRow("t8 light 1999 assisted") << u"lightTank"_s << 8 << 9000.0 << 1999.0 << u"Жахливий"_s;
+    QTest::newRow("t9 heavy uses the not-light row") << u"heavyTank"_s << 9 << 4000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t9 medium 1000") << u"mediumTank"_s << 9 << 1000.0 << 0.0 << u"Поганий"_s;
+    QTest::newRow("t9 light graded by assistance") << u"lightTank"_s << 9 << 4000.0 << 1800.0 << u"Поганий"_s;
+    QTest::newRow("t9 light 1500 assisted") << u"lightTank"_s << 9 << 0.0 << 1500.0 << u"Поганий"_s;
+    QTest::newRow("t9 light 1499 assisted") << u"lightTank"_s << 9 << 4000.0 << 1499.0 << u"Жахливий"_s;
+    QTest::newRow("t10 AT-SPG 2000") << u"AT-SPG"_s << 10 << 2000.0 << 0.0 << u"Нижче середнього"_s;
+    QTest::newRow("t10 AT-SPG 1999.9") << u"AT-SPG"_s << 10 << 1999.9 << 0.0 << u"Поганий"_s;
+    QTest::newRow("t10 SPG 1499") << u"SPG"_s << 10 << 1499.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("t10 light 2000 assisted") << u"lightTank"_s << 10 << 0.0 << 2000.0 << u"Поганий"_s;
+    QTest::newRow("t11 heavy 6000") << u"heavyTank"_s << 11 << 6000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t11 heavy 5999") << u"heavyTank"_s << 11 << 5999.0 << 0.0 << u"Дуже хороший"_s;
+    QTest::newRow("t11 light 7000 assisted") << u"lightTank"_s << 11 << 0.0 << 7000.0 << u"Еталонний"_s;
+    QTest::newRow("t11 light 2999 assisted") << u"lightTank"_s << 11 << 0.0 << 2999.0 << u"Жахливий"_s;
+    QTest::newRow("tier 7") << u"heavyTank"_s << 7 << 99999.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("tier 12") << u"mediumTank"_s << 12 << 99999.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("tier 0 with a known type") << u"heavyTank"_s << 0 << 5000.0 << 0.0 << dataError;
+    QTest::newRow("unknown vehicle") << u"unknown"_s << 8 << 5000.0 << 0.0 << dataError;
+    QTest::newRow("LightTank counts as light") << u"LightTank"_s << 9 << 4000.0 << 1800.0 << u"Поганий"_s;
+    QTest::newRow("Unknown is not the error") << u"Unknown"_s << 8 << 3000.0 << 0.0 << u"Еталонний"_s;
+}
+
+void TestBehaviorGrading::performanceGrade()
+{
+    QFETCH(QString, type);
+    QFETCH(int, tier);
+    QFETCH(double, damage);
+    QFETCH(double, assisted);
+    QFETCH(QString, grade);
+    QCOMPARE(m_analyzer.determinePerformanceGrade(damage, assisted, type, tier), grade);
+}
+
+void TestBehaviorGrading::behaviourDescription_data()
+{
+    QTest::addColumn<BehaviorProfile>("profile");
+    QTest::addColumn<QString>("description");
+
+    const QString balanced = u"Збалансований стиль гри\n"_s;
+    QTest::newRow("aggressiveness 70 is balanced") << profileWith(70, 0, 0) << balanced;
+    QTest::newRow("aggressiveness 30 is balanced") << profileWith(30, 70, 70) << balanced;
+    QTest::newRow("aggressiveness 70.01")
+        << profileWith(70.01, 0, 0) << u"Високоагресивний стиль гри з активною атакою\n"_s;
+    QTest::newRow("aggressiveness 29.99")
+        << profileWith(29.99, 0, 0) << u"Обережний стиль гри з акцентом на виживання\n"_s;
+    QTest::newRow("three lines") << profileWith(50, 71, 71)
+                                 << u"Збалансований стиль гри\nВідмінне використання покриття та броні\n"
+                                    u"Ефективна підтримка команди\n"_s;
+    QTest::newRow("support without defence")
+        << profileWith(50, 70, 71) << u"Збалансований стиль гри\nЕфективна підтримка команди\n"_s;
+}
+
+void TestBehaviorGrading::behaviourDescription()
+{
+    QFETCH(BehaviorProfile, profile);
+    QFETCH(QString, description);
+    QCOMPARE(m_analyzer.describeBehavior(profile), description);
+}
+
+void TestBehaviorGrading::mapType_data()
+{
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<QString>("mapType");
+
+    QTest::newRow("Mountain Pass") << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("Open Fields") << u"Open Fields"_s << u"open"_s;
+    QTest::newRow("Old City") << u"Old City"_s << u"urban"_s;
+    QTest::newRow("Hill City: city first") << u"Hill City"_s << u"urban"_s;
+    QTest::newRow("URBAN in capitals") << u"URBAN DISTRICT"_s << u"urban"_s;
+    QTest::newRow("Harbour") << u"Harbour"_s << u"mixed"_s;
+    QTest::newRow("empty name") << QString() << u"mixed"_s;
+}
+
+void TestBehaviorGrading::mapType()
+{
+    QFETCH(QString, mapName);
+    QFETCH(QString, mapType);
+    QCOMPARE(m_analyzer.classifyMapType(mapName), mapType);
+}
+
+QTEST_GUILESS_MAIN(TestBehaviorGrading)
+#include "tst_behaviorgrading.moc"

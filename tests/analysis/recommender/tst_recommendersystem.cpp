@@ -1,0 +1,260 @@
+#include "analysis/recommender/recommendationrules.h"
+#include "analysis/recommender/recommendersystem.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString standardRemark =
+    u"<b>Стандартний бій:</b> Непоганий результат. Щоб покращити ефективність, спробуйте сфокусуватися на одному з "
+    u"аспектів гри: вибір позиції, реалізація пострілів або читання мінікарти."_s;
+const QString dataErrorRemarkText = u"Рекомендації не можуть бути сформовані через помилку в даних реплею."_s;
+
+// A battle that no rule looks twice at, with the given figures on top.
+QVariantMap battle(const QVariantMap& figures)
+{
+    QVariantMap metrics = {
+        {u"vehicleType"_s, u"AT-SPG"_s},
+        {u"accuracy"_s, u"78.00%"_s},
+        {u"penetrationRatio"_s, u"80.00%"_s},
+        {u"totalDamageDealt"_s, 1000.0},
+    };
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        metrics.insert(it.key(), it.value());
+    return metrics;
+}
+
+QVariantMap gradeMap(const QString& grade)
+{
+    return {{u"performanceGrade"_s, grade}};
+}
+
+QString ruleText(const QString& id)
+{
+    for (const RecommendationRule& rule : recommendationRules()) {
+        if (rule.id == id)
+            return rule.text.toString();
+    }
+    return {};
+}
+
+QStringList textsOf(const QStringList& ids)
+{
+    QStringList texts;
+    for (const QString& id : ids)
+        texts.append(ruleText(id));
+    return texts;
+}
+
+} // namespace
+
+class TestRecommenderSystem final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rules_data();
+    void rules();
+    void ruleLeads_data();
+    void ruleLeads();
+    void generalRemarks_data();
+    void generalRemarks();
+    void dataErrorGradeGivesOnlyItsRemark();
+
+private:
+    const RecommenderSystem m_recommender;
+};
+
+void TestRecommenderSystem::rules_data()
+{
+    QTest::addColumn<QVariantMap>("metrics");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QStringList>("firing");
+
+    const QString average = u"Посередній"_s;
+    const QString belowAverage = u"Нижче середнього"_s;
+
+    QTest::newRow("S1 fires") << battle({{u"accuracy"_s, u"80.01%"_s}, {u"penetrationRatio"_s, u"74.99%"_s}}) << average
+                              << QStringList{u"S1"_s};
+    QTest::newRow("S1 accuracy 80 exactly")
+        << battle({{u"accuracy"_s, u"80.00%"_s}, {u"penetrationRatio"_s, u"50.00%"_s}, {u"totalDamageDealt"_s, 5000.0}})
+        << average << QStringList();
+    QTest::newRow("S1 penetration 75 exactly")
+        << battle({{u"accuracy"_s, u"90.00%"_s}, {u"penetrationRatio"_s, u"75.00%"_s}}) << average << QStringList();
+    QTest::newRow("S2 damage 1000 exactly") << battle({{u"accuracy"_s, u"74.99%"_s}}) << average << QStringList();
+    QTest::newRow("S2 fires above 1000") << battle({{u"accuracy"_s, u"74.99%"_s}, {u"totalDamageDealt"_s, 1000.5}})
+                                         << average << QStringList{u"S2"_s};
+    QTest::newRow("S2 accuracy 75 exactly")
+        << battle({{u"accuracy"_s, u"75.00%"_s}, {u"totalDamageDealt"_s, 1500.0}}) << average << QStringList();
+    QTest::newRow("S2 unreadable accuracy counts as 0")
+        << battle({{u"accuracy"_s, u"n/a"_s}, {u"totalDamageDealt"_s, 1500.0}}) << average << QStringList{u"S2"_s};
+    QTest::newRow("S3 alone") << battle({{u"accuracy"_s, u"78.00%"_s},
+                                         {u"penetrationRatio"_s, u"95.00%"_s},
+                                         {u"totalDamageDealt"_s, 2500.0}})
+                              << average << QStringList{u"S3"_s};
+    QTest::newRow("S3 penetration 90 exactly")
+        << battle({{u"penetrationRatio"_s, u"90.00%"_s}, {u"totalDamageDealt"_s, 2500.0}}) << average << QStringList();
+    QTest::newRow("S3 damage 2000 exactly")
+        << battle({{u"penetrationRatio"_s, u"95.00%"_s}, {u"totalDamageDealt"_s, 2000.0}}) << average << QStringList();
+
+    const QVariantMap heavy = battle(
+        {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 1200.0}, {u"damageBlockedByArmor"_s, 900.0}});
+    QTest::newRow("A1 fires") << heavy << belowAverage << QStringList{u"A1"_s};
+    QTest::newRow("A1 fires for Посередній") << heavy << average << QStringList{u"A1"_s};
+    QTest::newRow("A1 needs an average grade") << heavy << u"Поганий"_s << QStringList();
+    QTest::newRow("A1 blocked 1000 exactly") << battle({{u"vehicleType"_s, u"heavyTank"_s},
+                                                        {u"totalDamageDealt"_s, 1500.0},
+                                                        {u"damageBlockedByArmor"_s, 1000.0}})
+                                             << average << QStringList();
+    QTest::newRow("A1 blocked equals damage")
+        << battle(
+               {{u"vehicleType"_s, u"HEAVYTANK"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 900.0}})
+        << average << QStringList();
+    QTest::newRow("A1 class test ignores case")
+        << battle(
+               {{u"vehicleType"_s, u"HeavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 899.0}})
+        << average << QStringList{u"A1"_s};
+    QTest::newRow("A3 instead of A1") << battle({{u"vehicleType"_s, u"heavyTank"_s},
+                                                 {u"totalDamageDealt"_s, 2000.0},
+                                                 {u"damageBlockedByArmor"_s, 4000.0}})
+                                      << belowAverage << QStringList{u"A3"_s};
+    QTest::newRow("A3 blocked 1.5 × damage exactly")
+        << battle({{u"totalDamageDealt"_s, 2400.0}, {u"damageBlockedByArmor"_s, 3600.0}}) << average << QStringList();
+    QTest::newRow("A3 blocked 3000 exactly")
+        << battle({{u"totalDamageDealt"_s, 100.0}, {u"damageBlockedByArmor"_s, 3000.0}}) << average << QStringList();
+    QTest::newRow("A2 needs a spotted vehicle")
+        << battle({{u"totalDamageDealt"_s, 300.0}, {u"spotted"_s, 0}}) << u"Жахливий"_s << QStringList();
+    QTest::newRow("A2 fires") << battle({{u"totalDamageDealt"_s, 300.0}, {u"spotted"_s, 1}}) << u"Жахливий"_s
+                              << QStringList{u"A2"_s};
+    QTest::newRow("A2 damage 500 exactly")
+        << battle({{u"totalDamageDealt"_s, 500.0}, {u"spotted"_s, 1}}) << u"Жахливий"_s << QStringList();
+
+    QTest::newRow("T1 fires") << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 999.0}})
+                              << u"Поганий"_s << QStringList{u"T1"_s};
+    QTest::newRow("T1 assisted 1000 exactly")
+        << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 1000.0}}) << u"Поганий"_s << QStringList();
+    QTest::newRow("T1 needs a poor grade")
+        << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 100.0}}) << average << QStringList();
+    QTest::newRow("T2 fires") << battle({{u"vehicleType"_s, u"mediumTank"_s}, {u"damageAssisted"_s, 400.0}}) << average
+                              << QStringList{u"T2"_s};
+    QTest::newRow("T2 assisted 500 exactly")
+        << battle({{u"vehicleType"_s, u"mediumTank"_s}, {u"damageAssisted"_s, 500.0}}) << belowAverage << QStringList();
+    QTest::newRow("T3 fires") << battle({{u"damageAssisted"_s, 3001.0}}) << average << QStringList{u"T3"_s};
+    QTest::newRow("T3 assisted 3000 exactly") << battle({{u"damageAssisted"_s, 3000.0}}) << average << QStringList();
+    QTest::newRow("T3 assisted equals damage")
+        << battle({{u"damageAssisted"_s, 4000.0}, {u"totalDamageDealt"_s, 4000.0}}) << average << QStringList();
+
+    QTest::newRow("K1 with no kills") << battle({{u"kills"_s, 0.0}}) << u"Еталонний"_s << QStringList{u"K1"_s};
+    QTest::newRow("K1 with one kill") << battle({{u"kills"_s, 1.0}}) << u"Дуже хороший"_s << QStringList{u"K1"_s};
+    QTest::newRow("two kills: neither K1 nor K2") << battle({{u"kills"_s, 2.0}}) << u"Еталонний"_s << QStringList();
+    QTest::newRow("K2 fires") << battle({{u"kills"_s, 3.0}, {u"totalDamageDealt"_s, 1990.0}}) << u"Хороший"_s
+                              << QStringList{u"K2"_s};
+    QTest::newRow("K2 damage 2000 exactly")
+        << battle({{u"kills"_s, 3.0}, {u"totalDamageDealt"_s, 2000.0}}) << u"Непоганий"_s << QStringList();
+    QTest::newRow("K2 needs a good grade")
+        << battle({{u"kills"_s, 4.0}, {u"totalDamageDealt"_s, 1000.0}}) << average << QStringList();
+
+    QTest::newRow("one rule per group together") << battle({{u"vehicleType"_s, u"lightTank"_s},
+                                                            {u"accuracy"_s, u"90.00%"_s},
+                                                            {u"penetrationRatio"_s, u"60.00%"_s},
+                                                            {u"totalDamageDealt"_s, 300.0},
+                                                            {u"damageBlockedByArmor"_s, 3500.0},
+                                                            {u"damageAssisted"_s, 500.0},
+                                                            {u"spotted"_s, 2}})
+                                                 << u"Жахливий"_s << QStringList{u"S1"_s, u"A2"_s, u"A3"_s, u"T1"_s};
+    QTest::newRow("shooting, team play and kills together") << battle({{u"accuracy"_s, u"60.00%"_s},
+                                                                       {u"totalDamageDealt"_s, 1500.0},
+                                                                       {u"damageAssisted"_s, 3500.0},
+                                                                       {u"kills"_s, 3.0}})
+                                                            << u"Непоганий"_s << QStringList{u"S2"_s, u"T3"_s, u"K2"_s};
+}
+
+void TestRecommenderSystem::rules()
+{
+    QFETCH(QVariantMap, metrics);
+    QFETCH(QString, grade);
+    QFETCH(QStringList, firing);
+
+    const QStringList remarks = m_recommender.generateRecommendations({}, metrics, gradeMap(grade));
+    if (firing.isEmpty()) {
+        QCOMPARE(remarks.size(), 1);
+        QVERIFY2(!textsOf({u"S1"_s, u"S2"_s, u"S3"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"K1"_s,
+                           u"K2"_s})
+                      .contains(remarks.first()),
+                 qPrintable(remarks.first()));
+    } else {
+        QCOMPARE(remarks, textsOf(firing));
+    }
+}
+
+void TestRecommenderSystem::ruleLeads_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("lead");
+
+    const QString shooting = u"<b>Аналіз стрільби:</b> "_s;
+    const QString praise = u"<b>Позитивна відзнака:</b> "_s;
+    QTest::newRow("S1") << u"S1"_s << shooting;
+    QTest::newRow("S2") << u"S2"_s << shooting;
+    QTest::newRow("S3") << u"S3"_s << praise;
+    QTest::newRow("A1") << u"A1"_s << u"<b>Аналіз виживання (Важкий танк):</b> "_s;
+    QTest::newRow("A2") << u"A2"_s << u"<b>Аналіз ранньої агресії:</b> "_s;
+    QTest::newRow("A3") << u"A3"_s << praise;
+    QTest::newRow("T1") << u"T1"_s << u"<b>Аналіз командної гри (Легкий танк):</b> "_s;
+    QTest::newRow("T2") << u"T2"_s << u"<b>Аналіз командної гри (Середній танк):</b> "_s;
+    QTest::newRow("T3") << u"T3"_s << praise;
+    QTest::newRow("K1") << u"K1"_s << u"<b>Стратегічний аналіз:</b> "_s;
+    QTest::newRow("K2") << u"K2"_s << praise;
+}
+
+void TestRecommenderSystem::ruleLeads()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, lead);
+    const QString text = ruleText(id);
+    QVERIFY2(text.startsWith(lead), qPrintable(text));
+    QVERIFY(text.size() > lead.size());
+}
+
+void TestRecommenderSystem::generalRemarks_data()
+{
+    QTest::addColumn<QVariantMap>("metrics");
+    QTest::addColumn<QVariantMap>("behaviour");
+    QTest::addColumn<QString>("remark");
+
+    const QString excellent = u"<b>Чудовий бій:</b> Ви продемонстрували високий клас гри. Проаналізуйте реплей, щоб "
+                              u"закріпити успішні дії та повторити їх у майбутньому."_s;
+    const QString worthy = u"<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!"_s;
+    const QVariantMap withKills = battle({{u"kills"_s, 2.0}});
+    QTest::newRow("Еталонний") << withKills << gradeMap(u"Еталонний"_s) << excellent;
+    QTest::newRow("Дуже хороший") << withKills << gradeMap(u"Дуже хороший"_s) << excellent;
+    QTest::newRow("Хороший") << withKills << gradeMap(u"Хороший"_s) << worthy;
+    QTest::newRow("Непоганий") << withKills << gradeMap(u"Непоганий"_s) << worthy;
+    QTest::newRow("Посередній") << withKills << gradeMap(u"Посередній"_s) << standardRemark;
+    QTest::newRow("unknown grade") << withKills << gradeMap(u"хороший"_s) << standardRemark;
+    QTest::newRow("empty maps") << QVariantMap() << QVariantMap() << standardRemark;
+}
+
+void TestRecommenderSystem::generalRemarks()
+{
+    QFETCH(QVariantMap, metrics);
+    QFETCH(QVariantMap, behaviour);
+    QFETCH(QString, remark);
+    QCOMPARE(m_recommender.generateRecommendations({}, metrics, behaviour), QStringList{remark});
+}
+
+void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
+{
+    // Figures that would fire S1, A3 and T3.
+    const QVariantMap metrics = battle({{u"accuracy"_s, u"90.00%"_s},
+                                        {u"penetrationRatio"_s, u"60.00%"_s},
+                                        {u"damageBlockedByArmor"_s, 5000.0},
+                                        {u"damageAssisted"_s, 5000.0}});
+    QCOMPARE(m_recommender.generateRecommendations({}, metrics, gradeMap(u"Неможливо визначити (помилка даних)"_s)),
+             QStringList{dataErrorRemarkText});
+}
+
+QTEST_GUILESS_MAIN(TestRecommenderSystem)
+#include "tst_recommendersystem.moc"

@@ -1,0 +1,142 @@
+#include "replay/replayparser.h"
+#include "report/replayreport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs varnholt-cli without any display, as on a build server.
+CliResult runReport(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"), QStringList{"report"} + arguments);
+    process.waitForFinished(120000);
+    CliResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+QString realReplay(const QString& name)
+{
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
+const QString replayWithoutResults = QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay");
+const QString refusedText =
+    QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.");
+
+} // namespace
+
+class TestReportCommand final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"))); }
+
+    void htmlIsTheReportString()
+    {
+        const QString replay = realReplay(fullReplay);
+        const QString output = m_dir.filePath(QStringLiteral("report.html"));
+        const CliResult result = runReport({replay, "--html", output});
+        QCOMPARE(result.exitCode, 0);
+
+        const QString expected = ReplayReport::buildHtml(ReplayParser().parseReplay(replay));
+        QVERIFY(expected.contains(QStringLiteral("<li><b>Гравець:</b> _Dacite</li>")));
+        QCOMPARE(QString::fromUtf8(readAll(output)), expected);
+    }
+
+    void pdfHasPages()
+    {
+        const QString output = m_dir.filePath(QStringLiteral("report.pdf"));
+        const CliResult result = runReport({realReplay(fullReplay), "--pdf", output});
+        QCOMPARE(result.exitCode, 0);
+        const QByteArray pdf = readAll(output);
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(QString::fromLatin1(pdf).contains(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+    }
+
+    void refusedReplayWritesNothing_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("html") << "--html";
+        QTest::newRow("pdf") << "--pdf";
+    }
+
+    void refusedReplayWritesNothing()
+    {
+        QFETCH(QString, option);
+        const QString output = m_dir.filePath(QStringLiteral("refused") + option);
+        const CliResult result = runReport({realReplay(replayWithoutResults), option, output});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.errors.contains(refusedText));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void unwritableOutputFails_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("html") << "--html"
+                              << "cannot write";
+        QTest::newRow("pdf") << "--pdf"
+                             << "Не вдалося зберегти звіт у PDF:";
+    }
+
+    void unwritableOutputFails()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, message);
+        // Below a regular file nothing can be created, also for root.
+        const QString output = realReplay(fullReplay) + QStringLiteral("/report");
+        const CliResult result = runReport({realReplay(fullReplay), option, output});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.contains(message + QStringLiteral(" ")), qPrintable(result.errors));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no arguments") << QStringList{};
+        QTest::newRow("no output") << QStringList{realReplay(fullReplay), "--html"};
+        QTest::newRow("unknown option") << QStringList{realReplay(fullReplay), "--svg", "out.svg"};
+        QTest::newRow("two outputs") << QStringList{realReplay(fullReplay), "--html", "a.html", "--pdf", "a.pdf"};
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        const CliResult result = runReport(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.errors.contains(QStringLiteral("usage: varnholt-cli report FILE (--html OUT | --pdf OUT)")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportCommand)
+#include "tst_reportcommand.moc"

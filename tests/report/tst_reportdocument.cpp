@@ -1,0 +1,543 @@
+#include "report/battletimeline.h"
+#include "report/reportdocument.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+const QString playerName = QStringLiteral("Recorder");
+const QString behaviourHeading = QStringLiteral(
+    "<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Детальний аналіз ігрової поведінки</h2>");
+const QString recommendationsHeading =
+    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Персональні рекомендації</h2>");
+const QString dataErrorNotice =
+    QStringLiteral("<p style='color:#ffcc00;'><b>Не вдалося провести детальний аналіз...</b></p>");
+const QString noRecommendationsNotice = QStringLiteral("<p style='color:#c0cbdc;'>Рекомендації не сформовано.</p>");
+const QString listOpen = QStringLiteral("<ul style='margin-left:18px; line-height: 1.65;'>");
+const QString victory = QStringLiteral("<span style='color:#88ff88; font-weight:600;'>Перемога</span>");
+const QString defeat = QStringLiteral("<span style='color:#ff8888; font-weight:600;'>Поразка</span>");
+
+QVariantMap vehicle(const QString& name, const QString& clan)
+{
+    return {{QStringLiteral("name"), name}, {QStringLiteral("clanAbbrev"), clan}, {QStringLiteral("team"), 1}};
+}
+
+QVariantMap sampleReplay()
+{
+    return {
+        {QStringLiteral("playerName"), playerName},
+        {QStringLiteral("serverName"), QStringLiteral("EU2")},
+        {QStringLiteral("mapName"), QStringLiteral("04_himmelsdorf")},
+        {QStringLiteral("mapDisplayName"), QStringLiteral("Himmelsdorf")},
+        {QStringLiteral("common"), QVariantMap{{QStringLiteral("winnerTeam"), 1}}},
+        {QStringLiteral("vehicles"), QVariantMap{{QStringLiteral("101"), vehicle(playerName, QStringLiteral("WOLF"))},
+                                                 {QStringLiteral("202"), vehicle(QStringLiteral("Other"), {})}}},
+    };
+}
+
+// Numbers as doubles, as they come back from the store.
+QVariantMap sampleMetrics()
+{
+    return {
+        {QStringLiteral("cleanVehicleName"), QStringLiteral("IS-7")},
+        {QStringLiteral("vehicleTier"), 10.0},
+        {QStringLiteral("team"), 1},
+        {QStringLiteral("totalDamageDealt"), 12345.0},
+        {QStringLiteral("kills"), 3.0},
+        {QStringLiteral("damageAssisted"), 1500.0},
+        {QStringLiteral("damageBlockedByArmor"), 987.0},
+        {QStringLiteral("shots"), 12.0},
+        {QStringLiteral("hits"), 9.0},
+        {QStringLiteral("piercings"), 7.0},
+        {QStringLiteral("potentialDamageReceived"), 15000.0},
+        {QStringLiteral("spotted"), 12.0},
+        {QStringLiteral("markOfMastery"), 4},
+        {QStringLiteral("isFirstBlood"), false},
+        {QStringLiteral("marksOnGun"), 0},
+        {QStringLiteral("achievementsCount"), 0},
+        {QStringLiteral("xp"), 1234.0},
+        {QStringLiteral("originalXP"), 1000.0},
+        {QStringLiteral("credits"), 45678.0},
+        {QStringLiteral("originalCredits"), 40000.0},
+        {QStringLiteral("freeXP"), 61.0},
+        {QStringLiteral("accuracy"), QStringLiteral("75.00%")},
+        {QStringLiteral("penetrationRatio"), QStringLiteral("77.78%")},
+        {QStringLiteral("avgDmgPerPen"), 1764},
+        {QStringLiteral("combinedContribution"), 14832},
+    };
+}
+
+QVariantMap sampleBehaviour(const QString& grade = QStringLiteral("Хороший"))
+{
+    return {
+        {QStringLiteral("performanceGrade"), grade},
+        {QStringLiteral("detailedBehavior"), QStringLiteral("Збалансований стиль гри\n")},
+        {QStringLiteral("weaknessAnalysis"),
+         QVariantMap{
+             {QStringLiteral("overallRating"), QStringLiteral("41.3%")},
+             {QStringLiteral("primaryWeaknesses"), QStringList{QStringLiteral("Слабка оборона")}},
+             {QStringLiteral("secondaryWeaknesses"), QStringList()},
+             {QStringLiteral("improvementAreas"),
+              QStringList{QStringLiteral("Вивчайте тактики використання покриття")}},
+         }},
+        {QStringLiteral("mapAnalysis"), QVariantMap{{QStringLiteral("mapName"), QStringLiteral("Хіммельсдорф")},
+                                                    {QStringLiteral("mapType"), "mixed"}}},
+        {QStringLiteral("performancePrediction"),
+         QVariantMap{
+             {QStringLiteral("winProbability"), QStringLiteral("100.0%")},
+             {QStringLiteral("expectedDamage"), QStringLiteral("13580")},
+             {QStringLiteral("riskLevel"), QStringLiteral("Низький")},
+             {QStringLiteral("recommendedStrategy"), QStringLiteral("Агресивна тактика, лідерство в команді")},
+         }},
+    };
+}
+
+const QStringList sampleRecommendations{
+    QStringLiteral("<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!")};
+
+QString buildWith(const QVariantMap& replay, const QVariantMap& metrics,
+                  const QVariantMap& behaviour = sampleBehaviour(),
+                  const QStringList& recommendations = sampleRecommendations)
+{
+    return ReportDocument::buildHtml(replay, metrics, behaviour, recommendations);
+}
+
+QString sampleDocument()
+{
+    return buildWith(sampleReplay(), sampleMetrics());
+}
+
+// The text from the first occurrence of start up to the next occurrence of end, both included.
+QString between(const QString& html, const QString& start, const QString& end)
+{
+    const qsizetype from = html.indexOf(start);
+    if (from < 0)
+        return {};
+    const qsizetype to = html.indexOf(end, from + start.size());
+    return to < 0 ? QString() : html.mid(from, to + end.size() - from);
+}
+
+QString behaviourSection(const QString& html)
+{
+    const qsizetype from = html.indexOf(behaviourHeading) + behaviourHeading.size();
+    return html.mid(from, html.indexOf(recommendationsHeading) - from);
+}
+
+QString recommendationsSection(const QString& html)
+{
+    const qsizetype from = html.indexOf(recommendationsHeading) + recommendationsHeading.size();
+    return html.mid(from, html.indexOf(QStringLiteral("<h2"), from) - from);
+}
+
+QString resultLine(const QString& result)
+{
+    return QStringLiteral("<li><b>Результат бою:</b> %1</li>").arg(result);
+}
+
+} // namespace
+
+class TestReportDocument final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void frameAndSectionOrder();
+    void generalInformation();
+    void battleResult_data();
+    void battleResult();
+    void resultCardsWithGroupedNumbers();
+    void clanOfThePlayer_data();
+    void clanOfThePlayer();
+    void combatEconomyAndKeyMetrics();
+    void achievementsText_data();
+    void achievementsText();
+    void emptyMetrics();
+    void behaviourAnalysis();
+    void weaknessBlockWithEmptyLists();
+    void behaviourWithoutOptionalSections();
+    void dataErrorSuppressesAnalysisAndRecommendations();
+    void recommendations_data();
+    void recommendations();
+    void replayTextsAreEscaped();
+    void missingServerAndMap();
+};
+
+// Grouping must not follow the system: run every case under a locale that groups with dots.
+void TestReportDocument::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void TestReportDocument::frameAndSectionOrder()
+{
+    const QString html = sampleDocument();
+    QVERIFY(html.startsWith(QStringLiteral(
+        "<div style='font-family:Segoe UI, Roboto, sans-serif; color:#e6eef6;'>"
+        "<div style='display:flex; align-items:center; gap:12px;'><h1 style='margin:0; font-size:20px;'>📄 Звіт про "
+        "аналіз реплею</h1></div>"
+        "<div style='margin-top:10px; padding:12px; background:#141414; border:1px solid #2b2b2b; "
+        "border-radius:8px;'>"
+        "<h2 style='margin:6px 0 8px 0; font-size:16px; color:#9fc4ff;'>Загальна інформація про бій</h2>")));
+
+    const QStringList headingsInOrder{
+        QStringLiteral("Загальна інформація про бій</h2>"),
+        QStringLiteral("Результати гравця</h2>"),
+        QStringLiteral("<b>Клан:</b>"),
+        QStringLiteral("Бойова ефективність</h2>"),
+        QStringLiteral("Економіка та досвід</h2>"),
+        QStringLiteral("Ключові метрики ефективності</h2>"),
+        QStringLiteral("ігрової поведінки</h2>"),
+        QStringLiteral("Загальна оцінка</h3>"),
+        QStringLiteral("Аналіз слабких місць</h3>"),
+        QStringLiteral("🗺️ Аналіз карти</h3>"),
+        QStringLiteral("🔮 Прогнозування продуктивності</h3>"),
+        QStringLiteral("Персональні рекомендації</h2>"),
+        QStringLiteral("Хронологія бою</h2>"),
+    };
+    qsizetype previous = -1;
+    for (const QString& heading : headingsInOrder) {
+        const qsizetype at = html.indexOf(heading);
+        QVERIFY2(at > previous, qPrintable(heading));
+        previous = at;
+    }
+    // The timeline fragment closes the document, followed only by the panel and frame ends.
+    const QString timelineEnd = QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
+                                               "Хронологія бою</h2>") +
+                                BattleTimeline::buildHtml(sampleReplay()) + QStringLiteral("</div></div>");
+    QVERIFY(html.endsWith(timelineEnd));
+}
+
+void TestReportDocument::generalInformation()
+{
+    QCOMPARE(
+        between(sampleDocument(), QStringLiteral("<ul style='margin:0 0 8px 18px;"), QStringLiteral("</ul>")),
+        QStringLiteral("<ul style='margin:0 0 8px 18px; line-height: 1.65;'>"
+                       "<li><b>Гравець:</b> Recorder</li>"
+                       "<li><b>Сервер:</b> EU2</li>"
+                       "<li><b>Карта:</b> Хіммельсдорф</li>"
+                       "<li><b>Техніка:</b> IS-7 (рівень X)</li>"
+                       "<li><b>Результат бою:</b> <span style='color:#88ff88; font-weight:600;'>Перемога</span></li>"
+                       "</ul>"));
+}
+
+void TestReportDocument::battleResult_data()
+{
+    QTest::addColumn<QVariant>("winnerTeam");
+    QTest::addColumn<int>("team");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("win") << QVariant(1) << 1 << resultLine(victory);
+    QTest::newRow("win, stored as double") << QVariant(2.0) << 2 << resultLine(victory);
+    QTest::newRow("defeat") << QVariant(2) << 1 << resultLine(defeat);
+    QTest::newRow("draw") << QVariant(0) << 1 << QString();
+    QTest::newRow("no winner key") << QVariant() << 1 << QString();
+    QTest::newRow("team unknown") << QVariant(1) << 0 << QString();
+}
+
+void TestReportDocument::battleResult()
+{
+    QFETCH(QVariant, winnerTeam);
+    QFETCH(int, team);
+    QFETCH(QString, line);
+
+    QVariantMap replay = sampleReplay();
+    QVariantMap common;
+    if (winnerTeam.isValid())
+        common.insert(QStringLiteral("winnerTeam"), winnerTeam);
+    replay.insert(QStringLiteral("common"), common);
+    QVariantMap metrics = sampleMetrics();
+    metrics.insert(QStringLiteral("team"), team);
+
+    const QString general =
+        between(buildWith(replay, metrics), QStringLiteral("<li><b>Техніка:</b>"), QStringLiteral("</ul>"));
+    QCOMPARE(general, QStringLiteral("<li><b>Техніка:</b> IS-7 (рівень X)</li>") + line + QStringLiteral("</ul>"));
+}
+
+void TestReportDocument::resultCardsWithGroupedNumbers()
+{
+    const auto card = [](const QString& label, const QString& value, const QString& colour) {
+        return QStringLiteral("<div style='font-size: 17px; font-weight: 600; color: #cfd9ff; background: #181818; "
+                              "padding: 8px 14px; border-radius: 8px; display: inline-block; box-shadow: 0 0 6px "
+                              "rgba(0,0,0,0.5);'>%1:</div>")
+                   .arg(label) +
+               QStringLiteral("<div style='font-size: 40px; font-weight: 800; color: %1; background: #0f0f0f; "
+                              "padding: 14px 28px; border-radius: 12px; margin-top: 6px; margin-bottom: 12px; "
+                              "display: inline-block; box-shadow: inset 0 0 10px rgba(0,0,0,0.7); text-align: "
+                              "center;'>%2</div>")
+                   .arg(colour, value);
+    };
+    const QString expected =
+        QStringLiteral("<h2 style='margin: 16px 0 12px 0; font-size: 18px; color: #9fc4ff;'>Результати гравця</h2>"
+                       "<div style='display: flex; flex-direction: column; gap: 36px; align-items: flex-start;'>") +
+        card(QStringLiteral("Нанесено шкоди"), QStringLiteral("12,345"), QStringLiteral("#ffd166")) +
+        card(QStringLiteral("Знищено"), QStringLiteral("3"), QStringLiteral("#ff7b7b")) +
+        card(QStringLiteral("Допомога команді"), QStringLiteral("1,500"), QStringLiteral("#7be495")) +
+        card(QStringLiteral("Заблоковано шкоди"), QStringLiteral("987"), QStringLiteral("#a0aaff")) +
+        QStringLiteral("</div><p style=");
+    QCOMPARE(between(sampleDocument(), QStringLiteral("<h2 style='margin: 16px"), QStringLiteral("<p style=")),
+             expected);
+
+    QString single;
+    ReportDocument::appendStatCard(single, QStringLiteral("%2 label"), QStringLiteral("%1"), QStringLiteral("#fff"));
+    QCOMPARE(single, card(QStringLiteral("%2 label"), QStringLiteral("%1"), QStringLiteral("#fff")));
+}
+
+void TestReportDocument::clanOfThePlayer_data()
+{
+    QTest::addColumn<QVariant>("vehicles");
+    QTest::addColumn<QVariant>("players");
+    QTest::addColumn<QString>("clan");
+    // The results' players of a recorded battle, keyed by account id; "name" may be an alias.
+    const QVariantMap resultPlayers{
+        {"5005", QVariantMap{{"name", "Alias"}, {"realName", playerName}, {"clanAbbrev", "RSLT"}}},
+        {"6006", QVariantMap{{"name", playerName}, {"clanAbbrev", "OTHR"}}}};
+    const QVariantMap resultVehicles{{"101", QVariantMap{{"accountDBID", 5005}, {"team", 1}}}};
+
+    QTest::newRow("player's clan") << QVariant(QVariantMap{{"7", vehicle(QStringLiteral("Other"), "OTHR")},
+                                                           {"8", vehicle(playerName, "WOLF")}})
+                                   << QVariant() << "WOLF";
+    QTest::newRow("first in key order decides, even without a clan")
+        << QVariant(QVariantMap{{"10", vehicle(playerName, {})}, {"9", vehicle(playerName, "LATE")}}) << QVariant()
+        << "Немає";
+    QTest::newRow("first in key order with a clan")
+        << QVariant(QVariantMap{{"10", vehicle(playerName, "EARLY")}, {"9", vehicle(playerName, {})}}) << QVariant()
+        << "EARLY";
+    QTest::newRow("name compared case-sensitively")
+        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає";
+    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає";
+    QTest::newRow("results' players by account id") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT";
+    QTest::newRow("a vehicle naming the player comes first")
+        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF";
+    QTest::newRow("results' players without the account")
+        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає";
+}
+
+void TestReportDocument::clanOfThePlayer()
+{
+    QFETCH(QVariant, vehicles);
+    QFETCH(QVariant, players);
+    QFETCH(QString, clan);
+
+    QVariantMap replay = sampleReplay();
+    replay.remove(QStringLiteral("vehicles"));
+    if (vehicles.isValid())
+        replay.insert(QStringLiteral("vehicles"), vehicles);
+    if (players.isValid()) {
+        replay.insert(QStringLiteral("players"), players);
+        replay.insert(QStringLiteral("playerID"), 5005.0);
+    }
+    QVERIFY(buildWith(replay, sampleMetrics())
+                .contains(QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> "
+                                         "1</p>")
+                              .arg(clan)));
+}
+
+void TestReportDocument::combatEconomyAndKeyMetrics()
+{
+    const QString html = sampleDocument();
+    QCOMPARE(between(html, QStringLiteral("Бойова ефективність</h2>"), QStringLiteral("</ul>")),
+             QStringLiteral("Бойова ефективність</h2>") + listOpen +
+                 QStringLiteral("<li><b>Постріли / Влучання / Пробиття:</b> 12 / 9 / 7</li>"
+                                "<li><b>Потенційно отримана шкода:</b> 15,000</li>"
+                                "<li><b>Виявлено ворогів:</b> 12</li>"
+                                "<li><b>Досягнення:</b> 0 інш. досягнень</li></ul>"));
+    QCOMPARE(between(html, QStringLiteral("Економіка та досвід</h2>"), QStringLiteral("</ul>")),
+             QStringLiteral("Економіка та досвід</h2>") + listOpen +
+                 QStringLiteral("<li><b>Досвід за бій (чистий):</b> 1,234 (1,000)</li>"
+                                "<li><b>Кредити за бій (чисті):</b> 45,678 (40,000)</li>"
+                                "<li><b>Вільний досвід:</b> 61</li></ul>"));
+    QCOMPARE(between(html, QStringLiteral("Ключові метрики ефективності</h2>"), QStringLiteral("</ul>")),
+             QStringLiteral("Ключові метрики ефективності</h2>") + listOpen +
+                 QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>"
+                                "<li><b>Ефективність пробиття:</b> 77.78%</li>"
+                                "<li><b>Середня шкода за пробиття:</b> 1764</li>"
+                                "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14832</li></ul>"));
+}
+
+void TestReportDocument::achievementsText_data()
+{
+    QTest::addColumn<int>("markOfMastery");
+    QTest::addColumn<bool>("firstBlood");
+    QTest::addColumn<int>("marksOnGun");
+    QTest::addColumn<int>("achievements");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("nothing") << 0 << false << 0 << 0 << "0 інш. досягнень";
+    QTest::newRow("mastery 4 adds nothing") << 4 << false << 0 << 2 << "2 інш. досягнень";
+    QTest::newRow("mastery 3") << 3 << false << 0 << 0 << "Знак класності 3, 0 інш. досягнень";
+    QTest::newRow("mastery 1") << 1 << false << 0 << 1 << "Знак класності 1, 1 інш. досягнень";
+    QTest::newRow("first blood, marks, count")
+        << 0 << true << 2 << 5 << "\"Перша кров\", 2 відмітк(а/и) на стволі, 5 інш. досягнень";
+    QTest::newRow("everything") << 2 << true << 3 << 7
+                                << "Знак класності 2, \"Перша кров\", 3 відмітк(а/и) на стволі, 7 інш. досягнень";
+}
+
+void TestReportDocument::achievementsText()
+{
+    QFETCH(int, markOfMastery);
+    QFETCH(bool, firstBlood);
+    QFETCH(int, marksOnGun);
+    QFETCH(int, achievements);
+    QFETCH(QString, text);
+
+    QVariantMap metrics = sampleMetrics();
+    metrics.insert(QStringLiteral("markOfMastery"), markOfMastery);
+    metrics.insert(QStringLiteral("isFirstBlood"), firstBlood);
+    metrics.insert(QStringLiteral("marksOnGun"), marksOnGun);
+    metrics.insert(QStringLiteral("achievementsCount"), achievements);
+    QVERIFY(buildWith(sampleReplay(), metrics).contains(QStringLiteral("<li><b>Досягнення:</b> %1</li>").arg(text)));
+}
+
+void TestReportDocument::emptyMetrics()
+{
+    const QString html = buildWith(sampleReplay(), QVariantMap(), QVariantMap(), sampleRecommendations);
+
+    QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> </li></ul>")));
+    QVERIFY(!html.contains(QStringLiteral("Результат бою")));
+    QCOMPARE(html.count(QStringLiteral("text-align: center;'>0</div>")), 4);
+    QVERIFY(html.contains(QStringLiteral("<b>Команда:</b> 0</p>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Постріли / Влучання / Пробиття:</b> 0 / 0 / 0</li>")));
+    QVERIFY(html.contains(
+        QStringLiteral("Ключові метрики ефективності</h2>"
+                       "<p style='color:#ffd966;'>Недостатньо даних для розрахунку ключових метрик.</p>")));
+    // An empty behaviour report adds nothing under its heading.
+    QCOMPARE(behaviourSection(html), QString());
+}
+
+void TestReportDocument::behaviourAnalysis()
+{
+    QCOMPARE(behaviourSection(sampleDocument()),
+             QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Загальна оцінка</h3>") +
+                 listOpen +
+                 QStringLiteral("<li><b>Оцінка ефективності:</b> Хороший</li>"
+                                "<li><b>Детальний опис поведінки:</b> Збалансований стиль гри\n</li></ul>"
+                                "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Аналіз слабких "
+                                "місць</h3>") +
+                 listOpen +
+                 QStringLiteral("<li><b>Загальна оцінка:</b> 41.3%</li>"
+                                "<li><b>Основні слабкі місця:</b></li><ul style='margin-left: 20px;'>"
+                                "<li>Слабка оборона</li></ul>"
+                                "<li><b>Рекомендації для покращення:</b></li><ul style='margin-left: 20px;'>"
+                                "<li>Вивчайте тактики використання покриття</li></ul></ul>"
+                                "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🗺️ Аналіз "
+                                "карти</h3>") +
+                 listOpen +
+                 QStringLiteral("<li><b>Назва карти:</b> Хіммельсдорф</li><li><b>Тип карти:</b> mixed</li></ul>"
+                                "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🔮 Прогнозування "
+                                "продуктивності</h3>") +
+                 listOpen +
+                 QStringLiteral("<li><b>Ймовірність перемоги:</b> 100.0%</li>"
+                                "<li><b>Очікувана шкода:</b> 13580</li>"
+                                "<li><b>Рівень ризику:</b> Низький</li>"
+                                "<li><b>Рекомендована стратегія:</b> Агресивна тактика, лідерство в команді</li>"
+                                "</ul>"));
+}
+
+void TestReportDocument::weaknessBlockWithEmptyLists()
+{
+    QVariantMap behaviour = sampleBehaviour();
+    behaviour.insert(QStringLiteral("weaknessAnalysis"),
+                     QVariantMap{{QStringLiteral("overallRating"), QStringLiteral("11.7%")},
+                                 {QStringLiteral("primaryWeaknesses"), QStringList()},
+                                 {QStringLiteral("secondaryWeaknesses"), QStringList()},
+                                 {QStringLiteral("improvementAreas"), QStringList()}});
+    const QString weaknessBlock = between(behaviourSection(buildWith(sampleReplay(), sampleMetrics(), behaviour)),
+                                          QStringLiteral("Аналіз слабких місць</h3>"), QStringLiteral("<h3"));
+    QCOMPARE(weaknessBlock, QStringLiteral("Аналіз слабких місць</h3>") + listOpen +
+                                QStringLiteral("<li><b>Загальна оцінка:</b> 11.7%</li></ul><h3"));
+}
+
+void TestReportDocument::behaviourWithoutOptionalSections()
+{
+    const QVariantMap behaviour{{QStringLiteral("performanceGrade"), QStringLiteral("Поганий")},
+                                {QStringLiteral("detailedBehavior"), QStringLiteral("Обережний стиль гри")}};
+    QCOMPARE(behaviourSection(buildWith(sampleReplay(), sampleMetrics(), behaviour)),
+             QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Загальна оцінка</h3>") +
+                 listOpen +
+                 QStringLiteral("<li><b>Оцінка ефективності:</b> Поганий</li>"
+                                "<li><b>Детальний опис поведінки:</b> Обережний стиль гри</li></ul>"));
+}
+
+void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()
+{
+    const QString html = buildWith(sampleReplay(), sampleMetrics(),
+                                   sampleBehaviour(QStringLiteral("Неможливо визначити (помилка даних)")),
+                                   {QStringLiteral("Рекомендації не можуть бути сформовані через помилку в даних "
+                                                   "реплею.")});
+    QCOMPARE(behaviourSection(html), dataErrorNotice);
+    QCOMPARE(recommendationsSection(html), noRecommendationsNotice);
+    // The figures are still shown.
+    QVERIFY(html.contains(QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>")));
+}
+
+void TestReportDocument::recommendations_data()
+{
+    QTest::addColumn<QStringList>("recommendations");
+    QTest::addColumn<QString>("section");
+
+    const QString first = QStringLiteral("<b>Аналіз стрільби:</b> Ваша точність була невисокою.");
+    const QString second = QStringLiteral("<b>Позитивна відзнака:</b> Майстер добивання.");
+    QTest::newRow("two, with leading space")
+        << QStringList{first, second}
+        << listOpen + QStringLiteral("<li> ") + first + QStringLiteral("</li><li> ") + second +
+               QStringLiteral("</li></ul>");
+    QTest::newRow("none") << QStringList() << noRecommendationsNotice;
+}
+
+void TestReportDocument::recommendations()
+{
+    QFETCH(QStringList, recommendations);
+    QFETCH(QString, section);
+    QCOMPARE(recommendationsSection(buildWith(sampleReplay(), sampleMetrics(), sampleBehaviour(), recommendations)),
+             section);
+}
+
+void TestReportDocument::replayTextsAreEscaped()
+{
+    const QString hostilePlayer = QStringLiteral("<img src=http://example.invalid/a.png>");
+    const QString hostileServer = QStringLiteral("<a href='http://example.invalid'>EU</a>");
+    const QString hostileMap = QStringLiteral("Map & <b>bold</b>");
+    const QString hostileClan = QStringLiteral("<i>%2</i>");
+    const QString hostileVehicle = QStringLiteral("<img src=x>Tank");
+
+    QVariantMap replay = sampleReplay();
+    replay.insert(QStringLiteral("playerName"), hostilePlayer);
+    replay.insert(QStringLiteral("serverName"), hostileServer);
+    // An arena the map list does not know shows the replay's own name.
+    replay.insert(QStringLiteral("mapName"), QStringLiteral("999_unknown"));
+    replay.insert(QStringLiteral("mapDisplayName"), hostileMap);
+    replay.insert(QStringLiteral("vehicles"), QVariantMap{{"1", vehicle(hostilePlayer, hostileClan)}});
+    QVariantMap metrics = sampleMetrics();
+    metrics.insert(QStringLiteral("cleanVehicleName"), hostileVehicle);
+    QVariantMap behaviour = sampleBehaviour();
+    behaviour.insert(QStringLiteral("mapAnalysis"),
+                     QVariantMap{{QStringLiteral("mapName"), hostileMap}, {QStringLiteral("mapType"), "mixed"}});
+
+    const QString html = buildWith(replay, metrics, behaviour);
+    QVERIFY(!html.contains(QStringLiteral("<img")));
+    QVERIFY(!html.contains(QStringLiteral("<a ")));
+    QVERIFY(!html.contains(QStringLiteral("<i>%2")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Гравець:</b> &lt;img src=http://example.invalid/a.png&gt;</li>")));
+    QVERIFY(
+        html.contains(QStringLiteral("<li><b>Сервер:</b> &lt;a href='http://example.invalid'&gt;EU&lt;/a&gt;</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Карта:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Назва карти:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> &lt;img src=x&gt;Tank (рівень X)</li>")));
+    // A placeholder in the clan text is not filled with the team.
+    QVERIFY(html.contains(QStringLiteral("<b>Клан:</b> &lt;i&gt;%2&lt;/i&gt; &nbsp;&nbsp; <b>Команда:</b> 1</p>")));
+}
+
+void TestReportDocument::missingServerAndMap()
+{
+    QVariantMap replay = sampleReplay();
+    replay.remove(QStringLiteral("serverName"));
+    replay.remove(QStringLiteral("mapName"));
+    replay.remove(QStringLiteral("mapDisplayName"));
+    const QString html = buildWith(replay, sampleMetrics());
+    QVERIFY(html.contains(QStringLiteral("<li><b>Сервер:</b> N/A</li><li><b>Карта:</b> N/A</li>")));
+}
+
+QTEST_GUILESS_MAIN(TestReportDocument)
+#include "tst_reportdocument.moc"
