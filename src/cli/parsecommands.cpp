@@ -3,6 +3,7 @@
 #include "analysis/recommender/recommendersystem.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "replay/replaykeys.h"
 
 int runParseCommand(const QStringList& arguments)
 {
@@ -13,7 +14,7 @@ int runMetricsCommand(const QStringList& arguments)
 {
     const MetricsCalculator calculator;
     return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
-        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(QStringLiteral("filePath"))},
+        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(ReplayKeys::filePath)},
                                   {QStringLiteral("metrics"), calculator.calculateMetrics(replay)}});
     });
 }
@@ -27,7 +28,7 @@ int runAnalyzeCommand(const QStringList& arguments)
         const QVariantMap metrics = calculator.calculateMetrics(replay);
         const QVariantMap behaviour = analyzer.analyzeBehavior(replay, metrics);
         const QStringList recommendations = recommender.generateRecommendations(replay, metrics, behaviour);
-        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(QStringLiteral("filePath"))},
+        CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.value(ReplayKeys::filePath)},
                                   {QStringLiteral("metrics"), metrics},
                                   {QStringLiteral("behaviour"), behaviour},
                                   {QStringLiteral("recommendations"), recommendations}});

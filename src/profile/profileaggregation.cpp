@@ -1,6 +1,8 @@
 #include "profile/profileaggregation.h"
 
+#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
+#include "replay/replaykeys.h"
 
 namespace ProfileAggregation {
 
@@ -18,13 +20,13 @@ struct BattleFigures
 void addTotals(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
 {
     stats.totalDamage += battle.damage;
-    stats.totalAssisted += metrics.value(QStringLiteral("damageAssisted")).toDouble();
-    stats.totalBlocked += metrics.value(QStringLiteral("damageBlockedByArmor")).toDouble();
-    stats.totalKills += metrics.value(QStringLiteral("kills")).toDouble();
-    stats.totalSpotted += metrics.value(QStringLiteral("spotted")).toDouble();
+    stats.totalAssisted += metrics.value(MetricKeys::damageAssisted).toDouble();
+    stats.totalBlocked += metrics.value(MetricKeys::damageBlockedByArmor).toDouble();
+    stats.totalKills += metrics.value(MetricKeys::kills).toDouble();
+    stats.totalSpotted += metrics.value(MetricKeys::spotted).toDouble();
     stats.totalExperience += battle.experience;
-    stats.totalCredits += metrics.value(QStringLiteral("credits")).toDouble();
-    if (metrics.value(QStringLiteral("deathReason"), -1).toInt() == -1)
+    stats.totalCredits += metrics.value(MetricKeys::credits).toDouble();
+    if (metrics.value(MetricKeys::deathReason, -1).toInt() == -1)
         ++stats.survived;
     if (battle.damage > stats.maxDamage)
         stats.maxDamage = battle.damage;
@@ -34,7 +36,7 @@ void addTotals(PlayerStats& stats, const QVariantMap& metrics, const BattleFigur
 
 void addClass(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
 {
-    const QString vehicleClass = metrics.value(QStringLiteral("vehicleType")).toString();
+    const QString vehicleClass = metrics.value(MetricKeys::vehicleType).toString();
     if (vehicleClass.isEmpty() || vehicleClass == QLatin1String("unknown"))
         return;
     ++stats.battlesByClass[vehicleClass];
@@ -56,12 +58,12 @@ void addMap(PlayerStats& stats, const QVariantMap& replay, const BattleFigures& 
 
 void addTierAndVehicle(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
 {
-    const QString tier = metrics.value(QStringLiteral("vehicleTier"), QStringLiteral("Unknown")).toString();
+    const QString tier = metrics.value(MetricKeys::vehicleTier, QStringLiteral("Unknown")).toString();
     if (tier != QLatin1String("Unknown")) {
         ++stats.battlesByTier[tier];
         stats.damageByTier[tier] += battle.damage;
     }
-    const QString vehicle = metrics.value(QStringLiteral("cleanVehicleName")).toString();
+    const QString vehicle = metrics.value(MetricKeys::cleanVehicleName).toString();
     if (!vehicle.isEmpty())
         ++stats.battlesByVehicle[vehicle];
 }
@@ -82,10 +84,10 @@ bool isWin(int playerTeam, int winnerTeam)
 
 void addBattle(PlayerStats& stats, const QVariantMap& replay, const QVariantMap& metrics)
 {
-    const int team = metrics.value(QStringLiteral("team")).toInt();
-    const int winnerTeam = replay.value(QStringLiteral("common")).toMap().value(QStringLiteral("winnerTeam")).toInt();
-    const BattleFigures battle{metrics.value(QStringLiteral("totalDamageDealt")).toDouble(),
-                               metrics.value(QStringLiteral("xp")).toDouble(), isWin(team, winnerTeam)};
+    const int team = metrics.value(MetricKeys::team).toInt();
+    const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(QStringLiteral("winnerTeam")).toInt();
+    const BattleFigures battle{metrics.value(MetricKeys::totalDamageDealt).toDouble(),
+                               metrics.value(MetricKeys::xp).toDouble(), isWin(team, winnerTeam)};
     ++stats.battles;
     addTotals(stats, metrics, battle);
     addClass(stats, metrics, battle);
@@ -102,7 +104,7 @@ QMap<QString, PlayerStats> aggregatePlayers(const QVariantList& records, const M
         const QVariantMap replay = record.toMap().value(QStringLiteral("analysisData")).toMap();
         if (replay.isEmpty())
             continue;
-        const QString name = replay.value(QStringLiteral("playerName")).toString();
+        const QString name = replay.value(ReplayKeys::playerName).toString();
         if (name.isEmpty())
             continue;
         PlayerStats& stats = players[name];

@@ -1,6 +1,7 @@
 #include "report/battletimeline.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "replay/replaykeys.h"
 #include "replay/shotevent.h"
 
 #include <QStringList>
@@ -140,13 +141,13 @@ QString formatEventTime(float seconds)
 
 QString buildHtml(const QVariantMap& replay)
 {
-    if (!replay.contains(QStringLiteral("shot_events")))
+    if (!replay.contains(ReplayKeys::shotEvents))
         return noShotEventsNotice;
-    const QVariantList events = replay.value(QStringLiteral("shot_events")).toList();
+    const QVariantList events = replay.value(ReplayKeys::shotEvents).toList();
     if (events.isEmpty())
         return noDamageEventsNotice;
 
-    const QString playerName = replay.value(QStringLiteral("playerName")).toString();
+    const QString playerName = replay.value(ReplayKeys::playerName).toString();
     const VehicleNames vehicles = vehicleNamesOf(replay);
     QString html = styleElement + tableStart;
     for (const QVariant& event : events)

@@ -3,13 +3,14 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "replay/replaykeys.h"
 #include "report/reportdocument.h"
 
 namespace ReplayReport {
 
 bool isUsable(const QVariantMap& parsedReplay)
 {
-    return !parsedReplay.isEmpty() && parsedReplay.contains(QStringLiteral("personal"));
+    return !parsedReplay.isEmpty() && parsedReplay.contains(ReplayKeys::personal);
 }
 
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,

@@ -1,8 +1,11 @@
 #include "report/reportdocument.h"
 
+#include "analysis/behavior/behaviorkeys.h"
 #include "analysis/behavior/performancegrade.h"
+#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
+#include "replay/replaykeys.h"
 #include "report/battletimeline.h"
 #include "report/reportfragments.h"
 
@@ -23,44 +26,45 @@ enum class NumberForm
 struct StatCard
 {
     QString label;
-    const char* metricsKey;
+    const QString& metricsKey;
     NumberForm form;
     QString colour;
 };
 
 const StatCard statCards[] = {
-    {QStringLiteral("Нанесено шкоди"), "totalDamageDealt", NumberForm::Grouped, QStringLiteral("#ffd166")},
-    {QStringLiteral("Знищено"), "kills", NumberForm::Plain, QStringLiteral("#ff7b7b")},
-    {QStringLiteral("Допомога команді"), "damageAssisted", NumberForm::Grouped, QStringLiteral("#7be495")},
-    {QStringLiteral("Заблоковано шкоди"), "damageBlockedByArmor", NumberForm::Grouped, QStringLiteral("#a0aaff")},
+    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, QStringLiteral("#ffd166")},
+    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, QStringLiteral("#ff7b7b")},
+    {QStringLiteral("Допомога команді"), MetricKeys::damageAssisted, NumberForm::Grouped, QStringLiteral("#7be495")},
+    {QStringLiteral("Заблоковано шкоди"), MetricKeys::damageBlockedByArmor, NumberForm::Grouped,
+     QStringLiteral("#a0aaff")},
 };
 
 // A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
 struct KeyedFragment
 {
-    const char* key;
+    const QString& key;
     const QString& fragment;
 };
 
 const KeyedFragment weaknessLists[] = {
-    {"primaryWeaknesses", primaryWeaknessesHeading},
-    {"secondaryWeaknesses", secondaryWeaknessesHeading},
-    {"improvementAreas", improvementAreasHeading},
+    {BehaviorKeys::primaryWeaknesses, primaryWeaknessesHeading},
+    {BehaviorKeys::secondaryWeaknesses, secondaryWeaknessesHeading},
+    {BehaviorKeys::improvementAreas, improvementAreasHeading},
 };
 
 const KeyedFragment predictionLines[] = {
-    {"winProbability", winProbabilityLine},
-    {"expectedDamage", expectedDamageLine},
-    {"riskLevel", riskLevelLine},
-    {"recommendedStrategy", strategyLine},
+    {BehaviorKeys::winProbability, winProbabilityLine},
+    {BehaviorKeys::expectedDamage, expectedDamageLine},
+    {BehaviorKeys::riskLevel, riskLevelLine},
+    {BehaviorKeys::recommendedStrategy, strategyLine},
 };
 
-QVariant valueOf(const QVariantMap& map, const char* key)
+QVariant valueOf(const QVariantMap& map, const QString& key)
 {
-    return map.value(QLatin1String(key));
+    return map.value(key);
 }
 
-QString textOf(const QVariantMap& map, const char* key)
+QString textOf(const QVariantMap& map, const QString& key)
 {
     return valueOf(map, key).toString();
 }
@@ -68,15 +72,15 @@ QString textOf(const QVariantMap& map, const char* key)
 // Everything one report reads, with the two number forms of its figures.
 struct Sources
 {
-    QString figure(const char* key, NumberForm form) const
+    QString figure(const QString& key, NumberForm form) const
     {
         const int value = valueOf(metrics, key).toInt();
         return form == NumberForm::Grouped ? english.toString(value) : QString::number(value);
     }
-    QString grouped(const char* key) const { return figure(key, NumberForm::Grouped); }
-    QString plain(const char* key) const { return figure(key, NumberForm::Plain); }
+    QString grouped(const QString& key) const { return figure(key, NumberForm::Grouped); }
+    QString plain(const QString& key) const { return figure(key, NumberForm::Plain); }
 
-    QString grade() const { return textOf(behaviour, "performanceGrade"); }
+    QString grade() const { return textOf(behaviour, BehaviorKeys::performanceGrade); }
     bool hasDataError() const
     {
         const std::optional<PerformanceGrade> known = gradeFromText(grade());
@@ -90,30 +94,30 @@ struct Sources
     const QLocale english{QLocale::English};
 };
 
-QString replayText(const Sources& sources, const char* key, const QString& fallback = QString())
+QString replayText(const Sources& sources, const QString& key, const QString& fallback = QString())
 {
-    return sources.replay.value(QLatin1String(key), fallback).toString().toHtmlEscaped();
+    return sources.replay.value(key, fallback).toString().toHtmlEscaped();
 }
 
 // "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
 QString vehicleText(const QVariantMap& metrics)
 {
-    const QString name = textOf(metrics, "cleanVehicleName");
-    const int tier = valueOf(metrics, "vehicleTier").toInt();
+    const QString name = textOf(metrics, MetricKeys::cleanVehicleName);
+    const int tier = valueOf(metrics, MetricKeys::vehicleTier).toInt();
     return tier > 0 ? vehicleWithTier.arg(name, tierNumeral(tier)) : name;
 }
 
 void appendGeneral(QString& html, const Sources& sources)
 {
     html += generalHeading + generalListOpen;
-    html += playerLine.arg(replayText(sources, "playerName"));
-    html += serverLine.arg(replayText(sources, "serverName", notAvailable));
+    html += playerLine.arg(replayText(sources, ReplayKeys::playerName));
+    html += serverLine.arg(replayText(sources, ReplayKeys::serverName, notAvailable));
     html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
     html += vehicleLine.arg(vehicleText(sources.metrics).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.
-    const int winnerTeam = valueOf(valueOf(sources.replay, "common").toMap(), "winnerTeam").toInt();
-    const int team = valueOf(sources.metrics, "team").toInt();
+    const int winnerTeam = valueOf(valueOf(sources.replay, ReplayKeys::common).toMap(), ReplayKeys::winnerTeam).toInt();
+    const int team = valueOf(sources.metrics, MetricKeys::team).toInt();
     if (winnerTeam != 0 && team != 0)
         html += resultLine.arg(winnerTeam == team ? victory : defeat);
     html += listClose;
@@ -129,7 +133,7 @@ void appendCards(QString& html, const Sources& sources)
 
 QString clanText(const QVariantMap& entry)
 {
-    const QString clan = textOf(entry, "clanAbbrev");
+    const QString clan = textOf(entry, ReplayKeys::clanAbbrev);
     return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
 }
 
@@ -139,47 +143,48 @@ QString clanText(const QVariantMap& entry)
 // "players" (keyed by account id, with "name" and "clanAbbrev") name the clan there.
 QString clanOf(const Sources& sources)
 {
-    const QString playerName = textOf(sources.replay, "playerName");
-    const QVariantMap vehicles = valueOf(sources.replay, "vehicles").toMap();
+    const QString playerName = textOf(sources.replay, ReplayKeys::playerName);
+    const QVariantMap vehicles = valueOf(sources.replay, ReplayKeys::vehicles).toMap();
     for (const QVariant& vehicle : vehicles) {
         const QVariantMap entry = vehicle.toMap();
-        if (textOf(entry, "name") == playerName)
+        if (textOf(entry, ReplayKeys::name) == playerName)
             return clanText(entry);
     }
     // Looked up by account id: in battles with anonymised players "name" is the
     // shown alias and only "realName" matches the replay's player name.
-    const QVariantMap players = valueOf(sources.replay, "players").toMap();
-    const QString accountId = QString::number(valueOf(sources.replay, "playerID").toULongLong());
+    const QVariantMap players = valueOf(sources.replay, ReplayKeys::players).toMap();
+    const QString accountId = QString::number(valueOf(sources.replay, ReplayKeys::playerID).toULongLong());
     const auto player = players.constFind(accountId);
     return player == players.cend() ? noClan : clanText(player->toMap());
 }
 
 void appendClanAndTeam(QString& html, const Sources& sources)
 {
-    html += clanTeamLine.arg(clanOf(sources), sources.plain("team"));
+    html += clanTeamLine.arg(clanOf(sources), sources.plain(MetricKeys::team));
 }
 
 QString achievementsText(const Sources& sources)
 {
     QString text;
-    const int mastery = valueOf(sources.metrics, "markOfMastery").toInt();
+    const int mastery = valueOf(sources.metrics, MetricKeys::markOfMastery).toInt();
     if (mastery >= 1 && mastery <= 3)
         text += masteryPart.arg(mastery);
-    if (valueOf(sources.metrics, "isFirstBlood").toBool())
+    if (valueOf(sources.metrics, MetricKeys::isFirstBlood).toBool())
         text += firstBloodPart;
-    const int marksOnGun = valueOf(sources.metrics, "marksOnGun").toInt();
+    const int marksOnGun = valueOf(sources.metrics, MetricKeys::marksOnGun).toInt();
     if (marksOnGun > 0)
         text += marksOnGunPart.arg(marksOnGun);
-    text += otherAchievementsPart.arg(sources.plain("achievementsCount"));
+    text += otherAchievementsPart.arg(sources.plain(MetricKeys::achievementsCount));
     return text;
 }
 
 void appendCombat(QString& html, const Sources& sources)
 {
     html += combatHeading + listOpen;
-    html += shotsLine.arg(sources.plain("shots"), sources.plain("hits"), sources.plain("piercings"));
-    html += potentialDamageLine.arg(sources.grouped("potentialDamageReceived"));
-    html += spottedLine.arg(sources.plain("spotted"));
+    html += shotsLine.arg(sources.plain(MetricKeys::shots), sources.plain(MetricKeys::hits),
+                          sources.plain(MetricKeys::piercings));
+    html += potentialDamageLine.arg(sources.grouped(MetricKeys::potentialDamageReceived));
+    html += spottedLine.arg(sources.plain(MetricKeys::spotted));
     html += achievementsLine.arg(achievementsText(sources));
     html += listClose;
 }
@@ -187,9 +192,9 @@ void appendCombat(QString& html, const Sources& sources)
 void appendEconomy(QString& html, const Sources& sources)
 {
     html += economyHeading + listOpen;
-    html += xpLine.arg(sources.grouped("xp"), sources.grouped("originalXP"));
-    html += creditsLine.arg(sources.grouped("credits"), sources.grouped("originalCredits"));
-    html += freeXpLine.arg(sources.grouped("freeXP"));
+    html += xpLine.arg(sources.grouped(MetricKeys::xp), sources.grouped(MetricKeys::originalXP));
+    html += creditsLine.arg(sources.grouped(MetricKeys::credits), sources.grouped(MetricKeys::originalCredits));
+    html += freeXpLine.arg(sources.grouped(MetricKeys::freeXP));
     html += listClose;
 }
 
@@ -201,17 +206,17 @@ void appendKeyMetrics(QString& html, const Sources& sources)
         return;
     }
     html += listOpen;
-    html += accuracyLine.arg(textOf(sources.metrics, "accuracy"));
-    html += penetrationLine.arg(textOf(sources.metrics, "penetrationRatio"));
-    html += damagePerPenetrationLine.arg(sources.plain("avgDmgPerPen"));
-    html += contributionLine.arg(sources.plain("combinedContribution"));
+    html += accuracyLine.arg(textOf(sources.metrics, MetricKeys::accuracy));
+    html += penetrationLine.arg(textOf(sources.metrics, MetricKeys::penetrationRatio));
+    html += damagePerPenetrationLine.arg(sources.plain(MetricKeys::avgDmgPerPen));
+    html += contributionLine.arg(sources.plain(MetricKeys::combinedContribution));
     html += listClose;
 }
 
 void appendWeaknesses(QString& html, const QVariantMap& weaknesses)
 {
     html += weaknessHeading + listOpen;
-    html += overallRatingLine.arg(textOf(weaknesses, "overallRating"));
+    html += overallRatingLine.arg(textOf(weaknesses, BehaviorKeys::overallRating));
     for (const KeyedFragment& list : weaknessLists) {
         const QStringList items = valueOf(weaknesses, list.key).toStringList();
         if (items.isEmpty())
@@ -228,8 +233,8 @@ void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis)
 {
     html += mapHeading + listOpen;
     // The map name is the replay's own text, passed through by the behaviour analysis.
-    html += mapNameLine.arg(textOf(mapAnalysis, "mapName").toHtmlEscaped());
-    html += mapTypeLine.arg(textOf(mapAnalysis, "mapType"));
+    html += mapNameLine.arg(textOf(mapAnalysis, BehaviorKeys::mapName).toHtmlEscaped());
+    html += mapTypeLine.arg(textOf(mapAnalysis, BehaviorKeys::mapType));
     html += listClose;
 }
 
@@ -254,14 +259,14 @@ void appendBehaviour(QString& html, const Sources& sources)
 
     html += overallHeading + listOpen;
     html += gradeLine.arg(sources.grade());
-    html += behaviourLine.arg(textOf(behaviour, "detailedBehavior"));
+    html += behaviourLine.arg(textOf(behaviour, BehaviorKeys::detailedBehavior));
     html += listClose;
-    if (behaviour.contains(QStringLiteral("weaknessAnalysis")))
-        appendWeaknesses(html, valueOf(behaviour, "weaknessAnalysis").toMap());
-    if (behaviour.contains(QStringLiteral("mapAnalysis")))
-        appendMapAnalysis(html, valueOf(behaviour, "mapAnalysis").toMap());
-    if (behaviour.contains(QStringLiteral("performancePrediction")))
-        appendPrediction(html, valueOf(behaviour, "performancePrediction").toMap());
+    if (behaviour.contains(BehaviorKeys::weaknessAnalysis))
+        appendWeaknesses(html, valueOf(behaviour, BehaviorKeys::weaknessAnalysis).toMap());
+    if (behaviour.contains(BehaviorKeys::mapAnalysis))
+        appendMapAnalysis(html, valueOf(behaviour, BehaviorKeys::mapAnalysis).toMap());
+    if (behaviour.contains(BehaviorKeys::performancePrediction))
+        appendPrediction(html, valueOf(behaviour, BehaviorKeys::performancePrediction).toMap());
 }
 
 // A data error suppresses the list even when the recommender returned remarks.

@@ -1,5 +1,7 @@
 #include "analysis/behavior/battlefigures.h"
 
+#include "analysis/metrics/metrickeys.h"
+
 using namespace Qt::StringLiterals;
 
 double readPercent(const QVariantMap& metrics, const QString& key)
@@ -12,20 +14,20 @@ BattleFigures BattleFigures::fromMetrics(const QVariantMap& metrics)
     const auto number = [&metrics](const QString& key) { return metrics.value(key, 0).toDouble(); };
 
     BattleFigures figures;
-    figures.damage = number(u"totalDamageDealt"_s);
-    figures.assisted = number(u"damageAssisted"_s);
-    figures.blocked = number(u"damageBlockedByArmor"_s);
-    figures.potential = number(u"potentialDamageReceived"_s);
-    figures.potentialOrOne = metrics.value(u"potentialDamageReceived"_s, 1).toDouble();
-    figures.kills = number(u"kills"_s);
-    figures.spotted = number(u"spotted"_s);
-    figures.shots = number(u"shots"_s);
-    figures.hits = number(u"hits"_s);
-    figures.piercings = number(u"piercings"_s);
-    figures.damagePerPenetration = number(u"avgDmgPerPen"_s);
-    figures.accuracy = readPercent(metrics, u"accuracy"_s);
-    figures.penetration = readPercent(metrics, u"penetrationRatio"_s);
-    figures.achievements = metrics.value(u"achievementsCount"_s, 0).toInt();
-    figures.firstBlood = metrics.value(u"isFirstBlood"_s, false).toBool();
+    figures.damage = number(MetricKeys::totalDamageDealt);
+    figures.assisted = number(MetricKeys::damageAssisted);
+    figures.blocked = number(MetricKeys::damageBlockedByArmor);
+    figures.potential = number(MetricKeys::potentialDamageReceived);
+    figures.potentialOrOne = metrics.value(MetricKeys::potentialDamageReceived, 1).toDouble();
+    figures.kills = number(MetricKeys::kills);
+    figures.spotted = number(MetricKeys::spotted);
+    figures.shots = number(MetricKeys::shots);
+    figures.hits = number(MetricKeys::hits);
+    figures.piercings = number(MetricKeys::piercings);
+    figures.damagePerPenetration = number(MetricKeys::avgDmgPerPen);
+    figures.accuracy = readPercent(metrics, MetricKeys::accuracy);
+    figures.penetration = readPercent(metrics, MetricKeys::penetrationRatio);
+    figures.achievements = metrics.value(MetricKeys::achievementsCount, 0).toInt();
+    figures.firstBlood = metrics.value(MetricKeys::isFirstBlood, false).toBool();
     return figures;
 }

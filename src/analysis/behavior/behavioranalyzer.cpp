@@ -2,12 +2,14 @@
 
 #include "analysis/behavior/battlefigures.h"
 #include "analysis/behavior/behaviordescription.h"
+#include "analysis/behavior/behaviorkeys.h"
 #include "analysis/behavior/behaviorscores.h"
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/reportsections.h"
 #include "analysis/behavior/reporttext.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/behavior/winprediction.h"
+#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +28,7 @@ BattleFigures figuresOf(const QVariantMap& metrics)
 
 double damageOf(const QVariantMap& metrics)
 {
-    return metrics.value(u"totalDamageDealt"_s, 0).toDouble();
+    return metrics.value(MetricKeys::totalDamageDealt, 0).toDouble();
 }
 
 } // namespace
@@ -46,27 +48,30 @@ QVariantMap BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const Q
     // The shown name is Ukrainian; the map's kind is read from words of its English name.
     const QString mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);
     const QString mapType = classifyMapType(ReplayIdentity::englishMapName(replay, u"Unknown"_s));
-    const QString grade = determinePerformanceGrade(damageOf(metrics), metrics.value(u"damageAssisted"_s, 0).toDouble(),
-                                                    metrics.value(u"vehicleType"_s).toString(),
-                                                    metrics.value(u"vehicleTier"_s, 0).toInt());
+    const QString grade = determinePerformanceGrade(
+        damageOf(metrics), metrics.value(MetricKeys::damageAssisted, 0).toDouble(),
+        metrics.value(MetricKeys::vehicleType).toString(), metrics.value(MetricKeys::vehicleTier, 0).toInt());
 
     QVariantMap report;
-    report.insert(u"performanceGrade"_s, grade);
-    report.insert(u"detailedBehavior"_s, describeBehavior(profile));
-    report.insert(u"advancedTacticalPatterns"_s, ReportSections::tacticalPatterns(profile));
-    report.insert(u"roleEffectiveness"_s, ReportSections::roleEffectiveness(calculateRoleEffectiveness(metrics)));
-    report.insert(u"timeBasedAnalysis"_s, ReportSections::timeBasedAnalysis(calculateTimeBasedAnalysis(metrics)));
-    report.insert(u"combatEfficiency"_s, ReportSections::combatEfficiency(combat));
-    report.insert(u"teamInteraction"_s, ReportSections::teamInteraction(team));
-    report.insert(u"weaknessAnalysis"_s, ReportSections::weaknessAnalysis(analyzeWeaknesses(replay, metrics)));
-    report.insert(u"advancedCombatEfficiency"_s, ReportSections::advancedCombatEfficiency(combat));
-    report.insert(u"teamSynergy"_s, ReportSections::teamSynergy(team));
-    report.insert(u"mapAnalysis"_s, ReportSections::mapAnalysis(mapName, mapType));
-    report.insert(u"positioning"_s, ReportSections::positioning());
-    report.insert(u"machineLearning"_s, ReportSections::machineLearning(buildPredictionModel(replay, metrics)));
-    report.insert(u"historicalComparison"_s, compareWithHistory(replay, metrics));
-    report.insert(u"performancePrediction"_s, predictPerformance(replay, metrics));
-    report.insert(u"detailedReport"_s, ReportSections::detailedReport(replay, metrics));
+    report.insert(BehaviorKeys::performanceGrade, grade);
+    report.insert(BehaviorKeys::detailedBehavior, describeBehavior(profile));
+    report.insert(BehaviorKeys::advancedTacticalPatterns, ReportSections::tacticalPatterns(profile));
+    report.insert(BehaviorKeys::roleEffectiveness,
+                  ReportSections::roleEffectiveness(calculateRoleEffectiveness(metrics)));
+    report.insert(BehaviorKeys::timeBasedAnalysis,
+                  ReportSections::timeBasedAnalysis(calculateTimeBasedAnalysis(metrics)));
+    report.insert(BehaviorKeys::combatEfficiency, ReportSections::combatEfficiency(combat));
+    report.insert(BehaviorKeys::teamInteraction, ReportSections::teamInteraction(team));
+    report.insert(BehaviorKeys::weaknessAnalysis, ReportSections::weaknessAnalysis(analyzeWeaknesses(replay, metrics)));
+    report.insert(BehaviorKeys::advancedCombatEfficiency, ReportSections::advancedCombatEfficiency(combat));
+    report.insert(BehaviorKeys::teamSynergy, ReportSections::teamSynergy(team));
+    report.insert(BehaviorKeys::mapAnalysis, ReportSections::mapAnalysis(mapName, mapType));
+    report.insert(BehaviorKeys::positioning, ReportSections::positioning());
+    report.insert(BehaviorKeys::machineLearning,
+                  ReportSections::machineLearning(buildPredictionModel(replay, metrics)));
+    report.insert(BehaviorKeys::historicalComparison, compareWithHistory(replay, metrics));
+    report.insert(BehaviorKeys::performancePrediction, predictPerformance(replay, metrics));
+    report.insert(BehaviorKeys::detailedReport, ReportSections::detailedReport(replay, metrics));
     return report;
 }
 
@@ -157,10 +162,10 @@ QVariantMap BehaviorAnalyzer::predictPerformance(const QVariantMap& replay, cons
     const double probability = predict(buildFeatureVector(metrics));
     const WinPrediction::Outlook outlook = WinPrediction::outlookFor(probability);
     return {
-        {u"winProbability"_s, ReportText::percent(100 * probability)},
-        {u"expectedDamage"_s, ReportText::whole(damageOf(metrics) * expectedDamageFactor)},
-        {u"riskLevel"_s, outlook.riskLevel},
-        {u"recommendedStrategy"_s, outlook.strategy},
+        {BehaviorKeys::winProbability, ReportText::percent(100 * probability)},
+        {BehaviorKeys::expectedDamage, ReportText::whole(damageOf(metrics) * expectedDamageFactor)},
+        {BehaviorKeys::riskLevel, outlook.riskLevel},
+        {BehaviorKeys::recommendedStrategy, outlook.strategy},
     };
 }
 
@@ -175,7 +180,7 @@ QVariantMap BehaviorAnalyzer::compareWithHistory(const QVariantMap& replay, cons
     return {
         {u"damageDeviation"_s, ReportText::percent(historicalDamageDeviation)},
         {u"vsAverageDamage"_s, ReportText::whole(damageOf(metrics) - historicalAverageDamage)},
-        {u"performanceGrade"_s, gradeText(PerformanceGrade::BelowAverage)},
+        {BehaviorKeys::performanceGrade, gradeText(PerformanceGrade::BelowAverage)},
         {u"recommendations"_s, recommendations},
     };
 }

@@ -1,6 +1,9 @@
 #include "analysis/behavior/reportsections.h"
 
+#include "analysis/behavior/behaviorkeys.h"
 #include "analysis/behavior/reporttext.h"
+#include "analysis/metrics/metrickeys.h"
+#include "replay/replaykeys.h"
 
 #include <QDateTime>
 
@@ -160,18 +163,18 @@ QVariantMap teamSynergy(const TeamInteraction& team)
 QVariantMap weaknessAnalysis(const WeaknessAnalysis& weaknesses)
 {
     return {
-        {u"primaryWeaknesses"_s, weaknesses.primaryWeaknesses},
-        {u"secondaryWeaknesses"_s, weaknesses.secondaryWeaknesses},
-        {u"improvementAreas"_s, weaknesses.improvementAreas},
-        {u"overallRating"_s, ReportText::percent(weaknesses.overallRating)},
+        {BehaviorKeys::primaryWeaknesses, weaknesses.primaryWeaknesses},
+        {BehaviorKeys::secondaryWeaknesses, weaknesses.secondaryWeaknesses},
+        {BehaviorKeys::improvementAreas, weaknesses.improvementAreas},
+        {BehaviorKeys::overallRating, ReportText::percent(weaknesses.overallRating)},
     };
 }
 
 QVariantMap mapAnalysis(const QString& mapName, const QString& mapType)
 {
     return {
-        {u"mapName"_s, mapName},
-        {u"mapType"_s, mapType},
+        {BehaviorKeys::mapName, mapName},
+        {BehaviorKeys::mapType, mapType},
         {u"effectiveness"_s, ReportText::percent(0)},
         {u"preferredZone"_s, unknownText()},
         {u"averagePosition"_s, ReportText::oneDecimal(0)},
@@ -209,8 +212,8 @@ QVariantMap detailedReport(const QVariantMap& replay, const QVariantMap& metrics
     return {
         {u"summary"_s, u"Детальний звіт про поведінку гравця"_s},
         {u"timestamp"_s, QDateTime::currentDateTime().toString(Qt::TextDate)},
-        {u"playerName"_s, replay.value(u"playerName"_s, unknownName)},
-        {u"vehicleName"_s, metrics.value(u"cleanVehicleName"_s, unknownName)},
+        {u"playerName"_s, replay.value(ReplayKeys::playerName, unknownName)},
+        {u"vehicleName"_s, metrics.value(MetricKeys::cleanVehicleName, unknownName)},
     };
 }
 

@@ -1,6 +1,8 @@
 #include "analysis/metrics/metricscalculator.h"
 
+#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
+#include "replay/replaykeys.h"
 
 #include <cmath>
 
@@ -43,7 +45,7 @@ QVariantMap findPlayerEntry(const QVariantMap& personal, quint64 playerId)
         if (it.key() == u"avatar")
             continue;
         QVariantMap entry = it.value().toMap();
-        if (entry.value(u"accountDBID"_s).toULongLong() == playerId)
+        if (entry.value(ReplayKeys::accountDBID).toULongLong() == playerId)
             return entry;
     }
     return {};
@@ -103,36 +105,36 @@ int roundedToInt(double value)
 
 void insertFigures(QVariantMap& metrics, const PlayerFigures& figures)
 {
-    metrics.insert(u"totalDamageDealt"_s, figures.damageDealt);
-    metrics.insert(u"damageAssisted"_s, figures.damageAssisted);
-    metrics.insert(u"damageBlockedByArmor"_s, figures.damageBlockedByArmor);
-    metrics.insert(u"kills"_s, figures.kills);
-    metrics.insert(u"xp"_s, figures.xp);
-    metrics.insert(u"credits"_s, figures.credits);
-    metrics.insert(u"spotted"_s, figures.spotted);
-    metrics.insert(u"shots"_s, figures.shots);
-    metrics.insert(u"hits"_s, figures.hits);
-    metrics.insert(u"piercings"_s, figures.piercings);
-    metrics.insert(u"potentialDamageReceived"_s, figures.potentialDamageReceived);
-    metrics.insert(u"originalCredits"_s, figures.originalCredits);
-    metrics.insert(u"originalXP"_s, figures.originalXP);
-    metrics.insert(u"freeXP"_s, figures.freeXP);
-    metrics.insert(u"team"_s, figures.team);
-    metrics.insert(u"health"_s, figures.health);
-    metrics.insert(u"deathReason"_s, figures.deathReason);
-    metrics.insert(u"markOfMastery"_s, figures.markOfMastery);
-    metrics.insert(u"marksOnGun"_s, figures.marksOnGun);
-    metrics.insert(u"isFirstBlood"_s, figures.isFirstBlood);
-    metrics.insert(u"achievementsCount"_s, figures.achievementsCount);
+    metrics.insert(MetricKeys::totalDamageDealt, figures.damageDealt);
+    metrics.insert(MetricKeys::damageAssisted, figures.damageAssisted);
+    metrics.insert(MetricKeys::damageBlockedByArmor, figures.damageBlockedByArmor);
+    metrics.insert(MetricKeys::kills, figures.kills);
+    metrics.insert(MetricKeys::xp, figures.xp);
+    metrics.insert(MetricKeys::credits, figures.credits);
+    metrics.insert(MetricKeys::spotted, figures.spotted);
+    metrics.insert(MetricKeys::shots, figures.shots);
+    metrics.insert(MetricKeys::hits, figures.hits);
+    metrics.insert(MetricKeys::piercings, figures.piercings);
+    metrics.insert(MetricKeys::potentialDamageReceived, figures.potentialDamageReceived);
+    metrics.insert(MetricKeys::originalCredits, figures.originalCredits);
+    metrics.insert(MetricKeys::originalXP, figures.originalXP);
+    metrics.insert(MetricKeys::freeXP, figures.freeXP);
+    metrics.insert(MetricKeys::team, figures.team);
+    metrics.insert(MetricKeys::health, figures.health);
+    metrics.insert(MetricKeys::deathReason, figures.deathReason);
+    metrics.insert(MetricKeys::markOfMastery, figures.markOfMastery);
+    metrics.insert(MetricKeys::marksOnGun, figures.marksOnGun);
+    metrics.insert(MetricKeys::isFirstBlood, figures.isFirstBlood);
+    metrics.insert(MetricKeys::achievementsCount, figures.achievementsCount);
 }
 
 void insertDerivedValues(QVariantMap& metrics, const PlayerFigures& figures)
 {
-    metrics.insert(u"accuracy"_s, percentText(figures.hits, figures.shots));
-    metrics.insert(u"penetrationRatio"_s, percentText(figures.piercings, figures.hits));
-    metrics.insert(u"avgDmgPerPen"_s,
+    metrics.insert(MetricKeys::accuracy, percentText(figures.hits, figures.shots));
+    metrics.insert(MetricKeys::penetrationRatio, percentText(figures.piercings, figures.hits));
+    metrics.insert(MetricKeys::avgDmgPerPen,
                    figures.piercings > 0 ? roundedToInt(figures.damageDealt / figures.piercings) : 0);
-    metrics.insert(u"combinedContribution"_s,
+    metrics.insert(MetricKeys::combinedContribution,
                    roundedToInt(figures.damageDealt + figures.damageAssisted + figures.damageBlockedByArmor));
 }
 
@@ -144,8 +146,8 @@ MetricsCalculator::MetricsCalculator(QObject* parent)
 
 QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
 {
-    const auto personal = replay.constFind(u"personal"_s);
-    const auto playerId = replay.constFind(u"playerID"_s);
+    const auto personal = replay.constFind(ReplayKeys::personal);
+    const auto playerId = replay.constFind(ReplayKeys::playerID);
     if (personal == replay.cend() || playerId == replay.cend())
         return {};
 
@@ -153,13 +155,13 @@ QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
     const PlayerFigures figures = readFigures(findPlayerEntry(personal->toMap(), playerId->toULongLong()));
 
     QVariantMap metrics;
-    metrics.insert(u"cleanVehicleName"_s, vehicle.name);
-    metrics.insert(u"vehicleTier"_s, vehicle.tier);
-    metrics.insert(u"vehicleType"_s, vehicle.vehicleClass);
-    metrics.insert(u"vehicleTag"_s, vehicle.tag);
-    metrics.insert(u"vehicleFullName"_s, vehicle.fullName);
-    metrics.insert(u"vehiclePremium"_s, vehicle.premium);
-    metrics.insert(u"vehicleIdentifiedBy"_s, vehicleMatchName(vehicle.match));
+    metrics.insert(MetricKeys::cleanVehicleName, vehicle.name);
+    metrics.insert(MetricKeys::vehicleTier, vehicle.tier);
+    metrics.insert(MetricKeys::vehicleType, vehicle.vehicleClass);
+    metrics.insert(MetricKeys::vehicleTag, vehicle.tag);
+    metrics.insert(MetricKeys::vehicleFullName, vehicle.fullName);
+    metrics.insert(MetricKeys::vehiclePremium, vehicle.premium);
+    metrics.insert(MetricKeys::vehicleIdentifiedBy, vehicleMatchName(vehicle.match));
     insertFigures(metrics, figures);
     insertDerivedValues(metrics, figures);
     return metrics;

@@ -23,6 +23,6 @@ public:
     // "cleanVehicleName" (short name), "vehicleFullName", "vehicleTier",
     // "vehicleType" (class), "vehiclePremium", "vehicleTag" ("nation:tag")
     // and "vehicleIdentifiedBy" ("tag", "typeCompDescr", "oldTag" or
-    // "catalogue").
+    // "catalogue"). Readers name the keys through MetricKeys (metrickeys.h).
     QVariantMap calculateMetrics(const QVariantMap& replay) const;
 };

@@ -1,6 +1,7 @@
 #include "analysis/metrics/replayidentity.h"
 
 #include "gamedata/gamereferencedata.h"
+#include "replay/replaykeys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -10,17 +11,17 @@ namespace {
 
 quint32 typeCompDescrOf(const QVariantMap& entry)
 {
-    return entry.value(u"typeCompDescr"_s).toUInt();
+    return entry.value(ReplayKeys::typeCompDescr).toUInt();
 }
 
 // The results' "personal" is flat in the oldest versions, later keyed by vehicle id beside "avatar". The entry of
 // the player's account decides; a replay whose "playerID" matches none takes its only vehicle entry.
 quint32 recorderTypeCompDescr(const QVariantMap& replay)
 {
-    const QVariantMap personal = replay.value(u"personal"_s).toMap();
-    if (personal.contains(u"typeCompDescr"_s))
+    const QVariantMap personal = replay.value(ReplayKeys::personal).toMap();
+    if (personal.contains(ReplayKeys::typeCompDescr))
         return typeCompDescrOf(personal);
-    const quint64 playerId = replay.value(u"playerID"_s).toULongLong();
+    const quint64 playerId = replay.value(ReplayKeys::playerID).toULongLong();
     quint32 onlyEntry = 0;
     int entries = 0;
     for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
@@ -28,7 +29,7 @@ quint32 recorderTypeCompDescr(const QVariantMap& replay)
             continue;
         const QVariantMap entry = it.value().toMap();
         const quint32 id = typeCompDescrOf(entry);
-        if (entry.value(u"accountDBID"_s).toULongLong() == playerId)
+        if (entry.value(ReplayKeys::accountDBID).toULongLong() == playerId)
             return id;
         onlyEntry = id;
         ++entries;
@@ -47,7 +48,7 @@ QVariantMap firstEntry(const QVariant& value)
 
 const MapRecord* mapRecord(const QVariantMap& replay)
 {
-    return GameReferenceData::instance().map(replay.value(u"mapName"_s).toString());
+    return GameReferenceData::instance().map(replay.value(ReplayKeys::mapName).toString());
 }
 
 QString firstNonEmpty(std::initializer_list<QString> candidates)
@@ -63,21 +64,22 @@ QString firstNonEmpty(std::initializer_list<QString> candidates)
 
 GameVersion battleVersion(const QVariantMap& replay)
 {
-    const GameVersion version = GameVersion::fromText(replay.value(u"clientVersionFromXml"_s).toString());
-    return version.isValid() ? version : GameVersion::fromText(replay.value(u"clientVersionFromExe"_s).toString());
+    const GameVersion version = GameVersion::fromText(replay.value(ReplayKeys::clientVersionFromXml).toString());
+    return version.isValid() ? version
+                             : GameVersion::fromText(replay.value(ReplayKeys::clientVersionFromExe).toString());
 }
 
 VehicleIdentity recorderVehicle(const QVariantMap& replay)
 {
     return identifyVehicle(
-        {replay.value(u"playerVehicle"_s).toString(), recorderTypeCompDescr(replay), battleVersion(replay)});
+        {replay.value(ReplayKeys::playerVehicle).toString(), recorderTypeCompDescr(replay), battleVersion(replay)});
 }
 
 QHash<quint32, VehicleIdentity> battleVehicles(const QVariantMap& replay)
 {
     const GameVersion version = battleVersion(replay);
     const GameReferenceData& data = GameReferenceData::instance();
-    const QVariantMap vehicles = replay.value(u"vehicles"_s).toMap();
+    const QVariantMap vehicles = replay.value(ReplayKeys::vehicles).toMap();
     QHash<quint32, VehicleIdentity> identities;
     identities.reserve(vehicles.size());
     for (auto it = vehicles.cbegin(); it != vehicles.cend(); ++it) {
@@ -86,7 +88,7 @@ QHash<quint32, VehicleIdentity> battleVehicles(const QVariantMap& replay)
         if (!valid)
             continue;
         const QVariantMap entry = firstEntry(it.value());
-        const VehicleQuery query{entry.value(u"vehicleType"_s).toString(), typeCompDescrOf(entry), version};
+        const VehicleQuery query{entry.value(ReplayKeys::vehicleType).toString(), typeCompDescrOf(entry), version};
         if (!query.tag.isEmpty() || query.typeCompDescr != 0)
             identities.insert(entityId, identifyVehicle(query, data));
     }
@@ -97,15 +99,15 @@ QString mapName(const QVariantMap& replay, const QString& fallback)
 {
     const MapRecord* map = mapRecord(replay);
     return firstNonEmpty({map ? map->ukrainianName : QString(), map ? map->name : QString(),
-                          replay.value(u"mapDisplayName"_s).toString(), replay.value(u"mapName"_s).toString(),
-                          fallback});
+                          replay.value(ReplayKeys::mapDisplayName).toString(),
+                          replay.value(ReplayKeys::mapName).toString(), fallback});
 }
 
 QString englishMapName(const QVariantMap& replay, const QString& fallback)
 {
     const MapRecord* map = mapRecord(replay);
-    return firstNonEmpty({map ? map->name : QString(), replay.value(u"mapDisplayName"_s).toString(),
-                          replay.value(u"mapName"_s).toString(), fallback});
+    return firstNonEmpty({map ? map->name : QString(), replay.value(ReplayKeys::mapDisplayName).toString(),
+                          replay.value(ReplayKeys::mapName).toString(), fallback});
 }
 
 } // namespace ReplayIdentity

@@ -1,6 +1,8 @@
 #include "analysis/recommender/recommendersystem.h"
 
 #include "analysis/behavior/battlefigures.h"
+#include "analysis/behavior/behaviorkeys.h"
+#include "analysis/metrics/metrickeys.h"
 #include "analysis/recommender/recommendationrules.h"
 
 using namespace Qt::StringLiterals;
@@ -10,15 +12,15 @@ namespace {
 RecommendationInputs readInputs(const QVariantMap& metrics, const QVariantMap& behaviour)
 {
     RecommendationInputs inputs;
-    inputs.grade = gradeFromText(behaviour.value(u"performanceGrade"_s).toString());
-    inputs.accuracy = readPercent(metrics, u"accuracy"_s);
-    inputs.penetration = readPercent(metrics, u"penetrationRatio"_s);
-    inputs.damage = metrics.value(u"totalDamageDealt"_s, 0).toDouble();
-    inputs.blocked = metrics.value(u"damageBlockedByArmor"_s, 0).toDouble();
-    inputs.assisted = metrics.value(u"damageAssisted"_s, 0).toDouble();
-    inputs.spotted = metrics.value(u"spotted"_s, 0).toInt();
-    inputs.kills = metrics.value(u"kills"_s, 0).toInt();
-    inputs.vehicleType = metrics.value(u"vehicleType"_s).toString();
+    inputs.grade = gradeFromText(behaviour.value(BehaviorKeys::performanceGrade).toString());
+    inputs.accuracy = readPercent(metrics, MetricKeys::accuracy);
+    inputs.penetration = readPercent(metrics, MetricKeys::penetrationRatio);
+    inputs.damage = metrics.value(MetricKeys::totalDamageDealt, 0).toDouble();
+    inputs.blocked = metrics.value(MetricKeys::damageBlockedByArmor, 0).toDouble();
+    inputs.assisted = metrics.value(MetricKeys::damageAssisted, 0).toDouble();
+    inputs.spotted = metrics.value(MetricKeys::spotted, 0).toInt();
+    inputs.kills = metrics.value(MetricKeys::kills, 0).toInt();
+    inputs.vehicleType = metrics.value(MetricKeys::vehicleType).toString();
     return inputs;
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "replay/replaykeys.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
@@ -237,7 +238,7 @@ void ReplayAnalyzerPage::handleAnalysisFinished()
     setControlsEnabled(true);
 
     const QVariantMap replay = m_watcher.result();
-    const QString filePath = replay.value(QStringLiteral("filePath")).toString();
+    const QString filePath = replay.value(ReplayKeys::filePath).toString();
     if (ReplayReport::isUsable(replay)) {
         const bool kept = !m_store || m_store->saveReplayData(filePath, replay);
         buildReport(replay);
