@@ -31,6 +31,35 @@ double damageOf(const QVariantMap& metrics)
     return metrics.value(MetricKeys::totalDamageDealt, 0).toDouble();
 }
 
+WeaknessAnalysis weaknessesOf(const BattleFigures& figures)
+{
+    return assessWeaknesses(BehaviorScores::behaviorProfile(figures), BehaviorScores::roleEffectiveness(figures),
+                            BehaviorScores::combatEfficiency(figures), BehaviorScores::teamInteraction(figures));
+}
+
+PredictionModel predictionModelOf(const BattleFigures& figures)
+{
+    PredictionModel model;
+    model.features = WinPrediction::featureVector(figures);
+    model.featureImportance = WinPrediction::featureImportance();
+    model.predictionAccuracy =
+        model.features.size() >= WinPrediction::featureCount ? 100 * WinPrediction::predict(model.features) : 50;
+    model.importantFeatures = WinPrediction::mostImportant(model.featureImportance);
+    return model;
+}
+
+QVariantMap performancePredictionOf(const BattleFigures& figures)
+{
+    const double probability = WinPrediction::predict(WinPrediction::featureVector(figures));
+    const WinPrediction::Outlook outlook = WinPrediction::outlookFor(probability);
+    return {
+        {BehaviorKeys::winProbability, ReportText::percent(100 * probability)},
+        {BehaviorKeys::expectedDamage, ReportText::whole(figures.damage * expectedDamageFactor)},
+        {BehaviorKeys::riskLevel, outlook.riskLevel},
+        {BehaviorKeys::recommendedStrategy, outlook.strategy},
+    };
+}
+
 } // namespace
 
 BehaviorAnalyzer::BehaviorAnalyzer(QObject* parent)
@@ -42,9 +71,11 @@ QVariantMap BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const Q
     if (metrics.isEmpty())
         return {};
 
-    const BehaviorProfile profile = calculateBehaviorProfile(metrics);
-    const CombatEfficiency combat = calculateCombatEfficiency(metrics);
-    const TeamInteraction team = calculateTeamInteraction(metrics);
+    // Every section reads the same figures: they are taken from the map once.
+    const BattleFigures figures = figuresOf(metrics);
+    const BehaviorProfile profile = BehaviorScores::behaviorProfile(figures);
+    const CombatEfficiency combat = BehaviorScores::combatEfficiency(figures);
+    const TeamInteraction team = BehaviorScores::teamInteraction(figures);
     // The shown name is Ukrainian; the map's kind is read from words of its English name.
     const QString mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);
     const QString mapType = classifyMapType(ReplayIdentity::englishMapName(replay, u"Unknown"_s));
@@ -57,20 +88,19 @@ QVariantMap BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const Q
     report.insert(BehaviorKeys::detailedBehavior, describeBehavior(profile));
     report.insert(BehaviorKeys::advancedTacticalPatterns, ReportSections::tacticalPatterns(profile));
     report.insert(BehaviorKeys::roleEffectiveness,
-                  ReportSections::roleEffectiveness(calculateRoleEffectiveness(metrics)));
+                  ReportSections::roleEffectiveness(BehaviorScores::roleEffectiveness(figures)));
     report.insert(BehaviorKeys::timeBasedAnalysis,
-                  ReportSections::timeBasedAnalysis(calculateTimeBasedAnalysis(metrics)));
+                  ReportSections::timeBasedAnalysis(BehaviorScores::timeBasedAnalysis(figures)));
     report.insert(BehaviorKeys::combatEfficiency, ReportSections::combatEfficiency(combat));
     report.insert(BehaviorKeys::teamInteraction, ReportSections::teamInteraction(team));
-    report.insert(BehaviorKeys::weaknessAnalysis, ReportSections::weaknessAnalysis(analyzeWeaknesses(replay, metrics)));
+    report.insert(BehaviorKeys::weaknessAnalysis, ReportSections::weaknessAnalysis(weaknessesOf(figures)));
     report.insert(BehaviorKeys::advancedCombatEfficiency, ReportSections::advancedCombatEfficiency(combat));
     report.insert(BehaviorKeys::teamSynergy, ReportSections::teamSynergy(team));
     report.insert(BehaviorKeys::mapAnalysis, ReportSections::mapAnalysis(mapName, mapType));
     report.insert(BehaviorKeys::positioning, ReportSections::positioning());
-    report.insert(BehaviorKeys::machineLearning,
-                  ReportSections::machineLearning(buildPredictionModel(replay, metrics)));
+    report.insert(BehaviorKeys::machineLearning, ReportSections::machineLearning(predictionModelOf(figures)));
     report.insert(BehaviorKeys::historicalComparison, compareWithHistory(replay, metrics));
-    report.insert(BehaviorKeys::performancePrediction, predictPerformance(replay, metrics));
+    report.insert(BehaviorKeys::performancePrediction, performancePredictionOf(figures));
     report.insert(BehaviorKeys::detailedReport, ReportSections::detailedReport(replay, metrics));
     return report;
 }
@@ -139,34 +169,19 @@ QString BehaviorAnalyzer::classifyMapType(const QString& mapName) const
 WeaknessAnalysis BehaviorAnalyzer::analyzeWeaknesses(const QVariantMap& replay, const QVariantMap& metrics) const
 {
     Q_UNUSED(replay);
-    const BattleFigures figures = figuresOf(metrics);
-    return assessWeaknesses(BehaviorScores::behaviorProfile(figures), BehaviorScores::roleEffectiveness(figures),
-                            BehaviorScores::combatEfficiency(figures), BehaviorScores::teamInteraction(figures));
+    return weaknessesOf(figuresOf(metrics));
 }
 
 PredictionModel BehaviorAnalyzer::buildPredictionModel(const QVariantMap& replay, const QVariantMap& metrics) const
 {
     Q_UNUSED(replay);
-    PredictionModel model;
-    model.features = buildFeatureVector(metrics);
-    model.featureImportance = WinPrediction::featureImportance();
-    model.predictionAccuracy =
-        model.features.size() >= WinPrediction::featureCount ? 100 * predict(model.features) : 50;
-    model.importantFeatures = selectImportantFeatures(model.featureImportance);
-    return model;
+    return predictionModelOf(figuresOf(metrics));
 }
 
 QVariantMap BehaviorAnalyzer::predictPerformance(const QVariantMap& replay, const QVariantMap& metrics) const
 {
     Q_UNUSED(replay);
-    const double probability = predict(buildFeatureVector(metrics));
-    const WinPrediction::Outlook outlook = WinPrediction::outlookFor(probability);
-    return {
-        {BehaviorKeys::winProbability, ReportText::percent(100 * probability)},
-        {BehaviorKeys::expectedDamage, ReportText::whole(damageOf(metrics) * expectedDamageFactor)},
-        {BehaviorKeys::riskLevel, outlook.riskLevel},
-        {BehaviorKeys::recommendedStrategy, outlook.strategy},
-    };
+    return performancePredictionOf(figuresOf(metrics));
 }
 
 QVariantMap BehaviorAnalyzer::compareWithHistory(const QVariantMap& replay, const QVariantMap& metrics) const
