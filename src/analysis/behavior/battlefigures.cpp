@@ -1,13 +1,9 @@
 #include "analysis/behavior/battlefigures.h"
 
+#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/metrickeys.h"
 
 using namespace Qt::StringLiterals;
-
-double readPercent(const QVariantMap& metrics, const QString& key)
-{
-    return metrics.value(key).toString().remove(u'%').toDouble();
-}
 
 BattleFigures BattleFigures::fromMetrics(const QVariantMap& metrics)
 {
@@ -25,8 +21,8 @@ BattleFigures BattleFigures::fromMetrics(const QVariantMap& metrics)
     figures.hits = number(MetricKeys::hits);
     figures.piercings = number(MetricKeys::piercings);
     figures.damagePerPenetration = number(MetricKeys::avgDmgPerPen);
-    figures.accuracy = readPercent(metrics, MetricKeys::accuracy);
-    figures.penetration = readPercent(metrics, MetricKeys::penetrationRatio);
+    figures.accuracy = BattleRatios::accuracyPercent(figures.hits, figures.shots);
+    figures.penetration = BattleRatios::penetrationPercent(figures.piercings, figures.hits);
     figures.achievements = metrics.value(MetricKeys::achievementsCount, 0).toInt();
     figures.firstBlood = metrics.value(MetricKeys::isFirstBlood, false).toBool();
     return figures;

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QString>
 #include <QVariantMap>
-
-// Reads a percentage that the metrics map keeps as text ("77.78%"): every "%"
-// is dropped and the rest converted; a missing key or text that is not a
-// number reads as 0. A plain number stored under the key reads as itself.
-double readPercent(const QVariantMap& metrics, const QString& key);
 
 // The figures of one battle that the behaviour scores use, read once from the
 // battle metrics map. Missing keys read as 0 (false for the flag).
@@ -25,8 +19,10 @@ struct BattleFigures
     double hits = 0;
     double piercings = 0;
     double damagePerPenetration = 0;
-    double accuracy = 0;    // percent, from the "accuracy" text
-    double penetration = 0; // percent, from the "penetrationRatio" text
+    // Percents from the counts above through BattleRatios, equal to the
+    // numbers the "accuracy" and "penetrationRatio" texts show.
+    double accuracy = 0;
+    double penetration = 0;
     double achievements = 0;
     bool firstBlood = false;
 

@@ -1,5 +1,6 @@
 #include "analysis/metrics/metricscalculator.h"
 
+#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
 #include "replay/replaykeys.h"
@@ -90,13 +91,6 @@ PlayerFigures readFigures(const QVariantMap& entry)
     return figures;
 }
 
-// 7 of 9 -> "77.78%"; locale-independent, with a dot and no grouping.
-QString percentText(double part, double whole)
-{
-    const double percent = whole > 0 ? part / whole * 100.0 : 0.0;
-    return QString::number(percent, 'f', 2) + u'%';
-}
-
 // Halves go away from zero: 450.5 -> 451.
 int roundedToInt(double value)
 {
@@ -130,8 +124,10 @@ void insertFigures(QVariantMap& metrics, const PlayerFigures& figures)
 
 void insertDerivedValues(QVariantMap& metrics, const PlayerFigures& figures)
 {
-    metrics.insert(MetricKeys::accuracy, percentText(figures.hits, figures.shots));
-    metrics.insert(MetricKeys::penetrationRatio, percentText(figures.piercings, figures.hits));
+    metrics.insert(MetricKeys::accuracy,
+                   BattleRatios::percentText(BattleRatios::accuracyPercent(figures.hits, figures.shots)));
+    metrics.insert(MetricKeys::penetrationRatio,
+                   BattleRatios::percentText(BattleRatios::penetrationPercent(figures.piercings, figures.hits)));
     metrics.insert(MetricKeys::avgDmgPerPen,
                    figures.piercings > 0 ? roundedToInt(figures.damageDealt / figures.piercings) : 0);
     metrics.insert(MetricKeys::combinedContribution,

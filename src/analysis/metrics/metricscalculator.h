@@ -17,7 +17,10 @@ public:
     // Returns exactly 32 keys, or an empty map when the replay has no
     // "personal" or no "playerID". A player missing from "personal" still
     // gives all 32 keys, with the vehicle filled and every figure at its
-    // default. "accuracy" and "penetrationRatio" are texts such as "77.78%".
+    // default. "accuracy" and "penetrationRatio" are texts such as "77.78%",
+    // written from "hits", "shots" and "piercings" through BattleRatios
+    // (battleratios.h); a reader that wants the percentages as numbers takes
+    // them from those counts through the same functions.
     //
     // The vehicle, as the game's lists tell it at the battle's version:
     // "cleanVehicleName" (short name), "vehicleFullName", "vehicleTier",

@@ -1,7 +1,7 @@
 #include "analysis/recommender/recommendersystem.h"
 
-#include "analysis/behavior/battlefigures.h"
 #include "analysis/behavior/behaviorkeys.h"
+#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/metrickeys.h"
 #include "analysis/recommender/recommendationrules.h"
 
@@ -13,8 +13,11 @@ RecommendationInputs readInputs(const QVariantMap& metrics, const QVariantMap& b
 {
     RecommendationInputs inputs;
     inputs.grade = gradeFromText(behaviour.value(BehaviorKeys::performanceGrade).toString());
-    inputs.accuracy = readPercent(metrics, MetricKeys::accuracy);
-    inputs.penetration = readPercent(metrics, MetricKeys::penetrationRatio);
+    const double shots = metrics.value(MetricKeys::shots, 0).toDouble();
+    const double hits = metrics.value(MetricKeys::hits, 0).toDouble();
+    const double piercings = metrics.value(MetricKeys::piercings, 0).toDouble();
+    inputs.accuracy = BattleRatios::accuracyPercent(hits, shots);
+    inputs.penetration = BattleRatios::penetrationPercent(piercings, hits);
     inputs.damage = metrics.value(MetricKeys::totalDamageDealt, 0).toDouble();
     inputs.blocked = metrics.value(MetricKeys::damageBlockedByArmor, 0).toDouble();
     inputs.assisted = metrics.value(MetricKeys::damageAssisted, 0).toDouble();

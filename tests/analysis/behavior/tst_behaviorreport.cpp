@@ -29,8 +29,6 @@ QVariantMap ordinaryMetrics()
         {u"hits"_s, 7.0},
         {u"piercings"_s, 6.0},
         {u"avgDmgPerPen"_s, 408},
-        {u"accuracy"_s, u"77.78%"_s},
-        {u"penetrationRatio"_s, u"85.71%"_s},
         {u"achievementsCount"_s, 1},
         {u"isFirstBlood"_s, true},
     };
@@ -45,10 +43,14 @@ QVariantMap ordinaryReplay()
 QVariantMap zeroMetrics()
 {
     return {
-        {u"cleanVehicleName"_s, u"IS-3"_s},  {u"vehicleTier"_s, 8},
-        {u"vehicleType"_s, u"heavyTank"_s},  {u"totalDamageDealt"_s, 0.0},
-        {u"potentialDamageReceived"_s, 0.0}, {u"accuracy"_s, u"0.00%"_s},
-        {u"penetrationRatio"_s, u"0.00%"_s},
+        {u"cleanVehicleName"_s, u"IS-3"_s},
+        {u"vehicleTier"_s, 8},
+        {u"vehicleType"_s, u"heavyTank"_s},
+        {u"totalDamageDealt"_s, 0.0},
+        {u"potentialDamageReceived"_s, 0.0},
+        {u"shots"_s, 0.0},
+        {u"hits"_s, 0.0},
+        {u"piercings"_s, 0.0},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,7 +67,23 @@ QMap<QString, double> allScores(const QVariantMap& metrics)
     };
 }
 
-// A player-not-found battle as the metrics calculator writes it.
+// Counts whose accuracy and penetration round to the given percents: 10000 shots, accuracy × 100 hits, and the
+// piercings nearest to penetration % of those hits (exactly the wanted percent for every pair used here).
+QVariantMap shooting(double accuracy, double penetration)
+{
+    const double hits = std::round(accuracy * 100);
+    return {{u"shots"_s, 10000.0}, {u"hits"_s, hits}, {u"piercings"_s, std::round(hits * penetration / 100)}};
+}
+
+// `figures` with `more` on top.
+QVariantMap with(QVariantMap figures, const QVariantMap& more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        figures.insert(it.key(), it.value());
+    return figures;
+}
+
+// The figures of a player-not-found battle as the metrics calculator writes them.
 QVariantMap zeroBattle()
 {
     QVariantMap metrics;
@@ -75,8 +93,6 @@ QVariantMap zeroBattle()
     metrics.insert(u"avgDmgPerPen"_s, 0);
     metrics.insert(u"achievementsCount"_s, 0);
     metrics.insert(u"isFirstBlood"_s, false);
-    metrics.insert(u"accuracy"_s, u"0.00%"_s);
-    metrics.insert(u"penetrationRatio"_s, u"0.00%"_s);
     return metrics;
 }
 
@@ -91,8 +107,8 @@ private slots:
     void scoresOfAnEmptyBattle();
     void workedFigures_data();
     void workedFigures();
-    void percentTexts_data();
-    void percentTexts();
+    void percentsFromCounts_data();
+    void percentsFromCounts();
     void singleScoreOperationsMatchTheRecords();
 };
 
@@ -149,11 +165,8 @@ void TestBehaviorScores::workedFigures_data()
     QTest::newRow("supportiveness share and achievements")
         << QVariantMap{{u"totalDamageDealt"_s, 1000}, {u"damageAssisted"_s, 500}, {u"achievementsCount"_s, 3}}
         << u"profile.supportiveness"_s << 29.0;
-    QTest::newRow("decisionMaking is not capped") << QVariantMap{{u"accuracy"_s, u"100.00%"_s},
-                                                                 {u"penetrationRatio"_s, u"100.00%"_s},
-                                                                 {u"kills"_s, 5},
-                                                                 {u"spotted"_s, 1}}
-                                                  << u"profile.decisionMaking"_s << 700.0 / 3;
+    QTest::newRow("decisionMaking is not capped")
+        << with(shooting(100, 100), {{u"kills"_s, 5}, {u"spotted"_s, 1}}) << u"profile.decisionMaking"_s << 700.0 / 3;
 
     QTest::newRow("even split gives roleFlexibility 99")
         << QVariantMap{{u"totalDamageDealt"_s, 1000}, {u"damageAssisted"_s, 1000}, {u"spotted"_s, 10}}
@@ -202,28 +215,26 @@ void TestBehaviorScores::workedFigures()
     QCOMPARE(scores.value(score), expected);
 }
 
-void TestBehaviorScores::percentTexts_data()
+// targetSelection is the mean of the accuracy and penetration percents, which come from the counts.
+void TestBehaviorScores::percentsFromCounts_data()
 {
-    QTest::addColumn<QVariant>("accuracy");
-    QTest::addColumn<QVariant>("penetration");
+    QTest::addColumn<QVariantMap>("metrics");
     QTest::addColumn<double>("targetSelection");
 
-    QTest::newRow("two-decimal texts") << QVariant(u"55.50%"_s) << QVariant(u"80.00%"_s) << 67.75;
-    QTest::newRow("text without digits reads 0") << QVariant(u"n/a%"_s) << QVariant(u"80.00%"_s) << 40.0;
-    QTest::newRow("missing keys read 0") << QVariant() << QVariant() << 0.0;
-    QTest::newRow("a plain number reads as itself") << QVariant(55.5) << QVariant(80) << 67.75;
+    QTest::newRow("two-decimal percents") << shooting(55.5, 80) << 67.75;
+    QTest::newRow("hits without shots give accuracy 0")
+        << QVariantMap{{u"shots"_s, 0.0}, {u"hits"_s, 5.0}, {u"piercings"_s, 4.0}} << 40.0;
+    QTest::newRow("missing keys read 0") << QVariantMap() << 0.0;
+    QTest::newRow("percents rounded as their texts show")
+        << QVariantMap{{u"shots"_s, 9.0}, {u"hits"_s, 7.0}, {u"piercings"_s, 6.0}} << (77.78 + 85.71) / 2;
+    QTest::newRow("percent texts are not read")
+        << with(shooting(55.5, 80), {{u"accuracy"_s, u"10.00%"_s}, {u"penetrationRatio"_s, u"10.00%"_s}}) << 67.75;
 }
 
-void TestBehaviorScores::percentTexts()
+void TestBehaviorScores::percentsFromCounts()
 {
-    QFETCH(QVariant, accuracy);
-    QFETCH(QVariant, penetration);
+    QFETCH(QVariantMap, metrics);
     QFETCH(double, targetSelection);
-    QVariantMap metrics;
-    if (accuracy.isValid())
-        metrics.insert(u"accuracy"_s, accuracy);
-    if (penetration.isValid())
-        metrics.insert(u"penetrationRatio"_s, penetration);
     QCOMPARE(allScores(metrics).value(u"combat.targetSelection"_s), targetSelection);
 }
 
@@ -236,8 +247,9 @@ void TestBehaviorScores::singleScoreOperationsMatchTheRecords()
                                  {u"spotted"_s, 3},
                                  {u"achievementsCount"_s, 1},
                                  {u"avgDmgPerPen"_s, 408},
-                                 {u"accuracy"_s, u"77.78%"_s},
-                                 {u"penetrationRatio"_s, u"85.71%"_s}};
+                                 {u"shots"_s, 9},
+                                 {u"hits"_s, 7},
+                                 {u"piercings"_s, 6}};
     const BehaviorAnalyzer analyzer;
     const BehaviorProfile profile = analyzer.calculateBehaviorProfile(metrics);
     QCOMPARE(analyzer.calculateAggressiveness(metrics), profile.aggressiveness);

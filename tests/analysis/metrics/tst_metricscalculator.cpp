@@ -1,3 +1,4 @@
+#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "replay/replayparser.h"
 
@@ -5,6 +6,9 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +75,12 @@ private slots:
     void realReplay_data();
     void realReplay();
     void realReplayWithoutResults();
+    void battleRatios_data();
+    void battleRatios();
+    void percentText_data();
+    void percentText();
+    void roundedRatiosKeepTheirTexts_data();
+    void roundedRatiosKeepTheirTexts();
 
 private:
     MetricsCalculator calculator;
@@ -326,6 +336,105 @@ void TestMetricsCalculator::realReplayWithoutResults()
         parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
     QVERIFY(replay.contains(u"playerID"_s));
     QVERIFY(calculator.calculateMetrics(replay).isEmpty());
+}
+
+void TestMetricsCalculator::battleRatios_data()
+{
+    QTest::addColumn<double>("part");
+    QTest::addColumn<double>("whole");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("7 of 9") << 7.0 << 9.0 << 77.78 << u"77.78%"_s;
+    QTest::newRow("10 of 10") << 10.0 << 10.0 << 100.0 << u"100.00%"_s;
+    QTest::newRow("1 of 3") << 1.0 << 3.0 << 33.33 << u"33.33%"_s;
+    QTest::newRow("2 of 3 rounds up") << 2.0 << 3.0 << 66.67 << u"66.67%"_s;
+    QTest::newRow("0 of 5") << 0.0 << 5.0 << 0.0 << u"0.00%"_s;
+    QTest::newRow("0 shots") << 0.0 << 0.0 << 0.0 << u"0.00%"_s;
+    QTest::newRow("hits without shots") << 5.0 << 0.0 << 0.0 << u"0.00%"_s;
+    QTest::newRow("negative divisor") << 5.0 << -1.0 << 0.0 << u"0.00%"_s;
+    QTest::newRow("half of 1 of 32 goes up") << 1.0 << 32.0 << 3.13 << u"3.13%"_s;
+    QTest::newRow("half of 3 of 32 goes up") << 3.0 << 32.0 << 9.38 << u"9.38%"_s;
+    QTest::newRow("half of 1 of 800 goes up") << 1.0 << 800.0 << 0.13 << u"0.13%"_s;
+    QTest::newRow("43 of 4000 lies just below a half") << 43.0 << 4000.0 << 1.07 << u"1.07%"_s;
+    QTest::newRow("3 of 4000 lies just below a half") << 3.0 << 4000.0 << 0.07 << u"0.07%"_s;
+    QTest::newRow("fractional counts") << 0.5 << 2.0 << 25.0 << u"25.00%"_s;
+    QTest::newRow("more hits than shots") << 12.0 << 8.0 << 150.0 << u"150.00%"_s;
+    QTest::newRow("negative part") << -1.0 << 3.0 << -33.33 << u"-33.33%"_s;
+    QTest::newRow("negative half goes away from zero") << -1.0 << 32.0 << -3.13 << u"-3.13%"_s;
+    QTest::newRow("tiny negative keeps its sign") << -1.0 << 40000.0 << -0.0 << u"-0.00%"_s;
+    QTest::newRow("negative zero part") << -0.0 << 5.0 << 0.0 << u"0.00%"_s;
+    QTest::newRow("beyond hundredths kept as it is") << 1e15 << 1.0 << 1e17 << u"100000000000000000.00%"_s;
+}
+
+// Both ratios round alike; the number is exactly what its text shows, and the text is the one the unrounded
+// ratio had.
+void TestMetricsCalculator::battleRatios()
+{
+    QFETCH(double, part);
+    QFETCH(double, whole);
+    QFETCH(double, percent);
+    QFETCH(QString, text);
+
+    for (const double actual :
+         {BattleRatios::accuracyPercent(part, whole), BattleRatios::penetrationPercent(part, whole)}) {
+        QVERIFY2(actual == percent && std::signbit(actual) == std::signbit(percent),
+                 qPrintable(QString::number(actual, 'g', 17)));
+        QCOMPARE(BattleRatios::percentText(actual), text);
+    }
+    const QString unrounded = QString::number(whole > 0 ? part / whole * 100.0 : 0.0, 'f', 2) + u'%';
+    QCOMPARE(unrounded, text);
+    QCOMPARE(text.chopped(1).toDouble(), percent);
+}
+
+void TestMetricsCalculator::percentText_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("77.78") << 77.78 << u"77.78%"_s;
+    QTest::newRow("0") << 0.0 << u"0.00%"_s;
+    QTest::newRow("negative zero") << -0.0 << u"-0.00%"_s;
+    QTest::newRow("100") << 100.0 << u"100.00%"_s;
+    QTest::newRow("no grouping") << 1234567.0 << u"1234567.00%"_s;
+    QTest::newRow("negative") << -12.5 << u"-12.50%"_s;
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << u"nan%"_s;
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity() << u"inf%"_s;
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << u"-inf%"_s;
+}
+
+// Under the comma-decimal locale of initTestCase.
+void TestMetricsCalculator::percentText()
+{
+    QFETCH(double, percent);
+    QFETCH(QString, text);
+    QCOMPARE(BattleRatios::percentText(percent), text);
+}
+
+void TestMetricsCalculator::roundedRatiosKeepTheirTexts_data()
+{
+    QTest::addColumn<int>("fewestShots");
+    QTest::addColumn<int>("mostShots");
+
+    QTest::newRow("1 to 200 shots") << 1 << 200;
+    QTest::newRow("3990 to 4010 shots") << 3990 << 4010;
+}
+
+// Every count of hits from one below 0 to one above the shots: the text of the rounded percent is the text that
+// the unrounded one has, and the rounded percent is the number that text shows.
+void TestMetricsCalculator::roundedRatiosKeepTheirTexts()
+{
+    QFETCH(int, fewestShots);
+    QFETCH(int, mostShots);
+    for (int shots = fewestShots; shots <= mostShots; ++shots) {
+        for (int hits = -1; hits <= shots + 1; ++hits) {
+            const double unrounded = double(hits) / double(shots) * 100.0;
+            const QString text = QString::number(unrounded, 'f', 2) + u'%';
+            const double percent = BattleRatios::accuracyPercent(hits, shots);
+            if (BattleRatios::percentText(percent) != text || percent != text.chopped(1).toDouble())
+                QFAIL(qPrintable(u"%1 of %2: %3 for %4"_s.arg(hits).arg(shots).arg(percent, 0, 'g', 17).arg(text)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMetricsCalculator)

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -12,17 +14,26 @@ const QString standardRemark =
     u"аспектів гри: вибір позиції, реалізація пострілів або читання мінікарти."_s;
 const QString dataErrorRemarkText = u"Рекомендації не можуть бути сформовані через помилку в даних реплею."_s;
 
-// A battle that no rule looks twice at, with the given figures on top.
-QVariantMap battle(const QVariantMap& figures)
+// Counts whose accuracy and penetration round to the given percents: 10000 shots, accuracy × 100 hits, and the
+// piercings nearest to penetration % of those hits (exactly the wanted percent for every pair used here).
+QVariantMap shooting(double accuracy, double penetration)
+{
+    const double hits = std::round(accuracy * 100);
+    return {{u"shots"_s, 10000.0}, {u"hits"_s, hits}, {u"piercings"_s, std::round(hits * penetration / 100)}};
+}
+
+// A battle that no rule looks twice at (78% accuracy, 80% penetration unless `shots` says otherwise), with the
+// given figures on top.
+QVariantMap battle(const QVariantMap& figures, const QVariantMap& shots = shooting(78, 80))
 {
     QVariantMap metrics = {
         {u"vehicleType"_s, u"AT-SPG"_s},
-        {u"accuracy"_s, u"78.00%"_s},
-        {u"penetrationRatio"_s, u"80.00%"_s},
         {u"totalDamageDealt"_s, 1000.0},
     };
-    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
-        metrics.insert(it.key(), it.value());
+    for (const QVariantMap& layer : {shots, figures}) {
+        for (auto it = layer.cbegin(); it != layer.cend(); ++it)
+            metrics.insert(it.key(), it.value());
+    }
     return metrics;
 }
 
@@ -76,28 +87,26 @@ void TestRecommenderSystem::rules_data()
     const QString average = u"Посередній"_s;
     const QString belowAverage = u"Нижче середнього"_s;
 
-    QTest::newRow("S1 fires") << battle({{u"accuracy"_s, u"80.01%"_s}, {u"penetrationRatio"_s, u"74.99%"_s}}) << average
-                              << QStringList{u"S1"_s};
+    QTest::newRow("S1 fires") << battle({}, shooting(80.01, 74.99)) << average << QStringList{u"S1"_s};
     QTest::newRow("S1 accuracy 80 exactly")
-        << battle({{u"accuracy"_s, u"80.00%"_s}, {u"penetrationRatio"_s, u"50.00%"_s}, {u"totalDamageDealt"_s, 5000.0}})
-        << average << QStringList();
-    QTest::newRow("S1 penetration 75 exactly")
-        << battle({{u"accuracy"_s, u"90.00%"_s}, {u"penetrationRatio"_s, u"75.00%"_s}}) << average << QStringList();
-    QTest::newRow("S2 damage 1000 exactly") << battle({{u"accuracy"_s, u"74.99%"_s}}) << average << QStringList();
-    QTest::newRow("S2 fires above 1000") << battle({{u"accuracy"_s, u"74.99%"_s}, {u"totalDamageDealt"_s, 1000.5}})
-                                         << average << QStringList{u"S2"_s};
+        << battle({{u"totalDamageDealt"_s, 5000.0}}, shooting(80, 50)) << average << QStringList();
+    QTest::newRow("S1 penetration 75 exactly") << battle({}, shooting(90, 75)) << average << QStringList();
+    QTest::newRow("S1 reads the counts, not the texts")
+        << battle({{u"accuracy"_s, u"90.00%"_s}, {u"penetrationRatio"_s, u"50.00%"_s}}) << average << QStringList();
+    QTest::newRow("S2 damage 1000 exactly") << battle({}, shooting(74.99, 80)) << average << QStringList();
+    QTest::newRow("S2 fires above 1000") << battle({{u"totalDamageDealt"_s, 1000.5}}, shooting(74.99, 80)) << average
+                                         << QStringList{u"S2"_s};
     QTest::newRow("S2 accuracy 75 exactly")
-        << battle({{u"accuracy"_s, u"75.00%"_s}, {u"totalDamageDealt"_s, 1500.0}}) << average << QStringList();
-    QTest::newRow("S2 unreadable accuracy counts as 0")
-        << battle({{u"accuracy"_s, u"n/a"_s}, {u"totalDamageDealt"_s, 1500.0}}) << average << QStringList{u"S2"_s};
-    QTest::newRow("S3 alone") << battle({{u"accuracy"_s, u"78.00%"_s},
-                                         {u"penetrationRatio"_s, u"95.00%"_s},
-                                         {u"totalDamageDealt"_s, 2500.0}})
-                              << average << QStringList{u"S3"_s};
+        << battle({{u"totalDamageDealt"_s, 1500.0}}, shooting(75, 80)) << average << QStringList();
+    QTest::newRow("S2 no shots counts as accuracy 0")
+        << battle({{u"totalDamageDealt"_s, 1500.0}}, {{u"shots"_s, 0.0}, {u"hits"_s, 0.0}, {u"piercings"_s, 0.0}})
+        << average << QStringList{u"S2"_s};
+    QTest::newRow("S3 alone") << battle({{u"totalDamageDealt"_s, 2500.0}}, shooting(78, 95)) << average
+                              << QStringList{u"S3"_s};
     QTest::newRow("S3 penetration 90 exactly")
-        << battle({{u"penetrationRatio"_s, u"90.00%"_s}, {u"totalDamageDealt"_s, 2500.0}}) << average << QStringList();
+        << battle({{u"totalDamageDealt"_s, 2500.0}}, shooting(78, 90)) << average << QStringList();
     QTest::newRow("S3 damage 2000 exactly")
-        << battle({{u"penetrationRatio"_s, u"95.00%"_s}, {u"totalDamageDealt"_s, 2000.0}}) << average << QStringList();
+        << battle({{u"totalDamageDealt"_s, 2000.0}}, shooting(78, 95)) << average << QStringList();
 
     const QVariantMap heavy = battle(
         {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 1200.0}, {u"damageBlockedByArmor"_s, 900.0}});
@@ -157,18 +166,15 @@ void TestRecommenderSystem::rules_data()
         << battle({{u"kills"_s, 4.0}, {u"totalDamageDealt"_s, 1000.0}}) << average << QStringList();
 
     QTest::newRow("one rule per group together") << battle({{u"vehicleType"_s, u"lightTank"_s},
-                                                            {u"accuracy"_s, u"90.00%"_s},
-                                                            {u"penetrationRatio"_s, u"60.00%"_s},
                                                             {u"totalDamageDealt"_s, 300.0},
                                                             {u"damageBlockedByArmor"_s, 3500.0},
                                                             {u"damageAssisted"_s, 500.0},
-                                                            {u"spotted"_s, 2}})
+                                                            {u"spotted"_s, 2}},
+                                                           shooting(90, 60))
                                                  << u"Жахливий"_s << QStringList{u"S1"_s, u"A2"_s, u"A3"_s, u"T1"_s};
-    QTest::newRow("shooting, team play and kills together") << battle({{u"accuracy"_s, u"60.00%"_s},
-                                                                       {u"totalDamageDealt"_s, 1500.0},
-                                                                       {u"damageAssisted"_s, 3500.0},
-                                                                       {u"kills"_s, 3.0}})
-                                                            << u"Непоганий"_s << QStringList{u"S2"_s, u"T3"_s, u"K2"_s};
+    QTest::newRow("shooting, team play and kills together")
+        << battle({{u"totalDamageDealt"_s, 1500.0}, {u"damageAssisted"_s, 3500.0}, {u"kills"_s, 3.0}}, shooting(60, 80))
+        << u"Непоганий"_s << QStringList{u"S2"_s, u"T3"_s, u"K2"_s};
 }
 
 void TestRecommenderSystem::rules()
@@ -248,10 +254,8 @@ void TestRecommenderSystem::generalRemarks()
 void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
 {
     // Figures that would fire S1, A3 and T3.
-    const QVariantMap metrics = battle({{u"accuracy"_s, u"90.00%"_s},
-                                        {u"penetrationRatio"_s, u"60.00%"_s},
-                                        {u"damageBlockedByArmor"_s, 5000.0},
-                                        {u"damageAssisted"_s, 5000.0}});
+    const QVariantMap metrics =
+        battle({{u"damageBlockedByArmor"_s, 5000.0}, {u"damageAssisted"_s, 5000.0}}, shooting(90, 60));
     QCOMPARE(m_recommender.generateRecommendations({}, metrics, gradeMap(u"Неможливо визначити (помилка даних)"_s)),
              QStringList{dataErrorRemarkText});
 }
