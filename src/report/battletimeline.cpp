@@ -3,6 +3,7 @@
 #include "analysis/metrics/replayidentity.h"
 #include "replay/replaykeys.h"
 #include "replay/shotevent.h"
+#include "replay/shoteventkeys.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -48,14 +49,14 @@ const QString killSpan = QStringLiteral(" <span class='kill'>ЗНИЩЕНО!</sp
 // The first flag that is set names the outcome; none set means a plain hit.
 struct OutcomeWord
 {
-    const char* flag;
+    const QString& flag;
     QString word;
 };
 const OutcomeWord outcomeWords[] = {
-    {"isPenetration", QStringLiteral("Пробиття")},
-    {"isRicochet", QStringLiteral("Рикошет")},
-    {"isShellExplosion", QStringLiteral("Сплеш")},
-    {"isNoDamage", QStringLiteral("Без шкоди")},
+    {ShotEventKeys::isPenetration, QStringLiteral("Пробиття")},
+    {ShotEventKeys::isRicochet, QStringLiteral("Рикошет")},
+    {ShotEventKeys::isShellExplosion, QStringLiteral("Сплеш")},
+    {ShotEventKeys::isNoDamage, QStringLiteral("Без шкоди")},
 };
 const QString plainHitWord = QStringLiteral("Влучання");
 
@@ -63,7 +64,7 @@ QString outcomeText(const QVariantMap& event)
 {
     QString outcome = plainHitWord;
     for (const OutcomeWord& candidate : outcomeWords) {
-        if (event.value(QLatin1String(candidate.flag)).toBool()) {
+        if (event.value(candidate.flag).toBool()) {
             outcome = candidate.word;
             break;
         }
@@ -71,7 +72,7 @@ QString outcomeText(const QVariantMap& event)
     // The destruction text becomes one kill mark after the other critical hits.
     QStringList shownCrits;
     bool destroyed = false;
-    for (const QString& crit : event.value(QStringLiteral("criticalHits")).toStringList()) {
+    for (const QString& crit : event.value(ShotEventKeys::criticalHits).toStringList()) {
         if (criticalHitFromText(crit) == CriticalHit::Destroyed)
             destroyed = true;
         else
@@ -119,14 +120,14 @@ QString participantHtml(const QString& name, const QVariant& entityId, const Veh
 
 QString rowHtml(const QVariantMap& event, const QString& playerName, const VehicleNames& vehicles)
 {
-    const QString attacker = event.value(QStringLiteral("attackerName")).toString();
-    const QString target = event.value(QStringLiteral("targetName")).toString();
-    const int damage = event.value(QStringLiteral("damage")).toInt();
+    const QString attacker = event.value(ShotEventKeys::attackerName).toString();
+    const QString target = event.value(ShotEventKeys::targetName).toString();
+    const int damage = event.value(ShotEventKeys::damage).toInt();
     const QString rowClass =
-        event.value(QStringLiteral("isFriendlyFire")).toBool() ? QStringLiteral("friendly-fire") : QString();
-    return rowTemplate.arg(rowClass, formatEventTime(event.value(QStringLiteral("timestamp")).toFloat()),
-                           participantHtml(attacker, event.value(QStringLiteral("attackerId")), vehicles),
-                           participantHtml(target, event.value(QStringLiteral("targetId")), vehicles),
+        event.value(ShotEventKeys::isFriendlyFire).toBool() ? QStringLiteral("friendly-fire") : QString();
+    return rowTemplate.arg(rowClass, formatEventTime(event.value(ShotEventKeys::timestamp).toFloat()),
+                           participantHtml(attacker, event.value(ShotEventKeys::attackerId), vehicles),
+                           participantHtml(target, event.value(ShotEventKeys::targetId), vehicles),
                            damageClass(damage, attacker, target, playerName), QString::number(damage),
                            outcomeText(event));
 }
