@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr int RecordCount = 1000;
-constexpr int Repetitions = 31;
+constexpr int recordCount = 1000;
+constexpr int repetitions = 31;
 
 // Best of several runs of each piece of work, in milliseconds: the least disturbed one. The pieces take turns, so
 // that a busy machine slows them alike.
 QList<double> bestMilliseconds(const QList<std::function<void()>>& works)
 {
     QList<double> best(works.size(), std::numeric_limits<double>::max());
-    for (int run = 0; run < Repetitions; ++run) {
+    for (int run = 0; run < repetitions; ++run) {
         for (qsizetype i = 0; i < works.size(); ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     // Loaded from its file, as after a restart.
     const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
     if (replays.isEmpty() || !BenchSupport::writeFile(QDir(folder).filePath("replays.json"),
-                                                      BenchSupport::storeFileOf(replays, RecordCount))) {
+                                                      BenchSupport::storeFileOf(replays, recordCount))) {
         std::printf("No replays could be read from %s\n", VARNHOLT_REPLAYS_DIR);
         return 1;
     }

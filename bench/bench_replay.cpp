@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int Repetitions = 15;
-constexpr qsizetype StreamSize = qsizetype(8) << 20;
+constexpr int repetitions = 15;
+constexpr qsizetype streamSize = qsizetype(8) << 20;
 
 double threadCpuMilliseconds()
 {
@@ -42,7 +42,7 @@ double threadCpuMilliseconds()
 std::vector<double> bestMilliseconds(const std::vector<std::function<void()>>& works)
 {
     std::vector<double> best(works.size(), std::numeric_limits<double>::max());
-    for (int run = 0; run < Repetitions; ++run) {
+    for (int run = 0; run < repetitions; ++run) {
         for (std::size_t index = 0; index < works.size(); ++index) {
             const double start = threadCpuMilliseconds();
             works[index]();
@@ -90,9 +90,9 @@ QByteArray syntheticPackets()
 {
     Random random;
     QByteArray packets;
-    packets.reserve(StreamSize + 64);
+    packets.reserve(streamSize + 64);
     double clock = 0.0;
-    for (int index = 0; packets.size() < StreamSize; ++index) {
+    for (int index = 0; packets.size() < streamSize; ++index) {
         clock += 0.002;
         const quint32 target = 100 + random.below(30);
         QByteArray payload;
@@ -187,7 +187,7 @@ void benchSyntheticStream(const ReplayParser& parser)
     double inflate = std::numeric_limits<double>::max();
     double walk = std::numeric_limits<double>::max();
     int events = 0;
-    for (int run = 0; run < Repetitions; ++run) {
+    for (int run = 0; run < repetitions; ++run) {
         double start = threadCpuMilliseconds();
         const QByteArray inflatedAgain = qUncompress(plaintext);
         inflate = std::min(inflate, threadCpuMilliseconds() - start);

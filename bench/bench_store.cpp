@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kRecords = 1000;
-constexpr int kRepeats = 5;
+constexpr int records = 1000;
+constexpr int repeatCount = 5;
 
-double bestMs(const std::function<void()>& work, int repeats = kRepeats)
+double bestMs(const std::function<void()>& work, int repeats = repeatCount)
 {
     return BenchSupport::bestMilliseconds(work, repeats);
 }
@@ -68,10 +68,10 @@ int main(int argc, char* argv[])
         DatabaseManager empty;
         storePath = empty.storeFilePath();
     }
-    const QByteArray fileBytes = BenchSupport::storeFileOf(replays, kRecords);
+    const QByteArray fileBytes = BenchSupport::storeFileOf(replays, records);
     if (!BenchSupport::writeFile(storePath, fileBytes))
         return 1;
-    std::printf("store: %d records, %.1f MiB\n", kRecords, fileBytes.size() / 1048576.0);
+    std::printf("store: %d records, %.1f MiB\n", records, fileBytes.size() / 1048576.0);
 
     const double bareParse = bestMs([&] { QJsonDocument::fromJson(fileBytes); });
     const double load = bestMs([&] { DatabaseManager store; }, 3);

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int Repetitions = 15;
-constexpr double AllowedShare = 0.05;
+constexpr int repetitionCount = 15;
+constexpr double allowedShare = 0.05;
 
-double bestMilliseconds(const std::function<void()>& work, int repetitions = Repetitions)
+double bestMilliseconds(const std::function<void()>& work, int repetitions = repetitionCount)
 {
     return BenchSupport::bestMilliseconds(work, repetitions);
 }
@@ -49,11 +49,11 @@ int main(int argc, char* argv[])
         int vehicles = 0;
         const double identifying = bestMilliseconds([&] { vehicles = identifiedVehicles(replay); });
         const double share = identifying / parsing;
-        withinBudget = withinBudget && share <= AllowedShare;
+        withinBudget = withinBudget && share <= allowedShare;
         std::printf("%-48s %10.2f %12.3f %9d %6.2f%%\n", qPrintable(name), parsing, identifying, vehicles,
                     share * 100.0);
     }
-    std::printf("identifying within %.0f%% of parsing on every replay: %s\n", AllowedShare * 100.0,
+    std::printf("identifying within %.0f%% of parsing on every replay: %s\n", allowedShare * 100.0,
                 withinBudget ? "yes" : "NO");
     return 0;
 }

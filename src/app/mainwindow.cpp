@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kAnalysisPageIndex = 0;
-constexpr int kProfilePageIndex = 1;
-constexpr int kCornerIconSize = 24;
+constexpr int analysisPageIndex = 0;
+constexpr int profilePageIndex = 1;
+constexpr int cornerIconSize = 24;
 
 } // namespace
 
@@ -39,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(createCentralArea());
 
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
-    m_pageStack->setCurrentIndex(kAnalysisPageIndex);
+    m_pageStack->setCurrentIndex(analysisPageIndex);
 }
 
 QMenuBar* MainWindow::createMenuBar()
@@ -48,7 +48,7 @@ QMenuBar* MainWindow::createMenuBar()
     menuBar->setCursor(Qt::PointingHandCursor);
 
     auto* iconLabel = new QLabel(menuBar);
-    iconLabel->setPixmap(QIcon(QStringLiteral("icon.ico")).pixmap(kCornerIconSize, kCornerIconSize));
+    iconLabel->setPixmap(QIcon(QStringLiteral("icon.ico")).pixmap(cornerIconSize, cornerIconSize));
     iconLabel->setContentsMargins(5, 0, 5, 0);
     menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
 
@@ -98,9 +98,9 @@ void MainWindow::onMenuClicked(QListWidgetItem* item)
         return;
     const QString text = item->text();
     if (text == ShellTexts::analysisEntry) {
-        m_pageStack->setCurrentIndex(kAnalysisPageIndex);
+        m_pageStack->setCurrentIndex(analysisPageIndex);
     } else if (text == ShellTexts::profileEntry) {
-        m_pageStack->setCurrentIndex(kProfilePageIndex);
+        m_pageStack->setCurrentIndex(profilePageIndex);
         m_playerProfilePage->recalculateAndDisplay();
     }
 }

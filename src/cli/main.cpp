@@ -17,7 +17,7 @@ struct Command
     bool needsGui; // rendering a document needs a QGuiApplication
 };
 
-const std::array kCommands{
+const std::array commandTable{
     Command{"parse", "parse FILE...", runParseCommand, false},
     Command{"metrics", "metrics FILE...", runMetricsCommand, false},
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
@@ -33,7 +33,7 @@ void dropDiagnostics(QtMsgType, const QMessageLogContext&, const QString&)
 int printUsage()
 {
     QString usage = QStringLiteral("usage:");
-    for (const Command& command : kCommands)
+    for (const Command& command : commandTable)
         usage += QStringLiteral("\n  varnholt-cli %1").arg(QLatin1String(command.usage));
     CliOutput::printError(usage);
     return 2;
@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
     if (argc < 2)
         return printUsage();
     const QByteArray name = argv[1];
-    for (const Command& command : kCommands) {
+    for (const Command& command : commandTable) {
         if (name != command.name)
             continue;
         const auto application = createApplication(argc, argv, command.needsGui);

@@ -17,8 +17,8 @@ const QStringList vehicleColumns{u"tag"_s,          u"nation"_s,        u"tier"_
 const QStringList mapColumns{u"map"_s, u"id"_s, u"name"_s, u"name_uk"_s, u"first_version"_s, u"last_version"_s};
 
 constexpr std::array vehicleClasses{u"lightTank", u"mediumTank", u"heavyTank", u"AT-SPG", u"SPG"};
-constexpr int LowestTier = 1;
-constexpr int HighestTier = 11;
+constexpr int lowestTier = 1;
+constexpr int highestTier = 11;
 
 // Collects what is wrong with one row; the first problem is enough to name.
 class RowReader final
@@ -96,7 +96,7 @@ QList<std::pair<GameVersion, int>> readTierHistory(RowReader& row, int column)
         bool validTier = false;
         const int tier = colon < 0 ? 0 : pair.sliced(colon + 1).toInt(&validTier);
         const GameVersion version = GameVersion::fromText(pair.first(std::max<qsizetype>(colon, 0)));
-        if (!validTier || tier < LowestTier || tier > HighestTier || !version.isValid() ||
+        if (!validTier || tier < lowestTier || tier > highestTier || !version.isValid() ||
             (!history.isEmpty() && version < history.constLast().first)) {
             row.fail(column, u"version:tier pairs, oldest first"_s);
             return {};
@@ -111,7 +111,7 @@ std::optional<VehicleRecord> readVehicle(RowReader& row)
     VehicleRecord vehicle;
     vehicle.tag = row.nonEmpty(0);
     vehicle.nation = row.nonEmpty(1);
-    vehicle.tier = row.number(2, LowestTier, HighestTier);
+    vehicle.tier = row.number(2, lowestTier, highestTier);
     vehicle.vehicleClass = row.text(3);
     if (std::find(vehicleClasses.begin(), vehicleClasses.end(), vehicle.vehicleClass) == vehicleClasses.end())
         row.fail(3, u"a vehicle class"_s);

@@ -36,7 +36,7 @@ GameVersion GameVersion::fromText(QStringView text)
             const int number = part.toInt(&valid);
             if (!valid)
                 return {};
-            if (index < MaxParts)
+            if (index < maxParts)
                 version.m_parts[index++] = number;
         }
         version.m_valid = true;
@@ -49,7 +49,7 @@ QString GameVersion::toString() const
 {
     if (!m_valid)
         return {};
-    int last = MaxParts - 1;
+    int last = maxParts - 1;
     while (last > 1 && m_parts[last] == 0)
         --last;
     QStringList parts;

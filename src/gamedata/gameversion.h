@@ -24,8 +24,8 @@ public:
     friend std::strong_ordering operator<=>(const GameVersion&, const GameVersion&) = default;
 
 private:
-    static constexpr int MaxParts = 6;
+    static constexpr int maxParts = 6;
     // Declared first so that the ordering compares validity first: an invalid version sorts before every valid one.
     bool m_valid = false;
-    std::array<int, MaxParts> m_parts{};
+    std::array<int, maxParts> m_parts{};
 };

@@ -47,6 +47,6 @@ private:
                m_sboxes[3][x & 0xFFu];
     }
 
-    std::array<quint32, BlowfishTables::SubkeyCount> m_subkeys;
-    std::array<std::array<quint32, BlowfishTables::SboxSize>, BlowfishTables::SboxCount> m_sboxes;
+    std::array<quint32, BlowfishTables::subkeyCount> m_subkeys;
+    std::array<std::array<quint32, BlowfishTables::sboxSize>, BlowfishTables::sboxCount> m_sboxes;
 };

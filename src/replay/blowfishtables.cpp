@@ -5,7 +5,7 @@ namespace BlowfishTables {
 // The fractional part of pi in hexadecimal, 32 bits at a time: 3.243F6A88 85A308D3 ...
 // The first 18 words seed the subkeys, the next 1024 the four substitution boxes.
 
-const std::array<quint32, SubkeyCount> initialSubkeys = {{
+const std::array<quint32, subkeyCount> initialSubkeys = {{
     0x243F6A88u,
     0x85A308D3u,
     0x13198A2Eu,
@@ -26,7 +26,7 @@ const std::array<quint32, SubkeyCount> initialSubkeys = {{
     0x8979FB1Bu,
 }};
 
-const std::array<std::array<quint32, SboxSize>, SboxCount> initialSboxes = {{
+const std::array<std::array<quint32, sboxSize>, sboxCount> initialSboxes = {{
     {{
         0xD1310BA6u, 0x98DFB5ACu, 0x2FFD72DBu, 0xD01ADFB7u, 0xB8E1AFEDu, 0x6A267E96u, 0xBA7C9045u, 0xF12C7F99u,
         0x24A19947u, 0xB3916CF7u, 0x0801F2E2u, 0x858EFC16u, 0x636920D8u, 0x71574E69u, 0xA458FEA3u, 0xF4933D7Eu,

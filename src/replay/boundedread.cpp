@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 ChunkSize = qint64(1) << 20;
+constexpr qint64 chunkSize = qint64(1) << 20;
 }
 
 QByteArray readAtMost(QIODevice& device, qint64 size)
@@ -17,7 +17,7 @@ QByteArray readAtMost(QIODevice& device, qint64 size)
 
     QByteArray data;
     while (data.size() < size) {
-        const QByteArray chunk = device.read(std::min(ChunkSize, size - data.size()));
+        const QByteArray chunk = device.read(std::min(chunkSize, size - data.size()));
         if (chunk.isEmpty())
             break;
         data.append(chunk);

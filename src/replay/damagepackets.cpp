@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr qsizetype HeaderSize = 13;
-constexpr qint8 EntityMethodPacket = 8;
-constexpr qint32 FirstDamageMethod = 90;
-constexpr qint32 LastDamageMethod = 110;
-constexpr qsizetype MethodFieldsEnd = 12;
-constexpr qsizetype DamageFieldsStart = 22;
+constexpr qsizetype headerSize = 13;
+constexpr qint8 entityMethodPacket = 8;
+constexpr qint32 firstDamageMethod = 90;
+constexpr qint32 lastDamageMethod = 110;
+constexpr qsizetype methodFieldsEnd = 12;
+constexpr qsizetype damageFieldsStart = 22;
 
 // Little-endian fields of one payload; a field that does not fit wholly reads as 0.
 class PayloadFields final
@@ -42,11 +42,11 @@ float clockAt(const char* header)
 
 std::optional<ShotEvent> damageEvent(float clock, QByteArrayView payload, const VehicleRoster& roster)
 {
-    if (payload.size() < MethodFieldsEnd)
+    if (payload.size() < methodFieldsEnd)
         return std::nullopt;
     const PayloadFields fields(payload);
     const qint32 method = fields.at<qint32>(4);
-    if (method < FirstDamageMethod || method > LastDamageMethod || payload.size() < DamageFieldsStart)
+    if (method < firstDamageMethod || method > lastDamageMethod || payload.size() < damageFieldsStart)
         return std::nullopt;
     return shotEventFromFlags(clock, static_cast<quint32>(fields.at<qint32>(20)),
                               static_cast<quint32>(fields.at<qint32>(0)), fields.at<qint16>(24), fields.at<quint16>(30),
@@ -61,16 +61,16 @@ DamagePacketWalk walkDamagePackets(QByteArrayView packets, const VehicleRoster& 
     const char* const data = packets.data();
     qsizetype position = 0;
     // A remainder too short for a whole header cannot carry a payload, so the walk ends there.
-    while (packets.size() - position >= HeaderSize) {
+    while (packets.size() - position >= headerSize) {
         const qint8 type = static_cast<qint8>(data[position]);
         const float clock = clockAt(data + position + 1);
         const qint32 length = qFromLittleEndian<qint32>(data + position + 9);
-        position += HeaderSize;
+        position += headerSize;
         if (length < 0 || length > packets.size() - position) {
             walk.brokenPacket = true;
             break;
         }
-        if (type == EntityMethodPacket) {
+        if (type == entityMethodPacket) {
             if (std::optional<ShotEvent> event = damageEvent(clock, packets.sliced(position, length), roster))
                 walk.events.append(std::move(*event));
         }

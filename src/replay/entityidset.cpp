@@ -1,7 +1,7 @@
 #include "replay/entityidset.h"
 
 namespace {
-constexpr quint32 LargestBitmap = 1u << 16;
+constexpr quint32 largestBitmap = 1u << 16;
 }
 
 EntityIdSet::EntityIdSet(const QSet<quint32>& ids)
@@ -9,7 +9,7 @@ EntityIdSet::EntityIdSet(const QSet<quint32>& ids)
     if (ids.isEmpty())
         return;
     const auto [lowest, highest] = std::minmax_element(ids.cbegin(), ids.cend());
-    if (*highest - *lowest >= LargestBitmap) {
+    if (*highest - *lowest >= largestBitmap) {
         m_sorted.assign(ids.cbegin(), ids.cend());
         std::sort(m_sorted.begin(), m_sorted.end());
         return;

@@ -16,9 +16,9 @@ struct GamePacket
 
 // Packet types read by this program.
 namespace GamePacketType {
-inline constexpr quint32 EntityCreated = 5;
-inline constexpr quint32 PropertyChanged = 7;
-inline constexpr quint32 MethodCalled = 8;
+inline constexpr quint32 entityCreated = 5;
+inline constexpr quint32 propertyChanged = 7;
+inline constexpr quint32 methodCalled = 8;
 } // namespace GamePacketType
 
 // Reads the packets of an inflated stream one after the other.
@@ -33,17 +33,17 @@ public:
     // walks over a hundred thousand packets inline it.
     std::optional<GamePacket> next()
     {
-        if (m_stream.size() - m_position < HeaderSize)
+        if (m_stream.size() - m_position < headerSize)
             return std::nullopt;
         const char* header = m_stream.data() + m_position;
         const quint32 length = qFromLittleEndian<quint32>(header);
-        if (length > quint64(m_stream.size() - m_position - HeaderSize))
+        if (length > quint64(m_stream.size() - m_position - headerSize))
             return std::nullopt;
         GamePacket packet;
         packet.type = qFromLittleEndian<quint32>(header + 4);
         packet.clock = qFromLittleEndian<float>(header + 8);
-        packet.payload = m_stream.sliced(m_position + HeaderSize, length);
-        m_position += HeaderSize + length;
+        packet.payload = m_stream.sliced(m_position + headerSize, length);
+        m_position += headerSize + length;
         return packet;
     }
 
@@ -51,7 +51,7 @@ public:
     bool reachedEnd() const { return m_position == m_stream.size(); }
 
 private:
-    static constexpr qsizetype HeaderSize = 12;
+    static constexpr qsizetype headerSize = 12;
 
     QByteArrayView m_stream;
     qsizetype m_position = 0;

@@ -26,9 +26,9 @@ public:
 
     void add(const GamePacket& packet)
     {
-        if (packet.type == GamePacketType::EntityCreated)
+        if (packet.type == GamePacketType::entityCreated)
             addCreation(packet);
-        else if (packet.type == GamePacketType::PropertyChanged || packet.type == GamePacketType::MethodCalled)
+        else if (packet.type == GamePacketType::propertyChanged || packet.type == GamePacketType::methodCalled)
             addMessage(packet);
     }
 
@@ -57,8 +57,8 @@ private:
         if (!message)
             return;
         // The member is compared first: it rules out nearly every packet at the cost of an integer comparison.
-        const bool healthCall = packet.type == GamePacketType::MethodCalled && message->memberId == m_healthMethod;
-        const bool healthSetting = packet.type == GamePacketType::PropertyChanged && m_healthProperty &&
+        const bool healthCall = packet.type == GamePacketType::methodCalled && message->memberId == m_healthMethod;
+        const bool healthSetting = packet.type == GamePacketType::propertyChanged && m_healthProperty &&
                                    message->memberId == *m_healthProperty && message->arguments.size() == 2;
         if (!(healthCall || healthSetting) || !m_vehicleIds.contains(message->entityId))
             return;
@@ -158,9 +158,9 @@ ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRos
     event.isNoDamage = damage == 0;
     unsigned int criticalHits = 0;
     if (change.newHealth <= 0)
-        criticalHits |= CriticalHitBit::Destroyed;
-    if (change.reason == HealthChangeReason::Fire)
-        criticalHits |= CriticalHitBit::Fire;
+        criticalHits |= CriticalHitBit::destroyed;
+    if (change.reason == HealthChangeReason::fire)
+        criticalHits |= CriticalHitBit::fire;
     event.criticalHits = criticalHitTexts(criticalHits);
     return event;
 }

@@ -23,7 +23,7 @@ struct HealthChange
 
 // What caused a health change, as the stream tells it.
 namespace HealthChangeReason {
-inline constexpr quint8 Fire = 1;
+inline constexpr quint8 fire = 1;
 } // namespace HealthChangeReason
 
 // The health changes of the battle's vehicles (the entity ids of the replay's first block), in stream order.

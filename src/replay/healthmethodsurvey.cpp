@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr qsizetype ShortLayoutSize = 7;
-constexpr qsizetype LongLayoutSize = 9;
-constexpr qsizetype HealthValueSize = 2;
-constexpr int MinimumCalls = 3;
-constexpr double MinimumVehicleAttackerShare = 0.9;
+constexpr qsizetype shortLayoutSize = 7;
+constexpr qsizetype longLayoutSize = 9;
+constexpr qsizetype healthValueSize = 2;
+constexpr int minimumCalls = 3;
+constexpr double minimumVehicleAttackerShare = 0.9;
 
 // A vehicle's new health at one clock (as bits, so that equal clocks are equal keys).
 struct HealthReport
@@ -33,7 +33,7 @@ QSet<HealthReport> healthCallReports(QByteArrayView packets, const EntityIdSet& 
     QSet<HealthReport> reports;
     GamePacketReader reader(packets);
     while (const std::optional<GamePacket> packet = reader.next()) {
-        if (packet->type != GamePacketType::MethodCalled)
+        if (packet->type != GamePacketType::methodCalled)
             continue;
         const std::optional<EntityMessage> call = entityMessage(*packet);
         if (!call || call->memberId != healthMethod || !vehicleIds.contains(call->entityId))
@@ -62,13 +62,13 @@ std::optional<qint32> mostFrequent(const QHash<qint32, int>& counts)
 
 std::optional<HealthArguments> healthArguments(QByteArrayView arguments)
 {
-    if (arguments.size() != ShortLayoutSize && arguments.size() != LongLayoutSize)
+    if (arguments.size() != shortLayoutSize && arguments.size() != longLayoutSize)
         return std::nullopt;
     const char* data = arguments.data();
     const qsizetype attackerOffset = arguments.size() - 5;
     HealthArguments parsed;
     parsed.newHealth = qFromLittleEndian<qint16>(data);
-    if (arguments.size() == LongLayoutSize)
+    if (arguments.size() == longLayoutSize)
         parsed.oldHealth = qFromLittleEndian<qint16>(data + 2);
     parsed.attackerId = qFromLittleEndian<quint32>(data + attackerOffset);
     parsed.reason = static_cast<quint8>(data[attackerOffset + 4]);
@@ -81,12 +81,12 @@ HealthMethodSurvey::HealthMethodSurvey(const EntityIdSet& vehicleIds)
 
 void HealthMethodSurvey::add(const GamePacket& packet)
 {
-    if (packet.type != GamePacketType::MethodCalled && packet.type != GamePacketType::PropertyChanged)
+    if (packet.type != GamePacketType::methodCalled && packet.type != GamePacketType::propertyChanged)
         return;
     const std::optional<EntityMessage> message = entityMessage(packet);
     if (!message || !m_vehicleIds.contains(message->entityId))
         return;
-    if (packet.type == GamePacketType::PropertyChanged)
+    if (packet.type == GamePacketType::propertyChanged)
         m_propertySizes.add(message->memberId, message->arguments.size());
     else
         addMethodCall(*message);
@@ -119,8 +119,8 @@ bool HealthMethodSurvey::reportsOldHealth(qint32 method) const
 
 bool HealthMethodSurvey::MethodStatistics::reportsHealth() const
 {
-    return !otherLayout && !healthRises && calls >= MinimumCalls &&
-           vehicleAttackers >= MinimumVehicleAttackerShare * calls;
+    return !otherLayout && !healthRises && calls >= minimumCalls &&
+           vehicleAttackers >= minimumVehicleAttackerShare * calls;
 }
 
 std::optional<qint32> HealthMethodSurvey::healthMethod() const
@@ -139,10 +139,10 @@ std::optional<qint32> findHealthProperty(QByteArrayView packets, const EntityIdS
     QHash<qint32, int> matches;
     GamePacketReader reader(packets);
     while (const std::optional<GamePacket> packet = reader.next()) {
-        if (packet->type != GamePacketType::PropertyChanged)
+        if (packet->type != GamePacketType::propertyChanged)
             continue;
         const std::optional<EntityMessage> change = entityMessage(*packet);
-        if (!change || change->arguments.size() != HealthValueSize || !vehicleIds.contains(change->entityId))
+        if (!change || change->arguments.size() != healthValueSize || !vehicleIds.contains(change->entityId))
             continue;
         const qint16 value = qFromLittleEndian<qint16>(change->arguments.data());
         if (calls.contains(HealthReport{change->entityId, std::bit_cast<quint32>(packet->clock), value}))

@@ -9,7 +9,7 @@
 namespace {
 
 // "-Infinity" comes before "Infinity" so that the sign is replaced with the rest of the token.
-constexpr std::array<std::string_view, 3> NonFiniteTokens = {"-Infinity", "Infinity", "NaN"};
+constexpr std::array<std::string_view, 3> nonFiniteTokens = {"-Infinity", "Infinity", "NaN"};
 
 // The characters that can stand right before or after a value outside strings. A token joined to anything else
 // ("Infinityx", "1-Infinity") is no number and must keep failing.
@@ -38,7 +38,7 @@ qsizetype nonFiniteTokenLengthAt(QByteArrayView text, qsizetype position)
     if (position > 0 && !isValueBoundary(text[position - 1]))
         return 0;
     const QByteArrayView rest = text.sliced(position);
-    for (const std::string_view token : NonFiniteTokens) {
+    for (const std::string_view token : nonFiniteTokens) {
         const qsizetype length = qsizetype(token.size());
         const bool endsAsValue = rest.size() == length || (rest.size() > length && isValueBoundary(rest[length]));
         if (endsAsValue && rest.startsWith(QByteArrayView(token.data(), length)))

@@ -31,7 +31,7 @@ void mergeMembers(QVariantMap& target, const QJsonObject& object)
 // hundred bytes once converted to variants, so a crafted block of millions of tiny
 // values (50 MB of "[1,1,1,...") would take gigabytes and minutes; such a block is not
 // read as JSON. The limit is fifty times the largest block seen in real files.
-constexpr qsizetype kMaxJsonValues = 250'000;
+constexpr qsizetype maxJsonValues = 250'000;
 
 // Counts the places where a JSON value can start (document start, "[", "{", "," and
 // ":" outside strings): an upper bound of the number of values, found in one cheap pass.
@@ -61,7 +61,7 @@ bool hasMoreJsonValuesThan(QByteArrayView text, qsizetype limit)
 void classifyBlock(const QByteArray& block, ReplayBlocks& blocks)
 {
     const QJsonDocument document =
-        hasMoreJsonValuesThan(block, kMaxJsonValues) ? QJsonDocument() : parseJsonAllowingNonFiniteNumbers(block);
+        hasMoreJsonValuesThan(block, maxJsonValues) ? QJsonDocument() : parseJsonAllowingNonFiniteNumbers(block);
     if (document.isObject()) {
         mergeMembers(blocks.members, document.object());
     } else if (document.isArray()) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<quint8, ReplayKey::KeySize> compiledInKey = {
+constexpr std::array<quint8, ReplayKey::keySize> compiledInKey = {
     0xDE, 0x72, 0xBE, 0xA0, 0xDE, 0x04, 0xBE, 0xB1, 0xDE, 0xFE, 0xBE, 0xEF, 0xDE, 0xAD, 0xBE, 0xEF,
 };
 
@@ -24,12 +24,12 @@ bool isHexDigits(const QByteArray& text)
 
 QByteArray ReplayKey::decryptionKey()
 {
-    const QByteArray overridden = qgetenv(EnvironmentVariable).trimmed();
+    const QByteArray overridden = qgetenv(environmentVariable).trimmed();
     if (!overridden.isEmpty()) {
-        if (overridden.size() == 2 * KeySize && isHexDigits(overridden))
+        if (overridden.size() == 2 * keySize && isHexDigits(overridden))
             return QByteArray::fromHex(overridden);
-        qWarning() << "Змінна" << EnvironmentVariable
+        qWarning() << "Змінна" << environmentVariable
                    << "не містить 32 шістнадцяткових цифр; використовується вбудований ключ.";
     }
-    return QByteArray(reinterpret_cast<const char*>(compiledInKey.data()), KeySize);
+    return QByteArray(reinterpret_cast<const char*>(compiledInKey.data()), keySize);
 }

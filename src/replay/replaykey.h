@@ -8,8 +8,8 @@
 // The key itself never appears in a log line.
 namespace ReplayKey {
 
-inline constexpr int KeySize = 16;
-inline constexpr char EnvironmentVariable[] = "VARNHOLT_REPLAY_KEY";
+inline constexpr int keySize = 16;
+inline constexpr char environmentVariable[] = "VARNHOLT_REPLAY_KEY";
 
 // The key in force, read afresh on every call so that a changed environment takes effect without a restart.
 QByteArray decryptionKey();

@@ -1,5 +1,6 @@
 #include "replay/shotevent.h"
 
+#include "replay/shoteventkeys.h"
 #include "replay/vehicleroster.h"
 
 #include <array>
@@ -34,20 +35,18 @@ const std::array<QString, 13>& criticalHitTable()
 const QVariantMap& eventMapKeys()
 {
     static const QVariantMap keys = {
-        {QStringLiteral("attackerId"), {}},       {QStringLiteral("attackerName"), {}},
-        {QStringLiteral("criticalHits"), {}},     {QStringLiteral("damage"), {}},
-        {QStringLiteral("isFriendlyFire"), {}},   {QStringLiteral("isNoDamage"), {}},
-        {QStringLiteral("isPenetration"), {}},    {QStringLiteral("isRicochet"), {}},
-        {QStringLiteral("isShellExplosion"), {}}, {QStringLiteral("targetId"), {}},
-        {QStringLiteral("targetName"), {}},       {QStringLiteral("timestamp"), {}},
+        {ShotEventKeys::attackerId, {}},    {ShotEventKeys::attackerName, {}},   {ShotEventKeys::criticalHits, {}},
+        {ShotEventKeys::damage, {}},        {ShotEventKeys::isFriendlyFire, {}}, {ShotEventKeys::isNoDamage, {}},
+        {ShotEventKeys::isPenetration, {}}, {ShotEventKeys::isRicochet, {}},     {ShotEventKeys::isShellExplosion, {}},
+        {ShotEventKeys::targetId, {}},      {ShotEventKeys::targetName, {}},     {ShotEventKeys::timestamp, {}},
     };
     return keys;
 }
 
 namespace Flag {
-constexpr quint16 Penetration = 0x0002;
-constexpr quint16 ShellExplosion = 0x0004;
-constexpr quint16 Ricochet = 0x0040;
+constexpr quint16 penetration = 0x0002;
+constexpr quint16 shellExplosion = 0x0004;
+constexpr quint16 ricochet = 0x0040;
 } // namespace Flag
 
 } // namespace
@@ -102,9 +101,9 @@ ShotEvent shotEventFromFlags(float timestamp, quint32 attackerId, quint32 target
                              const VehicleRoster& roster)
 {
     ShotEvent event = identifiedShotEvent(timestamp, attackerId, targetId, damage, roster);
-    event.isPenetration = flags & Flag::Penetration;
-    event.isRicochet = flags & Flag::Ricochet;
-    event.isShellExplosion = flags & Flag::ShellExplosion;
+    event.isPenetration = flags & Flag::penetration;
+    event.isRicochet = flags & Flag::ricochet;
+    event.isShellExplosion = flags & Flag::shellExplosion;
     event.isNoDamage = damage == 0 && !event.isPenetration && !event.isRicochet;
     event.criticalHits = criticalHitTexts(flags >> 8);
     return event;

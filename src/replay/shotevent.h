@@ -50,8 +50,8 @@ std::optional<CriticalHit> criticalHitFromText(QStringView text);
 
 // Bits of a critical-hit mask that stand for outcomes the health of a vehicle shows too.
 namespace CriticalHitBit {
-inline constexpr unsigned int Destroyed = 1u << unsigned(CriticalHit::Destroyed);
-inline constexpr unsigned int Fire = 1u << unsigned(CriticalHit::Fire);
+inline constexpr unsigned int destroyed = 1u << unsigned(CriticalHit::Destroyed);
+inline constexpr unsigned int fire = 1u << unsigned(CriticalHit::Fire);
 } // namespace CriticalHitBit
 
 // The texts of the set bits of a critical-hit mask, in ascending bit order; only bits 0 to 12 have a text.

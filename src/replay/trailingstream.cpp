@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr qsizetype SizesLength = 8;
-constexpr qsizetype CipherBlockSize = 8;
-constexpr qsizetype InflatedSizeFrame = 4;
+constexpr qsizetype sizesLength = 8;
+constexpr qsizetype cipherBlockSize = 8;
+constexpr qsizetype inflatedSizeFrame = 4;
 
 struct StreamSizes
 {
@@ -23,13 +23,13 @@ struct StreamSizes
 
 std::optional<StreamSizes> readSizes(QIODevice& device)
 {
-    const QByteArray bytes = device.read(SizesLength);
-    if (bytes.size() != SizesLength)
+    const QByteArray bytes = device.read(sizesLength);
+    if (bytes.size() != sizesLength)
         return std::nullopt;
     StreamSizes sizes;
     sizes.inflated = qFromLittleEndian<quint32>(bytes.constData());
     sizes.compressed = qFromLittleEndian<quint32>(bytes.constData() + 4);
-    sizes.enciphered = (qint64(sizes.compressed) + CipherBlockSize - 1) / CipherBlockSize * CipherBlockSize;
+    sizes.enciphered = (qint64(sizes.compressed) + cipherBlockSize - 1) / cipherBlockSize * cipherBlockSize;
     const bool fitsInFile = sizes.enciphered <= device.size() - device.pos();
     const bool canInflate = sizes.compressed > 0 && sizes.inflated <= maximumInflatedSize(sizes.compressed);
     if (!fitsInFile || !canInflate)
@@ -48,8 +48,8 @@ std::optional<QByteArray> readTrailingStream(QIODevice& device, const QByteArray
     }
 
     // Deciphered in place behind room for the inflated size, which is the frame qUncompress expects.
-    QByteArray framed(InflatedSizeFrame + sizes->enciphered, Qt::Uninitialized);
-    char* const enciphered = framed.data() + InflatedSizeFrame;
+    QByteArray framed(inflatedSizeFrame + sizes->enciphered, Qt::Uninitialized);
+    char* const enciphered = framed.data() + inflatedSizeFrame;
     if (device.read(enciphered, sizes->enciphered) != sizes->enciphered) {
         qWarning() << "Потік бою після блоків неповний або має некоректні розміри.";
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<QByteArray> readTrailingStream(QIODevice& device, const QByteArray
     qDebug() << "Дані успішно розшифровано. Розмір:" << sizes->enciphered;
 
     qToBigEndian<quint32>(sizes->inflated, framed.data());
-    const QByteArray packets = inflateFramed(QByteArrayView(framed).first(InflatedSizeFrame + sizes->compressed));
+    const QByteArray packets = inflateFramed(QByteArrayView(framed).first(inflatedSizeFrame + sizes->compressed));
     if (packets.size() != qsizetype(sizes->inflated) || packets.isEmpty()) {
         qWarning() << "Не вдалося розпакувати потік.";
         return std::nullopt;

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr std::array<qsizetype, 2> CreationHeaderSizes = {42, 46};
-constexpr qsizetype BlockLengthSize = 4;
-constexpr qsizetype HealthSize = 2;
-constexpr int OtherSizeBit = 0;
-constexpr int WidestKnownSize = 31;
-constexpr quint32 FixedWidthSizes = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 8);
-constexpr int PropertyIds = 256;
+constexpr std::array<qsizetype, 2> creationHeaderSizes = {42, 46};
+constexpr qsizetype blockLengthSize = 4;
+constexpr qsizetype healthSize = 2;
+constexpr int otherSizeBit = 0;
+constexpr int widestKnownSize = 31;
+constexpr quint32 fixedWidthSizes = (1u << 1) | (1u << 2) | (1u << 4) | (1u << 8);
+constexpr int propertyIds = 256;
 // Each entry of a walk advances past an id byte and a value of at most 31 bytes, and the ids rise, so no walk
 // reaches beyond this position.
-constexpr qsizetype FarthestEntry = 1 + PropertyIds * (1 + WidestKnownSize);
+constexpr qsizetype farthestEntry = 1 + propertyIds * (1 + widestKnownSize);
 
 // Finds the health entry of a property block by trying the possible value sizes, the shortest first. A position
 // from which no walk reaches the health entry stays a dead end whatever led there (the id at a position is its own
@@ -29,7 +29,7 @@ public:
         : m_block(block)
         , m_healthProperty(healthProperty)
         , m_sizes(sizes)
-        , m_deadEnds(std::min(block.size(), FarthestEntry))
+        , m_deadEnds(std::min(block.size(), farthestEntry))
     {}
 
     std::optional<int> health()
@@ -43,7 +43,7 @@ private:
     {
         const int propertyId = static_cast<quint8>(m_block[position]);
         if (propertyId == m_healthProperty) {
-            if (position + 1 + HealthSize > m_block.size())
+            if (position + 1 + healthSize > m_block.size())
                 return std::nullopt;
             return qFromLittleEndian<qint16>(m_block.data() + position + 1);
         }
@@ -64,8 +64,8 @@ private:
     {
         const quint32 seen = m_sizes.seen(propertyId);
         if (seen == 0)
-            return FixedWidthSizes;
-        return (seen & (1u << OtherSizeBit)) ? 0 : seen;
+            return fixedWidthSizes;
+        return (seen & (1u << otherSizeBit)) ? 0 : seen;
     }
 
     QByteArrayView m_block;
@@ -78,23 +78,23 @@ private:
 
 void PropertySizes::add(qint32 propertyId, qsizetype size)
 {
-    if (propertyId < 0 || propertyId >= PropertyIds)
+    if (propertyId < 0 || propertyId >= propertyIds)
         return;
-    const bool known = size >= 1 && size <= WidestKnownSize;
-    m_seen[propertyId] |= 1u << (known ? int(size) : OtherSizeBit);
+    const bool known = size >= 1 && size <= widestKnownSize;
+    m_seen[propertyId] |= 1u << (known ? int(size) : otherSizeBit);
 }
 
 quint32 PropertySizes::seen(int propertyId) const
 {
-    return propertyId >= 0 && propertyId < PropertyIds ? m_seen[propertyId] : 0;
+    return propertyId >= 0 && propertyId < propertyIds ? m_seen[propertyId] : 0;
 }
 
 std::optional<int> healthAtCreation(QByteArrayView payload, int healthProperty, const PropertySizes& sizes)
 {
-    for (const qsizetype headerSize : CreationHeaderSizes) {
+    for (const qsizetype headerSize : creationHeaderSizes) {
         if (payload.size() <= headerSize)
             continue;
-        const qint32 blockLength = qFromLittleEndian<qint32>(payload.data() + headerSize - BlockLengthSize);
+        const qint32 blockLength = qFromLittleEndian<qint32>(payload.data() + headerSize - blockLengthSize);
         if (blockLength != payload.size() - headerSize)
             continue;
         if (const std::optional<int> health =

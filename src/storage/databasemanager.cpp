@@ -2,6 +2,7 @@
 
 #include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
+#include "storage/storerecordkeys.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -13,9 +14,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-const QString kFilePathKey = QStringLiteral("filePath");
-const QString kAnalysisDataKey = QStringLiteral("analysisData");
 
 // The records of a store file, or nothing when it is not a JSON array.
 std::optional<QVariantList> readRecords(const QByteArray& bytes)
@@ -30,12 +28,12 @@ std::optional<QVariantList> readRecords(const QByteArray& bytes)
 
 QString pathOf(const QVariant& record)
 {
-    return record.toMap().value(kFilePathKey).toString();
+    return record.toMap().value(StoreRecordKeys::filePath).toString();
 }
 
 QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData)
 {
-    return QVariantMap{{kFilePathKey, filePath}, {kAnalysisDataKey, analysisData}};
+    return QVariantMap{{StoreRecordKeys::filePath, filePath}, {StoreRecordKeys::analysisData, analysisData}};
 }
 
 } // namespace
@@ -60,7 +58,7 @@ QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
     const qsizetype index = indexOf(filePath);
     if (index < 0)
         return {};
-    return m_records.at(index).toMap().value(kAnalysisDataKey).toMap();
+    return m_records.at(index).toMap().value(StoreRecordKeys::analysisData).toMap();
 }
 
 bool DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)

@@ -12,11 +12,11 @@
 namespace {
 
 // The depth at which QJsonDocument gives up too.
-constexpr int kMaxDepth = 1024;
+constexpr int maxDepth = 1024;
 // Bounds the key table for documents whose keys never repeat.
-constexpr size_t kMaxSharedKeys = 16384;
+constexpr size_t maxSharedKeys = 16384;
 // Longer texts rarely repeat; hashing them would only cost time.
-constexpr qsizetype kMaxSharedLength = 40;
+constexpr qsizetype maxSharedLength = 40;
 
 class JsonReader
 {
@@ -81,7 +81,7 @@ private:
 
     bool readArrayBody(QVariantList& array, int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > maxDepth)
             return false;
         skipWhitespace();
         if (consume(']'))
@@ -101,7 +101,7 @@ private:
 
     bool readObjectBody(QVariantMap& object, int depth)
     {
-        if (depth > kMaxDepth)
+        if (depth > maxDepth)
             return false;
         skipWhitespace();
         if (consume('}'))
@@ -137,7 +137,7 @@ private:
         const char* end = start;
         while (end != m_end && *end != '"' && *end != '\\' && static_cast<unsigned char>(*end) < 0x80)
             ++end;
-        if (end == m_end || *end != '"' || end - start > kMaxSharedLength)
+        if (end == m_end || *end != '"' || end - start > maxSharedLength)
             return readString(key);
         const std::string_view raw(start, static_cast<size_t>(end - start));
         m_position = end + 1;
@@ -146,7 +146,7 @@ private:
             return true;
         }
         key = QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
-        if (m_keys.size() < kMaxSharedKeys)
+        if (m_keys.size() < maxSharedKeys)
             m_keys.emplace(raw, key);
         return true;
     }
@@ -282,8 +282,8 @@ private:
         if (error != std::errc() || end != m_position || !std::isfinite(number))
             return false;
         // Qt keeps an integral double that fits in 64 bits as an integer.
-        constexpr double kTwoTo63 = 9223372036854775808.0;
-        if (number == std::trunc(number) && number >= -kTwoTo63 && number < kTwoTo63)
+        constexpr double twoTo63 = 9223372036854775808.0;
+        if (number == std::trunc(number) && number >= -twoTo63 && number < twoTo63)
             value = static_cast<qlonglong>(number);
         else
             value = number;

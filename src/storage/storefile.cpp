@@ -4,18 +4,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstring>
-
 namespace StoreFile {
 
 namespace {
 
-constexpr QByteArrayView kOpening = "[\n";
-constexpr QByteArrayView kClosing = "\n]\n";
-constexpr QByteArrayView kEmpty = "[\n]\n";
-constexpr QByteArrayView kSeparator = ",\n";
-constexpr QByteArrayView kRecordStart = "    {\n";
-constexpr QByteArrayView kRecordEnd = "\n    }";
+constexpr QByteArrayView opening = "[\n";
+constexpr QByteArrayView closing = "\n]\n";
+constexpr QByteArrayView empty = "[\n]\n";
+constexpr QByteArrayView separator = ",\n";
+constexpr QByteArrayView recordStart = "    {\n";
+constexpr QByteArrayView recordEnd = "\n    }";
 
 } // namespace
 
@@ -23,27 +21,27 @@ QByteArray serialiseRecord(const QVariantMap& record)
 {
     const QJsonArray single{QJsonObject::fromVariantMap(record)};
     const QByteArray text = QJsonDocument(single).toJson(QJsonDocument::Indented);
-    return text.sliced(kOpening.size(), text.size() - kOpening.size() - kClosing.size());
+    return text.sliced(opening.size(), text.size() - opening.size() - closing.size());
 }
 
 QByteArray assemble(const QList<QByteArray>& serialisedRecords)
 {
     if (serialisedRecords.isEmpty())
-        return kEmpty.toByteArray();
+        return empty.toByteArray();
 
-    qsizetype size = kOpening.size() + kClosing.size();
+    qsizetype size = opening.size() + closing.size();
     for (const QByteArray& record : serialisedRecords)
-        size += record.size() + kSeparator.size();
+        size += record.size() + separator.size();
 
     QByteArray file;
     file.reserve(size);
-    file.append(kOpening);
+    file.append(opening);
     for (qsizetype i = 0; i < serialisedRecords.size(); ++i) {
         if (i > 0)
-            file.append(kSeparator);
+            file.append(separator);
         file.append(serialisedRecords.at(i));
     }
-    file.append(kClosing);
+    file.append(closing);
     return file;
 }
 
@@ -53,41 +51,39 @@ bool writeAssembled(QIODevice& device, const QList<QByteArray>& serialisedRecord
         return device.write(bytes.data(), bytes.size()) == bytes.size();
     };
     if (serialisedRecords.isEmpty())
-        return put(kEmpty);
-    bool written = put(kOpening);
+        return put(empty);
+    bool written = put(opening);
     for (qsizetype i = 0; written && i < serialisedRecords.size(); ++i)
-        written = (i == 0 || put(kSeparator)) && put(serialisedRecords.at(i));
-    return written && put(kClosing);
+        written = (i == 0 || put(separator)) && put(serialisedRecords.at(i));
+    return written && put(closing);
 }
 
 bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteArray>& serialisedRecords)
 {
     serialisedRecords.clear();
     if (recordCount == 0)
-        return file == kEmpty;
-    if (!file.startsWith(kOpening) || !file.endsWith(kClosing))
+        return file == empty;
+    if (!file.startsWith(opening) || !file.endsWith(closing))
         return false;
 
     // Inside the indented array a record ends with "\n    }" followed by either the
     // separator "," + "\n    {" or the closing "\n]": deeper lines are indented further,
     // and string contents never hold a raw line feed, so the pattern cannot occur inside.
     const QByteArrayView body =
-        QByteArrayView(file).sliced(kOpening.size(), file.size() - kOpening.size() - kClosing.size());
-    const QByteArray boundary = kRecordEnd.toByteArray() + kSeparator.toByteArray() + kRecordStart.toByteArray();
+        QByteArrayView(file).sliced(opening.size(), file.size() - opening.size() - closing.size());
+    const QByteArray boundary = recordEnd.toByteArray() + separator.toByteArray() + recordStart.toByteArray();
     qsizetype start = 0;
     serialisedRecords.reserve(recordCount);
     while (true) {
-        const void* found = memmem(body.data() + start, static_cast<size_t>(body.size() - start), boundary.constData(),
-                                   static_cast<size_t>(boundary.size()));
-        const qsizetype next = found ? static_cast<const char*>(found) - body.data() : -1;
-        const qsizetype end = next < 0 ? body.size() : next + kRecordEnd.size();
+        const qsizetype next = body.indexOf(boundary, start);
+        const qsizetype end = next < 0 ? body.size() : next + recordEnd.size();
         const QByteArrayView record = body.sliced(start, end - start);
-        if (!record.startsWith(kRecordStart) || !record.endsWith(kRecordEnd))
+        if (!record.startsWith(recordStart) || !record.endsWith(recordEnd))
             break;
         serialisedRecords.append(QByteArray::fromRawData(record.data(), record.size()));
         if (next < 0)
             break;
-        start = next + kRecordEnd.size() + kSeparator.size();
+        start = next + recordEnd.size() + separator.size();
     }
     if (serialisedRecords.size() == recordCount)
         return true;

@@ -39,7 +39,7 @@ QString realReplay(const QString& name)
     return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
 }
 
-const QString kFullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
+const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
 
 } // namespace
 
@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QStringList, keys);
-        const QString path = realReplay(kFullReplay);
+        const QString path = realReplay(fullReplay);
         const CliResult result = runCli({command, path, path});
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines.size(), 2);
@@ -73,7 +73,7 @@ private slots:
 
     void metricsOfARealBattle()
     {
-        const CliResult result = runCli({"metrics", realReplay(kFullReplay)});
+        const CliResult result = runCli({"metrics", realReplay(fullReplay)});
         const QJsonObject metrics = QJsonDocument::fromJson(result.lines.value(0)).object().value("metrics").toObject();
         QCOMPARE(metrics.value("totalDamageDealt").toDouble(), 3175.0);
         QCOMPARE(metrics.value("cleanVehicleName").toString(), QString("M103"));
@@ -104,7 +104,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString missing = folder.filePath("missing.wotreplay");
-        const CliResult result = runCli({"parse", missing, realReplay(kFullReplay)});
+        const CliResult result = runCli({"parse", missing, realReplay(fullReplay)});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.lines.size(), 1);
         QVERIFY(result.errors.contains(missing.toUtf8()));

@@ -13,8 +13,8 @@ namespace ReplayFixture {
 
 namespace {
 
-constexpr quint32 FormatIdentifier = 0x11343212;
-constexpr qint8 EntityMethodPacket = 8;
+constexpr quint32 formatIdentifier = 0x11343212;
+constexpr qint8 entityMethodPacket = 8;
 
 template <typename Integer> void appendLittleEndian(QByteArray& bytes, Integer value)
 {
@@ -70,7 +70,7 @@ QByteArray damagePackets(const QList<DamageReport>& reports)
 {
     QByteArray packets;
     for (const DamageReport& report : reports)
-        packets += packet(EntityMethodPacket, report.clock, damagePayload(report));
+        packets += packet(entityMethodPacket, report.clock, damagePayload(report));
     return packets;
 }
 
@@ -185,7 +185,7 @@ ReplayFile& ReplayFile::appendBytes(const QByteArray& bytes)
 QByteArray ReplayFile::bytes() const
 {
     QByteArray file;
-    appendLittleEndian<quint32>(file, FormatIdentifier);
+    appendLittleEndian<quint32>(file, formatIdentifier);
     appendLittleEndian<quint32>(file, m_declaredCount.value_or(static_cast<quint32>(m_blocks.size())));
     for (const QByteArray& block : m_blocks)
         file += sizedBlock(block);

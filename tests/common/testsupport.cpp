@@ -10,14 +10,14 @@ namespace TestSupport {
 
 namespace {
 
-constexpr int kPollIntervalMs = 10;
-constexpr int kMaxPolls = 1000;
+constexpr int pollIntervalMs = 10;
+constexpr int maxPolls = 1000;
 
 // Polls until a modal widget accepted by `matches` exists, then hands it to `handle`.
 void whenModal(const std::function<bool(QWidget*)>& matches, const std::function<void(QWidget*)>& handle,
-               int pollsLeft = kMaxPolls)
+               int pollsLeft = maxPolls)
 {
-    QTimer::singleShot(kPollIntervalMs, qApp, [=] {
+    QTimer::singleShot(pollIntervalMs, qApp, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && matches(modal)) {
             handle(modal);

@@ -11,16 +11,16 @@ using ReplayFixture::ReplayFile;
 
 namespace {
 
-constexpr quint32 EntityCreated = 5;
-constexpr quint32 PropertyChanged = 7;
-constexpr quint32 MethodCalled = 8;
-constexpr quint32 EndOfBattle = 0xFFFFFFFF;
-constexpr qint32 HealthMethod = 3;
-constexpr qint32 OtherMethod = 2;
-constexpr qint32 HealthProperty = 9;
-constexpr quint32 Recorder = 101;
-constexpr quint32 Ally = 102;
-constexpr quint32 Enemy = 201;
+constexpr quint32 entityCreated = 5;
+constexpr quint32 propertyChanged = 7;
+constexpr quint32 methodCalled = 8;
+constexpr quint32 endOfBattleType = 0xFFFFFFFF;
+constexpr qint32 healthMethod = 3;
+constexpr qint32 otherMethod = 2;
+constexpr qint32 healthProperty = 9;
+constexpr quint32 recorder = 101;
+constexpr quint32 ally = 102;
+constexpr quint32 enemy = 201;
 
 const QVariantMap firstBlock = {
     {"playerName", "Recorder"},
@@ -52,21 +52,21 @@ QByteArray shortHealthArguments(qint16 newHealth, quint32 attacker, quint8 reaso
     return littleEndian(newHealth) + littleEndian(attacker) + littleEndian(reason);
 }
 
-QByteArray call(float clock, quint32 target, const QByteArray& arguments, qint32 method = HealthMethod)
+QByteArray call(float clock, quint32 target, const QByteArray& arguments, qint32 method = healthMethod)
 {
-    return ReplayFixture::gamePacket(MethodCalled, clock, ReplayFixture::entityMessage(target, method, arguments));
+    return ReplayFixture::gamePacket(methodCalled, clock, ReplayFixture::entityMessage(target, method, arguments));
 }
 
 QByteArray propertyChange(float clock, quint32 entity, qint32 property, qint16 value)
 {
-    return ReplayFixture::gamePacket(PropertyChanged, clock,
+    return ReplayFixture::gamePacket(propertyChanged, clock,
                                      ReplayFixture::entityMessage(entity, property, littleEndian(value)));
 }
 
 // A health change as the game sends it: the property change, then the method call.
 QByteArray announcedCall(float clock, quint32 target, qint16 newHealth, quint32 attacker)
 {
-    return propertyChange(clock, target, HealthProperty, newHealth) +
+    return propertyChange(clock, target, healthProperty, newHealth) +
            call(clock, target, shortHealthArguments(newHealth, attacker));
 }
 
@@ -74,10 +74,10 @@ QByteArray announcedCall(float clock, quint32 target, qint16 newHealth, quint32 
 // property may also follow the call with the new health.
 QByteArray callAfterOtherChange(float clock, quint32 target, qint16 newHealth, quint32 attacker, bool followUp)
 {
-    return propertyChange(clock, target, HealthProperty, newHealth) +
-           propertyChange(clock, target, HealthProperty + 1, qint16(newHealth + 1)) +
+    return propertyChange(clock, target, healthProperty, newHealth) +
+           propertyChange(clock, target, healthProperty + 1, qint16(newHealth + 1)) +
            call(clock, target, shortHealthArguments(newHealth, attacker)) +
-           (followUp ? propertyChange(clock, target, HealthProperty + 1, newHealth) : QByteArray());
+           (followUp ? propertyChange(clock, target, healthProperty + 1, newHealth) : QByteArray());
 }
 
 // A vehicle's creation: entity id, the rest of a header of the given size whose last int32 is the property block's
@@ -86,7 +86,7 @@ QByteArray creationWith(float clock, quint32 entity, qsizetype headerSize, const
 {
     const QByteArray payload =
         littleEndian(entity) + QByteArray(headerSize - 8, '\0') + littleEndian(qint32(block.size())) + block;
-    return ReplayFixture::gamePacket(EntityCreated, clock, payload);
+    return ReplayFixture::gamePacket(entityCreated, clock, payload);
 }
 
 // A vehicle coming into view: its position and direction, then a property block of two one-byte flags, a 2-byte
@@ -96,7 +96,7 @@ QByteArray creation(float clock, quint32 entity, qint16 health, qsizetype header
     const QByteArray block = QByteArray::fromHex("04"
                                                  "0100"
                                                  "0401") +
-                             char(HealthProperty - 1) + QByteArray(2, '\0') + char(HealthProperty) +
+                             char(healthProperty - 1) + QByteArray(2, '\0') + char(healthProperty) +
                              littleEndian(health);
     return creationWith(clock, entity, headerSize, block);
 }
@@ -104,13 +104,13 @@ QByteArray creation(float clock, quint32 entity, qint16 health, qsizetype header
 // Property changes that show the 2-byte property before health as 2 bytes long.
 QByteArray propertySizeHints()
 {
-    return ReplayFixture::gamePacket(PropertyChanged, 0.0f,
-                                     ReplayFixture::entityMessage(Enemy, HealthProperty - 1, QByteArray(2, '\0')));
+    return ReplayFixture::gamePacket(propertyChanged, 0.0f,
+                                     ReplayFixture::entityMessage(enemy, healthProperty - 1, QByteArray(2, '\0')));
 }
 
 QByteArray endOfBattle()
 {
-    return ReplayFixture::gamePacket(EndOfBattle, 600.0f, {});
+    return ReplayFixture::gamePacket(endOfBattleType, 600.0f, {});
 }
 
 QByteArray realLayoutFile(const QByteArray& packets)
@@ -129,7 +129,7 @@ QByteArray steadyHits(int count)
 {
     QByteArray packets;
     for (int hit = 0; hit < count; ++hit)
-        packets += call(100.0f + hit, Ally, longHealthArguments(990 - 10 * hit, 1000 - 10 * hit, Enemy));
+        packets += call(100.0f + hit, ally, longHealthArguments(990 - 10 * hit, 1000 - 10 * hit, enemy));
     return packets;
 }
 
@@ -183,53 +183,53 @@ private slots:
         QTest::addColumn<QByteArray>("packets");
         QTest::addColumn<QStringList>("events");
 
-        const QByteArray fireAndDeath = call(5.0f, Enemy, longHealthArguments(900, 1000, Recorder)) +
-                                        call(6.5f, Enemy, longHealthArguments(850, 900, Recorder, 1)) +
-                                        call(7.0f, Enemy, longHealthArguments(-20, 850, Ally));
+        const QByteArray fireAndDeath = call(5.0f, enemy, longHealthArguments(900, 1000, recorder)) +
+                                        call(6.5f, enemy, longHealthArguments(850, 900, recorder, 1)) +
+                                        call(7.0f, enemy, longHealthArguments(-20, 850, ally));
         QTest::newRow("9-byte layout: fire and destruction")
             << fireAndDeath
             << QStringList{"5 Recorder>Enemy 100 ", "6.5 Recorder>Enemy 50 пожежа", "7 Ally>Enemy 850 знищено"};
         QTest::newRow("world, friendly fire and no damage")
-            << call(1.0f, Recorder, longHealthArguments(500, 600, 0, 3)) +
-                   call(2.0f, Recorder, longHealthArguments(400, 500, Ally)) +
-                   call(3.0f, Recorder, longHealthArguments(400, 400, Enemy)) + steadyHits(9)
+            << call(1.0f, recorder, longHealthArguments(500, 600, 0, 3)) +
+                   call(2.0f, recorder, longHealthArguments(400, 500, ally)) +
+                   call(3.0f, recorder, longHealthArguments(400, 400, enemy)) + steadyHits(9)
             << QStringList{"1 Невідомо>Recorder 100 ", "2 Ally>Recorder 100 friendly ", "3 Enemy>Recorder 0 none "} +
                    steadyHitEvents(9);
         QTest::newRow("7-byte layout tracks health from creation")
-            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(9.0f, Enemy, 0, Ally)
+            << propertySizeHints() + creation(0.0f, enemy, 1200) + announcedCall(3.0f, enemy, 1000, recorder) +
+                   announcedCall(4.0f, enemy, 700, recorder) + announcedCall(9.0f, enemy, 0, ally)
             << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
         QTest::newRow("7-byte layout: unknown start gives no event")
-            << propertySizeHints() + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(5.0f, Enemy, 650, Recorder)
+            << propertySizeHints() + announcedCall(3.0f, enemy, 1000, recorder) +
+                   announcedCall(4.0f, enemy, 700, recorder) + announcedCall(5.0f, enemy, 650, recorder)
             << QStringList{"4 Recorder>Enemy 300 ", "5 Recorder>Enemy 50 "};
         QTest::newRow("7-byte layout: a property change alone sets the health")
-            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   announcedCall(3.5f, Enemy, 990, Recorder) + propertyChange(4.0f, Enemy, HealthProperty, 800) +
-                   announcedCall(5.0f, Enemy, 600, Recorder)
+            << propertySizeHints() + creation(0.0f, enemy, 1200) + announcedCall(3.0f, enemy, 1000, recorder) +
+                   announcedCall(3.5f, enemy, 990, recorder) + propertyChange(4.0f, enemy, healthProperty, 800) +
+                   announcedCall(5.0f, enemy, 600, recorder)
             << QStringList{"3 Recorder>Enemy 200 ", "3.5 Recorder>Enemy 10 ", "5 Recorder>Enemy 200 "};
         QTest::newRow("re-created vehicle starts from its new creation health")
-            << propertySizeHints() + creation(0.0f, Enemy, 1200) + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   creation(8.0f, Enemy, 640) + announcedCall(9.0f, Enemy, 600, Recorder) +
-                   announcedCall(10.0f, Enemy, 500, Recorder)
+            << propertySizeHints() + creation(0.0f, enemy, 1200) + announcedCall(3.0f, enemy, 1000, recorder) +
+                   creation(8.0f, enemy, 640) + announcedCall(9.0f, enemy, 600, recorder) +
+                   announcedCall(10.0f, enemy, 500, recorder)
             << QStringList{"3 Recorder>Enemy 200 ", "9 Recorder>Enemy 40 ", "10 Recorder>Enemy 100 "};
         QTest::newRow("7-byte layout: creation with a 42-byte header")
-            << propertySizeHints() + creation(0.0f, Enemy, 1200, 42) + announcedCall(3.0f, Enemy, 1000, Recorder) +
-                   announcedCall(4.0f, Enemy, 700, Recorder) + announcedCall(9.0f, Enemy, 0, Ally)
+            << propertySizeHints() + creation(0.0f, enemy, 1200, 42) + announcedCall(3.0f, enemy, 1000, recorder) +
+                   announcedCall(4.0f, enemy, 700, recorder) + announcedCall(9.0f, enemy, 0, ally)
             << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
         QTest::newRow("7-byte layout: health property found by the values it shares with the calls")
-            << propertySizeHints() + creation(0.0f, Enemy, 1200) +
-                   callAfterOtherChange(3.0f, Enemy, 1000, Recorder, true) +
-                   callAfterOtherChange(4.0f, Enemy, 700, Recorder, false) +
-                   callAfterOtherChange(5.0f, Enemy, 600, Ally, false)
+            << propertySizeHints() + creation(0.0f, enemy, 1200) +
+                   callAfterOtherChange(3.0f, enemy, 1000, recorder, true) +
+                   callAfterOtherChange(4.0f, enemy, 700, recorder, false) +
+                   callAfterOtherChange(5.0f, enemy, 600, ally, false)
             << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "5 Ally>Enemy 100 "};
         // Neither property before health is ever updated: the first is one byte, the second two, which the ids
         // that follow them show.
         QTest::newRow("7-byte layout: never updated properties as wide as the walk to health needs")
-            << creationWith(0.0f, Enemy, 46,
-                            QByteArray::fromHex("03 0100 050000") + char(HealthProperty) + littleEndian<qint16>(1200)) +
-                   announcedCall(3.0f, Enemy, 1000, Recorder) + announcedCall(4.0f, Enemy, 700, Recorder) +
-                   announcedCall(9.0f, Enemy, 0, Ally)
+            << creationWith(0.0f, enemy, 46,
+                            QByteArray::fromHex("03 0100 050000") + char(healthProperty) + littleEndian<qint16>(1200)) +
+                   announcedCall(3.0f, enemy, 1000, recorder) + announcedCall(4.0f, enemy, 700, recorder) +
+                   announcedCall(9.0f, enemy, 0, ally)
             << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
     }
 
@@ -246,33 +246,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("packets");
         QTest::addColumn<int>("events");
-        const QByteArray threeChanges = call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)) +
-                                        call(2.0f, Enemy, longHealthArguments(800, 900, Recorder)) +
-                                        call(3.0f, Ally, longHealthArguments(800, 900, Enemy));
+        const QByteArray threeChanges = call(1.0f, enemy, longHealthArguments(900, 1000, recorder)) +
+                                        call(2.0f, enemy, longHealthArguments(800, 900, recorder)) +
+                                        call(3.0f, ally, longHealthArguments(800, 900, enemy));
         const auto other = [](float clock, quint32 target, const QByteArray& arguments) {
-            return call(clock, target, arguments, OtherMethod);
+            return call(clock, target, arguments, otherMethod);
         };
 
         QTest::newRow("only the health method") << threeChanges << 3;
         QTest::newRow("a method with other argument lengths is not health")
-            << threeChanges + other(1.0f, Enemy, longHealthArguments(1, 2, Recorder)) +
-                   other(2.0f, Enemy, longHealthArguments(1, 2, Recorder)) +
-                   other(3.0f, Enemy, longHealthArguments(1, 2, Recorder)) + other(4.0f, Enemy, "12345678") +
-                   other(5.0f, Enemy, longHealthArguments(1, 2, Recorder))
+            << threeChanges + other(1.0f, enemy, longHealthArguments(1, 2, recorder)) +
+                   other(2.0f, enemy, longHealthArguments(1, 2, recorder)) +
+                   other(3.0f, enemy, longHealthArguments(1, 2, recorder)) + other(4.0f, enemy, "12345678") +
+                   other(5.0f, enemy, longHealthArguments(1, 2, recorder))
             << 3;
         QTest::newRow("a method under which health rises is not health")
-            << threeChanges + other(1.0f, Ally, longHealthArguments(5, 0, Recorder)) +
-                   other(2.0f, Ally, longHealthArguments(6, 0, Recorder)) +
-                   other(3.0f, Ally, longHealthArguments(7, 0, Recorder)) +
-                   other(4.0f, Ally, longHealthArguments(8, 0, Recorder))
+            << threeChanges + other(1.0f, ally, longHealthArguments(5, 0, recorder)) +
+                   other(2.0f, ally, longHealthArguments(6, 0, recorder)) +
+                   other(3.0f, ally, longHealthArguments(7, 0, recorder)) +
+                   other(4.0f, ally, longHealthArguments(8, 0, recorder))
             << 3;
         QTest::newRow("a method whose attackers are no vehicles is not health")
-            << threeChanges + other(1.0f, Ally, longHealthArguments(5, 0, 7)) +
-                   other(2.0f, Ally, longHealthArguments(4, 0, 7)) + other(3.0f, Ally, longHealthArguments(3, 0, 7)) +
-                   other(4.0f, Ally, longHealthArguments(2, 0, 7))
+            << threeChanges + other(1.0f, ally, longHealthArguments(5, 0, 7)) +
+                   other(2.0f, ally, longHealthArguments(4, 0, 7)) + other(3.0f, ally, longHealthArguments(3, 0, 7)) +
+                   other(4.0f, ally, longHealthArguments(2, 0, 7))
             << 3;
         QTest::newRow("calls on other entities do not count")
-            << threeChanges + call(4.0f, 999, "x") + call(5.0f, 999, longHealthArguments(10, 0, Recorder)) << 3;
+            << threeChanges + call(4.0f, 999, "x") + call(5.0f, 999, longHealthArguments(10, 0, recorder)) << 3;
         QTest::newRow("two calls are too few") << threeChanges.left(threeChanges.size() * 2 / 3) << 0;
     }
 
@@ -286,7 +286,7 @@ private slots:
 
     void brokenStreamKeepsTheRest_data()
     {
-        const QByteArray packets = call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)) + endOfBattle();
+        const QByteArray packets = call(1.0f, enemy, longHealthArguments(900, 1000, recorder)) + endOfBattle();
         const QByteArray stream = ReplayFixture::trailingStream(packets);
         QByteArray wrongKey = ReplayFixture::trailingStream(packets, QByteArray(16, 'k'));
         QByteArray overstatedSize = stream;
@@ -348,10 +348,10 @@ private slots:
     void streamBlockHasPriority()
     {
         const QByteArray trailing = ReplayFixture::trailingStream(
-            call(1.0f, Enemy, longHealthArguments(900, 1000, Recorder)).repeated(3) + endOfBattle());
+            call(1.0f, enemy, longHealthArguments(900, 1000, recorder)).repeated(3) + endOfBattle());
         const QByteArray file = ReplayFile()
                                     .addJson({{"playerID", 101}, {"vehicles", firstBlock.value("vehicles")}})
-                                    .addBattleStream(ReplayFixture::damagePackets({{2.0, Enemy, Recorder, 77}}))
+                                    .addBattleStream(ReplayFixture::damagePackets({{2.0, enemy, recorder, 77}}))
                                     .appendBytes(trailing)
                                     .bytes();
         const QVariantList events = parseBytes(file).value("shot_events").toList();

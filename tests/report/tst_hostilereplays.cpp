@@ -17,7 +17,7 @@ using ReplayFixture::ReplayFile;
 
 namespace {
 
-constexpr qint64 kMiB = 1024 * 1024;
+constexpr qint64 mebibyte = 1024 * 1024;
 
 QByteArray littleEndian32(quint32 value)
 {
@@ -90,9 +90,10 @@ private slots:
             << ReplayFile().addJson(json).declareBlockCount(2).appendBytes(littleEndian32(0x7FFFFFFF) + "abc").bytes();
         QTest::newRow("JSON nested 100,000 deep")
             << ReplayFile().addBlock(QByteArray(100000, '[') + QByteArray(100000, ']')).bytes();
-        QTest::newRow("50 MiB JSON block of tiny values") << ReplayFile().addBlock(tinyValuesJson(50 * kMiB)).bytes();
+        QTest::newRow("50 MiB JSON block of tiny values")
+            << ReplayFile().addBlock(tinyValuesJson(50 * mebibyte)).bytes();
         QTest::newRow("50 MiB JSON string")
-            << ReplayFile().addBlock("{\"playerName\":\"" + QByteArray(50 * kMiB, 'x') + "\"}").bytes();
+            << ReplayFile().addBlock("{\"playerName\":\"" + QByteArray(50 * mebibyte, 'x') + "\"}").bytes();
         const QByteArray packets = ReplayFixture::damagePackets({{1.0, 2, 7, 100, 0x0002}});
         QTest::newRow("packet length past the end")
             << ReplayFile()
@@ -114,8 +115,8 @@ private slots:
         QVERIFY2(peak > 0, "the reader did not end normally");
         if (underAddressSanitizer())
             return; // its shadow memory and quarantine make the figure meaningless
-        const qint64 bound = ownPeakMemory() + 64 * kMiB + 6 * file.size();
-        QVERIFY2(peak <= bound, qPrintable(QStringLiteral("peak %1 MiB").arg(peak / kMiB)));
+        const qint64 bound = ownPeakMemory() + 64 * mebibyte + 6 * file.size();
+        QVERIFY2(peak <= bound, qPrintable(QStringLiteral("peak %1 MiB").arg(peak / mebibyte)));
     }
 
     void markupFromTheFileShowsAsText()

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kKills = 200;
-constexpr int kSlots = 5;
+constexpr int kills = 200;
+constexpr int slotCount = 5;
 
 // The sequence of the newest save in the file, or -1 for an empty store. Fails the
 // test unless the file is exactly the state after that save.
@@ -32,11 +32,11 @@ int checkedNewestSequence(const QString& path)
     for (const QJsonValue& record : records) {
         const int sequence = record["analysisData"]["sequence"].toInt();
         const int slot = record["filePath"].toString().mid(4).toInt();
-        const int expected = newest - ((newest - slot) % kSlots + kSlots) % kSlots;
+        const int expected = newest - ((newest - slot) % slotCount + slotCount) % slotCount;
         if (sequence != expected)
             return -4;
     }
-    if (records.size() != std::min(newest + 1, kSlots))
+    if (records.size() != std::min(newest + 1, slotCount))
         return -5;
     return newest;
 }
@@ -60,7 +60,7 @@ private slots:
         const QString storePath = dataHome.filePath("varnholt_store_writer/replays.json");
 
         int fileSequence = -1;
-        for (int kill = 0; kill < kKills; ++kill) {
+        for (int kill = 0; kill < kills; ++kill) {
             QProcess child;
             child.setProcessEnvironment(environment);
             child.start(writer);

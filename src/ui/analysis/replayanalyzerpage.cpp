@@ -8,6 +8,7 @@
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
 #include "storage/databasemanager.h"
+#include "storage/storerecordkeys.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
 #include "ui/storemessages.h"
@@ -181,7 +182,7 @@ void ReplayAnalyzerPage::loadStoredReplays()
         return;
     // A record whose file has gone gets no entry but stays in the store.
     for (const QVariant& record : m_store->getAllReplays()) {
-        const QString filePath = record.toMap().value(QStringLiteral("filePath")).toString();
+        const QString filePath = record.toMap().value(StoreRecordKeys::filePath).toString();
         if (QFileInfo::exists(filePath))
             addReplayEntry(filePath);
     }

@@ -18,7 +18,7 @@ constexpr quint32 typeCompDescr(quint32 id, quint32 nation)
 {
     return id << 8 | nation << 4 | 1;
 }
-constexpr quint32 France = 4;
+constexpr quint32 franceNation = 4;
 
 } // namespace
 
@@ -77,11 +77,11 @@ private slots:
 
         // An id was reused: France 22 before and after 0.9.14, and a holiday vehicle's id later an EBR's.
         QTest::newRow("reused id, old holder")
-            << QString() << typeCompDescr(22, France) << u"0.9.13"_s << u"france:Lorraine40t"_s << u"Lorr. 40 t"_s << 9
-            << u"mediumTank"_s << u"typeCompDescr"_s;
-        QTest::newRow("reused id, new holder")
-            << QString() << typeCompDescr(22, France) << u"1.19"_s << u"france:F75_Char_de_25t"_s << u"B-C 25 t AP"_s
+            << QString() << typeCompDescr(22, franceNation) << u"0.9.13"_s << u"france:Lorraine40t"_s << u"Lorr. 40 t"_s
             << 9 << u"mediumTank"_s << u"typeCompDescr"_s;
+        QTest::newRow("reused id, new holder")
+            << QString() << typeCompDescr(22, franceNation) << u"1.19"_s << u"france:F75_Char_de_25t"_s
+            << u"B-C 25 t AP"_s << 9 << u"mediumTank"_s << u"typeCompDescr"_s;
         QTest::newRow("reused id of another class")
             << QString() << 43585u << u"1.2.0.1"_s << u"france:F05_BDR_G1B_Halloween"_s << u"BDR G1B Halloween"_s << 2
             << u"heavyTank"_s << u"typeCompDescr"_s;

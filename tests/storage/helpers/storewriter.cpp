@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSlots = 5;
+constexpr int slotCount = 5;
 
 void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 {}
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     const QString payload(64 * 1024, QLatin1Char('x'));
     for (int sequence = lastSequence(store) + 1;; ++sequence) {
         const QVariantMap data{{"sequence", sequence}, {"payload", payload}};
-        if (!store.saveReplayData(QStringLiteral("slot%1").arg(sequence % kSlots), data))
+        if (!store.saveReplayData(QStringLiteral("slot%1").arg(sequence % slotCount), data))
             return 1;
         std::printf("%d\n", sequence);
         std::fflush(stdout);
