@@ -8,6 +8,7 @@
 #include "replay/replaykeys.h"
 #include "report/battletimeline.h"
 #include "report/reportfragments.h"
+#include "report/scoreboard.h"
 
 #include <QLocale>
 
@@ -302,6 +303,7 @@ QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const Q
     const Sources sources{replay, metrics, behaviour, recommendations};
     QString html = frameOpen + title + panelOpen;
     appendGeneral(html, sources);
+    html += Scoreboard::html(sources.replay);
     appendCards(html, sources);
     appendClanAndTeam(html, sources);
     appendCombat(html, sources);

@@ -1,0 +1,134 @@
+#include "replay/replayparser.h"
+#include "report/scoreboard.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QDir replaysFolder()
+{
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR));
+}
+
+QVariantMap resultsEntry(const QVariant& value)
+{
+    const QVariantList list = value.toList();
+    return list.isEmpty() ? value.toMap() : list.first().toMap();
+}
+
+// A battle of two players, one a side, as the results write it.
+QVariantMap twoPlayerBattle(const QString& name, const QString& clan)
+{
+    const QVariantMap recorder{{u"accountDBID"_s, 1},    {u"team"_s, 1},         {u"xp"_s, 500},
+                               {u"damageDealt"_s, 1200}, {u"deathReason"_s, -1}, {u"typeCompDescr"_s, 9505}};
+    const QVariantMap enemy{{u"accountDBID"_s, 2}, {u"team"_s, 2},        {u"xp"_s, 900},
+                            {u"kills"_s, 1},       {u"deathReason"_s, 0}, {u"typeCompDescr"_s, 7169}};
+    return {{u"playerID"_s, 1},
+            {u"clientVersionFromXml"_s, u"World of Tanks v.1.19.0.2 #76"_s},
+            {u"common"_s, QVariantMap{{u"winnerTeam"_s, 2}}},
+            {u"vehicles"_s, QVariantMap{{u"11"_s, QVariantList{recorder}}, {u"12"_s, QVariantList{enemy}}}},
+            {u"players"_s, QVariantMap{{u"1"_s, QVariantMap{{u"name"_s, u"Recorder"_s}, {u"team"_s, 1}}},
+                                       {u"2"_s, QVariantMap{{u"name"_s, name}, {u"clanAbbrev"_s, clan}}}}}};
+}
+
+} // namespace
+
+class TestScoreboard final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPlayerOfTheRealBattles_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& name : replaysFolder().entryList({u"*-full.wotreplay"_s}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << replaysFolder().filePath(name);
+    }
+
+    // Every vehicle of the results is a row with the results' figures; each team is sorted by experience, the
+    // winners come first and exactly one row is the recorder's.
+    void everyPlayerOfTheRealBattles()
+    {
+        QFETCH(QString, path);
+        const QVariantMap replay = ReplayParser().parseReplay(path);
+        const QVariantMap results = replay.value(u"vehicles"_s).toMap();
+        const QList<Scoreboard::Team> teams = Scoreboard::teams(replay);
+        QCOMPARE(teams.size(), 2);
+        const int winner = replay.value(u"common"_s).toMap().value(u"winnerTeam"_s).toInt();
+        if (winner != 0)
+            QCOMPARE(teams.first().number, winner);
+
+        double damage = 0;
+        for (const QVariant& entry : results)
+            damage += resultsEntry(entry).value(u"damageDealt"_s).toDouble();
+        int rows = 0;
+        int recorders = 0;
+        double listedDamage = 0;
+        for (const Scoreboard::Team& team : teams) {
+            for (qsizetype i = 0; i < team.rows.size(); ++i) {
+                const Scoreboard::Row& row = team.rows[i];
+                QVERIFY(!row.player.isEmpty());
+                QVERIFY2(row.tier > 0, qPrintable(row.player));
+                if (i > 0)
+                    QVERIFY(team.rows[i - 1].xp >= row.xp);
+                recorders += row.recorder ? 1 : 0;
+                listedDamage += row.damage;
+                ++rows;
+            }
+        }
+        QCOMPARE(rows, results.size());
+        QCOMPARE(rows, 30);
+        QCOMPARE(recorders, 1);
+        QCOMPARE(listedDamage, damage);
+    }
+
+    void recorderRowOfARealBattle()
+    {
+        const QVariantMap replay =
+            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s));
+        for (const Scoreboard::Team& team : Scoreboard::teams(replay)) {
+            for (const Scoreboard::Row& row : team.rows) {
+                if (!row.recorder)
+                    continue;
+                QCOMPARE(row.vehicle, u"M103"_s);
+                QCOMPARE(row.tier, 9);
+                QCOMPARE(row.damage, 3175.0);
+                QCOMPARE(row.kills, 3.0);
+                return;
+            }
+        }
+        QFAIL("no recorder row");
+    }
+
+    void sectionOfASmallBattle()
+    {
+        const QString html = Scoreboard::html(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s));
+        const qsizetype winners = html.indexOf(u"Команда 2: перемога"_s);
+        const qsizetype losers = html.indexOf(u"Команда 1: поразка"_s);
+        QVERIFY(winners > 0 && losers > winners);
+        QVERIFY(html.contains(u"<td>Enemy</td><td>CLAN</td><td>IS-7 (X)</td>"_s));
+        QVERIFY(html.contains(u"<tr style='background-color:#2c3b55; font-weight:600;'><td>Recorder</td><td></td>"
+                              "<td>M103 (IX)</td><td style='text-align:right;'>1,200</td>"_s));
+    }
+
+    void namesAndClansAreEscaped()
+    {
+        const QString html = Scoreboard::html(twoPlayerBattle(u"<img src=x>"_s, u"<b>C</b>"_s));
+        QVERIFY(!html.contains(u"<img"_s));
+        QVERIFY(!html.contains(u"<b>C"_s));
+        QVERIFY(html.contains(u"&lt;img src=x&gt;"_s));
+    }
+
+    void nothingWithoutResults()
+    {
+        QVERIFY(
+            Scoreboard::teams({{u"vehicles"_s, QVariantMap{{u"11"_s, QVariantMap{{u"name"_s, u"A"_s}}}}}}).isEmpty());
+        QCOMPARE(Scoreboard::html({}), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoreboard)
+#include "tst_scoreboard.moc"
