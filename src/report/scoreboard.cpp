@@ -44,16 +44,6 @@ const Outcome victoryOutcome{u"перемога"_s, u"#88ff88"_s};
 const Outcome defeatOutcome{u"поразка"_s, u"#ff8888"_s};
 const Outcome drawOutcome{u"нічия"_s, u"#c0cbdc"_s};
 
-// The results give each vehicle as a map, or from 0.9.8 on as a list holding one map.
-QVariantMap resultsEntry(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QVariantList) {
-        const QVariantList list = value.toList();
-        return list.isEmpty() ? QVariantMap() : list.first().toMap();
-    }
-    return value.toMap();
-}
-
 QString playerNameOf(const QVariantMap& player)
 {
     const QString realName = player.value(ReplayKeys::realName).toString();
@@ -111,7 +101,7 @@ QList<Team> teams(const QVariantMap& replay)
     QMap<int, Team> byNumber;
     int recorderTeam = 0;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const QVariantMap entry = resultsEntry(it.value());
+        const QVariantMap entry = ReplayIdentity::vehicleResults(it.value());
         const int number = entry.value(ReplayKeys::team).toInt();
         if (number == 0 || !entry.contains(ReplayKeys::accountDBID))
             continue;

@@ -38,20 +38,6 @@ struct PlayerFigures
     int achievementsCount = 0;
 };
 
-// The first entry in key order whose "accountDBID" is the player's; "avatar"
-// holds no player and is passed over. Empty when the player is absent.
-QVariantMap findPlayerEntry(const QVariantMap& personal, quint64 playerId)
-{
-    for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
-        if (it.key() == u"avatar")
-            continue;
-        QVariantMap entry = it.value().toMap();
-        if (entry.value(ReplayKeys::accountDBID).toULongLong() == playerId)
-            return entry;
-    }
-    return {};
-}
-
 // Only a list counts: QVariant would turn a text into a list of its characters.
 int listLength(const QVariant& value)
 {
@@ -148,7 +134,8 @@ QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
         return {};
 
     const VehicleIdentity vehicle = ReplayIdentity::recorderVehicle(replay);
-    const PlayerFigures figures = readFigures(findPlayerEntry(personal->toMap(), playerId->toULongLong()));
+    const PlayerFigures figures =
+        readFigures(ReplayIdentity::playerResults(personal->toMap(), playerId->toULongLong()));
 
     QVariantMap metrics;
     metrics.insert(MetricKeys::cleanVehicleName, vehicle.name);

@@ -21,29 +21,12 @@ quint32 recorderTypeCompDescr(const QVariantMap& replay)
     const QVariantMap personal = replay.value(ReplayKeys::personal).toMap();
     if (personal.contains(ReplayKeys::typeCompDescr))
         return typeCompDescrOf(personal);
-    const quint64 playerId = replay.value(ReplayKeys::playerID).toULongLong();
-    quint32 onlyEntry = 0;
-    int entries = 0;
-    for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
-        if (it.key() == u"avatar")
-            continue;
-        const QVariantMap entry = it.value().toMap();
-        const quint32 id = typeCompDescrOf(entry);
-        if (entry.value(ReplayKeys::accountDBID).toULongLong() == playerId)
-            return id;
-        onlyEntry = id;
-        ++entries;
-    }
-    return entries == 1 ? onlyEntry : 0;
-}
-
-QVariantMap firstEntry(const QVariant& value)
-{
-    if (value.typeId() == QMetaType::QVariantList) {
-        const QVariantList list = value.toList();
-        return list.isEmpty() ? QVariantMap() : list.first().toMap();
-    }
-    return value.toMap();
+    const QVariantMap player = playerResults(personal, replay.value(ReplayKeys::playerID).toULongLong());
+    if (!player.isEmpty())
+        return typeCompDescrOf(player);
+    QVariantMap vehicleEntries = personal;
+    vehicleEntries.remove(u"avatar"_s);
+    return vehicleEntries.size() == 1 ? typeCompDescrOf(vehicleEntries.first().toMap()) : 0;
 }
 
 const MapRecord* mapRecord(const QVariantMap& replay)
@@ -61,6 +44,27 @@ QString firstNonEmpty(std::initializer_list<QString> candidates)
 }
 
 } // namespace
+
+QVariantMap playerResults(const QVariantMap& personal, quint64 playerId)
+{
+    for (auto it = personal.cbegin(); it != personal.cend(); ++it) {
+        if (it.key() == u"avatar")
+            continue;
+        QVariantMap entry = it.value().toMap();
+        if (entry.value(ReplayKeys::accountDBID).toULongLong() == playerId)
+            return entry;
+    }
+    return {};
+}
+
+QVariantMap vehicleResults(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QVariantList) {
+        const QVariantList list = value.toList();
+        return list.isEmpty() ? QVariantMap() : list.first().toMap();
+    }
+    return value.toMap();
+}
 
 GameVersion battleVersion(const QVariantMap& replay)
 {
@@ -87,7 +91,7 @@ QHash<quint32, VehicleIdentity> battleVehicles(const QVariantMap& replay)
         const quint32 entityId = it.key().toUInt(&valid);
         if (!valid)
             continue;
-        const QVariantMap entry = firstEntry(it.value());
+        const QVariantMap entry = vehicleResults(it.value());
         const VehicleQuery query{entry.value(ReplayKeys::vehicleType).toString(), typeCompDescrOf(entry), version};
         if (!query.tag.isEmpty() || query.typeCompDescr != 0)
             identities.insert(entityId, identifyVehicle(query, data));

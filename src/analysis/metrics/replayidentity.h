@@ -10,6 +10,13 @@
 // What a parsed replay's vehicles and map are, told with the game's own lists (GameReferenceData::instance()).
 namespace ReplayIdentity {
 
+// The first entry of "personal" in key order, "avatar" passed over, whose "accountDBID" is `playerId`; empty when
+// none is.
+QVariantMap playerResults(const QVariantMap& personal, quint64 playerId);
+
+// One vehicle's entry in the battle results' "vehicles": a map, or from 0.9.8 on a list holding one map.
+QVariantMap vehicleResults(const QVariant& value);
+
 // The client version from "clientVersionFromXml" (the exe's version only when that is missing).
 GameVersion battleVersion(const QVariantMap& replay);
 
