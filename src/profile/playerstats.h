@@ -9,7 +9,10 @@
 struct PlayerStats final
 {
     QString name;
+    // Battles with results: the count behind every average and rate.
     int battles = 0;
+    // Battles whose recording ended before the results: played, but in no average.
+    int partialBattles = 0;
     int wins = 0;
     int survived = 0;
     double totalDamage = 0.0;
@@ -31,8 +34,10 @@ struct PlayerStats final
     QMap<QString, double> damageByMap;
     QMap<QString, int> battlesByTier;
     QMap<QString, double> damageByTier;
-    // Battles per vehicle display name, so that vehicle-specific advice can be given.
+    // Battles per vehicle display name, partial battles included, so that vehicle-specific advice can be given.
     QMap<QString, int> battlesByVehicle;
+
+    int battlesPlayed() const { return battles + partialBattles; }
 
     // The score captioned "WN8": a fixed blend of per-battle damage, kills, spotting
     // and blocking, scaled by win and survival rates; no per-vehicle expectations.

@@ -10,6 +10,9 @@ namespace {
 
 constexpr qsizetype recentBattlesKept = 30;
 
+const QString analysisDataKey = QStringLiteral("analysisData");
+const QString partialKey = QStringLiteral("partial");
+
 struct BattleFigures
 {
     double damage = 0.0;
@@ -75,6 +78,15 @@ void addRecent(PlayerStats& stats, const BattleFigures& battle)
         stats.recentWins.removeFirst();
 }
 
+// Played, so the vehicle counts; without results nothing else does.
+void addPartialBattle(PlayerStats& stats, const QVariantMap& replay)
+{
+    ++stats.partialBattles;
+    const QString vehicle = ReplayIdentity::recorderVehicle(replay).name;
+    if (!vehicle.isEmpty())
+        ++stats.battlesByVehicle[vehicle];
+}
+
 } // namespace
 
 bool isWin(int playerTeam, int winnerTeam)
@@ -101,7 +113,8 @@ QMap<QString, PlayerStats> aggregatePlayers(const QVariantList& records, const M
     QMap<QString, PlayerStats> players;
     for (const QVariant& record : records) {
         // Implicitly shared copies: the stored maps are never duplicated.
-        const QVariantMap replay = record.toMap().value(QStringLiteral("analysisData")).toMap();
+        const QVariantMap fields = record.toMap();
+        const QVariantMap replay = fields.value(analysisDataKey).toMap();
         if (replay.isEmpty())
             continue;
         const QString name = replay.value(ReplayKeys::playerName).toString();
@@ -109,7 +122,10 @@ QMap<QString, PlayerStats> aggregatePlayers(const QVariantList& records, const M
             continue;
         PlayerStats& stats = players[name];
         stats.name = name;
-        addBattle(stats, replay, metricsOf(replay));
+        if (fields.value(partialKey).toBool())
+            addPartialBattle(stats, replay);
+        else
+            addBattle(stats, replay, metricsOf(replay));
     }
     return players;
 }

@@ -26,7 +26,8 @@ bool isWin(int playerTeam, int winnerTeam);
 void addBattle(PlayerStats& stats, const QVariantMap& replay, const QVariantMap& metrics);
 
 // Groups store records ({"filePath", "analysisData"}) by "playerName" in list order.
-// Records without "analysisData" or without a player name are skipped. Keys are the
+// Records without "analysisData" or without a player name are skipped. A record marked
+// "partial" (a battle without results) counts in partialBattles and battlesByVehicle only. Keys are the
 // names as written: "Zed" sorts before "alpha", and "Alpha" and "alpha" are two players.
 QMap<QString, PlayerStats> aggregatePlayers(const QVariantList& records, const MetricsFunction& metricsOf);
 

@@ -2,20 +2,23 @@
 
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
+#include "analysis/metrics/recordedbattle.h"
 #include "analysis/recommender/recommendersystem.h"
-#include "replay/replaykeys.h"
+#include "replay/replaycontent.h"
 #include "report/reportdocument.h"
 
 namespace ReplayReport {
 
 bool isUsable(const QVariantMap& parsedReplay)
 {
-    return !parsedReplay.isEmpty() && parsedReplay.contains(ReplayKeys::personal);
+    return ReplayContent::hasBattleResults(parsedReplay) || ReplayContent::isPartialBattle(parsedReplay);
 }
 
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender)
 {
+    if (ReplayContent::isPartialBattle(replay))
+        return ReportDocument::buildPartialHtml(replay, RecordedBattle::metrics(replay));
     const QVariantMap metrics = metricsCalculator.calculateMetrics(replay);
     const QVariantMap behaviour = behaviourAnalyzer.analyzeBehavior(replay, metrics);
     const QStringList recommendations = recommender.generateRecommendations(replay, metrics, behaviour);

@@ -10,11 +10,13 @@ class RecommenderSystem;
 // One parsed replay through the three analysis stages into the report HTML.
 namespace ReplayReport {
 
-// A parse result can be analysed only when it carries the battle results.
+// A parse result gives a report when it carries the battle results, or when it is a battle whose recording ended
+// before them (ReplayContent::isPartialBattle).
 bool isUsable(const QVariantMap& parsedReplay);
 
 // Runs metrics, behaviour analysis and recommendations, in that order, on the
-// given stage objects and returns the report document for the replay.
+// given stage objects and returns the report document for the replay. A battle
+// without results gets the partial document, from the recording alone.
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender);
 

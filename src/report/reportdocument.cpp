@@ -12,6 +12,8 @@
 
 #include <QLocale>
 
+#include <span>
+
 namespace ReportDocument {
 
 namespace {
@@ -38,6 +40,13 @@ const StatCard statCards[] = {
     {QStringLiteral("Допомога команді"), MetricKeys::damageAssisted, NumberForm::Grouped, QStringLiteral("#7be495")},
     {QStringLiteral("Заблоковано шкоди"), MetricKeys::damageBlockedByArmor, NumberForm::Grouped,
      QStringLiteral("#a0aaff")},
+};
+
+// A battle without results has only what the stream shows.
+const StatCard partialStatCards[] = {
+    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, QStringLiteral("#ffd166")},
+    {QStringLiteral("Отримано шкоди"), MetricKeys::damageReceived, NumberForm::Grouped, QStringLiteral("#ff8888")},
+    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, QStringLiteral("#ff7b7b")},
 };
 
 // A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
@@ -124,10 +133,10 @@ void appendGeneral(QString& html, const Sources& sources)
     html += listClose;
 }
 
-void appendCards(QString& html, const Sources& sources)
+void appendCards(QString& html, const Sources& sources, std::span<const StatCard> cards)
 {
     html += resultsHeading + cardsOpen;
-    for (const StatCard& card : statCards)
+    for (const StatCard& card : cards)
         appendStatCard(html, card.label, sources.figure(card.metricsKey, card.form), card.colour);
     html += divClose;
 }
@@ -304,13 +313,28 @@ QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const Q
     QString html = frameOpen + title + panelOpen;
     appendGeneral(html, sources);
     html += Scoreboard::html(sources.replay);
-    appendCards(html, sources);
+    appendCards(html, sources, statCards);
     appendClanAndTeam(html, sources);
     appendCombat(html, sources);
     appendEconomy(html, sources);
     appendKeyMetrics(html, sources);
     appendBehaviour(html, sources);
     appendRecommendations(html, sources);
+    appendTimeline(html, sources);
+    html += divClose + divClose;
+    return html;
+}
+
+QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics)
+{
+    const QVariantMap noBehaviour;
+    const QStringList noRecommendations;
+    const Sources sources{replay, metrics, noBehaviour, noRecommendations};
+    QString html = frameOpen + title + panelOpen + partialBattleNotice;
+    appendGeneral(html, sources);
+    appendCards(html, sources, partialStatCards);
+    appendClanAndTeam(html, sources);
+    html += partialSectionsNotice;
     appendTimeline(html, sources);
     html += divClose + divClose;
     return html;

@@ -16,6 +16,11 @@ namespace ReportDocument {
 QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
                   const QStringList& recommendations);
 
+// The document for a battle whose recording ended before the results: a line saying so, the general information
+// from the first block, the cards of RecordedBattle::metrics (damage dealt and received, kills), clan and team, one
+// line on why the other sections are missing, and the battle timeline.
+QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics);
+
 // Appends one result card: the label with a colon, then the value in the colour.
 void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour);
 

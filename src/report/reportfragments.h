@@ -117,4 +117,13 @@ inline const QString recommendationItem = QStringLiteral("<li> %1</li>");
 inline const QString noRecommendationsNotice =
     QStringLiteral("<p style='color:#c0cbdc;'>Рекомендації не сформовано.</p>");
 
+// A battle without results: the line at the top, and why the sections that need the results are missing.
+inline const QString partialBattleNotice =
+    QStringLiteral("<p style='margin:8px 0; padding:8px 12px; background:#3a2a10; color:#ffd9a0; font-weight:600;'>"
+                   "Бій без результатів: запис завершився до кінця бою</p>");
+inline const QString partialSectionsNotice = QStringLiteral(
+    "<p style='color:#c0cbdc;'><i>Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують "
+    "результатів бою, яких у записі немає; шкоду і знищення пораховано з самого запису, тож шкода по цілях поза "
+    "полем зору гравця в них не врахована.</i></p>");
+
 } // namespace ReportFragments

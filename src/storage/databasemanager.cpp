@@ -31,9 +31,12 @@ QString pathOf(const QVariant& record)
     return record.toMap().value(StoreRecordKeys::filePath).toString();
 }
 
-QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData)
+QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData, StoredBattle kind)
 {
-    return QVariantMap{{StoreRecordKeys::filePath, filePath}, {StoreRecordKeys::analysisData, analysisData}};
+    QVariantMap record{{StoreRecordKeys::filePath, filePath}, {StoreRecordKeys::analysisData, analysisData}};
+    if (kind == StoredBattle::Partial)
+        record.insert(StoreRecordKeys::partial, true);
+    return record;
 }
 
 } // namespace
@@ -61,9 +64,9 @@ QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
     return m_records.at(index).toMap().value(StoreRecordKeys::analysisData).toMap();
 }
 
-bool DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
+bool DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData, StoredBattle kind)
 {
-    const QVariantMap record = makeRecord(filePath, analysisData);
+    const QVariantMap record = makeRecord(filePath, analysisData, kind);
     const QByteArray serialised = StoreFile::serialiseRecord(record);
     const qsizetype index = indexOf(filePath);
     if (index >= 0) {

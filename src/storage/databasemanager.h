@@ -7,6 +7,13 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+// Whether a stored battle has its battle results, or only what the recording showed before it ended.
+enum class StoredBattle
+{
+    WithResults,
+    Partial,
+};
+
 // The replay store: every analysed replay as {"filePath", "analysisData"}, in the
 // order paths were first added, mirrored to replays.json in the application-data
 // folder. Memory is authoritative; every change rewrites the file at once.
@@ -20,7 +27,9 @@ public:
 
     QVariantList getAllReplays() const;
     QVariantMap getReplayData(const QString& filePath) const;
-    bool saveReplayData(const QString& filePath, const QVariantMap& analysisData);
+    // A partial battle's record carries "partial": true.
+    bool saveReplayData(const QString& filePath, const QVariantMap& analysisData,
+                        StoredBattle kind = StoredBattle::WithResults);
     void removeReplayData(const QString& filePath);
     // Empties the store; false when the emptied file could not be written (the caller tells the user).
     bool resetAllData();

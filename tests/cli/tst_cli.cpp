@@ -82,6 +82,30 @@ private slots:
         QCOMPARE(metrics.value("vehicleIdentifiedBy").toString(), QString("tag"));
     }
 
+    // Without results the figures come from the recording, and the line says the battle is partial.
+    void battleWithoutResultsIsPartial_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("metrics") << "metrics";
+        QTest::newRow("analyze") << "analyze";
+    }
+
+    void battleWithoutResultsIsPartial()
+    {
+        QFETCH(QString, command);
+        const CliResult result =
+            runCli({command, realReplay("1-1_18_1_1-115_sweden-NA.wotreplay"), realReplay(fullReplay)});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 2);
+        const QJsonObject partial = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(partial.value("partial").toBool(), true);
+        const QJsonObject metrics = partial.value("metrics").toObject();
+        QCOMPARE(metrics.value("totalDamageDealt").toInt(), 4208);
+        QCOMPARE(metrics.value("damageReceived").toInt(), 3010);
+        QCOMPARE(metrics.value("kills").toInt(), 2);
+        QVERIFY(!QJsonDocument::fromJson(result.lines[1]).object().contains("partial"));
+    }
+
     void vehiclePrintsWhatEachTagResolvesTo()
     {
         const CliResult result = runCli({"vehicle", "--version", "0.9.8", "germany-G113_SP_I_C", "ussr:KV1", "11777"});

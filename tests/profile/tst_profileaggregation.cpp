@@ -258,6 +258,33 @@ private slots:
         QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Unknown", 1}}));
     }
 
+    // A battle without results is played, with its vehicle, but enters no average or rate.
+    void countsAPartialBattleOnlyAsPlayed()
+    {
+        Battle complete = battleWithDamage(2000, 800);
+        complete.deathReason = 0;
+        QVariantMap partial{
+            {"filePath", "/replays/partial.wotreplay"},
+            {"partial", true},
+            {"analysisData",
+             QVariantMap{{"playerName", "Tester"}, {"playerVehicle", "ussr-R45_IS-7"}, {"mapName", "04_himmelsdorf"}}}};
+        const auto players = aggregate({recordOf(replayOf(complete)), partial});
+        const PlayerStats stats = players.value("Tester");
+        QCOMPARE(stats.battles, 1);
+        QCOMPARE(stats.partialBattles, 1);
+        QCOMPARE(stats.battlesPlayed(), 2);
+        QCOMPARE(stats.totalDamage, 2000.0);
+        QCOMPARE(stats.survived, 0);
+        QCOMPARE(stats.wins, 1);
+        QCOMPARE(stats.battlesByVehicle, (QMap<QString, int>{{"IS-7", 2}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 1}}));
+        QCOMPARE(stats.recentWins, QList<double>{1.0});
+
+        const auto onlyPartial = aggregate({partial});
+        QCOMPARE(onlyPartial.value("Tester").battlesPlayed(), 1);
+        QCOMPARE(onlyPartial.value("Tester").battles, 0);
+    }
+
     void keepsTheLastThirtyResults()
     {
         QList<Battle> battles(31);

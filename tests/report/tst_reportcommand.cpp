@@ -93,10 +93,24 @@ private slots:
     {
         QFETCH(QString, option);
         const QString output = m_dir.filePath(QStringLiteral("refused") + option);
-        const CliResult result = runReport({realReplay(replayWithoutResults), option, output});
+        const QString broken = m_dir.filePath(QStringLiteral("broken.wotreplay"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("abc") == 3);
+        file.close();
+        const CliResult result = runReport({broken, option, output});
         QCOMPARE(result.exitCode, 1);
         QVERIFY(result.errors.contains(refusedText));
         QVERIFY(!QFile::exists(output));
+    }
+
+    void battleWithoutResultsGivesPartialReport()
+    {
+        const QString output = m_dir.filePath(QStringLiteral("partial.html"));
+        const CliResult result = runReport({realReplay(replayWithoutResults), "--html", output});
+        QCOMPARE(result.exitCode, 0);
+        const QString html = QString::fromUtf8(readAll(output));
+        QVERIFY(html.contains(QStringLiteral("Бій без результатів: запис завершився до кінця бою")));
+        QVERIFY(html.contains(QStringLiteral("4,208")));
     }
 
     void unwritableOutputFails_data()

@@ -163,6 +163,7 @@ private slots:
     void recommendations();
     void replayTextsAreEscaped();
     void missingServerAndMap();
+    void partialBattleDocument();
 };
 
 // Grouping must not follow the system: run every case under a locale that groups with dots.
@@ -537,6 +538,40 @@ void TestReportDocument::missingServerAndMap()
     replay.remove(QStringLiteral("mapDisplayName"));
     const QString html = buildWith(replay, sampleMetrics());
     QVERIFY(html.contains(QStringLiteral("<li><b>Сервер:</b> N/A</li><li><b>Карта:</b> N/A</li>")));
+}
+
+// A battle without results: the line at the top, what the recording tells, and the timeline; nothing that needs the
+// results, and the player's name still escaped.
+void TestReportDocument::partialBattleDocument()
+{
+    QVariantMap replay = sampleReplay();
+    replay.remove(QStringLiteral("common"));
+    replay.insert(QStringLiteral("playerName"), QStringLiteral("<b>Recorder</b>"));
+    const QVariantMap metrics{{QStringLiteral("cleanVehicleName"), QStringLiteral("IS-7")},
+                              {QStringLiteral("vehicleTier"), 10},
+                              {QStringLiteral("totalDamageDealt"), 4208},
+                              {QStringLiteral("damageReceived"), 3010},
+                              {QStringLiteral("kills"), 2},
+                              {QStringLiteral("team"), 1}};
+    const QString html = ReportDocument::buildPartialHtml(replay, metrics);
+
+    const qsizetype notice = html.indexOf(QStringLiteral("Бій без результатів: запис завершився до кінця бою"));
+    QVERIFY(notice > 0);
+    QVERIFY(notice < html.indexOf(QStringLiteral("Загальна інформація про бій")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Гравець:</b> &lt;b&gt;Recorder&lt;/b&gt;</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> IS-7 (рівень X)</li>")));
+    QVERIFY(!html.contains(QStringLiteral("Результат бою:")));
+    for (const QString& card : {QStringLiteral("Нанесено шкоди:</div>"), QStringLiteral("Отримано шкоди:</div>"),
+                                QStringLiteral("Знищено:</div>")})
+        QVERIFY2(html.contains(card), qPrintable(card));
+    QVERIFY(html.contains(QStringLiteral(">4,208</div>")));
+    QVERIFY(html.contains(QStringLiteral(">3,010</div>")));
+    QVERIFY(!html.contains(QStringLiteral("Допомога команді")));
+    for (const QString& heading :
+         {QStringLiteral("Бойова ефективність</h2>"), QStringLiteral("Економіка та досвід</h2>"),
+          QStringLiteral("Ключові метрики ефективності</h2>"), behaviourHeading, recommendationsHeading})
+        QVERIFY2(!html.contains(heading), qPrintable(heading));
+    QVERIFY(html.endsWith(BattleTimeline::buildHtml(replay) + QStringLiteral("</div></div>")));
 }
 
 QTEST_GUILESS_MAIN(TestReportDocument)

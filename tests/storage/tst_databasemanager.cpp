@@ -101,6 +101,19 @@ private slots:
         QVERIFY(store.getReplayData("/r/A.wotreplay").isEmpty());
     }
 
+    void partialBattleIsMarkedAndStaysMarked()
+    {
+        {
+            DatabaseManager store;
+            QVERIFY(store.saveReplayData("/r/a.wotreplay", sampleReplay(100)));
+            QVERIFY(store.saveReplayData("/r/b.wotreplay", {{"playerName", "P"}}, StoredBattle::Partial));
+        }
+        const QVariantList records = DatabaseManager().getAllReplays();
+        QCOMPARE(records.size(), 2);
+        QVERIFY(!records.at(0).toMap().contains("partial"));
+        QCOMPARE(records.at(1).toMap().value("partial"), QVariant(true));
+    }
+
     void fileMatchesQtIndentedArray()
     {
         DatabaseManager store;

@@ -40,4 +40,8 @@ inline const QString penetrationRatio = QStringLiteral("penetrationRatio");
 inline const QString avgDmgPerPen = QStringLiteral("avgDmgPerPen");
 inline const QString combinedContribution = QStringLiteral("combinedContribution");
 
+// Only in the metrics of a battle without results (RecordedBattle::metrics): the damage the stream shows the
+// player receiving.
+inline const QString damageReceived = QStringLiteral("damageReceived");
+
 } // namespace MetricKeys

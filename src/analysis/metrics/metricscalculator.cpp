@@ -3,6 +3,7 @@
 #include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/metrics/vehiclemetrics.h"
 #include "replay/replaykeys.h"
 
 #include <cmath>
@@ -138,13 +139,7 @@ QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
         readFigures(ReplayIdentity::playerResults(personal->toMap(), playerId->toULongLong()));
 
     QVariantMap metrics;
-    metrics.insert(MetricKeys::cleanVehicleName, vehicle.name);
-    metrics.insert(MetricKeys::vehicleTier, vehicle.tier);
-    metrics.insert(MetricKeys::vehicleType, vehicle.vehicleClass);
-    metrics.insert(MetricKeys::vehicleTag, vehicle.tag);
-    metrics.insert(MetricKeys::vehicleFullName, vehicle.fullName);
-    metrics.insert(MetricKeys::vehiclePremium, vehicle.premium);
-    metrics.insert(MetricKeys::vehicleIdentifiedBy, vehicleMatchName(vehicle.match));
+    insertVehicleMetrics(metrics, vehicle);
     insertFigures(metrics, figures);
     insertDerivedValues(metrics, figures);
     return metrics;

@@ -3,6 +3,7 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "replay/replaycontent.h"
 #include "replay/replaykeys.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
@@ -241,7 +242,9 @@ void ReplayAnalyzerPage::handleAnalysisFinished()
     const QVariantMap replay = m_watcher.result();
     const QString filePath = replay.value(ReplayKeys::filePath).toString();
     if (ReplayReport::isUsable(replay)) {
-        const bool kept = !m_store || m_store->saveReplayData(filePath, replay);
+        const StoredBattle kind =
+            ReplayContent::hasBattleResults(replay) ? StoredBattle::WithResults : StoredBattle::Partial;
+        const bool kept = !m_store || m_store->saveReplayData(filePath, replay, kind);
         buildReport(replay);
         if (!kept)
             QMessageBox::warning(this, Texts::errorTitle, Texts::storeWriteFailed);

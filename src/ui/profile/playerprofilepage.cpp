@@ -65,7 +65,7 @@ constexpr QRgb slicePenColour = qRgb(0x28, 0x28, 0x28);
 std::array<QString, std::size(cardSpecs)> cardTexts(const PlayerStats& stats)
 {
     const int n = stats.battles;
-    return {plainInteger(n),
+    return {plainInteger(stats.battlesPlayed()),
             percent(n < 1 ? 0.0 : stats.wins * 100.0 / n),
             groupedInteger(average(stats.totalDamage, n)),
             plainInteger(rounded(stats.wn8Score())),

@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);
     }
 
-    void replayWithoutBattleResultsIsRefused()
+    // The recorder left before the end: the report is built from the recording and the battle is stored, marked.
+    void battleWithoutResultsGivesPartialReport()
     {
         const QString path = replayPath(QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay"));
         QVERIFY2(QFile::exists(path), qPrintable(path));
@@ -94,13 +95,21 @@ private slots:
         const MessageBoxAnswers boxes;
 
         QVERIFY(analyseThroughPage(page, path));
-        QTRY_COMPARE(boxes.shown().size(), 1);
-        QCOMPARE(boxes.at(0).title, QStringLiteral("Помилка"));
-        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має "
-                                                  "непідтримуваний формат."));
-        QCOMPARE(page.findChild<QTextEdit*>()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
-        QCOMPARE(page.findChild<QListWidget*>()->count(), 0);
-        QVERIFY(store.getAllReplays().isEmpty());
+        QVERIFY(boxes.shown().isEmpty());
+        const QString report = page.findChild<QTextEdit*>()->toPlainText();
+        QVERIFY(report.contains(QStringLiteral("Бій без результатів: запис завершився до кінця бою")));
+        QVERIFY(report.contains(QStringLiteral("Нанесено шкоди:\n4,208")));
+        QVERIFY(report.contains(QStringLiteral("Отримано шкоди:\n3,010")));
+        QVERIFY(report.contains(QStringLiteral("Знищено:\n2")));
+        QVERIFY(report.contains(QStringLiteral("Техніка: 60TP (рівень X)")));
+        QVERIFY(report.contains(QStringLiteral("Хронологія бою")));
+        for (const char* section : {"Економіка та досвід", "Ключові метрики ефективності",
+                                    "Детальний аналіз ігрової поведінки", "Персональні рекомендації", "Склад команд"})
+            QVERIFY2(!report.contains(QString::fromUtf8(section)), section);
+        QCOMPARE(page.findChild<QListWidget*>()->count(), 1);
+        const QVariantList records = store.getAllReplays();
+        QCOMPARE(records.size(), 1);
+        QVERIFY(records.first().toMap().value(QStringLiteral("partial")).toBool());
     }
 };
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QVariantMap>
+
+// The recording player's battle as the battle stream shows it, for recordings that ended before the battle results
+// came. The stream's health changes are all there is: damage the player did to a target out of the recorder's sight
+// is missing from it, damage received is complete.
+namespace RecordedBattle {
+
+struct Figures
+{
+    bool recorderFound = false;
+    quint32 recorderEntity = 0;
+    int team = 0;
+    int damageDealt = 0;    // to vehicles of other teams
+    int damageReceived = 0; // from anyone, the world and the player's own team included
+    int kills = 0;          // vehicles of other teams whose health the player's hit took to 0
+};
+
+// The recorder is the first vehicle of the first block's "vehicles" (in key order) whose "name" is "playerName";
+// without one, every figure is 0 and recorderFound is false.
+Figures figures(const QVariantMap& replay);
+
+// The metrics map of a battle without results: the vehicle keys that MetricsCalculator also gives,
+// "totalDamageDealt", "damageReceived", "kills" and "team". Empty when the replay is not such a battle
+// (ReplayContent::isPartialBattle).
+QVariantMap metrics(const QVariantMap& replay);
+
+} // namespace RecordedBattle

@@ -1,0 +1,18 @@
+#include "replay/replaycontent.h"
+
+#include "replay/replaykeys.h"
+
+namespace ReplayContent {
+
+bool hasBattleResults(const QVariantMap& replay)
+{
+    return replay.contains(ReplayKeys::personal);
+}
+
+bool isPartialBattle(const QVariantMap& replay)
+{
+    return !hasBattleResults(replay) && !replay.value(ReplayKeys::playerName).toString().isEmpty() &&
+           !replay.value(ReplayKeys::vehicles).toMap().isEmpty() && replay.contains(ReplayKeys::shotEvents);
+}
+
+} // namespace ReplayContent

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QVariantMap>
+
+// What a parsed replay holds: a battle recorded to its end carries the battle results; one whose recorder left
+// early carries only the first block and the battle stream.
+namespace ReplayContent {
+
+// The battle results are there: the recording player's "personal" figures.
+bool hasBattleResults(const QVariantMap& replay);
+
+// No battle results, but the battle as far as the recorder saw it: the player's name, the battle's vehicles and the
+// damage events read from the stream (possibly none).
+bool isPartialBattle(const QVariantMap& replay);
+
+} // namespace ReplayContent
