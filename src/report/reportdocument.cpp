@@ -7,6 +7,7 @@
 #include "analysis/metrics/tiernumerals.h"
 #include "replay/replaykeys.h"
 #include "report/battletimeline.h"
+#include "report/enemytable.h"
 #include "report/reportfragments.h"
 #include "report/scoreboard.h"
 
@@ -313,6 +314,7 @@ QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const Q
     QString html = frameOpen + title + panelOpen;
     appendGeneral(html, sources);
     html += Scoreboard::html(sources.replay);
+    html += EnemyTable::html(sources.replay);
     appendCards(html, sources, statCards);
     appendClanAndTeam(html, sources);
     appendCombat(html, sources);

@@ -1,10 +1,8 @@
 #include "report/scoreboard.h"
 
 #include "analysis/metrics/replayidentity.h"
-#include "analysis/metrics/tiernumerals.h"
 #include "replay/replaykeys.h"
-
-#include <QLocale>
+#include "report/reporttable.h"
 
 #include <algorithm>
 
@@ -17,21 +15,15 @@ namespace {
 // A vehicle that lived to the end has no death reason.
 constexpr int survivedDeathReason = -1;
 
-const QString heading = u"<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Склад команд</h2>"_s;
-const QString teamHeading = u"<h3 style='margin:10px 0 4px 0; font-size:14px; color:%1;'>Команда %2: %3</h3>"_s;
-const QString tableOpen = u"<table style='width:100%; border-collapse:collapse; font-size:12px;'><thead><tr>"
-                          "<th style='text-align:left;'>Гравець</th><th style='text-align:left;'>Клан</th>"
-                          "<th style='text-align:left;'>Техніка</th><th style='text-align:right;'>Шкода</th>"
-                          "<th style='text-align:right;'>Допомога</th><th style='text-align:right;'>Знищено</th>"
-                          "<th style='text-align:right;'>Заблоковано</th><th style='text-align:right;'>Досвід</th>"
-                          "<th style='text-align:center;'>Вижив</th></tr></thead><tbody>"_s;
-const QString tableClose = u"</tbody></table>"_s;
-const QString rowTemplate = u"<tr%1><td>%2</td><td>%3</td><td>%4</td><td style='text-align:right;'>%5</td>"
-                            "<td style='text-align:right;'>%6</td><td style='text-align:right;'>%7</td>"
-                            "<td style='text-align:right;'>%8</td><td style='text-align:right;'>%9</td>"
-                            "<td style='text-align:center;'>%10</td></tr>"_s;
-const QString recorderRowStyle = u" style='background-color:#2c3b55; font-weight:600;'"_s;
-const QString vehicleWithTier = u"%1 (%2)"_s;
+const QString heading = u"Склад команд"_s;
+const QString teamHeading = u"Команда %1: %2"_s;
+const QList<ReportTable::Column> columns{
+    {u"Гравець"_s, ReportTable::Alignment::Left},      {u"Клан"_s, ReportTable::Alignment::Left},
+    {u"Техніка"_s, ReportTable::Alignment::Left},      {u"Шкода"_s, ReportTable::Alignment::Right},
+    {u"Допомога"_s, ReportTable::Alignment::Right},    {u"Знищено"_s, ReportTable::Alignment::Right},
+    {u"Заблоковано"_s, ReportTable::Alignment::Right}, {u"Досвід"_s, ReportTable::Alignment::Right},
+    {u"Вижив"_s, ReportTable::Alignment::Centre},
+};
 const QString survivedMark = u"✔"_s;
 const QString destroyedMark = u"✘"_s;
 
@@ -69,14 +61,19 @@ Row rowOf(const QVariantMap& entry, const QVariantMap& players, const VehicleIde
     return row;
 }
 
-QString rowHtml(const Row& row, const QLocale& english)
+QString rowHtml(const Row& row)
 {
-    const QString vehicle = row.tier > 0 ? vehicleWithTier.arg(row.vehicle, tierNumeral(row.tier)) : row.vehicle;
-    return rowTemplate.arg(row.recorder ? recorderRowStyle : QString(), row.player.toHtmlEscaped(),
-                           row.clan.toHtmlEscaped(), vehicle.toHtmlEscaped(), english.toString(qRound64(row.damage)),
-                           english.toString(qRound64(row.assisted)), QString::number(qRound64(row.kills)),
-                           english.toString(qRound64(row.blocked)), english.toString(qRound64(row.xp)),
-                           row.survived ? survivedMark : destroyedMark);
+    const QStringList texts{row.player,
+                            row.clan,
+                            ReportTable::vehicleWithTier(row.vehicle, row.tier),
+                            ReportTable::groupedNumber(row.damage),
+                            ReportTable::groupedNumber(row.assisted),
+                            QString::number(qRound64(row.kills)),
+                            ReportTable::groupedNumber(row.blocked),
+                            ReportTable::groupedNumber(row.xp),
+                            row.survived ? survivedMark : destroyedMark};
+    return ReportTable::row(columns, texts,
+                            row.recorder ? ReportTable::RowEmphasis::Highlighted : ReportTable::RowEmphasis::Plain);
 }
 
 const Outcome& outcomeOf(const Team& team, int winnerTeam)
@@ -127,15 +124,14 @@ QString html(const QVariantMap& replay)
     if (battleTeams.isEmpty())
         return {};
     const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
-    const QLocale english(QLocale::English);
-    QString text = heading;
+    QString text = ReportTable::sectionHeading(heading);
     for (const Team& team : battleTeams) {
         const Outcome& outcome = outcomeOf(team, winnerTeam);
-        text += teamHeading.arg(outcome.colour, QString::number(team.number), outcome.text);
-        text += tableOpen;
+        text += ReportTable::groupHeading(teamHeading.arg(QString::number(team.number), outcome.text), outcome.colour);
+        text += ReportTable::open(columns);
         for (const Row& row : team.rows)
-            text += rowHtml(row, english);
-        text += tableClose;
+            text += rowHtml(row);
+        text += ReportTable::close();
     }
     return text;
 }

@@ -3,11 +3,14 @@
 // texts show as text.
 #include "common/replayfixture.h"
 #include "replay/replayparser.h"
+#include "report/enemytable.h"
 #include "report/replayreport.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <tuple>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,6 +21,9 @@ using ReplayFixture::ReplayFile;
 namespace {
 
 constexpr qint64 mebibyte = 1024 * 1024;
+constexpr quint32 entityMethodPacket = 8;
+constexpr quint32 endOfBattlePacket = 0xFFFFFFFF;
+constexpr qint32 healthMethod = 2;
 
 QByteArray littleEndian32(quint32 value)
 {
@@ -69,6 +75,66 @@ bool underAddressSanitizer()
 #endif
 #endif
     return false;
+}
+
+// A health change of a vehicle as the battle stream after the blocks carries it from 1.11.1 on: a call of the
+// entity's health method with the new and the old health, the attacker and the reason (0, a shot).
+QByteArray healthChange(float clock, quint32 target, qint16 oldHealth, qint16 newHealth, quint32 attacker)
+{
+    QByteArray arguments(9, '\0');
+    qToLittleEndian(newHealth, arguments.data());
+    qToLittleEndian(oldHealth, arguments.data() + 2);
+    qToLittleEndian(attacker, arguments.data() + 4);
+    return ReplayFixture::gamePacket(entityMethodPacket, clock,
+                                     ReplayFixture::entityMessage(target, healthMethod, arguments));
+}
+
+// A battle of the recorder (entity 101, account 7, team 1) against one enemy (entity 201, account 8) in which every
+// name and clan, of block 0's "vehicles" and of the results' "players", is `markup`. The battle stream after the
+// blocks has the recorder hit the enemy three times, so block 0's names reach the timeline too.
+QByteArray battleOfMarkupNames(const QString& markup)
+{
+    const QVariantMap firstBlockVehicles{
+        {"101", QVariantMap{{"name", markup}, {"clanAbbrev", markup}, {"team", 1}, {"vehicleType", "ussr:R45_IS-7"}}},
+        {"201", QVariantMap{{"name", markup}, {"clanAbbrev", markup}, {"team", 2}, {"vehicleType", "usa:A66_M103"}}}};
+    const QVariantMap enemyDetails{{"damageDealt", 900}, {"directHits", 3}, {"piercings", 3}, {"targetKills", 1}};
+    const QVariantMap recorderResults{{"accountDBID", 7},
+                                      {"team", 1},
+                                      {"typeCompDescr", 7169},
+                                      {"damageDealt", 900},
+                                      {"details", QVariantMap{{"(201, 0)", enemyDetails}}}};
+    const QVariantMap results{
+        {"personal", QVariantMap{{"7169", recorderResults}, {"avatar", QVariantMap{}}}},
+        {"common", QVariantMap{{"winnerTeam", 1}}},
+        {"players", QVariantMap{{"7", QVariantMap{{"name", markup}, {"clanAbbrev", markup}, {"team", 1}}},
+                                {"8", QVariantMap{{"name", markup}, {"clanAbbrev", markup}, {"team", 2}}}}},
+        {"vehicles",
+         QVariantMap{
+             {"101", QVariantList{QVariantMap{{"accountDBID", 7}, {"team", 1}, {"typeCompDescr", 7169}, {"xp", 800}}}},
+             {"201",
+              QVariantList{QVariantMap{{"accountDBID", 8}, {"team", 2}, {"typeCompDescr", 9505}, {"xp", 300}}}}}}};
+    QByteArray packets;
+    for (const auto& [clock, oldHealth, newHealth] :
+         {std::tuple{60.0f, 1850, 1550}, {70.0f, 1550, 1250}, {80.0f, 1250, 0}})
+        packets += healthChange(clock, 201, qint16(oldHealth), qint16(newHealth), 101);
+    packets += ReplayFixture::gamePacket(endOfBattlePacket, 90.0f, {});
+    return ReplayFile()
+        .addJson({{"playerID", 7},
+                  {"playerName", markup},
+                  {"playerVehicle", "ussr-R45_IS-7"},
+                  {"clientVersionFromXml", "World of Tanks v.1.19.0.2 #76"},
+                  {"vehicles", firstBlockVehicles}})
+        .addJsonArray({results, QVariantMap{}, QVariantMap{}})
+        .appendBytes(ReplayFixture::trailingStream(packets))
+        .bytes();
+}
+
+// The text shows only escaped: with its escaped form taken out, nothing of it is left ("&amp;" stays inside
+// "&amp;amp;").
+bool showsOnlyEscaped(const QString& html, const QString& text)
+{
+    const QString escaped = text.toHtmlEscaped();
+    return html.contains(escaped) && !QString(html).remove(escaped).contains(text);
 }
 
 } // namespace
@@ -141,6 +207,35 @@ private slots:
         QVERIFY(!html.contains(QStringLiteral("<img")));
         QVERIFY(!html.contains(QStringLiteral("<a href")));
         QVERIFY(html.contains(markup.toHtmlEscaped()));
+    }
+
+    void markupInTheTablesShowsAsText_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("element") << QStringLiteral("<b>x</b>");
+        QTest::newRow("script") << QStringLiteral("<script>alert(1)</script>");
+        QTest::newRow("entity") << QStringLiteral("&amp;");
+        QTest::newRow("quotes") << QStringLiteral("\"x\" 'y' <i title=\"t\">");
+    }
+
+    // Names and clans of every player reach the scoreboard, the timeline and the table of enemies.
+    void markupInTheTablesShowsAsText()
+    {
+        QFETCH(QString, markup);
+        const QString path = ReplayFixture::writeNewFile(m_folder.path(), battleOfMarkupNames(markup));
+        const QVariantMap replay = ReplayParser().parseReplay(path);
+        QCOMPARE(replay.value(QStringLiteral("shot_events")).toList().size(), 3);
+
+        const QString escaped = markup.toHtmlEscaped();
+        const QString report = ReplayReport::buildHtml(replay);
+        QVERIFY2(report.contains(QStringLiteral("<td>%1</td><td>%1</td><td>M103 (IX)</td>").arg(escaped)),
+                 "the scoreboard's name and clan");
+        QVERIFY2(report.contains(QStringLiteral("<td>01:00</td><td>%1 <span").arg(escaped)), "the timeline's name");
+        QVERIFY(showsOnlyEscaped(report, markup));
+
+        const QString enemies = EnemyTable::html(replay);
+        QVERIFY(enemies.contains(QStringLiteral("<td>%1</td><td>M103 (IX)</td>").arg(escaped)));
+        QVERIFY(showsOnlyEscaped(enemies, markup));
     }
 
 private:

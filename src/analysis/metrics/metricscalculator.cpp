@@ -129,14 +129,11 @@ MetricsCalculator::MetricsCalculator(QObject* parent)
 
 QVariantMap MetricsCalculator::calculateMetrics(const QVariantMap& replay) const
 {
-    const auto personal = replay.constFind(ReplayKeys::personal);
-    const auto playerId = replay.constFind(ReplayKeys::playerID);
-    if (personal == replay.cend() || playerId == replay.cend())
+    if (!replay.contains(ReplayKeys::personal) || !replay.contains(ReplayKeys::playerID))
         return {};
 
     const VehicleIdentity vehicle = ReplayIdentity::recorderVehicle(replay);
-    const PlayerFigures figures =
-        readFigures(ReplayIdentity::playerResults(personal->toMap(), playerId->toULongLong()));
+    const PlayerFigures figures = readFigures(ReplayIdentity::recorderResults(replay));
 
     QVariantMap metrics;
     insertVehicleMetrics(metrics, vehicle);

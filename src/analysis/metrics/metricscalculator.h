@@ -15,8 +15,10 @@ public:
     explicit MetricsCalculator(QObject* parent = nullptr);
 
     // Returns exactly 32 keys, or an empty map when the replay has no
-    // "personal" or no "playerID". A player missing from "personal" still
-    // gives all 32 keys, with the vehicle filled and every figure at its
+    // "personal" or no "playerID". The figures are the recorder's results as
+    // ReplayIdentity::recorderResults finds them in every layout of "personal"
+    // (flat in 0.9.7, by account id later, else the only vehicle entry). A
+    // player missing from "personal" still gives all 32 keys, with the vehicle filled and every figure at its
     // default. "accuracy" and "penetrationRatio" are texts such as "77.78%",
     // written from "hits", "shots" and "piercings" through BattleRatios
     // (battleratios.h); a reader that wants the percentages as numbers takes

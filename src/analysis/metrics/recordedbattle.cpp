@@ -60,8 +60,10 @@ Figures figures(const QVariantMap& replay)
         const quint32 attacker = event.value(ShotEventKeys::attackerId).toUInt();
         const quint32 target = event.value(ShotEventKeys::targetId).toUInt();
         const int damage = event.value(ShotEventKeys::damage).toInt();
-        if (target == recorder->entity)
+        if (target == recorder->entity) {
             result.damageReceived += damage;
+            result.destroyed = result.destroyed || destroysTarget(event);
+        }
         if (attacker != recorder->entity || target == recorder->entity ||
             event.value(ShotEventKeys::isFriendlyFire).toBool())
             continue;

@@ -15,6 +15,7 @@ struct Figures
     int damageDealt = 0;    // to vehicles of other teams
     int damageReceived = 0; // from anyone, the world and the player's own team included
     int kills = 0;          // vehicles of other teams whose health the player's hit took to 0
+    bool destroyed = false; // the player's own health reached 0 while recording
 };
 
 // The recorder is the first vehicle of the first block's "vehicles" (in key order) whose "name" is "playerName";

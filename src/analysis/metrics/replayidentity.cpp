@@ -14,21 +14,6 @@ quint32 typeCompDescrOf(const QVariantMap& entry)
     return entry.value(ReplayKeys::typeCompDescr).toUInt();
 }
 
-// The results' "personal" is flat in the oldest versions, later keyed by vehicle id beside "avatar". The entry of
-// the player's account decides; a replay whose "playerID" matches none takes its only vehicle entry.
-quint32 recorderTypeCompDescr(const QVariantMap& replay)
-{
-    const QVariantMap personal = replay.value(ReplayKeys::personal).toMap();
-    if (personal.contains(ReplayKeys::typeCompDescr))
-        return typeCompDescrOf(personal);
-    const QVariantMap player = playerResults(personal, replay.value(ReplayKeys::playerID).toULongLong());
-    if (!player.isEmpty())
-        return typeCompDescrOf(player);
-    QVariantMap vehicleEntries = personal;
-    vehicleEntries.remove(u"avatar"_s);
-    return vehicleEntries.size() == 1 ? typeCompDescrOf(vehicleEntries.first().toMap()) : 0;
-}
-
 const MapRecord* mapRecord(const QVariantMap& replay)
 {
     return GameReferenceData::instance().map(replay.value(ReplayKeys::mapName).toString());
@@ -57,6 +42,22 @@ QVariantMap playerResults(const QVariantMap& personal, quint64 playerId)
     return {};
 }
 
+// The results' "personal" is flat in the oldest versions, later keyed by vehicle id beside "avatar". The entry of
+// the player's account decides; a replay whose "playerID" matches none (one 1.0.2 file has "playerID" 0) takes its
+// only vehicle entry.
+QVariantMap recorderResults(const QVariantMap& replay)
+{
+    const QVariantMap personal = replay.value(ReplayKeys::personal).toMap();
+    if (personal.contains(ReplayKeys::typeCompDescr))
+        return personal;
+    const QVariantMap player = playerResults(personal, replay.value(ReplayKeys::playerID).toULongLong());
+    if (!player.isEmpty())
+        return player;
+    QVariantMap vehicleEntries = personal;
+    vehicleEntries.remove(u"avatar"_s);
+    return vehicleEntries.size() == 1 ? vehicleEntries.first().toMap() : QVariantMap();
+}
+
 QVariantMap vehicleResults(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QVariantList) {
@@ -75,8 +76,8 @@ GameVersion battleVersion(const QVariantMap& replay)
 
 VehicleIdentity recorderVehicle(const QVariantMap& replay)
 {
-    return identifyVehicle(
-        {replay.value(ReplayKeys::playerVehicle).toString(), recorderTypeCompDescr(replay), battleVersion(replay)});
+    return identifyVehicle({replay.value(ReplayKeys::playerVehicle).toString(),
+                            typeCompDescrOf(recorderResults(replay)), battleVersion(replay)});
 }
 
 QHash<quint32, VehicleIdentity> battleVehicles(const QVariantMap& replay)

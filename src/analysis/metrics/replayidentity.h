@@ -14,6 +14,10 @@ namespace ReplayIdentity {
 // none is.
 QVariantMap playerResults(const QVariantMap& personal, quint64 playerId);
 
+// The recording player's personal results: "personal" itself where it is flat (0.9.7), else the entry of "playerID"
+// (playerResults), else the only vehicle entry beside "avatar"; empty when none of these is.
+QVariantMap recorderResults(const QVariantMap& replay);
+
 // One vehicle's entry in the battle results' "vehicles": a map, or from 0.9.8 on a list holding one map.
 QVariantMap vehicleResults(const QVariant& value);
 

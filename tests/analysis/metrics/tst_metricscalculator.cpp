@@ -66,6 +66,8 @@ private slots:
     void playerNotFound_data();
     void playerNotFound();
     void firstMatchingEntryWins();
+    void recorderInOtherLayouts_data();
+    void recorderInOtherLayouts();
     void fullEntry_data();
     void fullEntry();
     void derivedValues_data();
@@ -105,6 +107,24 @@ void TestMetricsCalculator::missingInput()
 {
     QFETCH(QVariantMap, replay);
     QVERIFY(calculator.calculateMetrics(replay).isEmpty());
+}
+
+// 0.9.7 writes "personal" flat; one real 1.0.2 file has "playerID" 0 beside a single vehicle entry.
+void TestMetricsCalculator::recorderInOtherLayouts_data()
+{
+    QTest::addColumn<QVariantMap>("replay");
+    QVariantMap flat = playerEntry(playerId, {{u"damageDealt"_s, 900}, {u"typeCompDescr"_s, 7169}});
+    QTest::newRow("flat") << replayWith(flat);
+    QVariantMap withoutId = replayWith(
+        {{u"7169"_s, playerEntry(0, {{u"damageDealt"_s, 900}})}, {u"avatar"_s, QVariantMap{{u"accountDBID"_s, 0}}}});
+    withoutId.insert(u"playerID"_s, 0);
+    QTest::newRow("playerID 0, one vehicle") << withoutId;
+}
+
+void TestMetricsCalculator::recorderInOtherLayouts()
+{
+    QFETCH(QVariantMap, replay);
+    QCOMPARE(calculator.calculateMetrics(replay).value(u"totalDamageDealt"_s), QVariant(900.0));
 }
 
 void TestMetricsCalculator::playerNotFound_data()

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantMap>
+
+// How a stored battle ended for the recording player; Partial when the recording ended before the results.
+enum class BattleResult
+{
+    Win,
+    Loss,
+    Draw,
+    Partial,
+};
+
+// The few dozen figures of one stored battle that the battle list and the profile read, without the parsed replay.
+struct BattleSummary
+{
+    QString filePath;
+    qint64 fileSize = 0;
+    QDateTime fileModified;    // UTC
+    quint64 arenaUniqueId = 0; // 0 when unknown: a battle without results does not carry it
+    QDateTime recordedAt;      // the recorder's clock, as the replay gives it
+    QString playerName;
+    quint64 playerId = 0;
+    QString server;
+    QString mapTag;
+    QString vehicleTag;
+    int tier = 0;
+    QString vehicleClass;
+    int team = 0;
+    BattleResult result = BattleResult::Partial;
+    int damage = 0;
+    int assisted = 0;
+    int blocked = 0;
+    int kills = 0;
+    int spotted = 0;
+    int shots = 0;
+    int hits = 0;
+    int penetrations = 0;
+    int xp = 0;
+    int credits = 0;
+    bool survived = false;
+    QString grade;
+
+    friend bool operator==(const BattleSummary&, const BattleSummary&) = default;
+};
+
+// The summary of a parsed replay: the recording player's figures from the battle results, or from the recording for a
+// battle without results (result Partial, figures that the stream does not show at 0). The file's size and time are
+// left for the caller, who has the file.
+BattleSummary summarizeBattle(const QVariantMap& replay);

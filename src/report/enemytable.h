@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+// The recording player's battle against each enemy (enemyResults): damage dealt and received, hits, assistance,
+// kills, one row an enemy.
+namespace EnemyTable {
+
+// The section of the report; empty when the replay has no battle results or no enemy the player dealt with. Names
+// from the replay are escaped.
+QString html(const QVariantMap& replay);
+
+} // namespace EnemyTable

@@ -1,0 +1,90 @@
+#include "report/reporttable.h"
+
+#include "analysis/metrics/tiernumerals.h"
+#include "report/reporttablestyle.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace ReportTable {
+
+namespace {
+
+// Each template is filled by one QString::arg call, so a text never re-enters it.
+const QString sectionHeadingTemplate = u"<h2 style='%1'>%2</h2>"_s;
+const QString groupHeadingTemplate = u"<h3 style='%1'>%2</h3>"_s;
+const QString tableOpenTemplate = u"<table style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
+const QString tableClose = u"</tbody></table>"_s;
+const QString headerCellTemplate = u"<th style='%1'>%2</th>"_s;
+const QString plainCellTemplate = u"<td>%1</td>"_s;
+const QString styledCellTemplate = u"<td style='%1'>%2</td>"_s;
+const QString plainRowTemplate = u"<tr>%1</tr>"_s;
+const QString styledRowTemplate = u"<tr style='%1'>%2</tr>"_s;
+const QString vehicleWithTierTemplate = u"%1 (%2)"_s;
+
+const QString& alignmentStyle(Alignment alignment)
+{
+    switch (alignment) {
+    case Alignment::Right:
+        return ReportTableStyle::rightAligned;
+    case Alignment::Centre:
+        return ReportTableStyle::centred;
+    case Alignment::Left:
+        break;
+    }
+    return ReportTableStyle::leftAligned;
+}
+
+QString dataCell(const QString& text, Alignment alignment)
+{
+    const QString escaped = text.toHtmlEscaped();
+    return alignment == Alignment::Left ? plainCellTemplate.arg(escaped)
+                                        : styledCellTemplate.arg(alignmentStyle(alignment), escaped);
+}
+
+} // namespace
+
+QString sectionHeading(const QString& text)
+{
+    return sectionHeadingTemplate.arg(ReportTableStyle::sectionHeading, text);
+}
+
+QString groupHeading(const QString& text, const QString& colour)
+{
+    return groupHeadingTemplate.arg(ReportTableStyle::groupHeading.arg(colour), text);
+}
+
+QString open(const QList<Column>& columns)
+{
+    QString headerCells;
+    for (const Column& column : columns)
+        headerCells += headerCellTemplate.arg(alignmentStyle(column.alignment), column.title);
+    return tableOpenTemplate.arg(ReportTableStyle::table, headerCells);
+}
+
+QString close()
+{
+    return tableClose;
+}
+
+QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis)
+{
+    QString cells;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        cells += dataCell(texts.value(i), columns[i].alignment);
+    return emphasis == RowEmphasis::Highlighted ? styledRowTemplate.arg(ReportTableStyle::highlightedRow, cells)
+                                                : plainRowTemplate.arg(cells);
+}
+
+QString vehicleWithTier(const QString& name, int tier)
+{
+    return tier > 0 ? vehicleWithTierTemplate.arg(name, tierNumeral(tier)) : name;
+}
+
+QString groupedNumber(double value)
+{
+    return QLocale(QLocale::English).toString(qRound64(value));
+}
+
+} // namespace ReportTable

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The HTML of the report's tables: headings, a header row from a list of columns, rows of plain texts. The look comes
+// from ReportTableStyle.
+namespace ReportTable {
+
+enum class Alignment
+{
+    Left,
+    Right,
+    Centre,
+};
+
+struct Column
+{
+    QString title;
+    Alignment alignment = Alignment::Left;
+};
+
+// A section heading of the report, as <h2>.
+QString sectionHeading(const QString& text);
+// A group's heading inside a section, as <h3> in the given colour.
+QString groupHeading(const QString& text, const QString& colour);
+
+// The table's opening and its header row, then </tbody></table> to close it.
+QString open(const QList<Column>& columns);
+QString close();
+
+enum class RowEmphasis
+{
+    Plain,
+    Highlighted,
+};
+
+// One row: the texts in column order, each escaped, so a text from the replay shows as text ("<b>" -> "&lt;b&gt;").
+QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis = RowEmphasis::Plain);
+
+// "M103 (IX)"; the name alone when the tier is unknown (0).
+QString vehicleWithTier(const QString& name, int tier);
+// Thousands grouped with commas, as the game's English client writes them: 12345.6 -> "12,346".
+QString groupedNumber(double value);
+
+} // namespace ReportTable

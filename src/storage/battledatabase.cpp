@@ -1,0 +1,416 @@
+#include "storage/battledatabase.h"
+
+#include <QAtomicInteger>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString driverName = u"QSQLITE"_s;
+
+// The statements that bring the schema from the version before to its index + 1; never edited once released, only
+// appended to.
+const QList<QStringList> migrations = {
+    {
+        u"CREATE TABLE battles ("
+        "id INTEGER PRIMARY KEY, "
+        "file_path TEXT NOT NULL UNIQUE, "
+        "file_size INTEGER NOT NULL DEFAULT 0, "
+        "file_mtime INTEGER NOT NULL DEFAULT 0, "
+        "arena_unique_id INTEGER UNIQUE, "
+        "recorded_at TEXT, "
+        "player_name TEXT NOT NULL DEFAULT '', "
+        "player_id INTEGER NOT NULL DEFAULT 0, "
+        "server TEXT NOT NULL DEFAULT '', "
+        "map_tag TEXT NOT NULL DEFAULT '', "
+        "vehicle_tag TEXT NOT NULL DEFAULT '', "
+        "tier INTEGER NOT NULL DEFAULT 0, "
+        "vehicle_class TEXT NOT NULL DEFAULT '', "
+        "team INTEGER NOT NULL DEFAULT 0, "
+        "result TEXT NOT NULL CHECK (result IN ('win', 'loss', 'draw', 'partial')), "
+        "damage INTEGER NOT NULL DEFAULT 0, "
+        "assisted INTEGER NOT NULL DEFAULT 0, "
+        "blocked INTEGER NOT NULL DEFAULT 0, "
+        "kills INTEGER NOT NULL DEFAULT 0, "
+        "spotted INTEGER NOT NULL DEFAULT 0, "
+        "shots INTEGER NOT NULL DEFAULT 0, "
+        "hits INTEGER NOT NULL DEFAULT 0, "
+        "penetrations INTEGER NOT NULL DEFAULT 0, "
+        "xp INTEGER NOT NULL DEFAULT 0, "
+        "credits INTEGER NOT NULL DEFAULT 0, "
+        "survived INTEGER NOT NULL DEFAULT 0, "
+        "grade TEXT NOT NULL DEFAULT '', "
+        "replay BLOB NOT NULL)"_s,
+        u"CREATE INDEX battles_by_player ON battles (player_name)"_s,
+        u"CREATE INDEX battles_by_date ON battles (recorded_at)"_s,
+    },
+};
+
+const QString summaryColumns =
+    u"file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, server, map_tag, "
+    "vehicle_tag, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
+    "penetrations, xp, credits, survived, grade"_s;
+
+struct ResultName
+{
+    BattleResult result;
+    QString name;
+};
+const ResultName resultNames[] = {
+    {BattleResult::Win, u"win"_s},
+    {BattleResult::Loss, u"loss"_s},
+    {BattleResult::Draw, u"draw"_s},
+    {BattleResult::Partial, u"partial"_s},
+};
+
+QString nameOf(BattleResult result)
+{
+    for (const ResultName& entry : resultNames) {
+        if (entry.result == result)
+            return entry.name;
+    }
+    return resultNames[0].name;
+}
+
+BattleResult resultNamed(const QString& name)
+{
+    for (const ResultName& entry : resultNames) {
+        if (entry.name == name)
+            return entry.result;
+    }
+    return BattleResult::Partial;
+}
+
+QString newConnectionName()
+{
+    static QAtomicInteger<quint64> counter;
+    return u"varnholt-battles-%1"_s.arg(counter.fetchAndAddRelaxed(1));
+}
+
+QByteArray compressedReplay(const QVariantMap& replay)
+{
+    return qCompress(QJsonDocument::fromVariant(replay).toJson(QJsonDocument::Compact));
+}
+
+QVariantMap uncompressedReplay(const QByteArray& blob)
+{
+    return QJsonDocument::fromJson(qUncompress(blob)).object().toVariantMap();
+}
+
+// Numbers the SQLite driver binds as 64-bit integers; an unknown arena id is NULL, so that many can be stored.
+QVariant arenaIdValue(quint64 arenaUniqueId)
+{
+    return arenaUniqueId == 0 ? QVariant(QMetaType::fromType<qint64>()) : QVariant(qint64(arenaUniqueId));
+}
+
+void bindSummary(QSqlQuery& query, const BattleSummary& summary)
+{
+    query.bindValue(u":file_path"_s, summary.filePath);
+    query.bindValue(u":file_size"_s, summary.fileSize);
+    query.bindValue(u":file_mtime"_s, summary.fileModified.isValid() ? summary.fileModified.toMSecsSinceEpoch() : 0);
+    query.bindValue(u":arena_unique_id"_s, arenaIdValue(summary.arenaUniqueId));
+    query.bindValue(u":recorded_at"_s, summary.recordedAt.isValid() ? summary.recordedAt.toString(Qt::ISODate)
+                                                                    : QVariant(QMetaType::fromType<QString>()));
+    query.bindValue(u":player_name"_s, summary.playerName);
+    query.bindValue(u":player_id"_s, qint64(summary.playerId));
+    query.bindValue(u":server"_s, summary.server);
+    query.bindValue(u":map_tag"_s, summary.mapTag);
+    query.bindValue(u":vehicle_tag"_s, summary.vehicleTag);
+    query.bindValue(u":tier"_s, summary.tier);
+    query.bindValue(u":vehicle_class"_s, summary.vehicleClass);
+    query.bindValue(u":team"_s, summary.team);
+    query.bindValue(u":result"_s, nameOf(summary.result));
+    query.bindValue(u":damage"_s, summary.damage);
+    query.bindValue(u":assisted"_s, summary.assisted);
+    query.bindValue(u":blocked"_s, summary.blocked);
+    query.bindValue(u":kills"_s, summary.kills);
+    query.bindValue(u":spotted"_s, summary.spotted);
+    query.bindValue(u":shots"_s, summary.shots);
+    query.bindValue(u":hits"_s, summary.hits);
+    query.bindValue(u":penetrations"_s, summary.penetrations);
+    query.bindValue(u":xp"_s, summary.xp);
+    query.bindValue(u":credits"_s, summary.credits);
+    query.bindValue(u":survived"_s, summary.survived ? 1 : 0);
+    query.bindValue(u":grade"_s, summary.grade);
+}
+
+// Reads the columns of summaryColumns, in that order.
+BattleSummary summaryAt(const QSqlQuery& query)
+{
+    int column = 0;
+    const auto next = [&query, &column] { return query.value(column++); };
+    BattleSummary summary;
+    summary.filePath = next().toString();
+    summary.fileSize = next().toLongLong();
+    const qint64 mtime = next().toLongLong();
+    summary.fileModified = mtime != 0 ? QDateTime::fromMSecsSinceEpoch(mtime, Qt::UTC) : QDateTime();
+    summary.arenaUniqueId = quint64(next().toLongLong());
+    summary.recordedAt = QDateTime::fromString(next().toString(), Qt::ISODate);
+    summary.playerName = next().toString();
+    summary.playerId = quint64(next().toLongLong());
+    summary.server = next().toString();
+    summary.mapTag = next().toString();
+    summary.vehicleTag = next().toString();
+    summary.tier = next().toInt();
+    summary.vehicleClass = next().toString();
+    summary.team = next().toInt();
+    summary.result = resultNamed(next().toString());
+    summary.damage = next().toInt();
+    summary.assisted = next().toInt();
+    summary.blocked = next().toInt();
+    summary.kills = next().toInt();
+    summary.spotted = next().toInt();
+    summary.shots = next().toInt();
+    summary.hits = next().toInt();
+    summary.penetrations = next().toInt();
+    summary.xp = next().toInt();
+    summary.credits = next().toInt();
+    summary.survived = next().toInt() != 0;
+    summary.grade = next().toString();
+    return summary;
+}
+
+QString insertStatement()
+{
+    QStringList placeholders;
+    for (const QString& column : summaryColumns.split(u", "_s))
+        placeholders << u":"_s + column;
+    return u"INSERT INTO battles (%1, replay) VALUES (%2, :replay) ON CONFLICT (file_path) DO UPDATE SET %3"_s.arg(
+        summaryColumns, placeholders.join(u", "_s), [] {
+            QStringList updates;
+            for (const QString& column : summaryColumns.split(u", "_s))
+                updates << u"%1 = excluded.%1"_s.arg(column);
+            return updates.join(u", "_s) + u", replay = excluded.replay"_s;
+        }());
+}
+
+bool run(QSqlQuery& query, const QString& statement)
+{
+    if (query.exec(statement))
+        return true;
+    qWarning() << "Battle store:" << statement.left(60) << "failed:" << query.lastError().text();
+    return false;
+}
+
+// Runs `work` inside one transaction and commits it when it returns true; rolls back otherwise.
+template <typename Work> bool inTransaction(QSqlDatabase database, Work&& work)
+{
+    if (!database.transaction()) {
+        qWarning() << "Battle store: cannot begin a transaction:" << database.lastError().text();
+        return false;
+    }
+    if (work() && database.commit())
+        return true;
+    qWarning() << "Battle store: rolled back:" << database.lastError().text();
+    database.rollback();
+    return false;
+}
+
+} // namespace
+
+BattleDatabase::BattleDatabase(const QString& filePath)
+    : m_filePath(filePath)
+    , m_connectionName(newConnectionName())
+{
+    m_open = open() && migrate();
+}
+
+BattleDatabase::~BattleDatabase()
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+int BattleDatabase::schemaVersion()
+{
+    return int(migrations.size());
+}
+
+bool BattleDatabase::open()
+{
+    QSqlDatabase database = QSqlDatabase::addDatabase(driverName, m_connectionName);
+    database.setDatabaseName(m_filePath);
+    if (!database.open()) {
+        qWarning() << "Battle store: cannot open" << m_filePath << database.lastError().text();
+        return false;
+    }
+    QSqlQuery query(database);
+    // A file that is not SQLite fails here, at its first read.
+    if (!query.exec(u"PRAGMA quick_check"_s) || !query.next() || query.value(0).toString() != u"ok"_s) {
+        qWarning() << "Battle store: quick check of" << m_filePath << "failed:" << query.lastError().text()
+                   << query.value(0).toString();
+        return false;
+    }
+    query.finish();
+    if (!query.exec(u"PRAGMA journal_mode = WAL"_s) || !query.next() ||
+        query.value(0).toString().compare(u"wal"_s, Qt::CaseInsensitive) != 0) {
+        qWarning() << "Battle store: no write-ahead log for" << m_filePath << query.lastError().text();
+        return false;
+    }
+    query.finish();
+    return run(query, u"PRAGMA synchronous = FULL"_s) && run(query, u"PRAGMA busy_timeout = 5000"_s);
+}
+
+bool BattleDatabase::migrate()
+{
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(database);
+    if (!query.exec(u"PRAGMA user_version"_s) || !query.next())
+        return false;
+    const int version = query.value(0).toInt();
+    query.finish();
+    if (version > schemaVersion()) {
+        qWarning() << "Battle store:" << m_filePath << "has schema version" << version << "newer than"
+                   << schemaVersion();
+        return false;
+    }
+    for (int next = version; next < schemaVersion(); ++next) {
+        const bool migrated = inTransaction(database, [&] {
+            for (const QString& statement : migrations.at(next)) {
+                if (!run(query, statement))
+                    return false;
+            }
+            return run(query, u"PRAGMA user_version = %1"_s.arg(next + 1));
+        });
+        if (!migrated)
+            return false;
+    }
+    return true;
+}
+
+BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary, const QVariantMap& replay)
+{
+    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery query(database);
+    if (summary.arenaUniqueId != 0) {
+        query.prepare(u"SELECT 1 FROM battles WHERE arena_unique_id = :id AND file_path <> :path"_s);
+        query.bindValue(u":id"_s, qint64(summary.arenaUniqueId));
+        query.bindValue(u":path"_s, summary.filePath);
+        if (!query.exec())
+            return SaveOutcome::Failed;
+        if (query.next())
+            return SaveOutcome::DuplicateBattle;
+        query.finish();
+    }
+    query.prepare(insertStatement());
+    bindSummary(query, summary);
+    query.bindValue(u":replay"_s, compressedReplay(replay));
+    if (!query.exec()) {
+        qWarning() << "Battle store: cannot store" << summary.filePath << query.lastError().text();
+        return SaveOutcome::Failed;
+    }
+    return SaveOutcome::Stored;
+}
+
+BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const QVariantMap& replay)
+{
+    if (!m_open)
+        return SaveOutcome::Failed;
+    SaveOutcome outcome = SaveOutcome::Failed;
+    const bool committed = inTransaction(QSqlDatabase::database(m_connectionName, false), [&] {
+        outcome = saveOne(summary, replay);
+        return outcome != SaveOutcome::Failed;
+    });
+    return committed ? outcome : SaveOutcome::Failed;
+}
+
+BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<BattleSummary, QVariantMap>>& battles)
+{
+    BatchOutcome outcome;
+    if (!m_open)
+        return outcome;
+    outcome.committed = inTransaction(QSqlDatabase::database(m_connectionName, false), [&] {
+        for (const auto& [summary, replay] : battles) {
+            switch (saveOne(summary, replay)) {
+            case SaveOutcome::Stored:
+                ++outcome.stored;
+                break;
+            case SaveOutcome::DuplicateBattle:
+                ++outcome.duplicates;
+                break;
+            case SaveOutcome::Failed:
+                return false;
+            }
+        }
+        return true;
+    });
+    if (!outcome.committed)
+        outcome.stored = outcome.duplicates = 0;
+    return outcome;
+}
+
+bool BattleDatabase::remove(const QString& filePath)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(u"DELETE FROM battles WHERE file_path = :path"_s);
+    query.bindValue(u":path"_s, filePath);
+    return query.exec() && query.numRowsAffected() > 0;
+}
+
+bool BattleDatabase::removeAll()
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    return run(query, u"DELETE FROM battles"_s);
+}
+
+QList<BattleSummary> BattleDatabase::summaries() const
+{
+    QList<BattleSummary> result;
+    if (!m_open)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!query.exec(u"SELECT %1 FROM battles ORDER BY id"_s.arg(summaryColumns)))
+        return result;
+    while (query.next())
+        result.append(summaryAt(query));
+    return result;
+}
+
+std::optional<BattleSummary> BattleDatabase::summary(const QString& filePath) const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(u"SELECT %1 FROM battles WHERE file_path = :path"_s.arg(summaryColumns));
+    query.bindValue(u":path"_s, filePath);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return summaryAt(query);
+}
+
+QVariantMap BattleDatabase::replay(const QString& filePath) const
+{
+    if (!m_open)
+        return {};
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(u"SELECT replay FROM battles WHERE file_path = :path"_s);
+    query.bindValue(u":path"_s, filePath);
+    if (!query.exec() || !query.next())
+        return {};
+    return uncompressedReplay(query.value(0).toByteArray());
+}
+
+qsizetype BattleDatabase::count() const
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!query.exec(u"SELECT COUNT(*) FROM battles"_s) || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}

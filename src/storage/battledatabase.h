@@ -1,0 +1,64 @@
+#pragma once
+
+#include "analysis/summary/battlesummary.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+// One SQLite file of stored battles: a row of figures per battle, and beside it the whole parsed replay, compressed,
+// read only when that battle is opened. Each change is one transaction, durable when it returns (write-ahead log,
+// full synchronisation). Not thread-safe: one thread uses one instance.
+class BattleDatabase final
+{
+public:
+    enum class SaveOutcome
+    {
+        Stored,          // a new battle, or a file analysed again under the same path
+        DuplicateBattle, // the same battle is stored already under another path; nothing changed
+        Failed,
+    };
+
+    // Opens (creating when missing) and brings the schema up to date. Unusable (see isOpen) when the file is not an
+    // SQLite database, fails its quick check, or cannot be opened or migrated; the caller decides what to do with it.
+    explicit BattleDatabase(const QString& filePath);
+    ~BattleDatabase();
+    BattleDatabase(const BattleDatabase&) = delete;
+    BattleDatabase& operator=(const BattleDatabase&) = delete;
+
+    bool isOpen() const { return m_open; }
+    QString filePath() const { return m_filePath; }
+
+    SaveOutcome save(const BattleSummary& summary, const QVariantMap& replay);
+    // Several battles in one transaction: all are stored, or none. Duplicates among them are skipped and counted.
+    struct BatchOutcome
+    {
+        bool committed = false;
+        int stored = 0;
+        int duplicates = 0;
+    };
+    BatchOutcome saveAll(const QList<std::pair<BattleSummary, QVariantMap>>& battles);
+    bool remove(const QString& filePath);
+    bool removeAll();
+
+    // Every stored battle's figures, in the order they were first stored.
+    QList<BattleSummary> summaries() const;
+    std::optional<BattleSummary> summary(const QString& filePath) const;
+    // The parsed replay of a stored battle; empty when the path is not stored.
+    QVariantMap replay(const QString& filePath) const;
+    qsizetype count() const;
+
+    // The schema version this code writes; stored in the database's user_version.
+    static int schemaVersion();
+
+private:
+    bool open();
+    bool migrate();
+    SaveOutcome saveOne(const BattleSummary& summary, const QVariantMap& replay);
+
+    QString m_filePath;
+    QString m_connectionName;
+    bool m_open = false;
+};

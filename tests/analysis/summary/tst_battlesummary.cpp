@@ -1,0 +1,98 @@
+#include "analysis/summary/battlesummary.h"
+#include "replay/replayparser.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap parsedReplay(const QString& name)
+{
+    return ReplayParser().parseReplay(QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name));
+}
+
+} // namespace
+
+class TestBattleSummary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void realBattles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("kills");
+        QTest::addColumn<QString>("vehicleTag");
+        QTest::addColumn<int>("tier");
+        QTest::addColumn<bool>("survived");
+        QTest::addColumn<QDateTime>("recordedAt");
+
+        QTest::newRow("1.19 caucasus") << "1-1_19_0_2-37_caucasus-NA-full.wotreplay" << int(BattleResult::Win) << 3175
+                                       << 3 << "usa:A66_M103" << 9 << true
+                                       << QDateTime(QDate(2022, 12, 23), QTime(0, 20, 18));
+        QTest::newRow("without results") << "1-1_18_1_1-115_sweden-NA.wotreplay" << int(BattleResult::Partial) << 4208
+                                         << 2 << "poland:Pl15_60TP_Lewandowskiego" << 10 << false
+                                         << QDateTime(QDate(2022, 10, 22), QTime(23, 8, 7));
+    }
+
+    void realBattles()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, result);
+        QFETCH(int, damage);
+        QFETCH(int, kills);
+        QFETCH(QString, vehicleTag);
+        QFETCH(int, tier);
+        QFETCH(bool, survived);
+        QFETCH(QDateTime, recordedAt);
+        const QVariantMap replay = parsedReplay(file);
+        const BattleSummary summary = summarizeBattle(replay);
+        QCOMPARE(summary.filePath, replay.value(u"filePath"_s).toString());
+        QCOMPARE(int(summary.result), result);
+        QCOMPARE(summary.damage, damage);
+        QCOMPARE(summary.kills, kills);
+        QCOMPARE(summary.vehicleTag, vehicleTag);
+        QCOMPARE(summary.tier, tier);
+        QCOMPARE(summary.survived, survived);
+        QCOMPARE(summary.recordedAt, recordedAt);
+        QCOMPARE(summary.playerName, replay.value(u"playerName"_s).toString());
+        QCOMPARE(summary.mapTag, replay.value(u"mapName"_s).toString());
+        QCOMPARE(summary.arenaUniqueId, replay.value(u"arenaUniqueID"_s).toULongLong());
+        QCOMPARE(summary.arenaUniqueId != 0, summary.result != BattleResult::Partial);
+        QCOMPARE(summary.grade.isEmpty(), summary.result == BattleResult::Partial);
+    }
+
+    void resultFromTheWinningTeam_data()
+    {
+        QTest::addColumn<int>("winnerTeam");
+        QTest::addColumn<int>("result");
+        QTest::newRow("own team") << 1 << int(BattleResult::Win);
+        QTest::newRow("other team") << 2 << int(BattleResult::Loss);
+        QTest::newRow("draw") << 0 << int(BattleResult::Draw);
+    }
+
+    void resultFromTheWinningTeam()
+    {
+        QFETCH(int, winnerTeam);
+        QFETCH(int, result);
+        const QVariantMap personal{{u"1"_s, QVariantMap{{u"accountDBID"_s, 7}, {u"team"_s, 1}, {u"xp"_s, 900}}}};
+        const QVariantMap replay{{u"playerName"_s, u"P"_s},
+                                 {u"playerID"_s, 7},
+                                 {u"playerVehicle"_s, u"ussr-R45_IS-7"_s},
+                                 {u"personal"_s, personal},
+                                 {u"common"_s, QVariantMap{{u"winnerTeam"_s, winnerTeam}}}};
+        const BattleSummary summary = summarizeBattle(replay);
+        QCOMPARE(int(summary.result), result);
+        QCOMPARE(summary.xp, 900);
+        QCOMPARE(summary.team, 1);
+        QVERIFY(summary.survived);
+        QVERIFY(!summary.recordedAt.isValid());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBattleSummary)
+#include "tst_battlesummary.moc"

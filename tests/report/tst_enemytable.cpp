@@ -1,0 +1,114 @@
+#include "report/enemytable.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A battle of the recorder (entity 11, team 1) against one enemy of the given name in an IS-7 (entity 21), whom the
+// player's results list under `enemyKey`; entity 22 is an ally the player hit.
+QVariantMap battleAgainst(const QString& name, const QString& enemyKey = u"(21, 0)"_s)
+{
+    const QVariantMap enemy{{u"damageDealt"_s, 1200},
+                            {u"directHits"_s, 3},
+                            {u"piercings"_s, 2},
+                            {u"spotted"_s, 1},
+                            {u"crits"_s, 0x10010},
+                            {u"damageAssistedRadio"_s, 150},
+                            {u"damageAssistedTrack"_s, 40},
+                            {u"damageReceived"_s, 380},
+                            {u"targetKills"_s, 1}};
+    const QVariantMap ally{{u"directHits"_s, 1}};
+    const QVariantMap recorder{{u"accountDBID"_s, 1},
+                               {u"team"_s, 1},
+                               {u"typeCompDescr"_s, 9505},
+                               {u"details"_s, QVariantMap{{enemyKey, enemy}, {u"(22, 0)"_s, ally}}}};
+    const QVariantMap vehicles{
+        {u"11"_s, QVariantList{QVariantMap{{u"accountDBID"_s, 1}, {u"team"_s, 1}, {u"typeCompDescr"_s, 9505}}}},
+        {u"21"_s, QVariantList{QVariantMap{{u"accountDBID"_s, 2}, {u"team"_s, 2}, {u"typeCompDescr"_s, 7169}}}},
+        {u"22"_s, QVariantList{QVariantMap{{u"accountDBID"_s, 3}, {u"team"_s, 1}, {u"typeCompDescr"_s, 7169}}}}};
+    return {{u"playerID"_s, 1},
+            {u"clientVersionFromXml"_s, u"World of Tanks v.1.19.0.2 #76"_s},
+            {u"personal"_s, QVariantMap{{u"9505"_s, recorder}, {u"avatar"_s, QVariantMap{}}}},
+            {u"vehicles"_s, vehicles},
+            {u"players"_s, QVariantMap{{u"1"_s, QVariantMap{{u"name"_s, u"Recorder"_s}}},
+                                       {u"2"_s, QVariantMap{{u"name"_s, name}}},
+                                       {u"3"_s, QVariantMap{{u"name"_s, u"Ally"_s}}}}}};
+}
+
+} // namespace
+
+class TestEnemyTable final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void headingAndColumns()
+    {
+        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s));
+        QVERIFY(html.startsWith(u"<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
+                                "Бій проти кожного ворога</h2><table"_s));
+        QVERIFY(html.contains(
+            u"<thead><tr><th style='text-align:left;'>Гравець</th><th style='text-align:left;'>Техніка</th>"
+            "<th style='text-align:right;'>Шкода</th><th style='text-align:right;'>Попадання / Пробиття</th>"
+            "<th style='text-align:center;'>Виявлено</th><th style='text-align:right;'>Крити</th>"
+            "<th style='text-align:right;'>Допомога</th><th style='text-align:right;'>Отримано</th>"
+            "<th style='text-align:center;'>Знищено</th></tr></thead>"_s));
+        QVERIFY(html.endsWith(u"</tbody></table>"_s));
+    }
+
+    // One row for the enemy, none for the ally.
+    void rowOfAnEnemy()
+    {
+        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s));
+        QCOMPARE(html.count(u"<tr>"_s), 2);
+        QVERIFY(html.contains(u"<tr><td>Enemy</td><td>IS-7 (X)</td><td style='text-align:right;'>1,200</td>"
+                              "<td style='text-align:right;'>3 / 2</td><td style='text-align:center;'>✔</td>"
+                              "<td style='text-align:right;'>2</td><td style='text-align:right;'>190</td>"
+                              "<td style='text-align:right;'>380</td><td style='text-align:center;'>✔</td></tr>"_s));
+        QVERIFY(!html.contains(u"Ally"_s));
+    }
+
+    void enemyNobodyNames()
+    {
+        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s, u"(99, 0)"_s));
+        QVERIFY(html.contains(u"<tr><td>Невідомий гравець</td><td></td>"_s));
+    }
+
+    void namesAreEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("element") << u"<b>x</b>"_s;
+        QTest::newRow("script") << u"<script>alert(1)</script>"_s;
+        QTest::newRow("entity") << u"&amp;"_s;
+        QTest::newRow("quotes") << u"\"x\" 'y'"_s;
+    }
+
+    void namesAreEscaped()
+    {
+        QFETCH(QString, name);
+        const QString html = EnemyTable::html(battleAgainst(name));
+        const QString escaped = name.toHtmlEscaped();
+        QVERIFY(html.contains(u"<td>"_s + escaped + u"</td>"_s));
+        QVERIFY(!QString(html).remove(escaped).contains(name));
+    }
+
+    void nothingToShow_data()
+    {
+        QTest::addColumn<QVariantMap>("replay");
+        QTest::newRow("no replay") << QVariantMap();
+        QTest::newRow("no results") << QVariantMap{{u"playerID"_s, 1}, {u"playerName"_s, u"Recorder"_s}};
+        QVariantMap onlyAllies = battleAgainst(u"Enemy"_s, u"(11, 0)"_s);
+        QTest::newRow("details of the own team only") << onlyAllies;
+    }
+
+    void nothingToShow()
+    {
+        QFETCH(QVariantMap, replay);
+        QCOMPARE(EnemyTable::html(replay), QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnemyTable)
+#include "tst_enemytable.moc"
