@@ -6,7 +6,7 @@ RUN_DIR      := $(BUILD_DIR)/run
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
+PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
             fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,7 +1,6 @@
-// Times the player profile's recalculation over a store of 1,000 records built from the real replays, next to the
-// bare battle metrics calculation on the same maps that the recalculation has to run anyway.
+// Times the player profile's recalculation over a store of 1,000 battles built from the real replays: reading the
+// battle summaries from the store, grouping them per player, and showing one player.
 
-#include "analysis/metrics/metricscalculator.h"
 #include "benchsupport.h"
 #include "profile/profileaggregation.h"
 #include "storage/databasemanager.h"
@@ -39,14 +38,6 @@ QList<double> bestMilliseconds(const QList<std::function<void()>>& works)
     return best;
 }
 
-QList<QVariantMap> storedReplays(const DatabaseManager& store)
-{
-    QList<QVariantMap> replays;
-    for (const QVariant& record : store.getAllReplays())
-        replays << record.toMap().value("analysisData").toMap();
-    return replays;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -69,48 +60,24 @@ int main(int argc, char* argv[])
     }
 
     {
+        // Imported from an earlier version's store, as a player's first start would.
         DatabaseManager store;
-        const QList<QVariantMap> maps = storedReplays(store);
-        std::printf("Store: %lld records built from %lld replay files\n", static_cast<long long>(maps.size()),
+        store.importLegacyStore();
+        const QList<BattleSummary> summaries = store.battleSummaries();
+        std::printf("Store: %lld battles built from %lld replay files\n", static_cast<long long>(summaries.size()),
                     static_cast<long long>(replays.size()));
 
-        const MetricsCalculator calculator;
         PlayerProfilePage page(&store);
-        // The battle metrics of every record in store order, worked out once, so that the grouping can be timed on
-        // its own (every record names its player, so none is skipped).
-        QList<QVariantMap> metricsInOrder;
-        for (const QVariantMap& replay : maps)
-            metricsInOrder << calculator.calculateMetrics(replay);
         const QList<double> times = bestMilliseconds({
-            [&] {
-                for (const QVariantMap& replay : maps)
-                    calculator.calculateMetrics(replay);
-            },
-            [&] {
-                ProfileAggregation::aggregatePlayers(store.getAllReplays(), [&calculator](const QVariantMap& replay) {
-                    return calculator.calculateMetrics(replay);
-                });
-            },
-            [&] {
-                qsizetype next = 0;
-                ProfileAggregation::aggregatePlayers(store.getAllReplays(),
-                                                     [&](const QVariantMap&) { return metricsInOrder.at(next++); });
-            },
+            [&] { store.battleSummaries(); },
+            [&] { ProfileAggregation::aggregatePlayers(summaries); },
             [&] { page.onTabChanged(0); },
             [&] { page.recalculateAndDisplay(); },
         });
-        const double bare = times.at(0);
-        const double aggregation = times.at(1);
-        const double grouping = times.at(2);
-        const double display = times.at(3);
-        const double recalculation = times.at(4);
-
-        std::printf("  %d bare calculateMetrics calls   %8.2f ms\n", int(maps.size()), bare);
-        std::printf("  aggregatePlayers                %8.2f ms  (%.2f x bare)\n", aggregation, aggregation / bare);
-        std::printf("  grouping alone (metrics known)  %8.2f ms\n", grouping);
-        std::printf("  displaying one player           %8.2f ms\n", display);
-        std::printf("  recalculateAndDisplay()         %8.2f ms  (%.2f x bare; goal <= 1.50 x)\n", recalculation,
-                    recalculation / bare);
+        std::printf("  battleSummaries() from SQLite   %8.2f ms\n", times.at(0));
+        std::printf("  aggregatePlayers                %8.2f ms\n", times.at(1));
+        std::printf("  displaying one player           %8.2f ms\n", times.at(2));
+        std::printf("  recalculateAndDisplay()         %8.2f ms\n", times.at(3));
     }
     QDir(folder).removeRecursively();
     return 0;

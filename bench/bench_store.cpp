@@ -1,36 +1,35 @@
-// A store of 1,000 battles built from the real replays: start-up load, adding one
-// record, profile recalculation and peak memory, each next to its bare floor.
+// A store of many battles built from the real replays (10,000 by default; the first argument sets another count):
+// building it, opening it, reading the battle list, opening one battle, adding one more, recalculating the profile,
+// importing a replays.json of the earlier versions, and peak memory, each next to a bare floor where one exists.
+#include "analysis/summary/battlesummary.h"
 #include "benchsupport.h"
+#include "storage/battledatabase.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-constexpr int records = 1000;
+constexpr int defaultBattles = 10000;
+constexpr int batchSize = 500;
+constexpr int legacyRecords = 300;
 constexpr int repeatCount = 5;
 
 double bestMs(const std::function<void()>& work, int repeats = repeatCount)
 {
     return BenchSupport::bestMilliseconds(work, repeats);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 long peakMemoryMiB()
@@ -40,9 +39,61 @@ long peakMemoryMiB()
     return usage.ru_maxrss / 1024;
 }
 
-void row(const char* what, double ms, const char* floorWhat, double floorMs)
+void row(const char* what, double ms, const char* floorWhat = nullptr, double floorMs = 0)
 {
+    if (!floorWhat) {
+        std::printf("%-34s %9.2f ms\n", what, ms);
+        return;
+    }
     std::printf("%-34s %9.2f ms   %-30s %9.2f ms   ratio %.2f\n", what, ms, floorWhat, floorMs, ms / floorMs);
+}
+
+// Copy `index` of the real replays, as a battle of its own: its own path and arena id.
+std::pair<BattleSummary, QVariantMap> battleCopy(const QList<QVariantMap>& replays, int index)
+{
+    QVariantMap replay = replays.at(index % replays.size());
+    const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(index, 5, 10, QLatin1Char('0'));
+    replay.insert(QStringLiteral("filePath"), path);
+    replay.insert(QStringLiteral("arenaUniqueID"), qulonglong(index + 1));
+    BattleSummary summary = summarizeBattle(replay);
+    summary.filePath = path;
+    return {summary, replay};
+}
+
+double buildStore(const QString& path, const QList<QVariantMap>& replays, int battles)
+{
+    BattleDatabase database(path);
+    QList<std::pair<BattleSummary, QVariantMap>> batch;
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < battles; ++i) {
+        batch.append(battleCopy(replays, i));
+        if (batch.size() == batchSize || i + 1 == battles) {
+            database.saveAll(batch);
+            batch.clear();
+        }
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double bareSummaryQuery(const QString& path)
+{
+    double ms = 0;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bare"));
+        database.setDatabaseName(path);
+        database.open();
+        ms = bestMs([&] {
+            QSqlQuery query(database);
+            query.setForwardOnly(true);
+            query.exec(
+                QStringLiteral("SELECT file_path, player_name, map_name, vehicle_name, damage, xp FROM battles"));
+            while (query.next()) {
+            }
+        });
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bare"));
+    return ms;
 }
 
 } // namespace
@@ -55,55 +106,65 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
+    const int battles = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : defaultBattles;
 
     const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
     if (replays.isEmpty()) {
         std::fprintf(stderr, "no replays in %s\n", VARNHOLT_REPLAYS_DIR);
         return 1;
     }
-
-    // The file that 1,000 saves would leave, written in one go.
     QString storePath;
     {
         DatabaseManager empty;
         storePath = empty.storeFilePath();
     }
-    const QByteArray fileBytes = BenchSupport::storeFileOf(replays, records);
-    if (!BenchSupport::writeFile(storePath, fileBytes))
-        return 1;
-    std::printf("store: %d records, %.1f MiB\n", records, fileBytes.size() / 1048576.0);
+    // The steps of storing one battle, on the largest replay.
+    const QVariantMap largest = *std::max_element(replays.cbegin(), replays.cend(), [](const auto& a, const auto& b) {
+        return a.value(QStringLiteral("shot_events")).toList().size() <
+               b.value(QStringLiteral("shot_events")).toList().size();
+    });
+    QByteArray json;
+    row("  summarizeBattle", bestMs([&] { summarizeBattle(largest); }));
+    row("  replay to compact JSON",
+        bestMs([&] { json = QJsonDocument::fromVariant(largest).toJson(QJsonDocument::Compact); }));
+    row("  qCompress of that JSON", bestMs([&] { qCompress(json); }));
+    std::printf("  (JSON %.0f KiB, compressed %.0f KiB)\n", json.size() / 1024.0, qCompress(json).size() / 1024.0);
 
-    const double bareParse = bestMs([&] { QJsonDocument::fromJson(fileBytes); });
-    const double load = bestMs([&] { DatabaseManager store; }, 3);
-    row("start-up load", load, "QJsonDocument::fromJson", bareParse);
+    const double built = buildStore(storePath, replays, battles);
+    std::printf("store: %d battles, %.1f MiB\n", battles, QFileInfo(storePath).size() / 1048576.0);
+    row("building, per battle", built / battles);
 
+    row("start-up (open, check, migrate)", bestMs([] { DatabaseManager store; }, 3));
     DatabaseManager store;
-    const QVariantMap extra = replays.first();
+    row("battleSummaries (the list)", bestMs([&] { store.battleSummaries(); }), "bare SELECT of six columns",
+        bareSummaryQuery(storePath));
+    const QString middle = QStringLiteral("/replays/battle-%1.wotreplay").arg(battles / 2, 5, 10, QLatin1Char('0'));
+    row("getReplayData (open one battle)", bestMs([&] { store.getReplayData(middle); }));
+
     int added = 0;
-    const double addOne =
-        bestMs([&] { store.saveReplayData(QStringLiteral("/replays/extra-%1.wotreplay").arg(added++), extra); });
-    const QByteArray grown = readAll(storePath);
-    const QString plainPath = dataHome.filePath(QStringLiteral("plain.json"));
-    const double plainWrite = bestMs([&] {
-        QFile file(plainPath);
-        file.open(QIODevice::WriteOnly);
-        file.write(grown);
-    });
-    row("saveReplayData (one more record)", addOne, "plain QFile::write", plainWrite);
-    // The store syncs its file to disk before replacing the old one, so a power cut
-    // cannot leave it empty; this is the floor of that durable write.
-    const double durableWrite = bestMs([&] {
-        QFile file(plainPath);
-        file.open(QIODevice::WriteOnly);
-        file.write(grown);
-        file.flush();
-        fsync(file.handle());
-    });
-    row("saveReplayData (one more record)", addOne, "QFile::write + fsync", durableWrite);
+    row("saveReplayData (one more battle)", bestMs([&] {
+            auto [summary, replay] = battleCopy(replays, battles + added++);
+            store.saveReplayData(summary.filePath, replay);
+        }));
 
     PlayerProfilePage page(&store);
-    const double recalculation = bestMs([&] { page.recalculateAndDisplay(); });
-    std::printf("%-34s %9.2f ms\n", "profile recalculation", recalculation);
+    row("profile recalculation", bestMs([&] { page.recalculateAndDisplay(); }));
+
+    // The migration of an earlier version's store.
+    QTemporaryDir legacyHome;
+    qputenv("XDG_DATA_HOME", legacyHome.path().toUtf8());
+    {
+        DatabaseManager fresh;
+        BenchSupport::writeFile(fresh.legacyStorePath(), BenchSupport::storeFileOf(replays, legacyRecords));
+    }
+    DatabaseManager migrating;
+    QElapsedTimer timer;
+    timer.start();
+    const DatabaseManager::LegacyImport imported = migrating.importLegacyStore();
+    std::printf("replays.json import: %lld battles, %lld duplicates\n", static_cast<long long>(imported.battles),
+                static_cast<long long>(imported.duplicates));
+    row("replays.json import, per record", timer.nsecsElapsed() / 1e6 / legacyRecords);
+
     std::printf("%-34s %9ld MiB\n", "peak memory (RSS)", peakMemoryMiB());
     return 0;
 }

@@ -48,8 +48,8 @@ inline QList<QVariantMap> parsedRealReplays()
     return replays;
 }
 
-// The bytes that `count` saves of the replays in turn, each under its own path, leave
-// in replays.json; written in one go instead of by `count` rewrites of a growing file.
+// The replays.json of an earlier version after `count` saves of the replays in turn, each a battle of its own (its own
+// path and arena id).
 inline QByteArray storeFileOf(const QList<QVariantMap>& replays, int count)
 {
     QList<QByteArray> records;
@@ -58,6 +58,7 @@ inline QByteArray storeFileOf(const QList<QVariantMap>& replays, int count)
         QVariantMap replay = replays.at(i % replays.size());
         const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 4, 10, QLatin1Char('0'));
         replay.insert(QStringLiteral("filePath"), path);
+        replay.insert(QStringLiteral("arenaUniqueID"), qulonglong(i + 1));
         records << StoreFile::serialiseRecord(
             {{QStringLiteral("filePath"), path}, {QStringLiteral("analysisData"), replay}});
     }

@@ -2,6 +2,7 @@
 
 #include "app/settingsdialog.h"
 #include "app/shelltexts.h"
+#include "app/storeopening.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
@@ -35,6 +36,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The store comes first, so that both pages find it loaded.
     m_store = new DatabaseManager(this);
+    StoreOpening::prepare(*m_store, this);
     setMenuBar(createMenuBar());
     setCentralWidget(createCentralArea());
 

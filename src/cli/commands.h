@@ -9,3 +9,4 @@ int runMetricsCommand(const QStringList& arguments);
 int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
 int runVehicleCommand(const QStringList& arguments);
+int runExportStoreCommand(const QStringList& arguments);

@@ -23,6 +23,7 @@ const std::array commandTable{
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
+    Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
 };
 
 // The readers' diagnostics would mix with the one-line errors on standard error;

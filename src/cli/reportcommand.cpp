@@ -26,7 +26,7 @@ bool writeHtml(const QString& html, const QString& filePath)
 } // namespace
 
 // report FILE --html OUT: the report string as the analysis page hands it to its view.
-// report FILE --pdf OUT: that string printed the way the page's PDF export prints.
+// report FILE --pdf OUT: the report printed for paper, as the page's PDF export prints it.
 // The replay is parsed afresh; one the page would refuse fails with the page's message.
 int runReportCommand(const QStringList& arguments)
 {
@@ -42,16 +42,14 @@ int runReportCommand(const QStringList& arguments)
         CliOutput::printError(ReportTexts::unusableReplay);
         return 1;
     }
-    const QString html = ReplayReport::buildHtml(replay);
-
     if (arguments.at(1) == pdfOption) {
-        if (!ReportPdf::printHtml(html, outputFile)) {
+        if (!ReportPdf::printReport(replay, outputFile)) {
             CliOutput::printError(ReportTexts::exportFailedText.arg(outputFile));
             return 1;
         }
         return 0;
     }
-    if (!writeHtml(html, outputFile)) {
+    if (!writeHtml(ReplayReport::buildHtml(replay), outputFile)) {
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
         return 1;
     }

@@ -1,131 +1,119 @@
 #include "profile/profileaggregation.h"
 
-#include "analysis/metrics/metrickeys.h"
-#include "analysis/metrics/replayidentity.h"
-#include "replay/replaykeys.h"
+#include <algorithm>
 
 namespace ProfileAggregation {
 
 namespace {
 
 constexpr qsizetype recentBattlesKept = 30;
+constexpr int unknownTier = 0;
 
-const QString analysisDataKey = QStringLiteral("analysisData");
-const QString partialKey = QStringLiteral("partial");
+const QString unknownMap = QStringLiteral("Unknown");
+const QString unknownClass = QStringLiteral("unknown");
 
-struct BattleFigures
+bool isWon(const BattleSummary& battle)
 {
-    double damage = 0.0;
-    double experience = 0.0;
-    bool won = false;
-};
+    return battle.result == BattleResult::Win;
+}
 
-void addTotals(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
+void addTotals(PlayerStats& stats, const BattleSummary& battle)
 {
     stats.totalDamage += battle.damage;
-    stats.totalAssisted += metrics.value(MetricKeys::damageAssisted).toDouble();
-    stats.totalBlocked += metrics.value(MetricKeys::damageBlockedByArmor).toDouble();
-    stats.totalKills += metrics.value(MetricKeys::kills).toDouble();
-    stats.totalSpotted += metrics.value(MetricKeys::spotted).toDouble();
-    stats.totalExperience += battle.experience;
-    stats.totalCredits += metrics.value(MetricKeys::credits).toDouble();
-    if (metrics.value(MetricKeys::deathReason, -1).toInt() == -1)
+    stats.totalAssisted += battle.assisted;
+    stats.totalBlocked += battle.blocked;
+    stats.totalKills += battle.kills;
+    stats.totalSpotted += battle.spotted;
+    stats.totalExperience += battle.xp;
+    stats.totalCredits += battle.credits;
+    stats.maxDamage = std::max(stats.maxDamage, double(battle.damage));
+    if (battle.survived)
         ++stats.survived;
-    if (battle.damage > stats.maxDamage)
-        stats.maxDamage = battle.damage;
-    if (battle.won)
+    if (isWon(battle))
         ++stats.wins;
 }
 
-void addClass(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
+void addClass(PlayerStats& stats, const BattleSummary& battle)
 {
-    const QString vehicleClass = metrics.value(MetricKeys::vehicleType).toString();
-    if (vehicleClass.isEmpty() || vehicleClass == QLatin1String("unknown"))
+    const QString& vehicleClass = battle.vehicleClass;
+    if (vehicleClass.isEmpty() || vehicleClass == unknownClass)
         return;
     ++stats.battlesByClass[vehicleClass];
     stats.damageByClass[vehicleClass] += battle.damage;
-    stats.experienceByClass[vehicleClass] += battle.experience;
-    if (battle.won)
+    stats.experienceByClass[vehicleClass] += battle.xp;
+    if (isWon(battle))
         ++stats.winsByClass[vehicleClass];
 }
 
-void addMap(PlayerStats& stats, const QVariantMap& replay, const BattleFigures& battle)
+void addMap(PlayerStats& stats, const BattleSummary& battle)
 {
-    // Grouped by the name the map list gives the arena, whatever the recorder's client language was.
-    const QString map = ReplayIdentity::mapName(replay, QStringLiteral("Unknown"));
+    // The summary names the map from the map list, so one arena is one group whatever the recorder's client language.
+    const QString map = battle.mapName.isEmpty() ? unknownMap : battle.mapName;
     ++stats.battlesByMap[map];
-    if (battle.won)
+    if (isWon(battle))
         ++stats.winsByMap[map];
     stats.damageByMap[map] += battle.damage;
 }
 
-void addTierAndVehicle(PlayerStats& stats, const QVariantMap& metrics, const BattleFigures& battle)
+void addTier(PlayerStats& stats, const BattleSummary& battle)
 {
-    const QString tier = metrics.value(MetricKeys::vehicleTier, QStringLiteral("Unknown")).toString();
-    if (tier != QLatin1String("Unknown")) {
-        ++stats.battlesByTier[tier];
-        stats.damageByTier[tier] += battle.damage;
-    }
-    const QString vehicle = metrics.value(MetricKeys::cleanVehicleName).toString();
-    if (!vehicle.isEmpty())
-        ++stats.battlesByVehicle[vehicle];
+    if (battle.tier == unknownTier)
+        return;
+    const QString tier = QString::number(battle.tier);
+    ++stats.battlesByTier[tier];
+    stats.damageByTier[tier] += battle.damage;
 }
 
-void addRecent(PlayerStats& stats, const BattleFigures& battle)
+void addVehicle(PlayerStats& stats, const BattleSummary& battle)
 {
-    stats.recentWins.append(battle.won ? 1.0 : 0.0);
+    if (!battle.vehicleName.isEmpty())
+        ++stats.battlesByVehicle[battle.vehicleName];
+}
+
+void addRecent(PlayerStats& stats, const BattleSummary& battle)
+{
+    stats.recentWins.append(isWon(battle) ? 1.0 : 0.0);
     if (stats.recentWins.size() > recentBattlesKept)
         stats.recentWins.removeFirst();
 }
 
 // Played, so the vehicle counts; without results nothing else does.
-void addPartialBattle(PlayerStats& stats, const QVariantMap& replay)
+void addPartialBattle(PlayerStats& stats, const BattleSummary& battle)
 {
     ++stats.partialBattles;
-    const QString vehicle = ReplayIdentity::recorderVehicle(replay).name;
-    if (!vehicle.isEmpty())
-        ++stats.battlesByVehicle[vehicle];
+    addVehicle(stats, battle);
+}
+
+void addBattleWithResults(PlayerStats& stats, const BattleSummary& battle)
+{
+    ++stats.battles;
+    addTotals(stats, battle);
+    addClass(stats, battle);
+    addMap(stats, battle);
+    addTier(stats, battle);
+    addVehicle(stats, battle);
+    addRecent(stats, battle);
 }
 
 } // namespace
 
-bool isWin(int playerTeam, int winnerTeam)
+void addBattle(PlayerStats& stats, const BattleSummary& battle)
 {
-    return winnerTeam != 0 && playerTeam == winnerTeam;
+    if (battle.result == BattleResult::Partial)
+        addPartialBattle(stats, battle);
+    else
+        addBattleWithResults(stats, battle);
 }
 
-void addBattle(PlayerStats& stats, const QVariantMap& replay, const QVariantMap& metrics)
-{
-    const int team = metrics.value(MetricKeys::team).toInt();
-    const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(QStringLiteral("winnerTeam")).toInt();
-    const BattleFigures battle{metrics.value(MetricKeys::totalDamageDealt).toDouble(),
-                               metrics.value(MetricKeys::xp).toDouble(), isWin(team, winnerTeam)};
-    ++stats.battles;
-    addTotals(stats, metrics, battle);
-    addClass(stats, metrics, battle);
-    addMap(stats, replay, battle);
-    addTierAndVehicle(stats, metrics, battle);
-    addRecent(stats, battle);
-}
-
-QMap<QString, PlayerStats> aggregatePlayers(const QVariantList& records, const MetricsFunction& metricsOf)
+QMap<QString, PlayerStats> aggregatePlayers(const QList<BattleSummary>& battles)
 {
     QMap<QString, PlayerStats> players;
-    for (const QVariant& record : records) {
-        // Implicitly shared copies: the stored maps are never duplicated.
-        const QVariantMap fields = record.toMap();
-        const QVariantMap replay = fields.value(analysisDataKey).toMap();
-        if (replay.isEmpty())
+    for (const BattleSummary& battle : battles) {
+        if (battle.playerName.isEmpty())
             continue;
-        const QString name = replay.value(ReplayKeys::playerName).toString();
-        if (name.isEmpty())
-            continue;
-        PlayerStats& stats = players[name];
-        stats.name = name;
-        if (fields.value(partialKey).toBool())
-            addPartialBattle(stats, replay);
-        else
-            addBattle(stats, replay, metricsOf(replay));
+        PlayerStats& stats = players[battle.playerName];
+        stats.name = battle.playerName;
+        addBattle(stats, battle);
     }
     return players;
 }

@@ -14,6 +14,7 @@ inline const QString vehicles = QStringLiteral("vehicles");
 inline const QString mapName = QStringLiteral("mapName");
 inline const QString mapDisplayName = QStringLiteral("mapDisplayName");
 inline const QString serverName = QStringLiteral("serverName");
+inline const QString dateTime = QStringLiteral("dateTime"); // the recorder's local time, "dd.MM.yyyy HH:mm:ss"
 inline const QString clientVersionFromXml = QStringLiteral("clientVersionFromXml");
 inline const QString clientVersionFromExe = QStringLiteral("clientVersionFromExe");
 inline const QString personal = QStringLiteral("personal");

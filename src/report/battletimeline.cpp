@@ -4,6 +4,7 @@
 #include "replay/replaykeys.h"
 #include "replay/shotevent.h"
 #include "replay/shoteventkeys.h"
+#include "report/reportlook.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -14,10 +15,11 @@ namespace BattleTimeline {
 
 namespace {
 
+// %1 is the medium's quiet-notice style.
 const QString noShotEventsNotice =
-    QStringLiteral("<p style='color:#c0cbdc;'><i>Детальний звіт про постріли не знайдено в цьому реплеї.</i></p>");
+    QStringLiteral("<p style='%1'><i>Детальний звіт про постріли не знайдено в цьому реплеї.</i></p>");
 const QString noDamageEventsNotice =
-    QStringLiteral("<p style='color:#c0cbdc;'><i>У цьому бою не зафіксовано жодної події, що завдала шкоди.</i></p>");
+    QStringLiteral("<p style='%1'><i>У цьому бою не зафіксовано жодної події, що завдала шкоди.</i></p>");
 
 const QString styleElement =
     QStringLiteral("\n        <style>\n"
@@ -36,6 +38,22 @@ const QString styleElement =
                    "            .kill { font-weight: bold; color: #ff7b7b; }\n"
                    "            .vehicle { color: #9aa7b8; }\n"
                    "        </style>\n    ");
+// Paper: dark text on white, the same classes in darker shades of the screen's colours, and a smaller type so that
+// most events take one line.
+const QString paperStyleElement =
+    QStringLiteral("<style>"
+                   ".timeline-table { width: 100%; border-collapse: collapse; margin-top: 4px; font-size: 8.5pt; }"
+                   ".timeline-table th, .timeline-table td { padding: 3px 5px; text-align: left; "
+                   "border-bottom: 1px solid #d5dbe5; }"
+                   ".timeline-table th { color: #1f4e8c; font-weight: 600; background-color: #eef2f8; }"
+                   ".damage-dealt { color: #8a5d00; font-weight: 600; }"
+                   ".damage-received { color: #b3261e; font-weight: 600; }"
+                   ".no-damage { color: #666666; }"
+                   ".friendly-fire { background-color: #fbe3e3; }"
+                   ".crit { font-style: italic; color: #9c2a1c; }"
+                   ".kill { font-weight: bold; color: #b22222; }"
+                   ".vehicle { color: #555555; }"
+                   "</style>");
 const QString tableStart =
     QStringLiteral("<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
                    "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>");
@@ -140,17 +158,17 @@ QString formatEventTime(float seconds)
     return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString buildHtml(const QVariantMap& replay)
+QString buildHtml(const QVariantMap& replay, ReportMedium medium)
 {
     if (!replay.contains(ReplayKeys::shotEvents))
-        return noShotEventsNotice;
+        return noShotEventsNotice.arg(reportLook(medium).quietNotice);
     const QVariantList events = replay.value(ReplayKeys::shotEvents).toList();
     if (events.isEmpty())
-        return noDamageEventsNotice;
+        return noDamageEventsNotice.arg(reportLook(medium).quietNotice);
 
     const QString playerName = replay.value(ReplayKeys::playerName).toString();
     const VehicleNames vehicles = vehicleNamesOf(replay);
-    QString html = styleElement + tableStart;
+    QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + tableStart;
     for (const QVariant& event : events)
         html += rowHtml(event.toMap(), playerName, vehicles);
     html += tableEnd;

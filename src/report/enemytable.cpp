@@ -37,12 +37,12 @@ QString rowHtml(const EnemyEncounter& enemy)
 
 } // namespace
 
-QString html(const QVariantMap& replay)
+QString html(const QVariantMap& replay, ReportMedium medium)
 {
     const QList<EnemyEncounter> enemies = enemyResults(replay);
     if (enemies.isEmpty())
         return {};
-    QString text = ReportTable::sectionHeading(heading) + ReportTable::open(columns);
+    QString text = ReportTable::sectionHeading(heading, medium) + ReportTable::open(columns, medium);
     for (const EnemyEncounter& enemy : enemies)
         text += rowHtml(enemy);
     return text + ReportTable::close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/reportmedium.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -9,6 +11,6 @@ namespace EnemyTable {
 
 // The section of the report; empty when the replay has no battle results or no enemy the player dealt with. Names
 // from the replay are escaped.
-QString html(const QVariantMap& replay);
+QString html(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace EnemyTable

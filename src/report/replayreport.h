@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/reportmedium.h"
+
 #include <QString>
 #include <QVariantMap>
 
@@ -16,11 +18,13 @@ bool isUsable(const QVariantMap& parsedReplay);
 
 // Runs metrics, behaviour analysis and recommendations, in that order, on the
 // given stage objects and returns the report document for the replay. A battle
-// without results gets the partial document, from the recording alone.
+// without results gets the partial document, from the recording alone. The
+// medium picks the look: the page's view, or paper for the PDF.
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
-                  const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender);
+                  const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender,
+                  ReportMedium medium = ReportMedium::Screen);
 
 // The same with stage objects of its own, for callers without a page.
-QString buildHtml(const QVariantMap& replay);
+QString buildHtml(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace ReplayReport

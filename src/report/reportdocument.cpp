@@ -9,6 +9,7 @@
 #include "report/battletimeline.h"
 #include "report/enemytable.h"
 #include "report/reportfragments.h"
+#include "report/reportlook.h"
 #include "report/scoreboard.h"
 
 #include <QLocale>
@@ -32,22 +33,26 @@ struct StatCard
     QString label;
     const QString& metricsKey;
     NumberForm form;
-    QString colour;
+    AccentColour colour;
 };
 
+const AccentColour damageColour{QStringLiteral("#ffd166"), QStringLiteral("#8a5d00")};
+const AccentColour killsColour{QStringLiteral("#ff7b7b"), QStringLiteral("#b22222")};
+const AccentColour assistanceColour{QStringLiteral("#7be495"), QStringLiteral("#1e7b34")};
+const AccentColour blockedColour{QStringLiteral("#a0aaff"), QStringLiteral("#3949ab")};
+
 const StatCard statCards[] = {
-    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, QStringLiteral("#ffd166")},
-    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, QStringLiteral("#ff7b7b")},
-    {QStringLiteral("Допомога команді"), MetricKeys::damageAssisted, NumberForm::Grouped, QStringLiteral("#7be495")},
-    {QStringLiteral("Заблоковано шкоди"), MetricKeys::damageBlockedByArmor, NumberForm::Grouped,
-     QStringLiteral("#a0aaff")},
+    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, damageColour},
+    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, killsColour},
+    {QStringLiteral("Допомога команді"), MetricKeys::damageAssisted, NumberForm::Grouped, assistanceColour},
+    {QStringLiteral("Заблоковано шкоди"), MetricKeys::damageBlockedByArmor, NumberForm::Grouped, blockedColour},
 };
 
 // A battle without results has only what the stream shows.
 const StatCard partialStatCards[] = {
-    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, QStringLiteral("#ffd166")},
-    {QStringLiteral("Отримано шкоди"), MetricKeys::damageReceived, NumberForm::Grouped, QStringLiteral("#ff8888")},
-    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, QStringLiteral("#ff7b7b")},
+    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, damageColour},
+    {QStringLiteral("Отримано шкоди"), MetricKeys::damageReceived, NumberForm::Grouped, OutcomeColours::defeat},
+    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, killsColour},
 };
 
 // A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
@@ -102,6 +107,8 @@ struct Sources
     const QVariantMap& metrics;
     const QVariantMap& behaviour;
     const QStringList& recommendations;
+    ReportMedium medium;
+    const ReportLook& look = reportLook(medium);
     const QLocale english{QLocale::English};
 };
 
@@ -120,7 +127,7 @@ QString vehicleText(const QVariantMap& metrics)
 
 void appendGeneral(QString& html, const Sources& sources)
 {
-    html += generalHeading + generalListOpen;
+    html += generalHeading.arg(sources.look.generalHeading) + generalListOpen;
     html += playerLine.arg(replayText(sources, ReplayKeys::playerName));
     html += serverLine.arg(replayText(sources, ReplayKeys::serverName, notAvailable));
     html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
@@ -130,16 +137,18 @@ void appendGeneral(QString& html, const Sources& sources)
     const int winnerTeam = valueOf(valueOf(sources.replay, ReplayKeys::common).toMap(), ReplayKeys::winnerTeam).toInt();
     const int team = valueOf(sources.metrics, MetricKeys::team).toInt();
     if (winnerTeam != 0 && team != 0)
-        html += resultLine.arg(winnerTeam == team ? victory : defeat);
+        html += resultLine.arg(winnerTeam == team ? victory.arg(OutcomeColours::victory.on(sources.medium))
+                                                  : defeat.arg(OutcomeColours::defeat.on(sources.medium)));
     html += listClose;
 }
 
 void appendCards(QString& html, const Sources& sources, std::span<const StatCard> cards)
 {
-    html += resultsHeading + cardsOpen;
+    html += resultsHeading.arg(sources.look.resultsHeading) + sources.look.cardsOpen;
     for (const StatCard& card : cards)
-        appendStatCard(html, card.label, sources.figure(card.metricsKey, card.form), card.colour);
-    html += divClose;
+        appendStatCard(html, card.label, sources.figure(card.metricsKey, card.form), card.colour.on(sources.medium),
+                       sources.medium);
+    html += sources.look.cardsClose;
 }
 
 QString clanText(const QVariantMap& entry)
@@ -191,7 +200,7 @@ QString achievementsText(const Sources& sources)
 
 void appendCombat(QString& html, const Sources& sources)
 {
-    html += combatHeading + listOpen;
+    html += combatHeading.arg(sources.look.sectionHeading) + listOpen;
     html += shotsLine.arg(sources.plain(MetricKeys::shots), sources.plain(MetricKeys::hits),
                           sources.plain(MetricKeys::piercings));
     html += potentialDamageLine.arg(sources.grouped(MetricKeys::potentialDamageReceived));
@@ -202,7 +211,7 @@ void appendCombat(QString& html, const Sources& sources)
 
 void appendEconomy(QString& html, const Sources& sources)
 {
-    html += economyHeading + listOpen;
+    html += economyHeading.arg(sources.look.sectionHeading) + listOpen;
     html += xpLine.arg(sources.grouped(MetricKeys::xp), sources.grouped(MetricKeys::originalXP));
     html += creditsLine.arg(sources.grouped(MetricKeys::credits), sources.grouped(MetricKeys::originalCredits));
     html += freeXpLine.arg(sources.grouped(MetricKeys::freeXP));
@@ -211,9 +220,9 @@ void appendEconomy(QString& html, const Sources& sources)
 
 void appendKeyMetrics(QString& html, const Sources& sources)
 {
-    html += keyMetricsHeading;
+    html += keyMetricsHeading.arg(sources.look.sectionHeading);
     if (sources.metrics.isEmpty()) {
-        html += noMetricsNotice;
+        html += noMetricsNotice.arg(sources.look.shortfallNotice);
         return;
     }
     html += listOpen;
@@ -224,9 +233,9 @@ void appendKeyMetrics(QString& html, const Sources& sources)
     html += listClose;
 }
 
-void appendWeaknesses(QString& html, const QVariantMap& weaknesses)
+void appendWeaknesses(QString& html, const QVariantMap& weaknesses, const ReportLook& look)
 {
-    html += weaknessHeading + listOpen;
+    html += weaknessHeading.arg(look.subHeading) + listOpen;
     html += overallRatingLine.arg(textOf(weaknesses, BehaviorKeys::overallRating));
     for (const KeyedFragment& list : weaknessLists) {
         const QStringList items = valueOf(weaknesses, list.key).toStringList();
@@ -240,18 +249,18 @@ void appendWeaknesses(QString& html, const QVariantMap& weaknesses)
     html += listClose;
 }
 
-void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis)
+void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis, const ReportLook& look)
 {
-    html += mapHeading + listOpen;
+    html += mapHeading.arg(look.subHeading) + listOpen;
     // The map name is the replay's own text, passed through by the behaviour analysis.
     html += mapNameLine.arg(textOf(mapAnalysis, BehaviorKeys::mapName).toHtmlEscaped());
     html += mapTypeLine.arg(textOf(mapAnalysis, BehaviorKeys::mapType));
     html += listClose;
 }
 
-void appendPrediction(QString& html, const QVariantMap& prediction)
+void appendPrediction(QString& html, const QVariantMap& prediction, const ReportLook& look)
 {
-    html += predictionHeading + listOpen;
+    html += predictionHeading.arg(look.subHeading) + listOpen;
     for (const KeyedFragment& line : predictionLines)
         html += line.fragment.arg(textOf(prediction, line.key));
     html += listClose;
@@ -259,33 +268,33 @@ void appendPrediction(QString& html, const QVariantMap& prediction)
 
 void appendBehaviour(QString& html, const Sources& sources)
 {
-    html += behaviourHeading;
+    html += behaviourHeading.arg(sources.look.sectionHeading);
     if (sources.hasDataError()) {
-        html += analysisFailedNotice;
+        html += analysisFailedNotice.arg(sources.look.failureNotice);
         return;
     }
     const QVariantMap& behaviour = sources.behaviour;
     if (behaviour.isEmpty())
         return;
 
-    html += overallHeading + listOpen;
+    html += overallHeading.arg(sources.look.subHeading) + listOpen;
     html += gradeLine.arg(sources.grade());
     html += behaviourLine.arg(textOf(behaviour, BehaviorKeys::detailedBehavior));
     html += listClose;
     if (behaviour.contains(BehaviorKeys::weaknessAnalysis))
-        appendWeaknesses(html, valueOf(behaviour, BehaviorKeys::weaknessAnalysis).toMap());
+        appendWeaknesses(html, valueOf(behaviour, BehaviorKeys::weaknessAnalysis).toMap(), sources.look);
     if (behaviour.contains(BehaviorKeys::mapAnalysis))
-        appendMapAnalysis(html, valueOf(behaviour, BehaviorKeys::mapAnalysis).toMap());
+        appendMapAnalysis(html, valueOf(behaviour, BehaviorKeys::mapAnalysis).toMap(), sources.look);
     if (behaviour.contains(BehaviorKeys::performancePrediction))
-        appendPrediction(html, valueOf(behaviour, BehaviorKeys::performancePrediction).toMap());
+        appendPrediction(html, valueOf(behaviour, BehaviorKeys::performancePrediction).toMap(), sources.look);
 }
 
 // A data error suppresses the list even when the recommender returned remarks.
 void appendRecommendations(QString& html, const Sources& sources)
 {
-    html += recommendationsHeading;
+    html += recommendationsHeading.arg(sources.look.sectionHeading);
     if (sources.recommendations.isEmpty() || sources.hasDataError()) {
-        html += noRecommendationsNotice;
+        html += noRecommendationsNotice.arg(sources.look.quietNotice);
         return;
     }
     html += listOpen;
@@ -296,25 +305,35 @@ void appendRecommendations(QString& html, const Sources& sources)
 
 void appendTimeline(QString& html, const Sources& sources)
 {
-    html += timelineHeading + BattleTimeline::buildHtml(sources.replay);
+    html +=
+        timelineHeading.arg(sources.look.sectionHeading) + BattleTimeline::buildHtml(sources.replay, sources.medium);
+}
+
+// The medium's style sheet, the frame, the title and the panel that the sections go in.
+QString documentOpen(const ReportLook& look)
+{
+    return look.styleSheet + frameOpen.arg(look.frame) + title.arg(look.titleRow, look.title) +
+           panelOpen.arg(look.panel);
 }
 
 } // namespace
 
-void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour)
+void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour,
+                    ReportMedium medium)
 {
-    html += cardLabel.arg(label);
-    html += cardValue.arg(colour, value);
+    const ReportLook& look = reportLook(medium);
+    html += look.cardLabel.arg(label);
+    html += look.cardValue.arg(colour, value);
 }
 
 QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
-                  const QStringList& recommendations)
+                  const QStringList& recommendations, ReportMedium medium)
 {
-    const Sources sources{replay, metrics, behaviour, recommendations};
-    QString html = frameOpen + title + panelOpen;
+    const Sources sources{replay, metrics, behaviour, recommendations, medium};
+    QString html = documentOpen(sources.look);
     appendGeneral(html, sources);
-    html += Scoreboard::html(sources.replay);
-    html += EnemyTable::html(sources.replay);
+    html += Scoreboard::html(sources.replay, medium);
+    html += EnemyTable::html(sources.replay, medium);
     appendCards(html, sources, statCards);
     appendClanAndTeam(html, sources);
     appendCombat(html, sources);
@@ -327,16 +346,16 @@ QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const Q
     return html;
 }
 
-QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics)
+QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics, ReportMedium medium)
 {
     const QVariantMap noBehaviour;
     const QStringList noRecommendations;
-    const Sources sources{replay, metrics, noBehaviour, noRecommendations};
-    QString html = frameOpen + title + panelOpen + partialBattleNotice;
+    const Sources sources{replay, metrics, noBehaviour, noRecommendations, medium};
+    QString html = documentOpen(sources.look) + partialBattleNotice.arg(sources.look.partialBattleBanner);
     appendGeneral(html, sources);
     appendCards(html, sources, partialStatCards);
     appendClanAndTeam(html, sources);
-    html += partialSectionsNotice;
+    html += partialSectionsNotice.arg(sources.look.quietNotice);
     appendTimeline(html, sources);
     html += divClose + divClose;
     return html;

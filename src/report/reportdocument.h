@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/reportmedium.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -13,15 +15,19 @@ namespace ReportDocument {
 // recommendations and the battle timeline. Texts that come from the replay
 // file (names of player, server, map, clan and unknown vehicles) are
 // HTML-escaped; the recommendations are HTML already and go in as they are.
+// The medium picks the look (ReportLook); the content is the same on both.
 QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
-                  const QStringList& recommendations);
+                  const QStringList& recommendations, ReportMedium medium = ReportMedium::Screen);
 
 // The document for a battle whose recording ended before the results: a line saying so, the general information
 // from the first block, the cards of RecordedBattle::metrics (damage dealt and received, kills), clan and team, one
 // line on why the other sections are missing, and the battle timeline.
-QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics);
+QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics,
+                         ReportMedium medium = ReportMedium::Screen);
 
-// Appends one result card: the label with a colon, then the value in the colour.
-void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour);
+// Appends one result card: on screen the label with a colon, then the value in the colour; on paper one cell of
+// the cards' row, the label over the value.
+void appendStatCard(QString& html, const QString& label, const QString& value, const QString& colour,
+                    ReportMedium medium = ReportMedium::Screen);
 
 } // namespace ReportDocument

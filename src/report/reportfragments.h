@@ -3,23 +3,19 @@
 #include <QString>
 
 // The fixed HTML fragments of the replay report, in document order. Each %N is
-// filled by one QString::arg call, so a value never re-enters the template.
+// filled by one QString::arg call, so a value never re-enters the template. A
+// style attribute's value comes from the medium's ReportLook (report/reportlook.h).
 namespace ReportFragments {
 
-inline const QString frameOpen =
-    QStringLiteral("<div style='font-family:Segoe UI, Roboto, sans-serif; color:#e6eef6;'>");
-inline const QString title =
-    QStringLiteral("<div style='display:flex; align-items:center; gap:12px;'><h1 style='margin:0; "
-                   "font-size:20px;'>📄 Звіт про аналіз реплею</h1></div>");
-inline const QString panelOpen = QStringLiteral("<div style='margin-top:10px; padding:12px; background:#141414; "
-                                                "border:1px solid #2b2b2b; border-radius:8px;'>");
+inline const QString frameOpen = QStringLiteral("<div style='%1'>");
+inline const QString title = QStringLiteral("<div style='%1'><h1 style='%2'>📄 Звіт про аналіз реплею</h1></div>");
+inline const QString panelOpen = QStringLiteral("<div style='%1'>");
 inline const QString divClose = QStringLiteral("</div>");
 inline const QString listClose = QStringLiteral("</ul>");
 inline const QString notAvailable = QStringLiteral("N/A");
 
 // General information
-inline const QString generalHeading =
-    QStringLiteral("<h2 style='margin:6px 0 8px 0; font-size:16px; color:#9fc4ff;'>Загальна інформація про бій</h2>");
+inline const QString generalHeading = QStringLiteral("<h2 style='%1'>Загальна інформація про бій</h2>");
 inline const QString generalListOpen = QStringLiteral("<ul style='margin:0 0 8px 18px; line-height: 1.65;'>");
 inline const QString playerLine = QStringLiteral("<li><b>Гравець:</b> %1</li>");
 inline const QString serverLine = QStringLiteral("<li><b>Сервер:</b> %1</li>");
@@ -27,40 +23,26 @@ inline const QString mapLine = QStringLiteral("<li><b>Карта:</b> %1</li>");
 inline const QString vehicleLine = QStringLiteral("<li><b>Техніка:</b> %1</li>");
 inline const QString vehicleWithTier = QStringLiteral("%1 (рівень %2)");
 inline const QString resultLine = QStringLiteral("<li><b>Результат бою:</b> %1</li>");
-inline const QString victory = QStringLiteral("<span style='color:#88ff88; font-weight:600;'>Перемога</span>");
-inline const QString defeat = QStringLiteral("<span style='color:#ff8888; font-weight:600;'>Поразка</span>");
+// %1 is the outcome's colour (OutcomeColours).
+inline const QString victory = QStringLiteral("<span style='color:%1; font-weight:600;'>Перемога</span>");
+inline const QString defeat = QStringLiteral("<span style='color:%1; font-weight:600;'>Поразка</span>");
 
 // Player results
-inline const QString resultsHeading =
-    QStringLiteral("<h2 style='margin: 16px 0 12px 0; font-size: 18px; color: #9fc4ff;'>Результати гравця</h2>");
-inline const QString cardsOpen =
-    QStringLiteral("<div style='display: flex; flex-direction: column; gap: 36px; align-items: flex-start;'>");
-inline const QString cardLabel =
-    QStringLiteral("<div style='font-size: 17px; font-weight: 600; color: #cfd9ff; background: #181818; padding: 8px "
-                   "14px; border-radius: 8px; display: inline-block; box-shadow: 0 0 6px rgba(0,0,0,0.5);'>%1:</div>");
-inline const QString cardValue = QStringLiteral(
-    "<div style='font-size: 40px; font-weight: 800; color: %1; background: #0f0f0f; padding: 14px 28px; "
-    "border-radius: 12px; margin-top: 6px; margin-bottom: 12px; display: inline-block; box-shadow: inset 0 0 10px "
-    "rgba(0,0,0,0.7); text-align: center;'>%2</div>");
+// The cards themselves are laid out by the medium's ReportLook.
+inline const QString resultsHeading = QStringLiteral("<h2 style='%1'>Результати гравця</h2>");
 
 // Clan and team
 inline const QString noClan = QStringLiteral("Немає");
 inline const QString clanTeamLine =
     QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> %2</p>");
 
-// The combat, economy, key-figure, behaviour and recommendation sections share one heading and one list style.
-inline const QString combatHeading =
-    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Бойова ефективність</h2>");
-inline const QString economyHeading =
-    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Економіка та досвід</h2>");
-inline const QString keyMetricsHeading =
-    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Ключові метрики ефективності</h2>");
-inline const QString behaviourHeading = QStringLiteral(
-    "<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Детальний аналіз ігрової поведінки</h2>");
-inline const QString recommendationsHeading =
-    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Персональні рекомендації</h2>");
-inline const QString timelineHeading =
-    QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Хронологія бою</h2>");
+// The combat, economy, key-figure, behaviour and recommendation sections share one heading style and one list style.
+inline const QString combatHeading = QStringLiteral("<h2 style='%1'>Бойова ефективність</h2>");
+inline const QString economyHeading = QStringLiteral("<h2 style='%1'>Економіка та досвід</h2>");
+inline const QString keyMetricsHeading = QStringLiteral("<h2 style='%1'>Ключові метрики ефективності</h2>");
+inline const QString behaviourHeading = QStringLiteral("<h2 style='%1'>Детальний аналіз ігрової поведінки</h2>");
+inline const QString recommendationsHeading = QStringLiteral("<h2 style='%1'>Персональні рекомендації</h2>");
+inline const QString timelineHeading = QStringLiteral("<h2 style='%1'>Хронологія бою</h2>");
 inline const QString listOpen = QStringLiteral("<ul style='margin-left:18px; line-height: 1.65;'>");
 
 // Combat efficiency
@@ -80,7 +62,7 @@ inline const QString freeXpLine = QStringLiteral("<li><b>Вільний досв
 
 // Key metrics
 inline const QString noMetricsNotice =
-    QStringLiteral("<p style='color:#ffd966;'>Недостатньо даних для розрахунку ключових метрик.</p>");
+    QStringLiteral("<p style='%1'>Недостатньо даних для розрахунку ключових метрик.</p>");
 inline const QString accuracyLine = QStringLiteral("<li><b>Точність стрільби:</b> %1</li>");
 inline const QString penetrationLine = QStringLiteral("<li><b>Ефективність пробиття:</b> %1</li>");
 inline const QString damagePerPenetrationLine = QStringLiteral("<li><b>Середня шкода за пробиття:</b> %1</li>");
@@ -88,25 +70,21 @@ inline const QString contributionLine = QStringLiteral("<li><b>Сумарний 
 
 // Behaviour analysis
 inline const QString analysisFailedNotice =
-    QStringLiteral("<p style='color:#ffcc00;'><b>Не вдалося провести детальний аналіз...</b></p>");
-inline const QString overallHeading =
-    QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Загальна оцінка</h3>");
+    QStringLiteral("<p style='%1'><b>Не вдалося провести детальний аналіз...</b></p>");
+inline const QString overallHeading = QStringLiteral("<h3 style='%1'>Загальна оцінка</h3>");
 inline const QString gradeLine = QStringLiteral("<li><b>Оцінка ефективності:</b> %1</li>");
 inline const QString behaviourLine = QStringLiteral("<li><b>Детальний опис поведінки:</b> %1</li>");
-inline const QString weaknessHeading =
-    QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Аналіз слабких місць</h3>");
+inline const QString weaknessHeading = QStringLiteral("<h3 style='%1'>Аналіз слабких місць</h3>");
 inline const QString overallRatingLine = QStringLiteral("<li><b>Загальна оцінка:</b> %1</li>");
 inline const QString primaryWeaknessesHeading = QStringLiteral("<li><b>Основні слабкі місця:</b></li>");
 inline const QString secondaryWeaknessesHeading = QStringLiteral("<li><b>Другорядні слабкі місця:</b></li>");
 inline const QString improvementAreasHeading = QStringLiteral("<li><b>Рекомендації для покращення:</b></li>");
 inline const QString nestedListOpen = QStringLiteral("<ul style='margin-left: 20px;'>");
 inline const QString listItem = QStringLiteral("<li>%1</li>");
-inline const QString mapHeading = QStringLiteral(
-    "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🗺️ Аналіз карти</h3>");
+inline const QString mapHeading = QStringLiteral("<h3 style='%1'>🗺️ Аналіз карти</h3>");
 inline const QString mapNameLine = QStringLiteral("<li><b>Назва карти:</b> %1</li>");
 inline const QString mapTypeLine = QStringLiteral("<li><b>Тип карти:</b> %1</li>");
-inline const QString predictionHeading = QStringLiteral(
-    "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🔮 Прогнозування продуктивності</h3>");
+inline const QString predictionHeading = QStringLiteral("<h3 style='%1'>🔮 Прогнозування продуктивності</h3>");
 inline const QString winProbabilityLine = QStringLiteral("<li><b>Ймовірність перемоги:</b> %1</li>");
 inline const QString expectedDamageLine = QStringLiteral("<li><b>Очікувана шкода:</b> %1</li>");
 inline const QString riskLevelLine = QStringLiteral("<li><b>Рівень ризику:</b> %1</li>");
@@ -114,15 +92,13 @@ inline const QString strategyLine = QStringLiteral("<li><b>Рекомендов�
 
 // Personal recommendations
 inline const QString recommendationItem = QStringLiteral("<li> %1</li>");
-inline const QString noRecommendationsNotice =
-    QStringLiteral("<p style='color:#c0cbdc;'>Рекомендації не сформовано.</p>");
+inline const QString noRecommendationsNotice = QStringLiteral("<p style='%1'>Рекомендації не сформовано.</p>");
 
 // A battle without results: the line at the top, and why the sections that need the results are missing.
 inline const QString partialBattleNotice =
-    QStringLiteral("<p style='margin:8px 0; padding:8px 12px; background:#3a2a10; color:#ffd9a0; font-weight:600;'>"
-                   "Бій без результатів: запис завершився до кінця бою</p>");
+    QStringLiteral("<p style='%1'>Бій без результатів: запис завершився до кінця бою</p>");
 inline const QString partialSectionsNotice = QStringLiteral(
-    "<p style='color:#c0cbdc;'><i>Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують "
+    "<p style='%1'><i>Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують "
     "результатів бою, яких у записі немає; шкоду і знищення пораховано з самого запису, тож шкода по цілях поза "
     "полем зору гравця в них не врахована.</i></p>");
 

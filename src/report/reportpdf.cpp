@@ -1,27 +1,187 @@
 #include "report/reportpdf.h"
 
+#include "analysis/metrics/replayidentity.h"
+#include "replay/replaykeys.h"
+#include "report/emojipictures.h"
+#include "report/replayreport.h"
+#include "report/reportpages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPen>
 #include <QPrinter>
+#include <QStringList>
 #include <QTextDocument>
+#include <QTextOption>
 
 namespace ReportPdf {
 
-bool printHtml(const QString& html, const QString& filePath)
+namespace {
+
+constexpr qreal marginMillimetres = 15;
+// The footer's share of the printable area, below the report.
+constexpr qreal footerMillimetres = 9;
+constexpr qreal millimetresPerInch = 25.4;
+constexpr qreal cssPixelsPerInch = 96;
+constexpr qreal bodyPointSize = 10;
+constexpr qreal footerPointSize = 8;
+constexpr qreal footerRulePoints = 0.5;
+constexpr qreal pointsPerInch = 72;
+// Pulled in from each cut, in CSS pixels: a line that touches a cut is then drawn on its own page only.
+constexpr qreal cutInset = 0.05;
+
+const QString pageNumberText = QStringLiteral("Сторінка %1 з %2");
+const QString battleLineSeparator = QStringLiteral(" · ");
+// Debian's "make run" installs DejaVu; Windows has Segoe UI. Qt takes glyphs it lacks (emoji) from other fonts.
+const QStringList paperFamilies{QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")};
+const QColor footerInk(0x44, 0x44, 0x44);
+const QColor footerRule(0xb0, 0xb8, 0xc4);
+
+QFont paperFont(qreal pointSize)
+{
+    QFont font;
+    font.setFamilies(paperFamilies);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+// The printable area in the painter's coordinates (printer dots, origin at its top-left corner), split into the
+// report's body and the footer below it, and how many dots make one CSS pixel of the report's layout.
+struct Sheet
+{
+    QRectF body;
+    QRectF footer;
+    qreal dotsPerCssPixel = 1;
+};
+
+Sheet sheetOf(const QPrinter& printer)
+{
+    const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
+    const qreal footerHeight = footerMillimetres * printer.resolution() / millimetresPerInch;
+    Sheet sheet;
+    sheet.body = QRectF(0, 0, printable.width(), printable.height() - footerHeight);
+    sheet.footer = QRectF(0, sheet.body.bottom(), printable.width(), footerHeight);
+    sheet.dotsPerCssPixel = printer.resolution() / cssPixelsPerInch;
+    return sheet;
+}
+
+// The document is laid out in CSS pixels whatever the screen, so the HTML's lengths and type sizes keep their
+// sizes on paper; the painter scales the pixels to the printer's dots.
+QImage cssPixelDevice()
+{
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = qRound(cssPixelsPerInch / millimetresPerInch * 1000);
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    return device;
+}
+
+void prepareDocument(QTextDocument& document, QImage& layoutDevice, const QString& html, qreal width)
+{
+    document.documentLayout()->setPaintDevice(&layoutDevice);
+    // Unhinted advances, so that the layout's line breaks are the ones the printed glyphs need.
+    document.setUseDesignMetrics(true);
+    // Break lines between words only. With Qt's default, which may also break inside a word, a table takes a single
+    // letter as the narrowest a column can be, and a crowded table cuts names and headings in the middle.
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
+    document.setDocumentMargin(0);
+    document.setDefaultFont(paperFont(bodyPointSize));
+    document.setHtml(html);
+    EmojiPictures::replaceEmoji(document);
+    // The width last: the whole document is then laid out once, after the edits. Laid out before them, Qt's
+    // relayout of the edited document can leave a later block (a heading) with no lines at all.
+    document.setTextWidth(width);
+}
+
+void drawBand(QPainter& painter, QTextDocument& document, const ReportPages::Band& band, qreal atY)
+{
+    painter.save();
+    painter.translate(0, atY - band.top);
+    document.drawContents(&painter, QRectF(0, band.top + cutInset, document.textWidth(), band.height() - 2 * cutInset));
+    painter.restore();
+}
+
+void drawBody(QPainter& painter, QTextDocument& document, const ReportPages::Page& page, const Sheet& sheet)
+{
+    painter.save();
+    painter.scale(sheet.dotsPerCssPixel, sheet.dotsPerCssPixel);
+    qreal bodyTop = 0;
+    if (!page.repeatedHeader.isEmpty()) {
+        drawBand(painter, document, page.repeatedHeader, 0);
+        bodyTop = page.repeatedHeader.height();
+    }
+    drawBand(painter, document, page.body, bodyTop);
+    painter.restore();
+}
+
+// A hairline across the footer's top, the battle on the left, the page number on the right. Drawn in printer dots:
+// the type sizes are points of the printer itself.
+void drawFooter(QPainter& painter, const QRectF& footer, const QString& battle, const QString& pageNumber,
+                qreal dotsPerPoint)
+{
+    painter.save();
+    const qreal ruleY = footer.top() + footer.height() / 3;
+    painter.setPen(QPen(footerRule, footerRulePoints * dotsPerPoint));
+    painter.drawLine(QPointF(footer.left(), ruleY), QPointF(footer.right(), ruleY));
+    painter.setPen(footerInk);
+    painter.setFont(paperFont(footerPointSize));
+    const QRectF textArea(footer.left(), ruleY, footer.width(), footer.bottom() - ruleY);
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, battle);
+    painter.drawText(textArea, Qt::AlignRight | Qt::AlignVCenter, pageNumber);
+    painter.restore();
+}
+
+} // namespace
+
+bool printHtml(const QString& html, const QString& battleLine, const QString& filePath)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(filePath);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    printer.setDocName(battleLine);
+    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 
+    // Opening the painter opens the file: a folder that is missing or read-only fails here.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+
+    const Sheet sheet = sheetOf(printer);
+    QImage layoutDevice = cssPixelDevice();
     QTextDocument document;
-    document.setDefaultFont(QFont(QStringLiteral("Segoe UI"), 10));
-    document.setHtml(html);
-    document.print(&printer);
-    // QTextDocument::print is silent about an output file it could not open;
-    // the printer remembers it.
-    return printer.printerState() != QPrinter::Error;
+    prepareDocument(document, layoutDevice, html, sheet.body.width() / sheet.dotsPerCssPixel);
+    const QList<ReportPages::Page> pages = ReportPages::paginate(document, sheet.body.height() / sheet.dotsPerCssPixel);
+
+    const qreal dotsPerPoint = printer.resolution() / pointsPerInch;
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        if (index > 0 && !printer.newPage())
+            return false;
+        drawBody(painter, document, pages.at(index), sheet);
+        drawFooter(painter, sheet.footer, battleLine, pageNumberText.arg(index + 1).arg(pages.size()), dotsPerPoint);
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool printReport(const QVariantMap& replay, const QString& filePath)
+{
+    return printHtml(ReplayReport::buildHtml(replay, ReportMedium::Print), battleLine(replay), filePath);
+}
+
+QString battleLine(const QVariantMap& replay)
+{
+    QStringList parts{ReplayIdentity::mapName(replay), replay.value(ReplayKeys::dateTime).toString()};
+    parts.removeAll(QString());
+    return parts.join(battleLineSeparator);
 }
 
 } // namespace ReportPdf

@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
-// Printing of the report document to a PDF file.
+// Printing of the replay report to a PDF file: the paper look of the report (ReportMedium::Print), not the screen's.
 namespace ReportPdf {
 
-// Prints the HTML as a high-resolution PDF with 15 mm margins on every side and
-// 10-point "Segoe UI" for text without a size of its own; page size and
-// orientation are the printer's defaults. Returns false when the file could not
-// be written (missing or read-only folder). Needs a QGuiApplication.
-bool printHtml(const QString& html, const QString& filePath);
+// Prints the report of a parsed replay: A4 portrait, 15 mm margins, and at the foot of every page the battle
+// (battleLine) and "Сторінка N з M". Returns false when the file could not be written (missing or read-only
+// folder). Needs a QGuiApplication.
+bool printReport(const QVariantMap& replay, const QString& filePath);
+
+// The same for a document already built for paper, with the footer's battle line given. The pages are cut between
+// lines and table rows, never right after a heading, and a table that runs over pages repeats its header row at the
+// top of each (ReportPages). Lengths in the HTML are CSS pixels (1/96 inch), type sizes best given in points.
+bool printHtml(const QString& html, const QString& battleLine, const QString& filePath);
+
+// The battle as the footer names it: the map (ReplayIdentity::mapName) and the recorder's "dateTime",
+// "Перевал · 15.03.2023 20:14:33"; whichever is missing is left out.
+QString battleLine(const QVariantMap& replay);
 
 } // namespace ReportPdf

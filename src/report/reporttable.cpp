@@ -1,6 +1,7 @@
 #include "report/reporttable.h"
 
 #include "analysis/metrics/tiernumerals.h"
+#include "report/reportlook.h"
 #include "report/reporttablestyle.h"
 
 #include <QLocale>
@@ -45,22 +46,22 @@ QString dataCell(const QString& text, Alignment alignment)
 
 } // namespace
 
-QString sectionHeading(const QString& text)
+QString sectionHeading(const QString& text, ReportMedium medium)
 {
-    return sectionHeadingTemplate.arg(ReportTableStyle::sectionHeading, text);
+    return sectionHeadingTemplate.arg(reportLook(medium).sectionHeading, text);
 }
 
-QString groupHeading(const QString& text, const QString& colour)
+QString groupHeading(const QString& text, const QString& colour, ReportMedium medium)
 {
-    return groupHeadingTemplate.arg(ReportTableStyle::groupHeading.arg(colour), text);
+    return groupHeadingTemplate.arg(reportLook(medium).groupHeading.arg(colour), text);
 }
 
-QString open(const QList<Column>& columns)
+QString open(const QList<Column>& columns, ReportMedium medium)
 {
     QString headerCells;
     for (const Column& column : columns)
         headerCells += headerCellTemplate.arg(alignmentStyle(column.alignment), column.title);
-    return tableOpenTemplate.arg(ReportTableStyle::table, headerCells);
+    return tableOpenTemplate.arg(reportLook(medium).table, headerCells);
 }
 
 QString close()
@@ -68,12 +69,12 @@ QString close()
     return tableClose;
 }
 
-QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis)
+QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis, ReportMedium medium)
 {
     QString cells;
     for (qsizetype i = 0; i < columns.size(); ++i)
         cells += dataCell(texts.value(i), columns[i].alignment);
-    return emphasis == RowEmphasis::Highlighted ? styledRowTemplate.arg(ReportTableStyle::highlightedRow, cells)
+    return emphasis == RowEmphasis::Highlighted ? styledRowTemplate.arg(reportLook(medium).highlightedRow, cells)
                                                 : plainRowTemplate.arg(cells);
 }
 

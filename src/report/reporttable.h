@@ -1,11 +1,13 @@
 #pragma once
 
+#include "report/reportmedium.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The HTML of the report's tables: headings, a header row from a list of columns, rows of plain texts. The look comes
-// from ReportTableStyle.
+// from ReportTableStyle and the medium's ReportLook.
 namespace ReportTable {
 
 enum class Alignment
@@ -22,12 +24,12 @@ struct Column
 };
 
 // A section heading of the report, as <h2>.
-QString sectionHeading(const QString& text);
+QString sectionHeading(const QString& text, ReportMedium medium = ReportMedium::Screen);
 // A group's heading inside a section, as <h3> in the given colour.
-QString groupHeading(const QString& text, const QString& colour);
+QString groupHeading(const QString& text, const QString& colour, ReportMedium medium = ReportMedium::Screen);
 
 // The table's opening and its header row, then </tbody></table> to close it.
-QString open(const QList<Column>& columns);
+QString open(const QList<Column>& columns, ReportMedium medium = ReportMedium::Screen);
 QString close();
 
 enum class RowEmphasis
@@ -37,7 +39,8 @@ enum class RowEmphasis
 };
 
 // One row: the texts in column order, each escaped, so a text from the replay shows as text ("<b>" -> "&lt;b&gt;").
-QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis = RowEmphasis::Plain);
+QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis = RowEmphasis::Plain,
+            ReportMedium medium = ReportMedium::Screen);
 
 // "M103 (IX)"; the name alone when the tier is unknown (0).
 QString vehicleWithTier(const QString& name, int tier);

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/replayidentity.h"
 #include "replay/replaykeys.h"
+#include "report/reportlook.h"
 #include "report/reporttable.h"
 
 #include <algorithm>
@@ -30,11 +31,11 @@ const QString destroyedMark = u"✘"_s;
 struct Outcome
 {
     QString text;
-    QString colour;
+    AccentColour colour;
 };
-const Outcome victoryOutcome{u"перемога"_s, u"#88ff88"_s};
-const Outcome defeatOutcome{u"поразка"_s, u"#ff8888"_s};
-const Outcome drawOutcome{u"нічия"_s, u"#c0cbdc"_s};
+const Outcome victoryOutcome{u"перемога"_s, OutcomeColours::victory};
+const Outcome defeatOutcome{u"поразка"_s, OutcomeColours::defeat};
+const Outcome drawOutcome{u"нічия"_s, OutcomeColours::draw};
 
 QString playerNameOf(const QVariantMap& player)
 {
@@ -61,7 +62,7 @@ Row rowOf(const QVariantMap& entry, const QVariantMap& players, const VehicleIde
     return row;
 }
 
-QString rowHtml(const Row& row)
+QString rowHtml(const Row& row, ReportMedium medium)
 {
     const QStringList texts{row.player,
                             row.clan,
@@ -72,8 +73,8 @@ QString rowHtml(const Row& row)
                             ReportTable::groupedNumber(row.blocked),
                             ReportTable::groupedNumber(row.xp),
                             row.survived ? survivedMark : destroyedMark};
-    return ReportTable::row(columns, texts,
-                            row.recorder ? ReportTable::RowEmphasis::Highlighted : ReportTable::RowEmphasis::Plain);
+    return ReportTable::row(
+        columns, texts, row.recorder ? ReportTable::RowEmphasis::Highlighted : ReportTable::RowEmphasis::Plain, medium);
 }
 
 const Outcome& outcomeOf(const Team& team, int winnerTeam)
@@ -118,19 +119,20 @@ QList<Team> teams(const QVariantMap& replay)
     return result;
 }
 
-QString html(const QVariantMap& replay)
+QString html(const QVariantMap& replay, ReportMedium medium)
 {
     const QList<Team> battleTeams = teams(replay);
     if (battleTeams.isEmpty())
         return {};
     const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
-    QString text = ReportTable::sectionHeading(heading);
+    QString text = ReportTable::sectionHeading(heading, medium);
     for (const Team& team : battleTeams) {
         const Outcome& outcome = outcomeOf(team, winnerTeam);
-        text += ReportTable::groupHeading(teamHeading.arg(QString::number(team.number), outcome.text), outcome.colour);
-        text += ReportTable::open(columns);
+        text += ReportTable::groupHeading(teamHeading.arg(QString::number(team.number), outcome.text),
+                                          outcome.colour.on(medium), medium);
+        text += ReportTable::open(columns, medium);
         for (const Row& row : team.rows)
-            text += rowHtml(row);
+            text += rowHtml(row, medium);
         text += ReportTable::close();
     }
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/reportmedium.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -34,6 +36,6 @@ struct Team
 QList<Team> teams(const QVariantMap& replay);
 
 // The scoreboard section of the report; empty when there is nothing to show. Names and clans are escaped.
-QString html(const QVariantMap& replay);
+QString html(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace Scoreboard

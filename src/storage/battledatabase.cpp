@@ -30,7 +30,9 @@ const QList<QStringList> migrations = {
         "player_id INTEGER NOT NULL DEFAULT 0, "
         "server TEXT NOT NULL DEFAULT '', "
         "map_tag TEXT NOT NULL DEFAULT '', "
+        "map_name TEXT NOT NULL DEFAULT '', "
         "vehicle_tag TEXT NOT NULL DEFAULT '', "
+        "vehicle_name TEXT NOT NULL DEFAULT '', "
         "tier INTEGER NOT NULL DEFAULT 0, "
         "vehicle_class TEXT NOT NULL DEFAULT '', "
         "team INTEGER NOT NULL DEFAULT 0, "
@@ -55,7 +57,7 @@ const QList<QStringList> migrations = {
 
 const QString summaryColumns =
     u"file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, server, map_tag, "
-    "vehicle_tag, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
+    "map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
     "penetrations, xp, credits, survived, grade"_s;
 
 struct ResultName
@@ -110,21 +112,29 @@ QVariant arenaIdValue(quint64 arenaUniqueId)
     return arenaUniqueId == 0 ? QVariant(QMetaType::fromType<qint64>()) : QVariant(qint64(arenaUniqueId));
 }
 
+// A null QString binds as NULL; the text columns hold "" for nothing.
+QString text(const QString& value)
+{
+    return value.isNull() ? u""_s : value;
+}
+
 void bindSummary(QSqlQuery& query, const BattleSummary& summary)
 {
-    query.bindValue(u":file_path"_s, summary.filePath);
+    query.bindValue(u":file_path"_s, text(summary.filePath));
     query.bindValue(u":file_size"_s, summary.fileSize);
     query.bindValue(u":file_mtime"_s, summary.fileModified.isValid() ? summary.fileModified.toMSecsSinceEpoch() : 0);
     query.bindValue(u":arena_unique_id"_s, arenaIdValue(summary.arenaUniqueId));
     query.bindValue(u":recorded_at"_s, summary.recordedAt.isValid() ? summary.recordedAt.toString(Qt::ISODate)
                                                                     : QVariant(QMetaType::fromType<QString>()));
-    query.bindValue(u":player_name"_s, summary.playerName);
+    query.bindValue(u":player_name"_s, text(summary.playerName));
     query.bindValue(u":player_id"_s, qint64(summary.playerId));
-    query.bindValue(u":server"_s, summary.server);
-    query.bindValue(u":map_tag"_s, summary.mapTag);
-    query.bindValue(u":vehicle_tag"_s, summary.vehicleTag);
+    query.bindValue(u":server"_s, text(summary.server));
+    query.bindValue(u":map_tag"_s, text(summary.mapTag));
+    query.bindValue(u":map_name"_s, text(summary.mapName));
+    query.bindValue(u":vehicle_tag"_s, text(summary.vehicleTag));
+    query.bindValue(u":vehicle_name"_s, text(summary.vehicleName));
     query.bindValue(u":tier"_s, summary.tier);
-    query.bindValue(u":vehicle_class"_s, summary.vehicleClass);
+    query.bindValue(u":vehicle_class"_s, text(summary.vehicleClass));
     query.bindValue(u":team"_s, summary.team);
     query.bindValue(u":result"_s, nameOf(summary.result));
     query.bindValue(u":damage"_s, summary.damage);
@@ -138,7 +148,7 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":xp"_s, summary.xp);
     query.bindValue(u":credits"_s, summary.credits);
     query.bindValue(u":survived"_s, summary.survived ? 1 : 0);
-    query.bindValue(u":grade"_s, summary.grade);
+    query.bindValue(u":grade"_s, text(summary.grade));
 }
 
 // Reads the columns of summaryColumns, in that order.
@@ -157,7 +167,9 @@ BattleSummary summaryAt(const QSqlQuery& query)
     summary.playerId = quint64(next().toLongLong());
     summary.server = next().toString();
     summary.mapTag = next().toString();
+    summary.mapName = next().toString();
     summary.vehicleTag = next().toString();
+    summary.vehicleName = next().toString();
     summary.tier = next().toInt();
     summary.vehicleClass = next().toString();
     summary.team = next().toInt();

@@ -1,5 +1,6 @@
 #include "storage/databasemanager.h"
 
+#include "storage/battledatabase.h"
 #include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
 #include "storage/storerecordkeys.h"
@@ -8,16 +9,47 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// The records of a store file, or nothing when it is not a JSON array.
-std::optional<QVariantList> readRecords(const QByteArray& bytes)
+const QString databaseFileName = u"varnholt.sqlite"_s;
+const QString legacyFileName = u"replays.json"_s;
+// SQLite's companions of a database in write-ahead-log mode.
+const QString writeAheadLog = u"-wal"_s;
+const QStringList databaseCompanions{writeAheadLog, u"-shm"_s};
+// The first bytes of every SQLite database file.
+const QByteArray sqliteHeader("SQLite format 3", 16);
+
+QString utcStamp()
 {
+    return QDateTime::currentDateTimeUtc().toString(u"yyyyMMdd-HHmmss"_s);
+}
+
+// path + suffix + "-<UTC date>", with a counter when that name is taken already.
+QString asideName(const QString& path, const QString& suffix)
+{
+    const QString base = path + suffix + utcStamp();
+    QString candidate = base;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + u"-%1"_s.arg(n);
+    return candidate;
+}
+
+// The records of a replays.json file, or nothing when it is not a JSON array.
+std::optional<QVariantList> readLegacyRecords(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
     if (std::optional<QVariantList> records = readJsonArray(bytes))
         return records;
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
@@ -26,17 +58,23 @@ std::optional<QVariantList> readRecords(const QByteArray& bytes)
     return document.array().toVariantList();
 }
 
-QString pathOf(const QVariant& record)
+// A file that does not even start as SQLite is kept aside before SQLite opens it, which could touch its companions.
+bool startsAsSqlite(const QString& path)
 {
-    return record.toMap().value(StoreRecordKeys::filePath).toString();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(sqliteHeader.size()) == sqliteHeader;
 }
 
-QVariantMap makeRecord(const QString& filePath, const QVariantMap& analysisData, StoredBattle kind)
+BattleSummary summaryOfFile(const QString& filePath, const QVariantMap& replay)
 {
-    QVariantMap record{{StoreRecordKeys::filePath, filePath}, {StoreRecordKeys::analysisData, analysisData}};
-    if (kind == StoredBattle::Partial)
-        record.insert(StoreRecordKeys::partial, true);
-    return record;
+    BattleSummary summary = summarizeBattle(replay);
+    summary.filePath = filePath;
+    const QFileInfo file(filePath);
+    if (file.exists()) {
+        summary.fileSize = file.size();
+        summary.fileModified = file.lastModified().toUTC();
+    }
+    return summary;
 }
 
 } // namespace
@@ -45,135 +83,169 @@ DatabaseManager::DatabaseManager(QObject* parent)
     : QObject(parent)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    m_filePath = folder + QDir::separator() + QStringLiteral("replays.json");
+    m_filePath = QDir(folder).filePath(databaseFileName);
+    m_legacyPath = QDir(folder).filePath(legacyFileName);
     if (!QDir().mkpath(folder))
         qDebug() << "Failed to create application data directory.";
-    loadFromFile();
+    openDatabase();
 }
 
-QVariantList DatabaseManager::getAllReplays() const
+DatabaseManager::~DatabaseManager() = default;
+
+void DatabaseManager::openDatabase()
 {
-    return m_records;
+    const bool existed = QFileInfo::exists(m_filePath);
+    // SQLite may fold in or drop the write-ahead log of a damaged database while it tries to open it; a copy taken
+    // first keeps the log for the files kept aside.
+    const QString logCopy = m_filePath + writeAheadLog + u".before-open"_s;
+    QFile::remove(logCopy);
+    if (existed && !startsAsSqlite(m_filePath)) {
+        keepDamagedDatabaseAside(QString());
+    } else {
+        if (QFileInfo::exists(m_filePath + writeAheadLog))
+            QFile::copy(m_filePath + writeAheadLog, logCopy);
+        m_database = std::make_unique<BattleDatabase>(m_filePath);
+        if (m_database->isOpen() || !existed) {
+            QFile::remove(logCopy);
+            if (!m_database->isOpen())
+                m_openingNotice = OpeningNotice::StoreUnavailable;
+            return;
+        }
+        keepDamagedDatabaseAside(logCopy);
+    }
+    m_database = std::make_unique<BattleDatabase>(m_filePath);
+    m_openingNotice = m_database->isOpen() ? OpeningNotice::DamagedStoreKeptAside : OpeningNotice::StoreUnavailable;
+}
+
+void DatabaseManager::keepDamagedDatabaseAside(const QString& logCopy)
+{
+    // The connection must be closed before its files move.
+    m_database.reset();
+    const QString kept = asideName(m_filePath, u".corrupt-"_s);
+    if (!QFile::rename(m_filePath, kept)) {
+        qWarning() << "Could not keep the unusable store aside as" << kept;
+        return;
+    }
+    qWarning() << "Unusable store kept as" << kept;
+    m_keptAsidePath = kept;
+    for (const QString& companion : databaseCompanions) {
+        if (QFileInfo::exists(m_filePath + companion) && !QFile::rename(m_filePath + companion, kept + companion))
+            qWarning() << "Could not keep" << m_filePath + companion << "aside";
+    }
+    if (!logCopy.isEmpty() && QFileInfo::exists(logCopy) && !QFileInfo::exists(kept + writeAheadLog))
+        QFile::rename(logCopy, kept + writeAheadLog);
+    QFile::remove(logCopy);
+}
+
+QList<BattleSummary> DatabaseManager::battleSummaries() const
+{
+    return m_database->summaries();
+}
+
+std::optional<BattleSummary> DatabaseManager::battleSummary(const QString& filePath) const
+{
+    return m_database->summary(filePath);
 }
 
 QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
 {
-    const qsizetype index = indexOf(filePath);
-    if (index < 0)
-        return {};
-    return m_records.at(index).toMap().value(StoreRecordKeys::analysisData).toMap();
+    return m_database->replay(filePath);
 }
 
-bool DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData, StoredBattle kind)
+DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
 {
-    const QVariantMap record = makeRecord(filePath, analysisData, kind);
-    const QByteArray serialised = StoreFile::serialiseRecord(record);
-    const qsizetype index = indexOf(filePath);
-    if (index >= 0) {
-        m_records[index] = record;
-        m_serialisedRecords[index] = serialised;
-    } else {
-        m_records.append(record);
-        m_serialisedRecords.append(serialised);
+    switch (m_database->save(summaryOfFile(filePath, analysisData), analysisData)) {
+    case BattleDatabase::SaveOutcome::Stored:
+        emit dataChanged();
+        return SaveResult::Saved;
+    case BattleDatabase::SaveOutcome::DuplicateBattle:
+        return SaveResult::DuplicateBattle;
+    case BattleDatabase::SaveOutcome::Failed:
+        break;
     }
-    return saveToFile();
+    return SaveResult::Failed;
 }
 
 void DatabaseManager::removeReplayData(const QString& filePath)
 {
-    bool removed = false;
-    for (qsizetype i = m_records.size() - 1; i >= 0; --i) {
-        if (pathOf(m_records.at(i)) == filePath) {
-            m_records.removeAt(i);
-            m_serialisedRecords.removeAt(i);
-            removed = true;
-        }
-    }
-    if (removed)
-        saveToFile();
+    if (m_database->remove(filePath))
+        emit dataChanged();
 }
 
 bool DatabaseManager::resetAllData()
 {
-    m_records.clear();
-    m_serialisedRecords.clear();
-    const bool saved = saveToFile();
-    if (!saved)
+    if (!m_database->removeAll()) {
         qWarning() << "Failed to reset the data.";
-    return saved;
-}
-
-bool DatabaseManager::loadFromFile()
-{
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "File not found. Creating new one.";
-        saveToFile();
         return false;
     }
-
-    m_loadedFile = file.readAll();
-    file.close();
-    std::optional<QVariantList> records = readRecords(m_loadedFile);
-    if (!records) {
-        qDebug() << "Failed to parse JSON data. Re-creating file.";
-        m_loadedFile.clear();
-        keepUnreadableFile();
-        resetAllData();
-        return false;
-    }
-    m_records = std::move(*records);
-    takeSerialisedRecords();
-    qDebug() << "Data loaded successfully.";
-    return true;
-}
-
-void DatabaseManager::takeSerialisedRecords()
-{
-    if (StoreFile::splitAssembled(m_loadedFile, m_records.size(), m_serialisedRecords))
-        return;
-    // A file in another layout (edited by hand, say) is serialised afresh.
-    m_loadedFile.clear();
-    m_serialisedRecords.clear();
-    m_serialisedRecords.reserve(m_records.size());
-    for (const QVariant& record : std::as_const(m_records))
-        m_serialisedRecords.append(StoreFile::serialiseRecord(record.toMap()));
-}
-
-bool DatabaseManager::saveToFile()
-{
-    // Write-then-rename: a crash, kill or full disk mid-write leaves the previous file whole.
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Failed to open file for writing.";
-        return false;
-    }
-    if (!StoreFile::writeAssembled(file, m_serialisedRecords))
-        file.cancelWriting();
-    if (!file.commit()) {
-        qDebug() << "Failed to write file:" << file.errorString();
-        return false;
-    }
-    qDebug() << "Data saved successfully.";
     emit dataChanged();
     return true;
 }
 
-void DatabaseManager::keepUnreadableFile()
+bool DatabaseManager::hasLegacyStore() const
 {
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString keptPath = m_filePath + QStringLiteral(".corrupt-") + stamp;
-    if (QFile::rename(m_filePath, keptPath) || QFile::copy(m_filePath, keptPath))
-        qWarning() << "Unreadable store kept as" << keptPath;
-    else
-        qWarning() << "Could not keep the unreadable store aside as" << keptPath;
+    return QFileInfo::exists(m_legacyPath);
 }
 
-qsizetype DatabaseManager::indexOf(const QString& filePath) const
+DatabaseManager::LegacyImport
+DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress)
 {
-    for (qsizetype i = 0; i < m_records.size(); ++i) {
-        if (pathOf(m_records.at(i)) == filePath)
-            return i;
+    LegacyImport result;
+    const std::optional<QVariantList> records = readLegacyRecords(m_legacyPath);
+    if (!records) {
+        qWarning() << "Cannot read" << m_legacyPath << "as a list of stored battles; it stays for the next start.";
+        return result;
     }
-    return -1;
+    QList<std::pair<BattleSummary, QVariantMap>> battles;
+    battles.reserve(records->size());
+    QSet<QString> paths;
+    for (qsizetype i = 0; i < records->size(); ++i) {
+        const QVariantMap record = records->at(i).toMap();
+        const QString filePath = record.value(StoreRecordKeys::filePath).toString();
+        const QVariantMap replay = record.value(StoreRecordKeys::analysisData).toMap();
+        if (filePath.isEmpty() || replay.isEmpty())
+            ++result.skipped;
+        else if (paths.contains(filePath) || m_database->summary(filePath))
+            ++result.duplicates; // a path stored since keeps its newer analysis
+        else {
+            paths.insert(filePath);
+            battles.append({summaryOfFile(filePath, replay), replay});
+        }
+        if (progress)
+            progress(i + 1, records->size());
+    }
+    const BattleDatabase::BatchOutcome outcome = m_database->saveAll(battles);
+    if (!outcome.committed) {
+        qWarning() << "Importing" << m_legacyPath << "failed; the store is as before and the file stays.";
+        return result;
+    }
+    result.imported = true;
+    result.battles = outcome.stored;
+    result.duplicates += outcome.duplicates;
+    const QString renamed = asideName(m_legacyPath, u".migrated-"_s);
+    if (QFile::rename(m_legacyPath, renamed))
+        result.renamedTo = renamed;
+    else
+        qWarning() << "Imported" << m_legacyPath << "but could not rename it to" << renamed;
+    qDebug() << "Imported" << result.battles << "battles from" << m_legacyPath;
+    if (outcome.stored > 0)
+        emit dataChanged();
+    return result;
+}
+
+bool DatabaseManager::exportLegacyLayout(const QString& outputPath) const
+{
+    QSaveFile file(outputPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    StoreFile::AssembledWriter writer(file);
+    for (const BattleSummary& summary : m_database->summaries()) {
+        const QVariantMap record{{StoreRecordKeys::filePath, summary.filePath},
+                                 {StoreRecordKeys::analysisData, m_database->replay(summary.filePath)}};
+        if (!writer.add(StoreFile::serialiseRecord(record))) {
+            file.cancelWriting();
+            break;
+        }
+    }
+    return writer.finish() && file.commit();
 }

@@ -1,55 +1,95 @@
 #pragma once
 
-#include <QByteArray>
+#include "analysis/summary/battlesummary.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 
-// Whether a stored battle has its battle results, or only what the recording showed before it ended.
-enum class StoredBattle
-{
-    WithResults,
-    Partial,
-};
+#include <functional>
+#include <memory>
+#include <optional>
 
-// The replay store: every analysed replay as {"filePath", "analysisData"}, in the
-// order paths were first added, mirrored to replays.json in the application-data
-// folder. Memory is authoritative; every change rewrites the file at once.
+class BattleDatabase;
+
+// The store of analysed battles: varnholt.sqlite in the application-data folder, one row of figures per battle and
+// the whole parsed replay beside it. The battle list and the profile read the figures (battleSummaries); a battle's
+// replay is read only when it is opened (getReplayData). Each change is durable when it returns, and announced with
+// dataChanged().
+//
+// A database that cannot be used at start (not SQLite, damaged) is kept aside as
+// varnholt.sqlite.corrupt-<UTC date>, with its write-ahead log, and a fresh one starts. The replays.json of earlier
+// versions is imported by importLegacyStore and then renamed; neither file is ever deleted.
 class DatabaseManager final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DatabaseManager)
 
 public:
-    explicit DatabaseManager(QObject* parent = nullptr);
+    enum class SaveResult
+    {
+        Saved,
+        DuplicateBattle, // the same battle is stored under another file; the first stays
+        Failed,
+    };
 
-    QVariantList getAllReplays() const;
+    // What happened at start that the user should hear of once.
+    enum class OpeningNotice
+    {
+        None,
+        DamagedStoreKeptAside,
+        StoreUnavailable,
+    };
+
+    struct LegacyImport
+    {
+        bool imported = false;
+        qsizetype battles = 0;    // stored from the file
+        qsizetype duplicates = 0; // the same battle twice in the file, or already stored
+        qsizetype skipped = 0;    // records that are not a battle
+        QString renamedTo;        // the file's new name after a successful import
+    };
+
+    explicit DatabaseManager(QObject* parent = nullptr);
+    ~DatabaseManager() override;
+
+    QList<BattleSummary> battleSummaries() const;
+    std::optional<BattleSummary> battleSummary(const QString& filePath) const;
+    // The parsed replay of a stored battle; an empty map when the path is not stored.
     QVariantMap getReplayData(const QString& filePath) const;
-    // A partial battle's record carries "partial": true.
-    bool saveReplayData(const QString& filePath, const QVariantMap& analysisData,
-                        StoredBattle kind = StoredBattle::WithResults);
+    // Stores the battle of a parsed replay (its figures through summarizeBattle, the file's size and time from the
+    // file at filePath), replacing what that path held.
+    SaveResult saveReplayData(const QString& filePath, const QVariantMap& analysisData);
     void removeReplayData(const QString& filePath);
-    // Empties the store; false when the emptied file could not be written (the caller tells the user).
+    // Empties the store; false when that could not be written (the caller tells the user).
     bool resetAllData();
 
+    OpeningNotice openingNotice() const { return m_openingNotice; }
+    // Where an unusable database was kept at start (DamagedStoreKeptAside).
+    QString keptAsidePath() const { return m_keptAsidePath; }
     QString storeFilePath() const { return m_filePath; }
+
+    // The replays.json of an earlier version, not yet imported.
+    bool hasLegacyStore() const;
+    QString legacyStorePath() const { return m_legacyPath; }
+    // Imports every record of replays.json in one transaction, then renames the file to
+    // replays.json.migrated-<UTC date>. On any failure the store is rolled back and the file left as it was, to be
+    // tried again at the next start. progress(done, total) is called as records are read.
+    LegacyImport importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress = {});
+    // Writes every stored battle as replays.json held them: an array of {"filePath", "analysisData"}.
+    bool exportLegacyLayout(const QString& outputPath) const;
 
 signals:
     void dataChanged();
 
 private:
-    bool loadFromFile();
-    bool saveToFile();
-    void takeSerialisedRecords();
-    void keepUnreadableFile();
-    qsizetype indexOf(const QString& filePath) const;
+    void openDatabase();
+    void keepDamagedDatabaseAside(const QString& logCopy);
 
-    QVariantList m_records;
     QString m_filePath;
-    // The serialised text of each record, parallel to m_records. Records unchanged
-    // since start-up refer into m_loadedFile instead of holding copies.
-    QList<QByteArray> m_serialisedRecords;
-    QByteArray m_loadedFile;
+    QString m_legacyPath;
+    std::unique_ptr<BattleDatabase> m_database;
+    OpeningNotice m_openingNotice = OpeningNotice::None;
+    QString m_keptAsidePath;
 };

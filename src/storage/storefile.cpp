@@ -12,8 +12,6 @@ constexpr QByteArrayView opening = "[\n";
 constexpr QByteArrayView closing = "\n]\n";
 constexpr QByteArrayView empty = "[\n]\n";
 constexpr QByteArrayView separator = ",\n";
-constexpr QByteArrayView recordStart = "    {\n";
-constexpr QByteArrayView recordEnd = "\n    }";
 
 } // namespace
 
@@ -45,50 +43,26 @@ QByteArray assemble(const QList<QByteArray>& serialisedRecords)
     return file;
 }
 
-bool writeAssembled(QIODevice& device, const QList<QByteArray>& serialisedRecords)
+AssembledWriter::AssembledWriter(QIODevice& device)
+    : m_device(device)
+{}
+
+bool AssembledWriter::put(QByteArrayView bytes)
 {
-    const auto put = [&device](QByteArrayView bytes) {
-        return device.write(bytes.data(), bytes.size()) == bytes.size();
-    };
-    if (serialisedRecords.isEmpty())
-        return put(empty);
-    bool written = put(opening);
-    for (qsizetype i = 0; written && i < serialisedRecords.size(); ++i)
-        written = (i == 0 || put(separator)) && put(serialisedRecords.at(i));
-    return written && put(closing);
+    m_written = m_written && m_device.write(bytes.data(), bytes.size()) == bytes.size();
+    return m_written;
 }
 
-bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteArray>& serialisedRecords)
+bool AssembledWriter::add(QByteArrayView serialisedRecord)
 {
-    serialisedRecords.clear();
-    if (recordCount == 0)
-        return file == empty;
-    if (!file.startsWith(opening) || !file.endsWith(closing))
-        return false;
+    const bool started = put(m_count == 0 ? opening : separator) && put(serialisedRecord);
+    ++m_count;
+    return started;
+}
 
-    // Inside the indented array a record ends with "\n    }" followed by either the
-    // separator "," + "\n    {" or the closing "\n]": deeper lines are indented further,
-    // and string contents never hold a raw line feed, so the pattern cannot occur inside.
-    const QByteArrayView body =
-        QByteArrayView(file).sliced(opening.size(), file.size() - opening.size() - closing.size());
-    const QByteArray boundary = recordEnd.toByteArray() + separator.toByteArray() + recordStart.toByteArray();
-    qsizetype start = 0;
-    serialisedRecords.reserve(recordCount);
-    while (true) {
-        const qsizetype next = body.indexOf(boundary, start);
-        const qsizetype end = next < 0 ? body.size() : next + recordEnd.size();
-        const QByteArrayView record = body.sliced(start, end - start);
-        if (!record.startsWith(recordStart) || !record.endsWith(recordEnd))
-            break;
-        serialisedRecords.append(QByteArray::fromRawData(record.data(), record.size()));
-        if (next < 0)
-            break;
-        start = next + recordEnd.size() + separator.size();
-    }
-    if (serialisedRecords.size() == recordCount)
-        return true;
-    serialisedRecords.clear();
-    return false;
+bool AssembledWriter::finish()
+{
+    return put(m_count == 0 ? empty : closing);
 }
 
 } // namespace StoreFile

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QList>
 #include <QVariantMap>
 
-// The bytes of replays.json: the indented JSON array that QJsonDocument writes for
-// the list of records. Each record's text is kept on its own, so that a change to
-// one record re-serialises that record only and the file is assembled by joining.
+// The bytes of replays.json, the store of earlier versions: the indented JSON array that QJsonDocument writes for
+// the list of records, built record by record so that a store of any size can be written out.
 namespace StoreFile {
 
 // The text of one record exactly as it appears inside the indented array,
@@ -18,14 +18,21 @@ QByteArray serialiseRecord(const QVariantMap& record);
 // QJsonDocument(array).toJson(QJsonDocument::Indented) of the same records.
 QByteArray assemble(const QList<QByteArray>& serialisedRecords);
 
-// Writes what assemble() returns piece by piece, without building the whole file in
-// memory first. Returns false when the device refused any piece.
-bool writeAssembled(QIODevice& device, const QList<QByteArray>& serialisedRecords);
+// Writes the same bytes as assemble(), one record at a time, so that a store of any size can be written without
+// holding every record: add() each serialised record, then finish().
+class AssembledWriter
+{
+public:
+    explicit AssembledWriter(QIODevice& device);
+    bool add(QByteArrayView serialisedRecord);
+    bool finish();
 
-// Splits a file written by assemble() back into the texts of its records. The texts
-// refer to the bytes of `file` without copying them: keep it alive and unchanged.
-// Returns false when the bytes are not in that exact layout with recordCount
-// elements (a file edited by hand, say); the caller then serialises afresh.
-bool splitAssembled(const QByteArray& file, qsizetype recordCount, QList<QByteArray>& serialisedRecords);
+private:
+    bool put(QByteArrayView bytes);
+
+    QIODevice& m_device;
+    qsizetype m_count = 0;
+    bool m_written = true;
+};
 
 } // namespace StoreFile

@@ -2,12 +2,11 @@
 
 #include <QString>
 
-// The keys of one replay store record: {"filePath": text, "analysisData": parsed replay map}, and "partial": true
-// for a battle whose recording ended before the battle results.
+// The keys of one record of replays.json, the store of earlier versions that is imported once and can be exported
+// again: {"filePath": text, "analysisData": parsed replay map}.
 namespace StoreRecordKeys {
 
 inline const QString filePath = QStringLiteral("filePath");
 inline const QString analysisData = QStringLiteral("analysisData");
-inline const QString partial = QStringLiteral("partial");
 
 } // namespace StoreRecordKeys

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -158,7 +160,7 @@ private slots:
         QCOMPARE(boxes.at(0).title, QString("Скидання даних"));
         QCOMPARE(boxes.at(0).text, QString("Ви впевнені, що хочете скинути всі дані аналізу?"));
         QVERIFY(dialogStillOpen);
-        QCOMPARE(store->getAllReplays().size(), 1);
+        QCOMPARE(store->battleSummaries().size(), 1);
     }
 
     void settingsResetAnsweredYesEmptiesStore()
@@ -177,15 +179,15 @@ private slots:
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QString("Готово"));
         QCOMPARE(boxes.at(1).text, QString("Всі дані успішно скинуто."));
-        QVERIFY(store->getAllReplays().isEmpty());
+        QVERIFY(store->battleSummaries().isEmpty());
     }
 
     void settingsFailedResetKeepsDialogOpen()
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        QFile::remove(store->storeFilePath());
-        QVERIFY(QDir().mkpath(store->storeFilePath()));
+        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        TestSupport::refuseStoreChanges(store->storeFilePath());
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
@@ -194,11 +196,53 @@ private slots:
             static_cast<QDialog*>(dialog)->reject();
         });
         findAction(window, "Параметри")->trigger();
-        QDir(store->storeFilePath()).removeRecursively();
         QVERIFY(dialogStillOpen);
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QString("Помилка"));
         QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані."));
+    }
+
+    // The store of an earlier version comes in before the pages read the store, and its file is renamed, not deleted.
+    void legacyStoreIsImportedAtStart()
+    {
+        const QString folder = TestSupport::isolateAppData();
+        QVERIFY(QDir().mkpath(folder));
+        QFile legacy(QDir(folder).filePath("replays.json"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(R"([{"filePath": "/r/old.wotreplay", "analysisData": {"playerName": "Old", "playerID": 1,
+                      "personal": {"1": {"accountDBID": 1, "damageDealt": 1234}}}}])");
+        legacy.close();
+        const MessageBoxAnswers boxes;
+
+        MainWindow window;
+        const QList<BattleSummary> battles = window.findChild<DatabaseManager*>()->battleSummaries();
+        QCOMPARE(battles.size(), 1);
+        QCOMPARE(battles.first().damage, 1234);
+        QVERIFY(boxes.shown().isEmpty());
+        QVERIFY(!legacy.exists());
+        QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
+        QCOMPARE(window.findChild<QComboBox*>()->currentText(), QString("Old"));
+    }
+
+    void damagedStoreIsToldOnce()
+    {
+        const QString folder = TestSupport::isolateAppData();
+        QVERIFY(QDir().mkpath(folder));
+        QFile damaged(QDir(folder).filePath("varnholt.sqlite"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a database");
+        damaged.close();
+        {
+            const MessageBoxAnswers boxes;
+            MainWindow window;
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+            QVERIFY(boxes.at(0).text.startsWith(QString("Сховище боїв пошкоджене")));
+        }
+        const MessageBoxAnswers boxes;
+        MainWindow again;
+        QVERIFY(boxes.shown().isEmpty());
+        QCOMPARE(QDir(folder).entryList({"varnholt.sqlite.corrupt-*"}).size(), 1);
     }
 };
 

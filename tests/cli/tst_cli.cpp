@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -14,10 +15,12 @@ struct CliResult
     QByteArray errors;
 };
 
-CliResult runCli(const QStringList& arguments)
+CliResult runCli(const QStringList& arguments, const QList<std::pair<QString, QString>>& variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
@@ -104,6 +107,29 @@ private slots:
         QCOMPARE(metrics.value("damageReceived").toInt(), 3010);
         QCOMPARE(metrics.value("kills").toInt(), 2);
         QVERIFY(!QJsonDocument::fromJson(result.lines[1]).object().contains("partial"));
+    }
+
+    // The store in the old file's layout; an earlier version's replays.json is brought in first.
+    void exportStoreWritesTheOldLayout()
+    {
+        QTemporaryDir dataHome;
+        const QString folder = QDir(dataHome.path()).filePath("Varnholt");
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray legacy =
+            "[\n    {\n        \"analysisData\": {\n            \"playerName\": \"Old\"\n        },\n"
+            "        \"filePath\": \"/r/old.wotreplay\"\n    }\n]\n";
+        QFile legacyFile(QDir(folder).filePath("replays.json"));
+        QVERIFY(legacyFile.open(QIODevice::WriteOnly) && legacyFile.write(legacy) == legacy.size());
+        legacyFile.close();
+
+        const QString output = dataHome.filePath("export.json");
+        const CliResult result = runCli({"export-store", output}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QFile exported(output);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll(), legacy);
+        QVERIFY(!QFile::exists(legacyFile.fileName()));
+        QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
     }
 
     void vehiclePrintsWhatEachTagResolvesTo()

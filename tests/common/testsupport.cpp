@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 namespace TestSupport {
@@ -29,6 +32,22 @@ void whenModal(const std::function<bool(QWidget*)>& matches, const std::function
 }
 
 } // namespace
+
+void refuseStoreChanges(const QString& databasePath)
+{
+    const QString connection = QStringLiteral("refuser");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON battles "
+                                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                   .arg(QLatin1String(change))));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
 
 QString isolateAppData()
 {

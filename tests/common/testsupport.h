@@ -12,6 +12,10 @@ namespace TestSupport {
 // Returns the folder.
 QString isolateAppData();
 
+// Makes the store's database at databasePath refuse every change from now on, as a full disk or a read-only folder
+// would (file permissions do not stop root).
+void refuseStoreChanges(const QString& databasePath);
+
 // Calls the given function on the next modal dialog that is not a message box.
 void onNextModalDialog(const std::function<void(QWidget* dialog)>& handle);
 

@@ -9,83 +9,62 @@ using ProfileAggregation::aggregatePlayers;
 
 namespace {
 
-// One stored battle. The battle metrics travel inside the replay under a key of
-// their own, so the aggregation can be fed without a metrics calculation.
-struct Battle
-{
-    QString player = "Tester";
-    QVariant map = "Himmelsdorf";
-    QVariant winnerTeam = 1;
-    int team = 1;
-    QString vehicleType = "heavyTank";
-    QVariant tier = 10;
-    QString vehicle = "IS-7";
-    double damage = 0.0;
-    double experience = 0.0;
-    QVariant deathReason;
-};
+constexpr quint64 testPlayerId = 7;
 
-const QString metricsKey = QStringLiteral("testMetrics");
-
-QVariantMap metricsOf(const Battle& battle)
+// One battle with results of the default player: a won, survived IS-7 (heavy, tier 10) battle on Himmelsdorf.
+BattleSummary testBattle()
 {
-    QVariantMap metrics{{"totalDamageDealt", battle.damage},
-                        {"xp", battle.experience},
-                        {"team", battle.team},
-                        {"vehicleType", battle.vehicleType},
-                        {"cleanVehicleName", battle.vehicle}};
-    if (battle.tier.isValid())
-        metrics.insert("vehicleTier", battle.tier);
-    if (battle.deathReason.isValid())
-        metrics.insert("deathReason", battle.deathReason);
-    return metrics;
+    BattleSummary battle;
+    battle.playerName = "Tester";
+    battle.mapName = "Himmelsdorf";
+    battle.result = BattleResult::Win;
+    battle.team = 1;
+    battle.vehicleClass = "heavyTank";
+    battle.tier = 10;
+    battle.vehicleName = "IS-7";
+    battle.survived = true;
+    return battle;
 }
 
-QVariantMap replayOf(const Battle& battle)
+BattleSummary battleWithDamage(int damage, int experience)
 {
-    QVariantMap replay{{"playerName", battle.player}, {metricsKey, metricsOf(battle)}};
-    if (battle.map.isValid())
-        replay.insert("mapName", battle.map);
-    if (battle.winnerTeam.isValid())
-        replay.insert("common", QVariantMap{{"winnerTeam", battle.winnerTeam}});
-    return replay;
+    BattleSummary battle = testBattle();
+    battle.damage = damage;
+    battle.xp = experience;
+    return battle;
 }
 
-QVariantMap recordOf(const QVariant& analysisData)
+BattleSummary battleWithResult(BattleResult result)
 {
-    return {{"filePath", "/replays/battle.wotreplay"}, {"analysisData", analysisData}};
+    BattleSummary battle = testBattle();
+    battle.result = result;
+    return battle;
 }
 
-QVariantList recordsOf(const QList<Battle>& battles)
+BattleSummary battleOf(const QString& player)
 {
-    QVariantList records;
-    for (const Battle& battle : battles)
-        records << recordOf(replayOf(battle));
-    return records;
+    BattleSummary battle = testBattle();
+    battle.playerName = player;
+    return battle;
 }
 
-QVariantMap storedMetrics(const QVariantMap& replay)
+PlayerStats onlyPlayer(const QList<BattleSummary>& battles)
 {
-    return replay.value(metricsKey).toMap();
-}
-
-QMap<QString, PlayerStats> aggregate(const QVariantList& records)
-{
-    return aggregatePlayers(records, storedMetrics);
-}
-
-PlayerStats onlyPlayer(const QList<Battle>& battles)
-{
-    const auto players = aggregate(recordsOf(battles));
+    const auto players = aggregatePlayers(battles);
     return players.size() == 1 ? players.first() : PlayerStats();
 }
 
-Battle battleWithDamage(double damage, double experience)
+// A parsed replay with the recording player's battle results, as the store keeps it; the store sums it up with
+// summarizeBattle before the profile sees it.
+QVariantMap replayWithResults(const QVariantMap& playerResults)
 {
-    Battle battle;
-    battle.damage = damage;
-    battle.experience = experience;
-    return battle;
+    QVariantMap results = playerResults;
+    results.insert("accountDBID", testPlayerId);
+    return {{"playerName", "Tester"},
+            {"playerID", testPlayerId},
+            {"playerVehicle", "ussr-R45_IS-7"},
+            {"mapName", "04_himmelsdorf"},
+            {"personal", QVariantMap{{"avatar", QVariantMap()}, {"12345", results}}}};
 }
 
 } // namespace
@@ -97,92 +76,126 @@ class ProfileAggregationTest : public QObject
 private slots:
     void groupsByExactNameInCodeUnitOrder()
     {
-        Battle zed, alpha, upperAlpha;
-        zed.player = "Zed";
-        alpha.player = "alpha";
-        upperAlpha.player = "Alpha";
-        const auto players = aggregate(recordsOf({alpha, zed, upperAlpha, alpha}));
+        const BattleSummary alpha = battleOf("alpha");
+        const auto players = aggregatePlayers({alpha, battleOf("Zed"), battleOf("Alpha"), alpha});
         QCOMPARE(players.keys(), QStringList({"Alpha", "Zed", "alpha"}));
         QCOMPARE(players.value("alpha").battles, 2);
         QCOMPARE(players.value("alpha").name, QString("alpha"));
         QCOMPARE(players.value("Alpha").battles, 1);
     }
 
-    void skipsRecordsWithoutPlayer_data()
+    void skipsBattlesWithoutPlayer_data()
     {
-        QTest::addColumn<QVariantMap>("record");
-        QTest::newRow("no analysisData") << QVariantMap{{"filePath", "/replays/a.wotreplay"}};
-        QTest::newRow("empty analysisData") << recordOf(QVariantMap());
-        QTest::newRow("analysisData not a map") << recordOf(QString("broken"));
-        QTest::newRow("no playerName") << recordOf(QVariantMap{{"mapName", "Himmelsdorf"}});
-        QTest::newRow("empty playerName") << recordOf(QVariantMap{{"playerName", ""}, {"mapName", "Himmelsdorf"}});
+        QTest::addColumn<BattleSummary>("battle");
+        QTest::newRow("empty summary") << BattleSummary();
+        QTest::newRow("empty playerName") << battleOf("");
+        QTest::newRow("partial, empty playerName") << [] {
+            BattleSummary partial = battleOf("");
+            partial.result = BattleResult::Partial;
+            return partial;
+        }();
     }
 
-    void skipsRecordsWithoutPlayer()
+    void skipsBattlesWithoutPlayer()
     {
-        QFETCH(QVariantMap, record);
-        QVERIFY(aggregate({record, QVariant(), recordOf(replayOf(Battle()))}).keys() == QStringList({"Tester"}));
+        QFETCH(BattleSummary, battle);
+        QCOMPARE(aggregatePlayers({battle, testBattle()}).keys(), QStringList({"Tester"}));
     }
 
-    void countsSurvivalByDeathReason_data()
+    void countsSurvival_data()
     {
-        QTest::addColumn<QVariant>("deathReason");
+        QTest::addColumn<bool>("survivedBattle");
+        QTest::addColumn<BattleResult>("result");
         QTest::addColumn<int>("survived");
-        QTest::newRow("absent") << QVariant() << 1;
-        QTest::newRow("-1") << QVariant(-1) << 1;
-        QTest::newRow("-1 after a restart") << QVariant(-1.0) << 1;
-        QTest::newRow("0") << QVariant(0) << 0;
-        QTest::newRow("5") << QVariant(5) << 0;
+        QTest::newRow("survived a win") << true << BattleResult::Win << 1;
+        QTest::newRow("survived a loss") << true << BattleResult::Loss << 1;
+        QTest::newRow("destroyed") << false << BattleResult::Win << 0;
+        QTest::newRow("survived, no results") << true << BattleResult::Partial << 0;
     }
 
-    void countsSurvivalByDeathReason()
+    void countsSurvival()
     {
-        QFETCH(QVariant, deathReason);
+        QFETCH(bool, survivedBattle);
+        QFETCH(BattleResult, result);
         QFETCH(int, survived);
-        Battle battle;
-        battle.deathReason = deathReason;
+        BattleSummary battle = battleWithResult(result);
+        battle.survived = survivedBattle;
         QCOMPARE(onlyPlayer({battle}).survived, survived);
     }
 
     // The same rule decides the overall, per-class, per-map and recent win counts.
     void appliesOneWinRule_data()
     {
-        QTest::addColumn<int>("team");
-        QTest::addColumn<QVariant>("winnerTeam");
+        QTest::addColumn<BattleResult>("result");
         QTest::addColumn<bool>("won");
-        QTest::newRow("own team won") << 1 << QVariant(1) << true;
-        QTest::newRow("after a restart") << 2 << QVariant(2.0) << true;
-        QTest::newRow("other team won") << 2 << QVariant(1) << false;
-        QTest::newRow("draw") << 1 << QVariant(0) << false;
-        QTest::newRow("player not found, draw") << 0 << QVariant(0) << false;
-        QTest::newRow("player not found") << 0 << QVariant(1) << false;
-        QTest::newRow("no battle results") << 1 << QVariant() << false;
+        QTest::newRow("win") << BattleResult::Win << true;
+        QTest::newRow("loss") << BattleResult::Loss << false;
+        QTest::newRow("draw") << BattleResult::Draw << false;
     }
 
     void appliesOneWinRule()
     {
-        QFETCH(int, team);
-        QFETCH(QVariant, winnerTeam);
+        QFETCH(BattleResult, result);
         QFETCH(bool, won);
-        Battle battle;
-        battle.team = team;
-        battle.winnerTeam = winnerTeam;
-        const PlayerStats stats = onlyPlayer({battle});
+        const PlayerStats stats = onlyPlayer({battleWithResult(result)});
         const int wins = won ? 1 : 0;
+        QCOMPARE(stats.battles, 1);
         QCOMPARE(stats.wins, wins);
+        QCOMPARE(stats.battlesByClass.value("heavyTank"), 1);
         QCOMPARE(stats.winsByClass.value("heavyTank"), wins);
+        QCOMPARE(stats.battlesByMap.value("Himmelsdorf"), 1);
         QCOMPARE(stats.winsByMap.value("Himmelsdorf"), wins);
         QCOMPARE(stats.recentWins, QList<double>({won ? 1.0 : 0.0}));
     }
 
+    // The store's summaries keep the rules the profile has always counted a stored replay by.
+    void countsAStoredReplayByItsResults_data()
+    {
+        QTest::addColumn<int>("team");
+        QTest::addColumn<QVariant>("winnerTeam");
+        QTest::addColumn<QVariant>("deathReason");
+        QTest::addColumn<bool>("won");
+        QTest::addColumn<int>("survived");
+        QTest::newRow("own team won") << 1 << QVariant(1) << QVariant() << true << 1;
+        QTest::newRow("after a restart") << 2 << QVariant(2.0) << QVariant() << true << 1;
+        QTest::newRow("other team won") << 2 << QVariant(1) << QVariant() << false << 1;
+        QTest::newRow("draw") << 1 << QVariant(0) << QVariant() << false << 1;
+        QTest::newRow("player not found, draw") << 0 << QVariant(0) << QVariant() << false << 1;
+        QTest::newRow("player not found") << 0 << QVariant(1) << QVariant() << false << 1;
+        QTest::newRow("no winning team") << 1 << QVariant() << QVariant() << false << 1;
+        QTest::newRow("deathReason -1") << 1 << QVariant(1) << QVariant(-1) << true << 1;
+        QTest::newRow("deathReason -1 after a restart") << 1 << QVariant(1) << QVariant(-1.0) << true << 1;
+        QTest::newRow("deathReason 0") << 1 << QVariant(1) << QVariant(0) << true << 0;
+        QTest::newRow("deathReason 5") << 1 << QVariant(1) << QVariant(5) << true << 0;
+    }
+
+    void countsAStoredReplayByItsResults()
+    {
+        QFETCH(int, team);
+        QFETCH(QVariant, winnerTeam);
+        QFETCH(QVariant, deathReason);
+        QFETCH(bool, won);
+        QFETCH(int, survived);
+        QVariantMap results{{"team", team}};
+        if (deathReason.isValid())
+            results.insert("deathReason", deathReason);
+        QVariantMap replay = replayWithResults(results);
+        if (winnerTeam.isValid())
+            replay.insert("common", QVariantMap{{"winnerTeam", winnerTeam}});
+        const PlayerStats stats = onlyPlayer({summarizeBattle(replay)});
+        QCOMPARE(stats.battles, 1);
+        QCOMPARE(stats.wins, won ? 1 : 0);
+        QCOMPARE(stats.survived, survived);
+    }
+
     void sumsFiguresPerClassMapTierAndVehicle()
     {
-        Battle heavy = battleWithDamage(1000, 500);
-        Battle medium = battleWithDamage(3000, 700);
-        medium.vehicleType = "mediumTank";
+        const BattleSummary heavy = battleWithDamage(1000, 500);
+        BattleSummary medium = battleWithDamage(3000, 700);
+        medium.vehicleClass = "mediumTank";
         medium.tier = 8;
-        medium.vehicle = "T-44";
-        medium.map = "Prokhorovka";
+        medium.vehicleName = "T-44";
+        medium.mapName = "Prokhorovka";
         const PlayerStats stats = onlyPlayer({heavy, medium, heavy});
         QCOMPARE(stats.battles, 3);
         QCOMPARE(stats.totalDamage, 5000.0);
@@ -198,17 +211,19 @@ private slots:
         QCOMPARE(stats.battlesByVehicle, (QMap<QString, int>{{"IS-7", 2}, {"T-44", 1}}));
     }
 
-    void readsTheOtherTotalsFromTheMetrics()
+    void readsTheOtherTotalsFromTheSummary()
     {
-        const QVariantMap metrics{{"damageAssisted", 300.0},
-                                  {"damageBlockedByArmor", 450.0},
-                                  {"kills", 2.0},
-                                  {"spotted", 3.0},
-                                  {"credits", 25000.0},
-                                  {"deathReason", 1}};
+        BattleSummary battle = testBattle();
+        battle.assisted = 300;
+        battle.blocked = 450;
+        battle.kills = 2;
+        battle.spotted = 3;
+        battle.credits = 25000;
+        battle.survived = false;
         PlayerStats stats;
-        ProfileAggregation::addBattle(stats, QVariantMap{{"mapName", "Malinovka"}}, metrics);
-        ProfileAggregation::addBattle(stats, QVariantMap{{"mapName", "Malinovka"}}, metrics);
+        ProfileAggregation::addBattle(stats, battle);
+        ProfileAggregation::addBattle(stats, battle);
+        QCOMPARE(stats.battles, 2);
         QCOMPARE(stats.totalAssisted, 600.0);
         QCOMPARE(stats.totalBlocked, 900.0);
         QCOMPARE(stats.totalKills, 4.0);
@@ -221,33 +236,42 @@ private slots:
     void groupsAMapUnderItsUkrainianName()
     {
         PlayerStats stats;
-        for (const char* displayName : {"Mines", "Rudnici", "Miny"})
-            ProfileAggregation::addBattle(stats, QVariantMap{{"mapName", "10_hills"}, {"mapDisplayName", displayName}},
-                                          QVariantMap{});
+        for (const char* displayName : {"Mines", "Rudnici", "Miny"}) {
+            QVariantMap replay = replayWithResults({{"team", 1}});
+            replay.insert("mapName", "10_hills");
+            replay.insert("mapDisplayName", displayName);
+            ProfileAggregation::addBattle(stats, summarizeBattle(replay));
+        }
         QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{QString::fromUtf8("Копальні"), 3}}));
     }
 
+    // Tier 0 is a vehicle the game's lists do not know; an empty map name is a replay that names no map.
     void keepsUnknownVehiclesOutOfTheClasses()
     {
-        Battle unknown;
-        unknown.vehicleType = "unknown";
+        BattleSummary unknown = testBattle();
+        unknown.vehicleClass = "unknown";
         unknown.tier = 0;
-        Battle untyped;
-        untyped.vehicleType.clear();
-        untyped.tier = QVariant();
-        untyped.map = QVariant();
+        BattleSummary untyped = testBattle();
+        untyped.vehicleClass.clear();
+        untyped.tier = 0;
+        untyped.mapName.clear();
         const PlayerStats stats = onlyPlayer({unknown, untyped});
+        QCOMPARE(stats.battles, 2);
         QVERIFY(stats.battlesByClass.isEmpty());
         QVERIFY(stats.winsByClass.isEmpty());
-        QCOMPARE(stats.battlesByTier, (QMap<QString, int>{{"0", 1}}));
+        QVERIFY(stats.battlesByTier.isEmpty());
+        QVERIFY(stats.damageByTier.isEmpty());
         QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 1}, {"Unknown", 1}}));
     }
 
-    void countsABattleWithoutMetrics()
+    // Results whose player the replay does not name yield no figures; the battle still counts, survived.
+    void countsABattleWithoutFigures()
     {
-        const QVariantMap replay{{"playerName", "Tester"}, {"mapName", ""}, {"common", QVariantMap{{"winnerTeam", 1}}}};
-        const auto players = aggregatePlayers({recordOf(replay)}, [](const QVariantMap&) { return QVariantMap(); });
-        const PlayerStats stats = players.value("Tester");
+        const QVariantMap replay{{"playerName", "Tester"},
+                                 {"mapName", ""},
+                                 {"personal", QVariantMap()},
+                                 {"common", QVariantMap{{"winnerTeam", 1}}}};
+        const PlayerStats stats = aggregatePlayers({summarizeBattle(replay)}).value("Tester");
         QCOMPARE(stats.battles, 1);
         QCOMPARE(stats.survived, 1);
         QCOMPARE(stats.wins, 0);
@@ -261,37 +285,40 @@ private slots:
     // A battle without results is played, with its vehicle, but enters no average or rate.
     void countsAPartialBattleOnlyAsPlayed()
     {
-        Battle complete = battleWithDamage(2000, 800);
-        complete.deathReason = 0;
-        QVariantMap partial{
-            {"filePath", "/replays/partial.wotreplay"},
-            {"partial", true},
-            {"analysisData",
-             QVariantMap{{"playerName", "Tester"}, {"playerVehicle", "ussr-R45_IS-7"}, {"mapName", "04_himmelsdorf"}}}};
-        const auto players = aggregate({recordOf(replayOf(complete)), partial});
+        BattleSummary complete = battleWithDamage(2000, 800);
+        complete.survived = false;
+        BattleSummary partial = battleWithDamage(900, 0);
+        partial.filePath = "/replays/partial.wotreplay";
+        partial.result = BattleResult::Partial;
+        partial.kills = 1;
+        const auto players = aggregatePlayers({complete, partial});
         const PlayerStats stats = players.value("Tester");
         QCOMPARE(stats.battles, 1);
         QCOMPARE(stats.partialBattles, 1);
         QCOMPARE(stats.battlesPlayed(), 2);
         QCOMPARE(stats.totalDamage, 2000.0);
+        QCOMPARE(stats.maxDamage, 2000.0);
+        QCOMPARE(stats.totalKills, 0.0);
         QCOMPARE(stats.survived, 0);
         QCOMPARE(stats.wins, 1);
         QCOMPARE(stats.battlesByVehicle, (QMap<QString, int>{{"IS-7", 2}}));
+        QCOMPARE(stats.battlesByClass, (QMap<QString, int>{{"heavyTank", 1}}));
+        QCOMPARE(stats.battlesByTier, (QMap<QString, int>{{"10", 1}}));
         QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 1}}));
         QCOMPARE(stats.recentWins, QList<double>{1.0});
 
-        const auto onlyPartial = aggregate({partial});
+        const auto onlyPartial = aggregatePlayers({partial});
         QCOMPARE(onlyPartial.value("Tester").battlesPlayed(), 1);
         QCOMPARE(onlyPartial.value("Tester").battles, 0);
     }
 
     void keepsTheLastThirtyResults()
     {
-        QList<Battle> battles(31);
+        QList<BattleSummary> battles;
         QList<double> expected;
-        for (int i = 0; i < battles.size(); ++i) {
+        for (int i = 0; i < 31; ++i) {
             const bool won = i % 3 == 0;
-            battles[i].winnerTeam = won ? 1 : 2;
+            battles << battleWithResult(won ? BattleResult::Win : BattleResult::Loss);
             if (i > 0)
                 expected << (won ? 1.0 : 0.0);
         }

@@ -22,7 +22,9 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.playerId = 1035966068;
     summary.server = u"EU2"_s;
     summary.mapTag = u"04_himmelsdorf"_s;
+    summary.mapName = u"Хіммельсдорф"_s;
     summary.vehicleTag = u"ussr:R45_IS-7"_s;
+    summary.vehicleName = u"IS-7"_s;
     summary.tier = 10;
     summary.vehicleClass = u"heavyTank"_s;
     summary.team = 2;

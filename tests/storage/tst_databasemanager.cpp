@@ -6,10 +6,9 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <unistd.h>
 
 namespace {
 
@@ -21,30 +20,46 @@ QByteArray readFile(const QString& path)
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
+    QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QVariantMap sampleReplay(int damage)
+// A battle with results: the recorder's figures in "personal", one damage event.
+QVariantMap sampleReplay(int damage, qulonglong arenaId)
 {
-    QVariantMap event{{"attackerId", 7u}, {"damage", 150}, {"timestamp", 12.5f}};
-    return QVariantMap{{"playerName", "Tester"},
-                       {"personal", QVariantMap{{"damageDealt", damage}}},
-                       {"shot_events", QVariantList{event}}};
+    const QVariantMap event{{"attackerId", 7u}, {"damage", 150}, {"timestamp", 12.5f}};
+    const QVariantMap results{{"accountDBID", 42}, {"team", 1}, {"damageDealt", damage}};
+    return {{"playerName", "Tester"},
+            {"playerID", 42},
+            {"playerVehicle", "ussr-R45_IS-7"},
+            {"mapName", "04_himmelsdorf"},
+            {"arenaUniqueID", arenaId},
+            {"personal", QVariantMap{{"7169", results}}},
+            {"common", QVariantMap{{"winnerTeam", 1}}},
+            {"shot_events", QVariantList{event}}};
 }
 
 QStringList storedPaths(const DatabaseManager& store)
 {
     QStringList paths;
-    for (const QVariant& record : store.getAllReplays())
-        paths << record.toMap().value("filePath").toString();
+    for (const BattleSummary& battle : store.battleSummaries())
+        paths << battle.filePath;
     return paths;
 }
 
-QStringList keptAsideFiles(const QString& folder)
+QStringList filesLike(const QString& folder, const QString& pattern)
 {
-    return QDir(folder).entryList({"replays.json.corrupt-*"}, QDir::Files);
+    return QDir(folder).entryList({pattern}, QDir::Files);
+}
+
+QByteArray legacyFile(const QList<std::pair<QString, QVariantMap>>& battles)
+{
+    QList<QByteArray> records;
+    for (const auto& [path, replay] : battles)
+        records << StoreFile::serialiseRecord({{"filePath", path}, {"analysisData", replay}});
+    return StoreFile::assemble(records);
 }
 
 } // namespace
@@ -56,185 +71,220 @@ class DatabaseManagerTest : public QObject
 private slots:
     void init() { m_folder = TestSupport::isolateAppData(); }
 
-    void firstStartWritesEmptyArray()
+    void firstStartCreatesAnEmptyDatabase()
     {
         DatabaseManager store;
-        QCOMPARE(store.storeFilePath(), QDir(m_folder).filePath("replays.json"));
-        QVERIFY(store.getAllReplays().isEmpty());
-        const QJsonDocument document = QJsonDocument::fromJson(readFile(store.storeFilePath()));
-        QVERIFY(document.isArray());
-        QVERIFY(document.array().isEmpty());
+        QCOMPARE(store.storeFilePath(), QDir(m_folder).filePath("varnholt.sqlite"));
+        QVERIFY(QFile::exists(store.storeFilePath()));
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::None);
+        QVERIFY(store.battleSummaries().isEmpty());
+        QVERIFY(!store.hasLegacyStore());
     }
 
-    void unreadableFileIsKeptAsideAndReplaced_data()
+    void battlesComeBackAfterRestart()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("object") << QByteArray(R"({"filePath": "a"})");
-        QTest::newRow("garbage") << QByteArray("not json at all");
-        QTest::newRow("empty") << QByteArray();
-    }
-
-    void unreadableFileIsKeptAsideAndReplaced()
-    {
-        QFETCH(QByteArray, content);
-        QDir().mkpath(m_folder);
-        const QString path = QDir(m_folder).filePath("replays.json");
-        writeFile(path, content);
-
-        DatabaseManager store;
-        QVERIFY(store.getAllReplays().isEmpty());
-        QVERIFY(QJsonDocument::fromJson(readFile(path)).array().isEmpty());
-        const QStringList kept = keptAsideFiles(m_folder);
-        QCOMPARE(kept.size(), 1);
-        QCOMPARE(readFile(QDir(m_folder).filePath(kept.first())), content);
+        {
+            DatabaseManager store;
+            QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(changed.count(), 2);
+        }
+        DatabaseManager reopened;
+        QCOMPARE(storedPaths(reopened), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
+        const BattleSummary first = reopened.battleSummaries().first();
+        QCOMPARE(first.damage, 100);
+        QCOMPARE(first.result, BattleResult::Win);
+        QCOMPARE(first.vehicleName, QString("IS-7"));
+        QCOMPARE(first.arenaUniqueId, 11u);
+        const QVariantMap event =
+            reopened.getReplayData("/r/a.wotreplay").value("shot_events").toList().first().toMap();
+        QCOMPARE(event.value("damage").toInt(), 150);
+        QCOMPARE(event.value("timestamp").toDouble(), 12.5);
+        QVERIFY(reopened.getReplayData("/r/unknown.wotreplay").isEmpty());
     }
 
     void savingAPathTwiceReplacesInPlace()
     {
         DatabaseManager store;
-        QVERIFY(store.saveReplayData("/r/a.wotreplay", sampleReplay(100)));
-        QVERIFY(store.saveReplayData("/r/b.wotreplay", sampleReplay(200)));
-        QVERIFY(store.saveReplayData("/r/a.wotreplay", sampleReplay(300)));
+        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12));
+        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(300, 11)), DatabaseManager::SaveResult::Saved);
 
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
-        QCOMPARE(store.getReplayData("/r/a.wotreplay").value("personal").toMap().value("damageDealt").toInt(), 300);
-        QVERIFY(store.getReplayData("/r/A.wotreplay").isEmpty());
+        QCOMPARE(store.battleSummary("/r/a.wotreplay")->damage, 300);
+        QVERIFY(!store.battleSummary("/r/A.wotreplay"));
     }
 
-    void partialBattleIsMarkedAndStaysMarked()
-    {
-        {
-            DatabaseManager store;
-            QVERIFY(store.saveReplayData("/r/a.wotreplay", sampleReplay(100)));
-            QVERIFY(store.saveReplayData("/r/b.wotreplay", {{"playerName", "P"}}, StoredBattle::Partial));
-        }
-        const QVariantList records = DatabaseManager().getAllReplays();
-        QCOMPARE(records.size(), 2);
-        QVERIFY(!records.at(0).toMap().contains("partial"));
-        QCOMPARE(records.at(1).toMap().value("partial"), QVariant(true));
-    }
-
-    void fileMatchesQtIndentedArray()
+    void sameBattleUnderAnotherNameKeepsTheFirst()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100));
-        store.saveReplayData("/r/b.wotreplay", sampleReplay(200));
-        store.removeReplayData("/r/a.wotreplay");
-        store.saveReplayData("/r/c.wotreplay", sampleReplay(300));
-
-        const QJsonArray expected = QJsonArray::fromVariantList(store.getAllReplays());
-        QCOMPARE(readFile(store.storeFilePath()), QJsonDocument(expected).toJson(QJsonDocument::Indented));
-    }
-
-    void reloadGivesNumbersBackAsDoubles()
-    {
-        {
-            DatabaseManager store;
-            store.saveReplayData("/r/a.wotreplay", sampleReplay(100));
-            store.saveReplayData("/r/b.wotreplay", sampleReplay(200));
-        }
-        DatabaseManager reloaded;
-        QCOMPARE(storedPaths(reloaded), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
-        const QVariantMap event =
-            reloaded.getReplayData("/r/a.wotreplay").value("shot_events").toList().first().toMap();
-        // JSON gives back plain numbers (Qt 6 keeps integral ones as 64-bit integers);
-        // readers convert, so the unsigned and float types of the parser are gone.
-        QCOMPARE(event.value("attackerId").toDouble(), 7.0);
-        QCOMPARE(event.value("damage").toInt(), 150);
-        QCOMPARE(event.value("timestamp").typeId(), QMetaType::Double);
-        QCOMPARE(event.value("timestamp").toDouble(), 12.5);
-
-        // A change after reload rewrites the unchanged records exactly as before.
-        const QByteArray before = readFile(reloaded.storeFilePath());
-        reloaded.saveReplayData("/r/c.wotreplay", sampleReplay(300));
-        QVERIFY(readFile(reloaded.storeFilePath()).startsWith(before.left(before.size() - 3)));
-    }
-
-    void fileInAnotherLayoutIsReadAndRewrittenIndented()
-    {
-        QDir().mkpath(m_folder);
-        const QString path = QDir(m_folder).filePath("replays.json");
-        writeFile(path, R"([{"filePath":"/r/a.wotreplay","analysisData":{"playerName":"Hand","x":1.5}}])");
-
-        DatabaseManager store;
-        QCOMPARE(store.getReplayData("/r/a.wotreplay").value("playerName").toString(), QString("Hand"));
-        store.saveReplayData("/r/b.wotreplay", sampleReplay(1));
-        const QJsonArray expected = QJsonArray::fromVariantList(store.getAllReplays());
-        QCOMPARE(readFile(path), QJsonDocument(expected).toJson(QJsonDocument::Indented));
-        QVERIFY(keptAsideFiles(m_folder).isEmpty());
-    }
-
-    void removingUnknownPathNeitherWritesNorEmits()
-    {
-        DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100));
+        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        const QByteArray before = readFile(store.storeFilePath());
+        QCOMPARE(store.saveReplayData("/r/copy of a.wotreplay", sampleReplay(100, 11)),
+                 DatabaseManager::SaveResult::DuplicateBattle);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
+    }
 
+    void removingUnknownPathDoesNotAnnounce()
+    {
+        DatabaseManager store;
+        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         store.removeReplayData("/r/unknown.wotreplay");
         QCOMPARE(changed.count(), 0);
-        QCOMPARE(readFile(store.storeFilePath()), before);
-
         store.removeReplayData("/r/a.wotreplay");
         QCOMPARE(changed.count(), 1);
-        QVERIFY(store.getAllReplays().isEmpty());
+        QVERIFY(store.battleSummaries().isEmpty());
     }
 
-    void failedWriteReturnsFalseAndKeepsOldFile()
-    {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
-        DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100));
-        const QByteArray before = readFile(store.storeFilePath());
-        QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-
-        const bool saved = store.saveReplayData("/r/b.wotreplay", sampleReplay(200));
-        QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QVERIFY(!saved);
-        QCOMPARE(changed.count(), 0);
-        QCOMPARE(readFile(store.storeFilePath()), before);
-    }
-
-    void failedResetShowsErrorAndEmptiesMemory()
+    void resetEmptiesTheStore()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100));
-        // A folder in place of the file makes every write fail, also for root.
-        QFile::remove(store.storeFilePath());
-        QVERIFY(QDir().mkpath(store.storeFilePath()));
+        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        QVERIFY(!store.saveReplayData("/r/b.wotreplay", sampleReplay(200)));
-        QCOMPARE(changed.count(), 0);
-        QVERIFY(!store.resetAllData());
-        QCOMPARE(changed.count(), 0);
-        QVERIFY(store.getAllReplays().isEmpty());
-        QDir(store.storeFilePath()).removeRecursively();
+        QVERIFY(store.resetAllData());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(store.battleSummaries().isEmpty());
     }
 
-    void splitRejectsForeignLayouts_data()
+    // A refused write (a full disk, say) fails, says nothing changed, and loses nothing stored before.
+    void refusedWriteKeepsWhatWasStored()
     {
-        QTest::addColumn<QByteArray>("file");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<bool>("accepted");
-        const QByteArray two = StoreFile::assemble(
-            {StoreFile::serialiseRecord(sampleReplay(1)), StoreFile::serialiseRecord(sampleReplay(2))});
-        QTest::newRow("own layout") << two << 2 << true;
-        QTest::newRow("count differs") << two << 3 << false;
-        QTest::newRow("compact") << QByteArray(R"([{"analysisData":{},"filePath":"a"}])") << 1 << false;
-        QTest::newRow("empty array") << QByteArray("[\n]\n") << 0 << true;
+        {
+            DatabaseManager store;
+            store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        }
+        TestSupport::refuseStoreChanges(QDir(m_folder).filePath("varnholt.sqlite"));
+        DatabaseManager store;
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), DatabaseManager::SaveResult::Failed);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
     }
 
-    void splitRejectsForeignLayouts()
+    void unusableDatabaseIsKeptAside_data()
     {
-        QFETCH(QByteArray, file);
-        QFETCH(int, count);
-        QFETCH(bool, accepted);
-        QList<QByteArray> records;
-        QCOMPARE(StoreFile::splitAssembled(file, count, records), accepted);
-        if (accepted)
-            QCOMPARE(StoreFile::assemble(records), file);
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("the old JSON store") << QByteArray("[\n]\n");
+        QTest::newRow("garbage") << QByteArray(8192, 'x');
+        QByteArray damaged("SQLite format 3", 16);
+        damaged += QByteArray(4080, '\xff');
+        QTest::newRow("damaged header") << damaged;
+    }
+
+    void unusableDatabaseIsKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = QDir(m_folder).filePath("varnholt.sqlite");
+        writeFile(path, content);
+        writeFile(path + "-wal", "log");
+
+        DatabaseManager store;
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::DamagedStoreKeptAside);
+        const QStringList kept = filesLike(m_folder, "varnholt.sqlite.corrupt-*");
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(QFileInfo(store.keptAsidePath()).fileName(), kept.first());
+        QCOMPARE(readFile(store.keptAsidePath()), content);
+        QCOMPARE(readFile(store.keptAsidePath() + "-wal"), QByteArray("log"));
+        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+    }
+
+    void legacyStoreIsImportedAndRenamed()
+    {
+        const QString legacyPath = QDir(m_folder).filePath("replays.json");
+        const QByteArray legacy = legacyFile({{"/r/a.wotreplay", sampleReplay(100, 11)},
+                                              {"/r/b.wotreplay", sampleReplay(200, 12)},
+                                              {"/r/copy.wotreplay", sampleReplay(100, 11)}});
+        writeFile(legacyPath, legacy);
+
+        DatabaseManager store;
+        QVERIFY(store.hasLegacyStore());
+        QList<qsizetype> reported;
+        const DatabaseManager::LegacyImport result =
+            store.importLegacyStore([&reported](qsizetype done, qsizetype total) {
+                QCOMPARE(total, 3);
+                reported << done;
+            });
+        QVERIFY(result.imported);
+        QCOMPARE(result.battles, 2);
+        QCOMPARE(result.duplicates, 1);
+        QCOMPARE(reported, (QList<qsizetype>{1, 2, 3}));
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
+        QCOMPARE(store.getReplayData("/r/b.wotreplay").value("personal"), sampleReplay(200, 12).value("personal"));
+
+        QVERIFY(!store.hasLegacyStore());
+        const QStringList migrated = filesLike(m_folder, "replays.json.migrated-*");
+        QCOMPARE(migrated, QStringList{QFileInfo(result.renamedTo).fileName()});
+        QCOMPARE(readFile(result.renamedTo), legacy);
+    }
+
+    void failedImportLeavesEverythingAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("legacy");
+        QTest::addColumn<bool>("databaseRefuses");
+        QTest::newRow("unreadable file") << QByteArray("{ not a list") << false;
+        QTest::newRow("database refuses the battles")
+            << legacyFile({{"/r/a.wotreplay", sampleReplay(100, 11)}, {"/r/b.wotreplay", sampleReplay(200, 12)}})
+            << true;
+    }
+
+    void failedImportLeavesEverythingAsItWas()
+    {
+        QFETCH(QByteArray, legacy);
+        QFETCH(bool, databaseRefuses);
+        const QString legacyPath = QDir(m_folder).filePath("replays.json");
+        writeFile(legacyPath, legacy);
+        if (databaseRefuses) {
+            {
+                DatabaseManager created;
+            }
+            TestSupport::refuseStoreChanges(QDir(m_folder).filePath("varnholt.sqlite"));
+        }
+
+        DatabaseManager store;
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+        QVERIFY(!store.importLegacyStore().imported);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(store.battleSummaries().isEmpty());
+        QCOMPARE(readFile(legacyPath), legacy);
+        QVERIFY2(store.hasLegacyStore(), "tried again at the next start");
+    }
+
+    // What export-store writes is the old file's exact layout, and an import of it gives the same battles.
+    void exportWritesTheOldLayout()
+    {
+        QByteArray exported;
+        QList<BattleSummary> before;
+        {
+            DatabaseManager store;
+            store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+            store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12));
+            const QString output = QDir(m_folder).filePath("export.json");
+            QVERIFY(store.exportLegacyLayout(output));
+            exported = readFile(output);
+            QJsonArray expected;
+            for (const char* path : {"/r/a.wotreplay", "/r/b.wotreplay"})
+                expected.append(QJsonObject{{"filePath", path},
+                                            {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path))}});
+            QCOMPARE(exported, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+            before = store.battleSummaries();
+            QVERIFY(store.resetAllData());
+        }
+        writeFile(QDir(m_folder).filePath("replays.json"), exported);
+        DatabaseManager store;
+        QVERIFY(store.importLegacyStore().imported);
+        QCOMPARE(store.battleSummaries(), before);
+    }
+
+    void exportOfAnEmptyStore()
+    {
+        const DatabaseManager store;
+        const QString output = QDir(m_folder).filePath("empty.json");
+        QVERIFY(store.exportLegacyLayout(output));
+        QCOMPARE(readFile(output), QByteArray("[\n]\n"));
+        QVERIFY(!store.exportLegacyLayout(store.storeFilePath() + "/below-a-file.json"));
     }
 
 private:

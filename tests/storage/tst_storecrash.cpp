@@ -1,8 +1,7 @@
+#include "storage/battledatabase.h"
+
 #include <QDir>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -12,33 +11,20 @@
 namespace {
 
 constexpr int kills = 200;
-constexpr int slotCount = 5;
 
-// The sequence of the newest save in the file, or -1 for an empty store. Fails the
-// test unless the file is exactly the state after that save.
-int checkedNewestSequence(const QString& path)
+// The number of battles in the store, which the writer saves as "battle-0", "battle-1", ... in order; -1 when the
+// database does not open (it fails its quick check, say) or the battles are not exactly that sequence.
+int checkedBattleCount(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -2;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isArray())
-        return -3;
-    const QJsonArray records = document.array();
-    int newest = -1;
-    for (const QJsonValue& record : records)
-        newest = std::max(newest, record["analysisData"]["sequence"].toInt());
-    // After save n every slot holds the latest sequence that maps to it.
-    for (const QJsonValue& record : records) {
-        const int sequence = record["analysisData"]["sequence"].toInt();
-        const int slot = record["filePath"].toString().mid(4).toInt();
-        const int expected = newest - ((newest - slot) % slotCount + slotCount) % slotCount;
-        if (sequence != expected)
-            return -4;
+    const BattleDatabase database(path);
+    if (!database.isOpen())
+        return -1;
+    const QList<BattleSummary> battles = database.summaries();
+    for (qsizetype i = 0; i < battles.size(); ++i) {
+        if (battles.at(i).filePath != QStringLiteral("battle-%1").arg(i))
+            return -1;
     }
-    if (records.size() != std::min(newest + 1, slotCount))
-        return -5;
-    return newest;
+    return int(battles.size());
 }
 
 } // namespace
@@ -48,7 +34,7 @@ class StoreCrashTest : public QObject
     Q_OBJECT
 
 private slots:
-    void killDuringSavesNeverLosesTheStore()
+    void killDuringSavesLosesNoSavedBattle()
     {
         QTemporaryDir dataHome;
         QVERIFY(dataHome.isValid());
@@ -57,9 +43,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", dataHome.path());
         environment.insert("QT_QPA_PLATFORM", "offscreen");
-        const QString storePath = dataHome.filePath("varnholt_store_writer/replays.json");
+        const QString storePath = dataHome.filePath("varnholt_store_writer/varnholt.sqlite");
 
-        int fileSequence = -1;
+        int stored = 0;
         for (int kill = 0; kill < kills; ++kill) {
             QProcess child;
             child.setProcessEnvironment(environment);
@@ -71,21 +57,22 @@ private slots:
             child.kill();
             QVERIFY(child.waitForFinished());
 
-            int reported = fileSequence;
+            int reported = stored - 1;
             const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
             for (const QByteArray& line : lines) {
                 if (!line.isEmpty())
                     reported = line.toInt();
             }
-            const int newest = checkedNewestSequence(storePath);
-            QVERIFY2(newest >= -1, qPrintable(QStringLiteral("store broken after kill %1: %2").arg(kill).arg(newest)));
-            // The save in flight may have landed without being reported.
-            QVERIFY2(newest == reported || newest == reported + 1,
-                     qPrintable(
-                         QStringLiteral("kill %1: file at %2, last reported %3").arg(kill).arg(newest).arg(reported)));
-            fileSequence = newest;
+            const int count = checkedBattleCount(storePath);
+            QVERIFY2(count >= 0, qPrintable(QStringLiteral("store broken after kill %1").arg(kill)));
+            // Every save that returned is there; the one in flight may have landed without being reported.
+            QVERIFY2(
+                count == reported + 1 || count == reported + 2,
+                qPrintable(
+                    QStringLiteral("kill %1: %2 battles stored, last reported %3").arg(kill).arg(count).arg(reported)));
+            stored = count;
         }
-        QVERIFY(fileSequence > 0);
+        QVERIFY(stored > 0);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/metrics/replayidentity.h"
 #include "replay/replaycontent.h"
 #include "replay/replaykeys.h"
 
@@ -14,7 +15,6 @@ namespace {
 // Block 0 gives the recorder's local time in this form.
 const QString recordedAtFormat = u"dd.MM.yyyy HH:mm:ss"_s;
 const QString arenaUniqueIdKey = u"arenaUniqueID"_s;
-const QString dateTimeKey = u"dateTime"_s;
 constexpr int survivedDeathReason = -1;
 
 int figure(const QVariantMap& metrics, const QString& key)
@@ -33,6 +33,7 @@ BattleResult resultOf(const QVariantMap& replay, int team)
 void fillVehicle(BattleSummary& summary, const QVariantMap& metrics)
 {
     summary.vehicleTag = metrics.value(MetricKeys::vehicleTag).toString();
+    summary.vehicleName = metrics.value(MetricKeys::cleanVehicleName).toString();
     summary.tier = metrics.value(MetricKeys::vehicleTier).toInt();
     summary.vehicleClass = metrics.value(MetricKeys::vehicleType).toString();
     summary.team = metrics.value(MetricKeys::team).toInt();
@@ -65,11 +66,12 @@ BattleSummary summarizeBattle(const QVariantMap& replay)
 {
     BattleSummary summary;
     summary.filePath = replay.value(ReplayKeys::filePath).toString();
-    summary.recordedAt = QDateTime::fromString(replay.value(dateTimeKey).toString(), recordedAtFormat);
+    summary.recordedAt = QDateTime::fromString(replay.value(ReplayKeys::dateTime).toString(), recordedAtFormat);
     summary.playerName = replay.value(ReplayKeys::playerName).toString();
     summary.playerId = replay.value(ReplayKeys::playerID).toULongLong();
     summary.server = replay.value(ReplayKeys::serverName).toString();
     summary.mapTag = replay.value(ReplayKeys::mapName).toString();
+    summary.mapName = ReplayIdentity::mapName(replay);
 
     if (ReplayContent::hasBattleResults(replay)) {
         fillResults(summary, replay, MetricsCalculator().calculateMetrics(replay));

@@ -25,7 +25,9 @@ struct BattleSummary
     quint64 playerId = 0;
     QString server;
     QString mapTag;
+    QString mapName; // as the report names it: Ukrainian where the map list can
     QString vehicleTag;
+    QString vehicleName; // short name
     int tier = 0;
     QString vehicleClass;
     int team = 0;

@@ -38,6 +38,9 @@ inline const QString analysisStarted = QStringLiteral("Початок аналі
 inline const QString errorTitle = QStringLiteral("Помилка");
 inline const QString analysisFailed = QStringLiteral("❌ Помилка при аналізі файлу.");
 inline const QString storeWriteFailed = QStringLiteral("Не вдалося зберегти результати аналізу.");
+inline const QString storedBattleTitle = QStringLiteral("Бій уже збережено");
+inline const QString storedBattleText =
+    QStringLiteral("Цей бій уже є в бібліотеці з іншого файлу реплею; збережено перший файл.");
 
 inline const QString nothingSelectedTitle = QStringLiteral("Нічого не вибрано");
 inline const QString nothingSelectedText = QStringLiteral("Оберіть реплей у списку, щоб його видалити.");

@@ -3,13 +3,11 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
-#include "replay/replaycontent.h"
 #include "replay/replaykeys.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
 #include "storage/databasemanager.h"
-#include "storage/storerecordkeys.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
 #include "ui/storemessages.h"
@@ -181,11 +179,10 @@ void ReplayAnalyzerPage::loadStoredReplays()
     m_replayList->clear();
     if (!m_store)
         return;
-    // A record whose file has gone gets no entry but stays in the store.
-    for (const QVariant& record : m_store->getAllReplays()) {
-        const QString filePath = record.toMap().value(StoreRecordKeys::filePath).toString();
-        if (QFileInfo::exists(filePath))
-            addReplayEntry(filePath);
+    // A battle whose file has gone gets no entry but stays in the store.
+    for (const BattleSummary& battle : m_store->battleSummaries()) {
+        if (QFileInfo::exists(battle.filePath))
+            addReplayEntry(battle.filePath);
     }
 }
 
@@ -242,12 +239,17 @@ void ReplayAnalyzerPage::handleAnalysisFinished()
     const QVariantMap replay = m_watcher.result();
     const QString filePath = replay.value(ReplayKeys::filePath).toString();
     if (ReplayReport::isUsable(replay)) {
-        const StoredBattle kind =
-            ReplayContent::hasBattleResults(replay) ? StoredBattle::WithResults : StoredBattle::Partial;
-        const bool kept = !m_store || m_store->saveReplayData(filePath, replay, kind);
+        const DatabaseManager::SaveResult saved =
+            m_store ? m_store->saveReplayData(filePath, replay) : DatabaseManager::SaveResult::Saved;
         buildReport(replay);
-        if (!kept)
+        if (saved == DatabaseManager::SaveResult::DuplicateBattle) {
+            // The store keeps the copy it had; this file's entry would lead nowhere after a restart.
+            if (QListWidgetItem* entry = findEntry(filePath))
+                delete m_replayList->takeItem(m_replayList->row(entry));
+            QMessageBox::information(this, Texts::storedBattleTitle, Texts::storedBattleText);
+        } else if (saved == DatabaseManager::SaveResult::Failed) {
             QMessageBox::warning(this, Texts::errorTitle, Texts::storeWriteFailed);
+        }
         return;
     }
 
@@ -295,12 +297,12 @@ void ReplayAnalyzerPage::onExportPdfClicked()
         QMessageBox::information(this, Texts::noReportTitle, Texts::noReportText);
         return;
     }
-    const QString html = m_reportView->toHtml();
     const QString filePath = QFileDialog::getSaveFileName(
         this, Texts::exportCaption, QDir::homePath() + Texts::exportFileName, Texts::exportFilter);
     if (filePath.isEmpty())
         return;
-    if (ReportPdf::printHtml(html, filePath))
+    // Printed from the replay, in the report's paper look; the view shows its screen look.
+    if (ReportPdf::printReport(m_shownReplay, filePath))
         QMessageBox::information(this, Texts::exportedTitle, Texts::exportedText.arg(filePath));
     else
         QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(filePath));
@@ -310,6 +312,7 @@ void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
 {
     m_reportView->clear();
     m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviourAnalyzer, *m_recommender));
+    m_shownReplay = replay;
     m_showsReport = true;
 }
 

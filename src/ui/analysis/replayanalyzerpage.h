@@ -72,4 +72,6 @@ private:
     QFutureWatcher<QVariantMap> m_watcher;
     // Set by buildReport, cleared whenever the view shows a status text instead.
     bool m_showsReport = false;
+    // The replay of the last report shown, which the PDF export prints.
+    QVariantMap m_shownReplay;
 };

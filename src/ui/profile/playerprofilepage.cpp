@@ -1,6 +1,5 @@
 #include "ui/profile/playerprofilepage.h"
 
-#include "analysis/metrics/metricscalculator.h"
 #include "profile/profileaggregation.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsights.h"
@@ -151,7 +150,6 @@ QLabel* createSectionLabel(QStringView text, QWidget* parent)
 PlayerProfilePage::PlayerProfilePage(DatabaseManager* store, QWidget* parent)
     : QWidget(parent)
     , m_store(store)
-    , m_metricsCalculator(new MetricsCalculator(this))
 {
     buildFrame();
     if (m_store)
@@ -268,10 +266,7 @@ QFrame* PlayerProfilePage::createStatCard(QWidget* parent, const QString& captio
 
 void PlayerProfilePage::recalculateAndDisplay()
 {
-    const QVariantList records = m_store ? m_store->getAllReplays() : QVariantList();
-    const MetricsCalculator& calculator = *m_metricsCalculator;
-    m_playerStats = ProfileAggregation::aggregatePlayers(
-        records, [&calculator](const QVariantMap& replay) { return calculator.calculateMetrics(replay); });
+    m_playerStats = ProfileAggregation::aggregatePlayers(m_store ? m_store->battleSummaries() : QList<BattleSummary>());
     refillPlayerBox();
     onPlayerSelected(m_playerBox->currentText());
 }

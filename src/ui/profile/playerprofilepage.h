@@ -9,7 +9,6 @@
 #include <array>
 
 class DatabaseManager;
-class MetricsCalculator;
 class QChartView;
 class QComboBox;
 class QFrame;
@@ -20,7 +19,7 @@ class QTextEdit;
 
 // The player profile page: every stored battle grouped by player name, and the
 // selected player's cards, class chart, class tables and advice on three tabs.
-// Holds nothing between recalculations; each one rebuilds all records from the store.
+// Holds nothing between recalculations; each one rebuilds every record from the store's battle summaries.
 class PlayerProfilePage final : public QWidget
 {
     Q_OBJECT
@@ -58,7 +57,6 @@ private:
     void fillPieChart(const PlayerStats& stats);
 
     DatabaseManager* m_store;
-    MetricsCalculator* m_metricsCalculator;
     QMap<QString, PlayerStats> m_playerStats;
     QComboBox* m_playerBox = nullptr;
     QTabWidget* m_tabs = nullptr;

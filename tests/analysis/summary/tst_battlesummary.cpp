@@ -56,6 +56,8 @@ private slots:
         QCOMPARE(summary.damage, damage);
         QCOMPARE(summary.kills, kills);
         QCOMPARE(summary.vehicleTag, vehicleTag);
+        QVERIFY(!summary.vehicleName.isEmpty());
+        QVERIFY(!summary.mapName.isEmpty());
         QCOMPARE(summary.tier, tier);
         QCOMPARE(summary.survived, survived);
         QCOMPARE(summary.recordedAt, recordedAt);

@@ -1,6 +1,6 @@
-// Saves records into the replay store in an endless loop, for the crash test.
-// Record "slot<i % 5>" carries {"sequence": i, "payload": ...}; after each save
-// the sequence number is printed, so the parent knows the last completed save.
+// Saves battles into the store in an endless loop, for the crash test. Battle i is stored under the path
+// "battle-<i>" with arena id i + 1; after each save returns, i is printed, so the parent knows the last save that
+// completed. A restarted writer goes on after the battles already stored.
 #include "storage/databasemanager.h"
 
 #include <QCoreApplication>
@@ -9,17 +9,16 @@
 
 namespace {
 
-constexpr int slotCount = 5;
-
 void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 {}
 
-int lastSequence(const DatabaseManager& store)
+QVariantMap battle(int sequence, const QString& payload)
 {
-    int last = -1;
-    for (const QVariant& record : store.getAllReplays())
-        last = std::max(last, record.toMap().value("analysisData").toMap().value("sequence").toInt());
-    return last;
+    return {{"playerName", "Writer"},
+            {"playerID", 1},
+            {"arenaUniqueID", sequence + 1},
+            {"personal", QVariantMap{{"1", QVariantMap{{"accountDBID", 1}, {"damageDealt", sequence}}}}},
+            {"payload", payload}};
 }
 
 } // namespace
@@ -30,9 +29,9 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     DatabaseManager store;
     const QString payload(64 * 1024, QLatin1Char('x'));
-    for (int sequence = lastSequence(store) + 1;; ++sequence) {
-        const QVariantMap data{{"sequence", sequence}, {"payload", payload}};
-        if (!store.saveReplayData(QStringLiteral("slot%1").arg(sequence % slotCount), data))
+    for (int sequence = int(store.battleSummaries().size());; ++sequence) {
+        const auto saved = store.saveReplayData(QStringLiteral("battle-%1").arg(sequence), battle(sequence, payload));
+        if (saved != DatabaseManager::SaveResult::Saved)
             return 1;
         std::printf("%d\n", sequence);
         std::fflush(stdout);

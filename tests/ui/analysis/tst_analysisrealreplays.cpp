@@ -81,7 +81,7 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Нанесено шкоди:\n") + damageCard));
         QVERIFY(report.contains(QStringLiteral("Клан: ") + clan));
         QVERIFY(!report.contains(QStringLiteral("Недостатньо даних для розрахунку ключових метрик.")));
-        QCOMPARE(store.getAllReplays().size(), 1);
+        QCOMPARE(store.battleSummaries().size(), 1);
         QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);
     }
 
@@ -107,9 +107,10 @@ private slots:
                                     "Детальний аналіз ігрової поведінки", "Персональні рекомендації", "Склад команд"})
             QVERIFY2(!report.contains(QString::fromUtf8(section)), section);
         QCOMPARE(page.findChild<QListWidget*>()->count(), 1);
-        const QVariantList records = store.getAllReplays();
-        QCOMPARE(records.size(), 1);
-        QVERIFY(records.first().toMap().value(QStringLiteral("partial")).toBool());
+        const QList<BattleSummary> battles = store.battleSummaries();
+        QCOMPARE(battles.size(), 1);
+        QCOMPARE(battles.first().result, BattleResult::Partial);
+        QCOMPARE(battles.first().damage, 4208);
     }
 };
 

@@ -72,8 +72,8 @@ QStringList entryPaths(const QListWidget* list)
 QStringList storedPaths(const DatabaseManager& store)
 {
     QStringList paths;
-    for (const QVariant& record : store.getAllReplays())
-        paths.append(record.toMap().value("filePath").toString());
+    for (const BattleSummary& battle : store.battleSummaries())
+        paths.append(battle.filePath);
     return paths;
 }
 
@@ -131,11 +131,7 @@ private:
         return QTest::qWaitFor([this] { return button(selectText)->isEnabled(); });
     }
     // The store's file replaced by a folder: every later write fails, also for root.
-    void breakStoreFile() const
-    {
-        QFile::remove(m_store->storeFilePath());
-        QDir().mkpath(m_store->storeFilePath());
-    }
+    void breakStoreFile() const { TestSupport::refuseStoreChanges(m_store->storeFilePath()); }
     void openStoredReport()
     {
         const QString path = storeEntry(QStringLiteral("stored.wotreplay"));
@@ -296,7 +292,7 @@ private slots:
         QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(view()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
         QCOMPARE(entryPaths(list()), entryStays ? QStringList{path} : QStringList());
-        QVERIFY(m_store->getAllReplays().isEmpty());
+        QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(progressBar()->value(), 100);
     }
 
@@ -367,7 +363,7 @@ private slots:
         QCOMPARE(boxes.at(2).title, QStringLiteral("Готово"));
         QCOMPARE(boxes.at(2).text, QStringLiteral("Список реплеїв та кеш аналізу очищено."));
         QCOMPARE(list()->count(), 0);
-        QVERIFY(m_store->getAllReplays().isEmpty());
+        QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(view()->toPlainText(), instructions);
     }
 
@@ -473,7 +469,7 @@ private slots:
         QVERIFY(!button(selectText)->isEnabled());
         m_page.reset();
         QCoreApplication::processEvents();
-        QCOMPARE(m_store->getAllReplays().size(), 0);
+        QCOMPARE(m_store->battleSummaries().size(), 0);
     }
 };
 

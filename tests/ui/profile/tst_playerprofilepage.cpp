@@ -48,8 +48,8 @@ QVariantMap replayOf(const QString& player, const Battle& battle)
 void store(DatabaseManager& database, const QString& player, const QList<Battle>& battles)
 {
     for (const Battle& battle : battles) {
-        const QString path = QString("/replays/%1-%2.wotreplay").arg(player).arg(database.getAllReplays().size());
-        QVERIFY(database.saveReplayData(path, replayOf(player, battle)));
+        const QString path = QString("/replays/%1-%2.wotreplay").arg(player).arg(database.battleSummaries().size());
+        QCOMPARE(database.saveReplayData(path, replayOf(player, battle)), DatabaseManager::SaveResult::Saved);
     }
 }
 
