@@ -10,3 +10,4 @@ int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
 int runVehicleCommand(const QStringList& arguments);
 int runExportStoreCommand(const QStringList& arguments);
+int runImportCommand(const QStringList& arguments);

@@ -24,6 +24,7 @@ const std::array commandTable{
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
     Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
+    Command{"import", "import FOLDER|FILE...", runImportCommand, false},
 };
 
 // The readers' diagnostics would mix with the one-line errors on standard error;

@@ -343,7 +343,9 @@ BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<Battl
         return outcome;
     outcome.committed = inTransaction(QSqlDatabase::database(m_connectionName, false), [&] {
         for (const auto& [summary, replay] : battles) {
-            switch (saveOne(summary, replay)) {
+            const SaveOutcome saved = saveOne(summary, replay);
+            outcome.outcomes.append(saved);
+            switch (saved) {
             case SaveOutcome::Stored:
                 ++outcome.stored;
                 break;
@@ -356,8 +358,10 @@ BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<Battl
         }
         return true;
     });
-    if (!outcome.committed)
+    if (!outcome.committed) {
         outcome.stored = outcome.duplicates = 0;
+        outcome.outcomes.clear();
+    }
     return outcome;
 }
 

@@ -38,6 +38,7 @@ public:
         bool committed = false;
         int stored = 0;
         int duplicates = 0;
+        QList<SaveOutcome> outcomes; // one per battle, in order; empty unless committed
     };
     BatchOutcome saveAll(const QList<std::pair<BattleSummary, QVariantMap>>& battles);
     bool remove(const QString& filePath);

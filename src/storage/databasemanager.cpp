@@ -77,6 +77,19 @@ BattleSummary summaryOfFile(const QString& filePath, const QVariantMap& replay)
     return summary;
 }
 
+DatabaseManager::SaveResult saveResultOf(BattleDatabase::SaveOutcome outcome)
+{
+    switch (outcome) {
+    case BattleDatabase::SaveOutcome::Stored:
+        return DatabaseManager::SaveResult::Saved;
+    case BattleDatabase::SaveOutcome::DuplicateBattle:
+        return DatabaseManager::SaveResult::DuplicateBattle;
+    case BattleDatabase::SaveOutcome::Failed:
+        break;
+    }
+    return DatabaseManager::SaveResult::Failed;
+}
+
 } // namespace
 
 DatabaseManager::DatabaseManager(QObject* parent)
@@ -154,16 +167,28 @@ QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
 
 DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
 {
-    switch (m_database->save(summaryOfFile(filePath, analysisData), analysisData)) {
-    case BattleDatabase::SaveOutcome::Stored:
+    const SaveResult result = saveResultOf(m_database->save(summaryOfFile(filePath, analysisData), analysisData));
+    if (result == SaveResult::Saved)
         emit dataChanged();
-        return SaveResult::Saved;
-    case BattleDatabase::SaveOutcome::DuplicateBattle:
-        return SaveResult::DuplicateBattle;
-    case BattleDatabase::SaveOutcome::Failed:
-        break;
-    }
-    return SaveResult::Failed;
+    return result;
+}
+
+QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std::pair<QString, QVariantMap>>& replays)
+{
+    QList<std::pair<BattleSummary, QVariantMap>> battles;
+    battles.reserve(replays.size());
+    for (const auto& [filePath, replay] : replays)
+        battles.append({summaryOfFile(filePath, replay), replay});
+    const BattleDatabase::BatchOutcome outcome = m_database->saveAll(battles);
+    if (!outcome.committed)
+        return QList<SaveResult>(replays.size(), SaveResult::Failed);
+    QList<SaveResult> results;
+    results.reserve(outcome.outcomes.size());
+    for (const BattleDatabase::SaveOutcome saved : outcome.outcomes)
+        results.append(saveResultOf(saved));
+    if (outcome.stored > 0)
+        emit dataChanged();
+    return results;
 }
 
 void DatabaseManager::removeReplayData(const QString& filePath)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class BattleDatabase;
 
@@ -61,6 +62,10 @@ public:
     // Stores the battle of a parsed replay (its figures through summarizeBattle, the file's size and time from the
     // file at filePath), replacing what that path held.
     SaveResult saveReplayData(const QString& filePath, const QVariantMap& analysisData);
+    // Stores several parsed replays, each as saveReplayData would, in one transaction: much faster than one at a time
+    // for many files. Returns one result per replay, in order; all are Failed when the transaction could not be
+    // written. dataChanged() is emitted once when any battle was stored.
+    QList<SaveResult> saveReplays(const QList<std::pair<QString, QVariantMap>>& replays);
     void removeReplayData(const QString& filePath);
     // Empties the store; false when that could not be written (the caller tells the user).
     bool resetAllData();

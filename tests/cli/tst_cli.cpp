@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -132,6 +133,29 @@ private slots:
         QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
     }
 
+    // The summary is one JSON line; a file that could not be stored fails the run.
+    void importPrintsItsSummary()
+    {
+        QTemporaryDir dataHome;
+        const QString replays = dataHome.filePath("replays");
+        QVERIFY(QDir().mkpath(replays));
+        QVERIFY(QFile::copy(realReplay(fullReplay), QDir(replays).filePath("battle.wotreplay")));
+        QFile broken(QDir(replays).filePath("broken.wotreplay"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("abc") == 3);
+        broken.close();
+
+        const CliResult result = runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.lines.size(), 1);
+        const QJsonObject summary = QJsonDocument::fromJson(result.lines.first()).object();
+        QCOMPARE(summary.keys(), QStringList({"failed", "failures", "imported", "skipped", "withoutResults"}));
+        QCOMPARE(summary.value("imported").toInt(), 1);
+        QCOMPARE(summary.value("failed").toInt(), 1);
+        const QJsonObject failure = summary.value("failures").toArray().first().toObject();
+        QCOMPARE(failure.value("file").toString(), broken.fileName());
+        QVERIFY(!failure.value("reason").toString().isEmpty());
+    }
+
     void vehiclePrintsWhatEachTagResolvesTo()
     {
         const CliResult result = runCli({"vehicle", "--version", "0.9.8", "germany-G113_SP_I_C", "ussr:KV1", "11777"});
@@ -166,6 +190,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("nothing") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
+        QTest::newRow("import without a file") << QStringList{"import"};
         QTest::newRow("vehicle without a tag") << QStringList{"vehicle"};
         QTest::newRow("vehicle with a bad version") << QStringList{"vehicle", "--version", "new", "ussr:R45_IS-7"};
     }

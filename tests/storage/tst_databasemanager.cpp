@@ -127,6 +127,29 @@ private slots:
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
     }
 
+    // A batch stores each battle as one save would, in one transaction, and announces the change once.
+    void batchReportsEachBattle()
+    {
+        DatabaseManager store;
+        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+        const QList<DatabaseManager::SaveResult> results =
+            store.saveReplays({{"/r/b.wotreplay", sampleReplay(200, 12)},
+                               {"/r/copy of a.wotreplay", sampleReplay(100, 11)},
+                               {"/r/copy of b.wotreplay", sampleReplay(200, 12)},
+                               {"/r/c.wotreplay", sampleReplay(300, 13)}});
+        using Result = DatabaseManager::SaveResult;
+        QCOMPARE(results,
+                 QList<Result>({Result::Saved, Result::DuplicateBattle, Result::DuplicateBattle, Result::Saved}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
+        QCOMPARE(store.battleSummary("/r/c.wotreplay")->damage, 300);
+
+        QCOMPARE(store.saveReplays({{"/r/again a.wotreplay", sampleReplay(100, 11)}}),
+                 QList<Result>({Result::DuplicateBattle}));
+        QCOMPARE(changed.count(), 1);
+    }
+
     void removingUnknownPathDoesNotAnnounce()
     {
         DatabaseManager store;
@@ -149,7 +172,8 @@ private slots:
         QVERIFY(store.battleSummaries().isEmpty());
     }
 
-    // A refused write (a full disk, say) fails, says nothing changed, and loses nothing stored before.
+    // A refused write (a full disk, say), alone or in a batch, fails, says nothing changed, and loses nothing stored
+    // before.
     void refusedWriteKeepsWhatWasStored()
     {
         {
@@ -159,7 +183,11 @@ private slots:
         TestSupport::refuseStoreChanges(QDir(m_folder).filePath("varnholt.sqlite"));
         DatabaseManager store;
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), DatabaseManager::SaveResult::Failed);
+        using Result = DatabaseManager::SaveResult;
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), Result::Failed);
+        QCOMPARE(
+            store.saveReplays({{"/r/b.wotreplay", sampleReplay(200, 12)}, {"/r/c.wotreplay", sampleReplay(300, 13)}}),
+            QList<Result>({Result::Failed, Result::Failed}));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
     }

@@ -64,8 +64,6 @@ inline const QString exportedText = QStringLiteral("Звіт збережено 
 inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
 inline const QString folderNotFound =
     QStringLiteral("Папку з реплеями не знайдено, буде використано стандартний шлях.");
-inline const QString gameFolderPattern = QStringLiteral("World_of_Tanks_EU");
-inline const QString replaysSubfolder = QStringLiteral("/replays");
 
 inline const QString pageStyleSheet = QStringLiteral(
     "QWidget { background-color: #171717; color: #e6eef6; font-family: 'Segoe UI', 'Roboto', sans-serif; "

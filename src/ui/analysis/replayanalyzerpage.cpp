@@ -3,6 +3,7 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "library/replayfolders.h"
 #include "replay/replaykeys.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
@@ -155,20 +156,15 @@ void ReplayAnalyzerPage::connectSignals()
 
 QString ReplayAnalyzerPage::findReplayFolder()
 {
+    QStringList volumeRoots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isReady() || volume.isReadOnly())
-            continue;
-        const QDir root(volume.rootPath());
-        const QStringList gameFolders = root.entryList({Texts::gameFolderPattern}, QDir::Dirs | QDir::NoDotAndDotDot,
-                                                       QDir::Name | QDir::IgnoreCase);
-        if (gameFolders.isEmpty())
-            continue;
-        // filePath keeps the separator that a root such as "/mnt/games" lacks.
-        const QString folder = root.filePath(gameFolders.first()) + Texts::replaysSubfolder;
-        if (QFileInfo(folder).isDir()) {
-            qDebug().noquote() << Texts::folderFound << folder;
-            return folder;
-        }
+        if (volume.isReady() && !volume.isReadOnly())
+            volumeRoots << volume.rootPath();
+    }
+    const QString folder = ReplayFolders::findIn(ReplayFolders::searchRoots(volumeRoots, QDir::homePath()));
+    if (!folder.isEmpty()) {
+        qDebug().noquote() << Texts::folderFound << folder;
+        return folder;
     }
     qDebug().noquote() << Texts::folderNotFound;
     return QDir::homePath();

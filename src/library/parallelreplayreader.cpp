@@ -1,0 +1,49 @@
+#include "library/parallelreplayreader.h"
+
+#include "replay/replayparser.h"
+
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <algorithm>
+
+struct ParallelReplayReader::Finished
+{
+    QMutex mutex;
+    QWaitCondition added;
+    QList<ParsedReplay> replays;
+};
+
+ParallelReplayReader::ParallelReplayReader(qsizetype capacity)
+    : m_capacity(std::max<qsizetype>(capacity, 1))
+    , m_finished(std::make_shared<Finished>())
+{}
+
+ParallelReplayReader::~ParallelReplayReader()
+{
+    while (m_inFlight > 0)
+        takeNext();
+}
+
+void ParallelReplayReader::start(const QString& filePath)
+{
+    ++m_inFlight;
+    QThreadPool::globalInstance()->start([finished = m_finished, filePath] {
+        ParsedReplay parsed{filePath, ReplayParser().parseReplay(filePath)};
+        const QMutexLocker lock(&finished->mutex);
+        finished->replays.append(std::move(parsed));
+        finished->added.wakeOne();
+    });
+}
+
+ParallelReplayReader::ParsedReplay ParallelReplayReader::takeNext()
+{
+    QMutexLocker lock(&m_finished->mutex);
+    while (m_finished->replays.isEmpty())
+        m_finished->added.wait(&m_finished->mutex);
+    --m_inFlight;
+    return m_finished->replays.takeFirst();
+}
