@@ -10,5 +10,9 @@ int main(int argc, char* argv[])
 
     MainWindow window;
     window.show();
+    // As a file manager opens them: Varnholt FILE...
+    const QStringList files = QApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        window.openReplays(files);
     return application.exec();
 }

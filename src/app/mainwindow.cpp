@@ -7,6 +7,8 @@
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -15,7 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +45,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(createCentralArea());
 
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
+    setAcceptDrops(true);
     m_pageStack->setCurrentIndex(analysisPageIndex);
 }
 
@@ -55,6 +60,7 @@ QMenuBar* MainWindow::createMenuBar()
     menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
 
     QMenu* fileMenu = menuBar->addMenu(ShellTexts::fileMenu);
+    connect(fileMenu->addAction(ShellTexts::importFolderAction), &QAction::triggered, this, &MainWindow::importFolder);
     connect(fileMenu->addAction(ShellTexts::exitAction), &QAction::triggered, this, &QWidget::close);
 
     QMenu* settingsMenu = menuBar->addMenu(ShellTexts::settingsMenu);
@@ -116,4 +122,48 @@ void MainWindow::showSettingsDialog()
 {
     SettingsDialog dialog(m_store, this);
     dialog.exec();
+}
+
+void MainWindow::importFolder()
+{
+    m_pageStack->setCurrentIndex(analysisPageIndex);
+    m_replayAnalyzerPage->chooseFolderToImport();
+}
+
+void MainWindow::openReplays(const QStringList& filesOrFolders)
+{
+    m_pageStack->setCurrentIndex(analysisPageIndex);
+    m_replayAnalyzerPage->openReplays(filesOrFolders);
+}
+
+namespace {
+
+// The files and folders of a drag, when it carries any.
+QStringList localPathsOf(const QMimeData* data)
+{
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!localPathsOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = localPathsOf(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openReplays(paths);
 }

@@ -19,10 +19,18 @@ class MainWindow final : public QMainWindow
 public:
     explicit MainWindow(QWidget* parent = nullptr);
 
+    // Replay files and folders given to the program: stored, and the last file's report shown.
+    void openReplays(const QStringList& filesOrFolders);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private slots:
     void onMenuClicked(QListWidgetItem* item);
     void showAboutDialog();
     void showSettingsDialog();
+    void importFolder();
 
 private:
     QMenuBar* createMenuBar();

@@ -7,6 +7,7 @@ namespace ShellTexts {
 
 inline const QString windowTitle = QStringLiteral("Varnholt");
 inline const QString fileMenu = QStringLiteral("Файл");
+inline const QString importFolderAction = QStringLiteral("Імпортувати папку…");
 inline const QString exitAction = QStringLiteral("Вихід");
 inline const QString settingsMenu = QStringLiteral("Налаштування");
 inline const QString parametersAction = QStringLiteral("Параметри");

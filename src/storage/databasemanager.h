@@ -69,6 +69,8 @@ public:
     void removeReplayData(const QString& filePath);
     // Empties the store; false when that could not be written (the caller tells the user).
     bool resetAllData();
+    // Announces battles another connection stored (an import on its own thread): emits dataChanged().
+    void announceChangesFromElsewhere() { emit dataChanged(); }
 
     OpeningNotice openingNotice() const { return m_openingNotice; }
     // Where an unusable database was kept at start (DamagedStoreKeptAside).

@@ -73,7 +73,7 @@ private slots:
                 actions << action->text();
         }
         QCOMPARE(menus, QStringList({"Файл", "Налаштування", "Довідка"}));
-        QCOMPARE(actions, QStringList({"Вихід", "Параметри", "Про програму"}));
+        QCOMPARE(actions, QStringList({"Імпортувати папку…", "Вихід", "Параметри", "Про програму"}));
         QVERIFY(qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner)));
 
         QListWidget* list = navigationList(window);

@@ -12,6 +12,7 @@ using ReportTexts::exportFailedText;
 using ReportTexts::unusableReplay;
 
 inline const QString selectButton = QStringLiteral("📁 Вибрати реплей...");
+inline const QString importButton = QStringLiteral("📥 Імпортувати папку…");
 inline const QString clearButton = QStringLiteral("🧹 Очистити список");
 inline const QString deleteButton = QStringLiteral("🗑️ Видалити вибраний");
 inline const QString exportButton = QStringLiteral("📤 Експортувати як PDF");
@@ -84,5 +85,16 @@ inline const QString pageStyleSheet = QStringLiteral(
     "QTextEdit { background-color: #161616; border: 1px solid #2f2f2f; border-radius: 8px; padding: 10px; "
     "color: #e6eef6; }"
     "QScrollBar:vertical { background: #1b1b1b; width: 10px; }");
+
+// Importing a folder
+inline const QString importCaption = QStringLiteral("Імпортувати папку з реплеями");
+inline const QString importStarting = QStringLiteral("Пошук реплеїв…");
+inline const QString importCancel = QStringLiteral("Скасувати");
+inline const QString importProgress = QStringLiteral("Імпорт: %1 з %2 файлів, залишилось ≈ %3:%4");
+inline const QString importDoneTitle = QStringLiteral("Імпорт завершено");
+inline const QString importCancelledTitle = QStringLiteral("Імпорт скасовано");
+inline const QString importSummary =
+    QStringLiteral("Імпортовано: %1\nПропущено (уже збережені): %2\nБез результатів бою: %3\nЗ помилками: %4");
+inline const QString importFailure = QStringLiteral("%1 — %2");
 
 } // namespace AnalysisPageTexts

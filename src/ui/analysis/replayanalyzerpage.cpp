@@ -11,6 +11,7 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
+#include "ui/analysis/importrunner.h"
 #include "ui/storemessages.h"
 
 #include <QDebug>
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -71,6 +73,7 @@ ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
     m_metricsCalculator = new MetricsCalculator(this);
     m_behaviourAnalyzer = new BehaviorAnalyzer(this);
     m_recommender = new RecommenderSystem(this);
+    m_importRunner = new ImportRunner(this);
     connectSignals();
     m_defaultFolder = findReplayFolder();
     loadStoredReplays();
@@ -91,11 +94,12 @@ void ReplayAnalyzerPage::buildLayout()
     auto* topRow = new QHBoxLayout;
     topRow->setSpacing(10);
     m_selectButton = new QPushButton(Texts::selectButton, this);
+    m_importButton = new QPushButton(Texts::importButton, this);
     m_clearButton = new QPushButton(Texts::clearButton, this);
     m_clearButton->setObjectName(Texts::dangerObjectName);
     m_deleteButton = new QPushButton(Texts::deleteButton, this);
     m_exportButton = new QPushButton(Texts::exportButton, this);
-    for (QPushButton* button : {m_selectButton, m_clearButton, m_deleteButton, m_exportButton}) {
+    for (QPushButton* button : {m_selectButton, m_importButton, m_clearButton, m_deleteButton, m_exportButton}) {
         button->setCursor(Qt::PointingHandCursor);
         topRow->addWidget(button);
     }
@@ -147,6 +151,10 @@ void ReplayAnalyzerPage::buildLayout()
 void ReplayAnalyzerPage::connectSignals()
 {
     connect(m_selectButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onSelectFileButtonClicked);
+    connect(m_importButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::chooseFolderToImport);
+    connect(m_importRunner, &ImportRunner::progressed, this, &ReplayAnalyzerPage::handleImportProgress);
+    connect(m_importRunner, &ImportRunner::finished, this,
+            [this](const ReplayImport::ImportSummary& summary) { handleImportFinished(summary); });
     connect(m_replayList, &QListWidget::itemClicked, this, &ReplayAnalyzerPage::onReplayListItemClicked);
     connect(&m_watcher, &QFutureWatcher<QVariantMap>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
     connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onClearReplaysButtonClicked);
@@ -184,9 +192,16 @@ void ReplayAnalyzerPage::loadStoredReplays()
 
 void ReplayAnalyzerPage::onSelectFileButtonClicked()
 {
-    const QString filePath = QFileDialog::getOpenFileName(this, Texts::openCaption, m_defaultFolder, Texts::openFilter);
-    if (filePath.isEmpty())
+    const QStringList filePaths =
+        QFileDialog::getOpenFileNames(this, Texts::openCaption, m_defaultFolder, Texts::openFilter);
+    if (filePaths.isEmpty())
         return;
+    // Several files go in as an import; one is analysed in view, as before.
+    if (filePaths.size() > 1) {
+        openReplays(filePaths);
+        return;
+    }
+    const QString& filePath = filePaths.first();
     if (findEntry(filePath)) {
         QMessageBox::information(this, Texts::duplicateTitle, Texts::duplicateText);
         return;
@@ -330,8 +345,8 @@ QListWidgetItem* ReplayAnalyzerPage::findEntry(const QString& filePath) const
 
 void ReplayAnalyzerPage::setControlsEnabled(bool enabled)
 {
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_selectButton, m_clearButton, m_deleteButton, m_exportButton, m_replayList})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_selectButton, m_importButton, m_clearButton,
+                                                            m_deleteButton, m_exportButton, m_replayList})
         control->setEnabled(enabled);
 }
 
@@ -366,4 +381,98 @@ void ReplayAnalyzerPage::advanceProgress()
 {
     const int extraStep = QRandomGenerator::global()->bounded(AnalysisProgress::largestExtraStep + 1);
     m_progressBar->setValue(AnalysisProgress::nextValue(m_progressBar->value(), extraStep));
+}
+
+void ReplayAnalyzerPage::chooseFolderToImport()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, Texts::importCaption, m_defaultFolder);
+    if (!folder.isEmpty())
+        importReplays({folder});
+}
+
+void ReplayAnalyzerPage::openReplays(const QStringList& filesOrFolders)
+{
+    if (filesOrFolders.isEmpty() || m_importRunner->isRunning())
+        return;
+    importReplays(filesOrFolders);
+    const QFileInfo last(filesOrFolders.constLast());
+    m_showAfterImport = last.isFile() ? last.absoluteFilePath() : QString();
+}
+
+void ReplayAnalyzerPage::importReplays(const QStringList& filesOrFolders)
+{
+    if (m_importRunner->isRunning())
+        return;
+    m_showAfterImport.clear();
+    m_importProgress = new QProgressDialog(Texts::importStarting, Texts::importCancel, 0, 0, this);
+    m_importProgress->setWindowModality(Qt::WindowModal);
+    m_importProgress->setMinimumDuration(0);
+    connect(m_importProgress, &QProgressDialog::canceled, m_importRunner, &ImportRunner::cancel);
+    m_importClock.start();
+    m_importRunner->start(filesOrFolders);
+}
+
+void ReplayAnalyzerPage::handleImportProgress(qsizetype done, qsizetype total)
+{
+    if (!m_importProgress)
+        return;
+    m_importProgress->setMaximum(int(total));
+    m_importProgress->setValue(int(done));
+    const qint64 secondsLeft = done > 0 ? m_importClock.elapsed() * (total - done) / done / 1000 : 0;
+    m_importProgress->setLabelText(Texts::importProgress.arg(done)
+                                       .arg(total)
+                                       .arg(secondsLeft / 60)
+                                       .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
+}
+
+namespace {
+
+QString importSummaryText(const ReplayImport::ImportSummary& summary)
+{
+    return Texts::importSummary.arg(summary.imported)
+        .arg(summary.skipped)
+        .arg(summary.withoutResults)
+        .arg(summary.failed);
+}
+
+QString importFailuresText(const ReplayImport::ImportSummary& summary)
+{
+    QStringList lines;
+    for (const ReplayImport::ImportFailure& failure : summary.failures)
+        lines << Texts::importFailure.arg(QFileInfo(failure.filePath).fileName(), failure.reason);
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+void ReplayAnalyzerPage::handleImportFinished(const ReplayImport::ImportSummary& summary)
+{
+    if (m_importProgress) {
+        m_importProgress->reset();
+        m_importProgress->deleteLater();
+        m_importProgress = nullptr;
+    }
+    if (m_store)
+        m_store->announceChangesFromElsewhere();
+    loadStoredReplays();
+    const QString shown = std::exchange(m_showAfterImport, QString());
+    if (!shown.isEmpty() && summary.failures.isEmpty()) {
+        showStoredReport(shown);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, summary.cancelled ? Texts::importCancelledTitle : Texts::importDoneTitle,
+                    importSummaryText(summary), QMessageBox::Ok, this);
+    if (!summary.failures.isEmpty())
+        box.setDetailedText(importFailuresText(summary));
+    box.exec();
+}
+
+void ReplayAnalyzerPage::showStoredReport(const QString& filePath)
+{
+    const QVariantMap stored = m_store ? m_store->getReplayData(filePath) : QVariantMap();
+    if (stored.isEmpty())
+        return;
+    if (QListWidgetItem* entry = findEntry(filePath))
+        m_replayList->setCurrentItem(entry);
+    buildReport(stored);
 }

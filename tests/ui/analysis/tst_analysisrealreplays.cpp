@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -111,6 +113,46 @@ private slots:
         QCOMPARE(battles.size(), 1);
         QCOMPARE(battles.first().result, BattleResult::Partial);
         QCOMPARE(battles.first().damage, 4208);
+    }
+
+    // A folder goes in on a thread of its own; the window hears of it, lists the battles and sums up what happened.
+    void folderImportListsTheBattlesAndSumsUp()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath("nested")));
+        for (const char* name : {"1-1_19_0_2-37_caucasus-NA-full.wotreplay", "1-1_18_1_1-115_sweden-NA.wotreplay"})
+            QVERIFY(
+                QFile::copy(replayPath(QString::fromUtf8(name)), folder.filePath(QStringLiteral("nested/") + name)));
+        QFile broken(folder.filePath("broken.wotreplay"));
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("abc") == 3);
+        broken.close();
+        DatabaseManager store;
+        ReplayAnalyzerPage page(&store);
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+        const MessageBoxAnswers boxes;
+
+        page.importReplays({folder.path()});
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.shown().size(), 1, 60000);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Імпорт завершено"));
+        QCOMPARE(boxes.at(0).text,
+                 QStringLiteral("Імпортовано: 1\nПропущено (уже збережені): 0\nБез результатів бою: 1\n"
+                                "З помилками: 1"));
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(store.battleSummaries().size(), 2);
+        QCOMPARE(page.findChild<QListWidget*>()->count(), 2);
+    }
+
+    // As a file manager opens a replay: it is stored and its report shown, without a summary.
+    void openedFileShowsItsReport()
+    {
+        DatabaseManager store;
+        ReplayAnalyzerPage page(&store);
+        const MessageBoxAnswers boxes;
+        page.openReplays({replayPath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay"))});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page.findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Нанесено шкоди:\n3,175")), 60000);
+        QVERIFY(boxes.shown().isEmpty());
+        QCOMPARE(store.battleSummaries().size(), 1);
     }
 };
 
