@@ -1,7 +1,11 @@
 #include "library/replayfolders.h"
 
+#include "library/importtexts.h"
+
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -75,6 +79,21 @@ QString findIn(const QStringList& roots)
         }
     }
     return {};
+}
+
+QString findOnThisMachine()
+{
+    QStringList volumeRoots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isReady() && !volume.isReadOnly())
+            volumeRoots << volume.rootPath();
+    }
+    const QString folder = findIn(searchRoots(volumeRoots, QDir::homePath()));
+    if (folder.isEmpty())
+        qDebug().noquote() << ImportTexts::folderNotFound;
+    else
+        qDebug().noquote() << ImportTexts::folderFound << folder;
+    return folder;
 }
 
 } // namespace ReplayFolders

@@ -16,4 +16,8 @@ QStringList searchRoots(const QStringList& volumeRoots, const QString& homePath)
 // case, in name order; empty when there is none.
 QString findIn(const QStringList& roots);
 
+// The game's replays folder on this machine, searched under every writable mounted volume and the home folder; empty
+// when there is none. Logs what it found.
+QString findOnThisMachine();
+
 } // namespace ReplayFolders

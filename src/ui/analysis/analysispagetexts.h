@@ -62,10 +62,6 @@ inline const QString exportFilter = QStringLiteral("PDF files (*.pdf)");
 inline const QString exportedTitle = QStringLiteral("Експортовано");
 inline const QString exportedText = QStringLiteral("Звіт збережено у PDF: %1");
 
-inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
-inline const QString folderNotFound =
-    QStringLiteral("Папку з реплеями не знайдено, буде використано стандартний шлях.");
-
 inline const QString pageStyleSheet = QStringLiteral(
     "QWidget { background-color: #171717; color: #e6eef6; font-family: 'Segoe UI', 'Roboto', sans-serif; "
     "font-size: 13px; }"

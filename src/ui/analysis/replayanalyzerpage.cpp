@@ -11,10 +11,9 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
-#include "ui/analysis/importrunner.h"
+#include "library/importrunner.h"
 #include "ui/storemessages.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,7 +27,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QStorageInfo>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -164,18 +162,8 @@ void ReplayAnalyzerPage::connectSignals()
 
 QString ReplayAnalyzerPage::findReplayFolder()
 {
-    QStringList volumeRoots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isReady() && !volume.isReadOnly())
-            volumeRoots << volume.rootPath();
-    }
-    const QString folder = ReplayFolders::findIn(ReplayFolders::searchRoots(volumeRoots, QDir::homePath()));
-    if (!folder.isEmpty()) {
-        qDebug().noquote() << Texts::folderFound << folder;
-        return folder;
-    }
-    qDebug().noquote() << Texts::folderNotFound;
-    return QDir::homePath();
+    const QString folder = ReplayFolders::findOnThisMachine();
+    return folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 void ReplayAnalyzerPage::loadStoredReplays()

@@ -1,4 +1,4 @@
-#include "ui/analysis/importrunner.h"
+#include "library/importrunner.h"
 
 #include "storage/databasemanager.h"
 
