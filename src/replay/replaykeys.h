@@ -15,6 +15,7 @@ inline const QString mapName = QStringLiteral("mapName");
 inline const QString mapDisplayName = QStringLiteral("mapDisplayName");
 inline const QString serverName = QStringLiteral("serverName");
 inline const QString dateTime = QStringLiteral("dateTime"); // the recorder's local time, "dd.MM.yyyy HH:mm:ss"
+inline const QString battleType = QStringLiteral("battleType"); // the game's number of the kind of battle; 1 random
 inline const QString clientVersionFromXml = QStringLiteral("clientVersionFromXml");
 inline const QString clientVersionFromExe = QStringLiteral("clientVersionFromExe");
 inline const QString personal = QStringLiteral("personal");
@@ -33,5 +34,6 @@ inline const QString vehicleType = QStringLiteral("vehicleType");
 inline const QString typeCompDescr = QStringLiteral("typeCompDescr");
 inline const QString accountDBID = QStringLiteral("accountDBID");
 inline const QString winnerTeam = QStringLiteral("winnerTeam");
+inline const QString bonusType = QStringLiteral("bonusType"); // "common": the kind of battle, as "battleType"
 
 } // namespace ReplayKeys

@@ -1,5 +1,7 @@
 #include "storage/battledatabase.h"
 
+#include "storage/jsonmemberscan.h"
+
 #include <QAtomicInteger>
 #include <QDebug>
 #include <QJsonDocument>
@@ -15,10 +17,18 @@ namespace {
 
 const QString driverName = u"QSQLITE"_s;
 
-// The statements that bring the schema from the version before to its index + 1; never edited once released, only
-// appended to.
-const QList<QStringList> migrations = {
-    {
+bool fillBattleTypes(QSqlQuery& query);
+
+// What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
+// from the rows already stored. Never edited once released, only appended to.
+struct Migration
+{
+    QStringList statements;
+    bool (*fill)(QSqlQuery& query) = nullptr;
+};
+
+const QList<Migration> migrations = {
+    {{
         u"CREATE TABLE battles ("
         "id INTEGER PRIMARY KEY, "
         "file_path TEXT NOT NULL UNIQUE, "
@@ -52,13 +62,14 @@ const QList<QStringList> migrations = {
         "replay BLOB NOT NULL)"_s,
         u"CREATE INDEX battles_by_player ON battles (player_name)"_s,
         u"CREATE INDEX battles_by_date ON battles (recorded_at)"_s,
-    },
+    }},
+    {{u"ALTER TABLE battles ADD COLUMN battle_type INTEGER NOT NULL DEFAULT 0"_s}, fillBattleTypes},
 };
 
 const QString summaryColumns =
     u"file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, server, map_tag, "
     "map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
-    "penetrations, xp, credits, survived, grade"_s;
+    "penetrations, xp, credits, survived, grade, battle_type"_s;
 
 struct ResultName
 {
@@ -149,6 +160,7 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":credits"_s, summary.credits);
     query.bindValue(u":survived"_s, summary.survived ? 1 : 0);
     query.bindValue(u":grade"_s, text(summary.grade));
+    query.bindValue(u":battle_type"_s, summary.battleType);
 }
 
 // Reads the columns of summaryColumns, in that order.
@@ -186,6 +198,7 @@ BattleSummary summaryAt(const QSqlQuery& query)
     summary.credits = next().toInt();
     summary.survived = next().toInt() != 0;
     summary.grade = next().toString();
+    summary.battleType = next().toInt();
     return summary;
 }
 
@@ -209,6 +222,29 @@ bool run(QSqlQuery& query, const QString& statement)
         return true;
     qWarning() << "Battle store:" << statement.left(60) << "failed:" << query.lastError().text();
     return false;
+}
+
+// Battles stored before the column existed: block 0 of their replay names the kind of battle.
+bool fillBattleTypes(QSqlQuery& query)
+{
+    QList<std::pair<qint64, qint64>> types;
+    query.setForwardOnly(true);
+    if (!run(query, u"SELECT id, replay FROM battles"_s))
+        return false;
+    while (query.next()) {
+        const QByteArray json = qUncompress(query.value(1).toByteArray());
+        if (const auto type = JsonMemberScan::topLevelInteger(json, "battleType"))
+            types.append({query.value(0).toLongLong(), *type});
+    }
+    query.finish();
+    query.prepare(u"UPDATE battles SET battle_type = :type WHERE id = :id"_s);
+    for (const auto& [id, type] : types) {
+        query.bindValue(u":type"_s, type);
+        query.bindValue(u":id"_s, id);
+        if (!query.exec())
+            return false;
+    }
+    return true;
 }
 
 // Runs `work` inside one transaction and commits it when it returns true; rolls back otherwise.
@@ -288,10 +324,13 @@ bool BattleDatabase::migrate()
     }
     for (int next = version; next < schemaVersion(); ++next) {
         const bool migrated = inTransaction(database, [&] {
-            for (const QString& statement : migrations.at(next)) {
+            const Migration& migration = migrations.at(next);
+            for (const QString& statement : migration.statements) {
                 if (!run(query, statement))
                     return false;
             }
+            if (migration.fill && !migration.fill(query))
+                return false;
             return run(query, u"PRAGMA user_version = %1"_s.arg(next + 1));
         });
         if (!migrated)

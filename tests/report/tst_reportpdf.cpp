@@ -322,8 +322,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        if (path.isEmpty())
-            QSKIP("This replay gives no report yet");
+        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         for (int page = 0; page < pdf.pageCount(); ++page) {
@@ -340,8 +339,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        if (path.isEmpty())
-            QSKIP("This replay gives no report yet");
+        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         const QString battle = ReportPdf::battleLine(ReplayParser().parseReplay(replaysFolder().filePath(file)));
@@ -367,8 +365,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        if (path.isEmpty())
-            QSKIP("This replay gives no report yet");
+        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         const int headingPage = pageOf(pdf, timelineHeading);

@@ -41,6 +41,7 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.credits = 45000;
     summary.survived = true;
     summary.grade = u"Хороший"_s;
+    summary.battleType = 22;
     return summary;
 }
 
@@ -92,6 +93,29 @@ private:
 
 private slots:
     void init() { m_path = m_folder.filePath(u"store-%1.sqlite"_s.arg(QTest::currentTestFunction())); }
+
+    // A store written before the kind of battle had its column gets it from each battle's replay.
+    void upgradeFillsTheBattleTypeFromTheReplays()
+    {
+        {
+            BattleDatabase database(m_path);
+            QVariantMap random = sampleReplay(100);
+            random.insert(u"battleType"_s, 24);
+            random.insert(u"common"_s, QVariantMap{{u"battleType"_s, 7}});
+            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), random), BattleDatabase::SaveOutcome::Stored);
+            QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        execute(m_path, u"ALTER TABLE battles DROP COLUMN battle_type"_s);
+        execute(m_path, u"PRAGMA user_version = 1"_s);
+
+        BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        QCOMPARE(database.summary(u"a.wotreplay"_s)->battleType, 24);
+        QCOMPARE(database.summary(u"b.wotreplay"_s)->battleType, 0);
+        QCOMPARE(database.replay(u"b.wotreplay"_s), sampleReplay(200));
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
 
     void newFileGetsTheSchemaAndWriteAheadLog()
     {

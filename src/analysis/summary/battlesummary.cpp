@@ -60,6 +60,15 @@ void fillResults(BattleSummary& summary, const QVariantMap& replay, const QVaria
                                                summary.vehicleClass, summary.tier));
 }
 
+// Block 0 names it in every version; the results' "common" repeats it, for a replay whose block 0 lacks it.
+int battleTypeOf(const QVariantMap& replay)
+{
+    const QVariant inHeader = replay.value(ReplayKeys::battleType);
+    if (inHeader.isValid())
+        return inHeader.toInt();
+    return replay.value(ReplayKeys::common).toMap().value(ReplayKeys::bonusType).toInt();
+}
+
 } // namespace
 
 BattleSummary summarizeBattle(const QVariantMap& replay)
@@ -67,6 +76,7 @@ BattleSummary summarizeBattle(const QVariantMap& replay)
     BattleSummary summary;
     summary.filePath = replay.value(ReplayKeys::filePath).toString();
     summary.recordedAt = QDateTime::fromString(replay.value(ReplayKeys::dateTime).toString(), recordedAtFormat);
+    summary.battleType = battleTypeOf(replay);
     summary.playerName = replay.value(ReplayKeys::playerName).toString();
     summary.playerId = replay.value(ReplayKeys::playerID).toULongLong();
     summary.server = replay.value(ReplayKeys::serverName).toString();

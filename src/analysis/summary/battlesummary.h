@@ -21,6 +21,7 @@ struct BattleSummary
     QDateTime fileModified;    // UTC
     quint64 arenaUniqueId = 0; // 0 when unknown: a battle without results does not carry it
     QDateTime recordedAt;      // the recorder's clock, as the replay gives it
+    int battleType = 0;        // the game's number of the kind of battle (1 random, 22 ranked, …); 0 unknown
     QString playerName;
     quint64 playerId = 0;
     QString server;

@@ -66,6 +66,24 @@ private slots:
         QCOMPARE(summary.arenaUniqueId, replay.value(u"arenaUniqueID"_s).toULongLong());
         QCOMPARE(summary.arenaUniqueId != 0, summary.result != BattleResult::Partial);
         QCOMPARE(summary.grade.isEmpty(), summary.result == BattleResult::Partial);
+        QCOMPARE(summary.battleType, 1);
+    }
+
+    void battleTypeFromTheHeaderElseTheResults_data()
+    {
+        QTest::addColumn<QVariantMap>("replay");
+        QTest::addColumn<int>("battleType");
+        const QVariantMap ranked{{u"bonusType"_s, 22}};
+        QTest::newRow("header") << QVariantMap{{u"battleType"_s, 24}, {u"common"_s, ranked}} << 24;
+        QTest::newRow("results only") << QVariantMap{{u"common"_s, ranked}} << 22;
+        QTest::newRow("neither") << QVariantMap{{u"playerName"_s, u"P"_s}} << 0;
+    }
+
+    void battleTypeFromTheHeaderElseTheResults()
+    {
+        QFETCH(QVariantMap, replay);
+        QFETCH(int, battleType);
+        QCOMPARE(summarizeBattle(replay).battleType, battleType);
     }
 
     void resultFromTheWinningTeam_data()
