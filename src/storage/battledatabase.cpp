@@ -1,6 +1,7 @@
 #include "storage/battledatabase.h"
 
 #include "storage/jsonmemberscan.h"
+#include "storage/jsonvariantwriter.h"
 
 #include <QAtomicInteger>
 #include <QDebug>
@@ -109,7 +110,7 @@ QString newConnectionName()
 
 QByteArray compressedReplay(const QVariantMap& replay)
 {
-    return qCompress(QJsonDocument::fromVariant(replay).toJson(QJsonDocument::Compact));
+    return qCompress(JsonVariantWriter::compact(replay));
 }
 
 QVariantMap uncompressedReplay(const QByteArray& blob)
