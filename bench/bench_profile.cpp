@@ -1,41 +1,71 @@
-// Times the player profile's recalculation over a store of 1,000 battles built from the real replays: reading the
-// battle summaries from the store, grouping them per player, and showing one player.
+// Times the player profile over a store of 10,000 generated battles of one player: reading the battle summaries from
+// the store, computing the profile (as the page does off the window's thread) with no filter and with one, and beside
+// them a bare SQL grouping on the same database file, the least any per-vehicle figure could cost.
 
 #include "benchsupport.h"
-#include "profile/profileaggregation.h"
+#include "profile/playerprofile.h"
 #include "storage/databasemanager.h"
-#include "ui/profile/playerprofilepage.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <limits>
 
 namespace {
 
-constexpr int recordCount = 1000;
-constexpr int repetitions = 31;
+constexpr int battleCount = 10000;
+constexpr int batchSize = 1000;
+constexpr int repetitions = 11;
+const QString playerName = QStringLiteral("Tester");
+const QStringList vehicles{QStringLiteral("IS-7"),       QStringLiteral("T-54"),       QStringLiteral("T-100 LT"),
+                           QStringLiteral("Object 268"), QStringLiteral("Object 261"), QStringLiteral("Leopard 1"),
+                           QStringLiteral("E 100"),      QStringLiteral("STB-1")};
+const QStringList maps{QStringLiteral("Himmelsdorf"), QStringLiteral("Mines"),     QStringLiteral("Erlenberg"),
+                       QStringLiteral("Prokhorovka"), QStringLiteral("Malinovka"), QStringLiteral("Ensk")};
 
-// Best of several runs of each piece of work, in milliseconds: the least disturbed one. The pieces take turns, so
-// that a busy machine slows them alike.
-QList<double> bestMilliseconds(const QList<std::function<void()>>& works)
+// The i-th generated battle: vehicles, maps, results and kinds in turn, about 20 minutes apart over the last months.
+QVariantMap generatedReplay(int i, const QDateTime& newest)
 {
-    QList<double> best(works.size(), std::numeric_limits<double>::max());
-    for (int run = 0; run < repetitions; ++run) {
-        for (qsizetype i = 0; i < works.size(); ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            works.at(i)();
-            best[i] = std::min(best.at(i), timer.nsecsElapsed() / 1e6);
-        }
+    const QVariantMap result{{"accountDBID", 7},    {"damageDealt", 500 + (i * 37) % 4000},
+                             {"xp", 400 + i % 900}, {"team", 1},
+                             {"kills", i % 4},      {"damageAssistedRadio", i % 700}};
+    return {{"playerName", playerName},
+            {"playerID", 7},
+            {"playerVehicle", vehicles.at(i % vehicles.size())},
+            {"mapName", maps.at((i / 3) % maps.size())},
+            {"battleType", i % 10 == 0 ? 22 : 1},
+            {"dateTime", newest.addSecs(-20LL * 60 * (battleCount - i)).toString("dd.MM.yyyy HH:mm:ss")},
+            {"arenaUniqueID", qulonglong(i + 1)},
+            {"personal", QVariantMap{{"avatar", QVariantMap()}, {"12345", result}}},
+            {"common", QVariantMap{{"winnerTeam", i % 7 < 4 ? 1 : 2}}}};
+}
+
+bool fillStore(DatabaseManager& store)
+{
+    const QDateTime newest = QDateTime::currentDateTime();
+    for (int first = 0; first < battleCount; first += batchSize) {
+        QList<std::pair<QString, QVariantMap>> batch;
+        for (int i = first; i < first + batchSize; ++i)
+            batch.append({QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 5, 10, QLatin1Char('0')),
+                          generatedReplay(i, newest)});
+        if (store.saveReplays(batch).contains(DatabaseManager::SaveResult::Failed))
+            return false;
     }
-    return best;
+    return true;
+}
+
+// The per-vehicle sums in SQL alone; the connection is the benchmark's own, on the same file.
+int groupPerVehicle(const QString& connectionName)
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName));
+    query.exec(QStringLiteral("SELECT vehicle_tag, COUNT(*), AVG(damage) FROM battles GROUP BY vehicle_tag"));
+    int groups = 0;
+    while (query.next())
+        ++groups;
+    return groups;
 }
 
 } // namespace
@@ -51,33 +81,49 @@ int main(int argc, char* argv[])
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
 
-    // Loaded from its file, as after a restart.
-    const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
-    if (replays.isEmpty() || !BenchSupport::writeFile(QDir(folder).filePath("replays.json"),
-                                                      BenchSupport::storeFileOf(replays, recordCount))) {
-        std::printf("No replays could be read from %s\n", VARNHOLT_REPLAYS_DIR);
-        return 1;
-    }
-
     {
-        // Imported from an earlier version's store, as a player's first start would.
         DatabaseManager store;
-        store.importLegacyStore();
+        if (!fillStore(store)) {
+            std::printf("The generated battles could not be stored in %s\n", qPrintable(store.storeFilePath()));
+            return 1;
+        }
         const QList<BattleSummary> summaries = store.battleSummaries();
-        std::printf("Store: %lld battles built from %lld replay files\n", static_cast<long long>(summaries.size()),
-                    static_cast<long long>(replays.size()));
+        const QDateTime now = QDateTime::currentDateTime();
+        ProfileFilter filter;
+        filter.period = ProfileFilter::Period::LastMonth;
+        filter.minTier = 9;
+        filter.maxTier = 10;
+        filter.vehicleClass = QStringLiteral("mediumTank");
+        const PlayerProfile whole = buildPlayerProfile(summaries, playerName, ProfileFilter(), now);
+        const PlayerProfile filtered = buildPlayerProfile(summaries, playerName, filter, now);
+        std::printf("Store: %lld battles of one player; the filter (30 days, tiers 9-10, medium tanks) keeps %d\n",
+                    static_cast<long long>(summaries.size()), filtered.overall.battlesPlayed());
+        std::printf("Profile: %lld vehicles, %lld maps, %lld sessions, %lld trend points\n",
+                    static_cast<long long>(whole.vehicles.size()), static_cast<long long>(whole.maps.size()),
+                    static_cast<long long>(whole.sessions.size()), static_cast<long long>(whole.trends.size()));
 
-        PlayerProfilePage page(&store);
-        const QList<double> times = bestMilliseconds({
-            [&] { store.battleSummaries(); },
-            [&] { ProfileAggregation::aggregatePlayers(summaries); },
-            [&] { page.onTabChanged(0); },
-            [&] { page.recalculateAndDisplay(); },
-        });
-        std::printf("  battleSummaries() from SQLite   %8.2f ms\n", times.at(0));
-        std::printf("  aggregatePlayers                %8.2f ms\n", times.at(1));
-        std::printf("  displaying one player           %8.2f ms\n", times.at(2));
-        std::printf("  recalculateAndDisplay()         %8.2f ms\n", times.at(3));
+        const QString connectionName = QStringLiteral("bench_profile_sql");
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+            database.setDatabaseName(store.storeFilePath());
+            database.open();
+        }
+        std::printf("  battleSummaries() from SQLite          %8.2f ms\n",
+                    BenchSupport::bestMilliseconds([&] { store.battleSummaries(); }, repetitions));
+        // What a worker reading with a connection of its own would pay first: opening checks the database.
+        std::printf("  opening a second DatabaseManager       %8.2f ms\n",
+                    BenchSupport::bestMilliseconds([] { DatabaseManager second; }, repetitions));
+        std::printf("  buildPlayerProfile, no filter          %8.2f ms\n",
+                    BenchSupport::bestMilliseconds(
+                        [&] { buildPlayerProfile(summaries, playerName, ProfileFilter(), now); }, repetitions));
+        std::printf("  buildPlayerProfile, filtered           %8.2f ms\n",
+                    BenchSupport::bestMilliseconds([&] { buildPlayerProfile(summaries, playerName, filter, now); },
+                                                   repetitions));
+        int groups = 0;
+        const double sql =
+            BenchSupport::bestMilliseconds([&] { groups = groupPerVehicle(connectionName); }, repetitions);
+        std::printf("  SQL GROUP BY vehicle_tag (%d groups)    %8.2f ms\n", groups, sql);
+        QSqlDatabase::removeDatabase(connectionName);
     }
     QDir(folder).removeRecursively();
     return 0;

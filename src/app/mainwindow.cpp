@@ -3,6 +3,8 @@
 #include "app/settingsdialog.h"
 #include "app/shelltexts.h"
 #include "app/storeopening.h"
+#include "library/battlefollower.h"
+#include "library/followsettings.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -47,6 +50,31 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
     setAcceptDrops(true);
     m_pageStack->setCurrentIndex(analysisPageIndex);
+
+    m_battleFollower = new BattleFollower(m_store, this);
+    connect(m_battleFollower, &BattleFollower::battleAdded, this, &MainWindow::showAddedBattle);
+    applyFollowSettings(FollowSettings::load());
+
+    connect(m_playerProfilePage, &PlayerProfilePage::battleRequested, this, [this](const QString& filePath) {
+        showAnalysisPage();
+        m_replayAnalyzerPage->showBattle(filePath);
+    });
+    connect(m_playerProfilePage, &PlayerProfilePage::vehicleRequested, this, [this](const QString& vehicleName) {
+        showAnalysisPage();
+        m_replayAnalyzerPage->showBattlesOfVehicle(vehicleName);
+    });
+}
+
+void MainWindow::applyFollowSettings(const FollowSettings& settings)
+{
+    m_battleFollower->apply(settings);
+    m_replayAnalyzerPage->setDefaultFolder(settings.replayFolder);
+}
+
+void MainWindow::showAnalysisPage()
+{
+    m_pageStack->setCurrentIndex(analysisPageIndex);
+    m_navigationList->setCurrentRow(analysisPageIndex);
 }
 
 QMenuBar* MainWindow::createMenuBar()
@@ -121,18 +149,24 @@ void MainWindow::showAboutDialog()
 void MainWindow::showSettingsDialog()
 {
     SettingsDialog dialog(m_store, this);
+    connect(&dialog, &SettingsDialog::followSettingsChanged, this, &MainWindow::applyFollowSettings);
     dialog.exec();
 }
 
 void MainWindow::importFolder()
 {
-    m_pageStack->setCurrentIndex(analysisPageIndex);
+    showAnalysisPage();
     m_replayAnalyzerPage->chooseFolderToImport();
+}
+
+void MainWindow::showAddedBattle(const BattleSummary& battle)
+{
+    statusBar()->showMessage(ShellTexts::battleAdded.arg(battle.mapName, battle.vehicleName));
 }
 
 void MainWindow::openReplays(const QStringList& filesOrFolders)
 {
-    m_pageStack->setCurrentIndex(analysisPageIndex);
+    showAnalysisPage();
     m_replayAnalyzerPage->openReplays(filesOrFolders);
 }
 

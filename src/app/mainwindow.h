@@ -2,7 +2,10 @@
 
 #include <QMainWindow>
 
+class BattleFollower;
 class DatabaseManager;
+struct BattleSummary;
+struct FollowSettings;
 class PlayerProfilePage;
 class QListWidget;
 class QListWidgetItem;
@@ -10,7 +13,9 @@ class QMenuBar;
 class QStackedWidget;
 class ReplayAnalyzerPage;
 
-// The frame of the program: menus, the navigation list and the stack of the two pages.
+// The frame of the program: menus, the navigation list and the stack of the two pages; it follows the game's replays
+// folder as the settings say, and tells in the status bar of each battle that came in from there. A battle or a
+// vehicle chosen on the profile opens on the analysis page.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -35,10 +40,15 @@ private slots:
 private:
     QMenuBar* createMenuBar();
     QWidget* createCentralArea();
+    void showAddedBattle(const BattleSummary& battle);
+    // Follows the settings' folder, and starts the file dialogs there.
+    void applyFollowSettings(const FollowSettings& settings);
+    void showAnalysisPage();
 
     QListWidget* m_navigationList = nullptr;
     QStackedWidget* m_pageStack = nullptr;
     ReplayAnalyzerPage* m_replayAnalyzerPage = nullptr;
     PlayerProfilePage* m_playerProfilePage = nullptr;
     DatabaseManager* m_store = nullptr;
+    BattleFollower* m_battleFollower = nullptr;
 };

@@ -4,6 +4,10 @@
 #include "storage/databasemanager.h"
 #include "ui/storemessages.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,17 +17,72 @@ SettingsDialog::SettingsDialog(DatabaseManager* store, QWidget* mainWindow)
     : QDialog(mainWindow)
     , m_store(store)
     , m_mainWindow(mainWindow)
+    , m_followSettings(FollowSettings::load())
 {
     setWindowTitle(ShellTexts::settingsTitle);
-    setFixedSize(400, 200);
     setStyleSheet(ShellTexts::settingsStyleSheet);
 
     auto* layout = new QVBoxLayout(this);
+    // As large as the content, a long folder path included, and no larger.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(new QLabel(ShellTexts::settingsLabel, this));
+    layout->addWidget(new QLabel(ShellTexts::replayFolderLabel, this));
+    layout->addLayout(createFolderRow());
+
+    m_autoAddBox = new QCheckBox(ShellTexts::autoAddBox, this);
+    m_autoAddBox->setChecked(m_followSettings.autoAdd);
+    layout->addWidget(m_autoAddBox);
+    connect(m_autoAddBox, &QCheckBox::toggled, this, &SettingsDialog::onAutoAddToggled);
+
+    layout->addSpacing(layout->spacing() * 2);
     auto* resetButton = new QPushButton(ShellTexts::resetButton, this);
+    resetButton->setObjectName(ShellTexts::resetButtonName);
     resetButton->setCursor(Qt::PointingHandCursor);
     layout->addWidget(resetButton);
     connect(resetButton, &QPushButton::clicked, this, &SettingsDialog::onResetClicked);
+}
+
+QLayout* SettingsDialog::createFolderRow()
+{
+    auto* row = new QHBoxLayout;
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    showReplayFolder();
+    row->addWidget(m_folderLabel, 1);
+    auto* chooseButton = new QPushButton(ShellTexts::chooseFolderButton, this);
+    chooseButton->setCursor(Qt::PointingHandCursor);
+    row->addWidget(chooseButton);
+    connect(chooseButton, &QPushButton::clicked, this, &SettingsDialog::chooseReplayFolder);
+    return row;
+}
+
+void SettingsDialog::showReplayFolder()
+{
+    const QString folder = m_followSettings.replayFolder;
+    m_folderLabel->setText(folder.isEmpty() ? ShellTexts::noReplayFolder : QDir::toNativeSeparators(folder));
+}
+
+void SettingsDialog::chooseReplayFolder()
+{
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, ShellTexts::chooseFolderTitle, m_followSettings.replayFolder);
+    if (folder.isEmpty())
+        return;
+    m_followSettings.replayFolder = QDir::cleanPath(folder);
+    showReplayFolder();
+    saveFollowSettings();
+}
+
+void SettingsDialog::onAutoAddToggled(bool autoAdd)
+{
+    m_followSettings.autoAdd = autoAdd;
+    saveFollowSettings();
+}
+
+void SettingsDialog::saveFollowSettings()
+{
+    m_followSettings.save();
+    emit followSettingsChanged(m_followSettings);
 }
 
 void SettingsDialog::onResetClicked()

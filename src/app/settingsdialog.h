@@ -1,10 +1,15 @@
 #pragma once
 
+#include "library/followsettings.h"
+
 #include <QDialog>
 
 class DatabaseManager;
+class QCheckBox;
+class QLabel;
 
-// The settings dialog; its one function resets the replay store after a confirmation.
+// The settings dialog: the game's replays folder and whether its new battles are added by themselves, and the reset
+// of the replay store after a confirmation. A changed setting is saved and announced at once, without an OK button.
 // Boxes are parented to the main window, as the rest of the frame's messages are.
 class SettingsDialog final : public QDialog
 {
@@ -14,10 +19,23 @@ class SettingsDialog final : public QDialog
 public:
     SettingsDialog(DatabaseManager* store, QWidget* mainWindow);
 
+signals:
+    // Saved already.
+    void followSettingsChanged(const FollowSettings& settings);
+
 private slots:
     void onResetClicked();
+    void chooseReplayFolder();
+    void onAutoAddToggled(bool autoAdd);
 
 private:
+    QLayout* createFolderRow();
+    void showReplayFolder();
+    void saveFollowSettings();
+
     DatabaseManager* m_store;
     QWidget* m_mainWindow;
+    FollowSettings m_followSettings;
+    QLabel* m_folderLabel = nullptr;
+    QCheckBox* m_autoAddBox = nullptr;
 };

@@ -16,6 +16,9 @@ inline const QString aboutAction = QStringLiteral("Про програму");
 inline const QString analysisEntry = QStringLiteral("Аналіз реплеїв");
 inline const QString profileEntry = QStringLiteral("Профіль гравця");
 
+// In the status bar when a battle from the game's folder was stored: map, vehicle.
+inline const QString battleAdded = QStringLiteral("Додано бій: %1, %2");
+
 inline const QString aboutTitle = QStringLiteral("Про застосунок");
 inline const QString aboutText = QStringLiteral(
     "<h2>Varnholt</h2><p>Розроблено для аналізу ігрової поведінки та надання персоналізованих рекомендацій "
@@ -23,6 +26,11 @@ inline const QString aboutText = QStringLiteral(
 
 inline const QString settingsTitle = QStringLiteral("Налаштування");
 inline const QString settingsLabel = QStringLiteral("Тут ви можете керувати налаштуваннями програми.");
+inline const QString replayFolderLabel = QStringLiteral("Папка з реплеями гри:");
+inline const QString noReplayFolder = QStringLiteral("не вибрано");
+inline const QString chooseFolderButton = QStringLiteral("Вибрати…");
+inline const QString chooseFolderTitle = QStringLiteral("Папка з реплеями гри");
+inline const QString autoAddBox = QStringLiteral("Автоматично додавати нові бої");
 inline const QString resetButton = QStringLiteral("Скинути всі дані");
 inline const QString resetQuestionTitle = QStringLiteral("Скидання даних");
 inline const QString resetQuestion = QStringLiteral("Ви впевнені, що хочете скинути всі дані аналізу?");
@@ -50,11 +58,13 @@ inline const QString windowStyleSheet = QStringLiteral(
 
 inline const QString pageStackStyleSheet = QStringLiteral("background-color: #3a3a3a; border-radius: 5px;");
 
+// The reset button is red, as what cannot be undone; the others keep the window's look.
+inline const QString resetButtonName = QStringLiteral("resetButton");
 inline const QString settingsStyleSheet = QStringLiteral(
     "QDialog { background-color: #2e2e2e; color: #e0e0e0; }"
-    "QPushButton { background-color: #e04455; border: 1px solid #c03344; border-radius: 5px; padding: 8px 15px; "
-    "color: #ffffff; outline: none; }"
-    "QPushButton:hover { background-color: #f05566; }"
-    "QPushButton:pressed { background-color: #d03344; }");
+    "QPushButton#resetButton { background-color: #e04455; border: 1px solid #c03344; border-radius: 5px; "
+    "padding: 8px 15px; color: #ffffff; outline: none; }"
+    "QPushButton#resetButton:hover { background-color: #f05566; }"
+    "QPushButton#resetButton:pressed { background-color: #d03344; }");
 
 } // namespace ShellTexts

@@ -11,3 +11,5 @@ int runReportCommand(const QStringList& arguments);
 int runVehicleCommand(const QStringList& arguments);
 int runExportStoreCommand(const QStringList& arguments);
 int runImportCommand(const QStringList& arguments);
+int runListCommand(const QStringList& arguments);
+int runProfileCommand(const QStringList& arguments);

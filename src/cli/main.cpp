@@ -25,6 +25,14 @@ const std::array commandTable{
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
     Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
     Command{"import", "import FOLDER|FILE...", runImportCommand, false},
+    Command{"list",
+            "list [--search TEXT] [--result win|loss|draw|partial] [--class TAG] [--tiers MIN-MAX] "
+            "[--since YYYY-MM-DD] [--csv]",
+            runListCommand, false},
+    Command{"profile",
+            "profile [--player NAME] [--since YYYY-MM-DD] [--period today|week|month] [--tiers MIN-MAX] "
+            "[--class TAG] [--battle-type N]",
+            runProfileCommand, false},
 };
 
 // The readers' diagnostics would mix with the one-line errors on standard error;

@@ -1,5 +1,6 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/userstore.h"
 
 #include "library/replayimport.h"
 #include "storage/databasemanager.h"
@@ -9,21 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// The user's store as the window would find it: open, with the battles of an earlier version's replays.json brought
-// in. False, with an error printed, when it cannot be used.
-bool prepareUserStore(DatabaseManager& store)
-{
-    if (store.openingNotice() == DatabaseManager::OpeningNotice::StoreUnavailable) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot open the store %1").arg(store.storeFilePath()));
-        return false;
-    }
-    if (store.hasLegacyStore() && !store.importLegacyStore().imported) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot import %1").arg(store.legacyStorePath()));
-        return false;
-    }
-    return true;
-}
 
 QVariantMap importSummaryObject(const ReplayImport::ImportSummary& summary)
 {
@@ -48,7 +34,7 @@ int runExportStoreCommand(const QStringList& arguments)
         return 2;
     }
     DatabaseManager store;
-    if (!prepareUserStore(store))
+    if (!UserStore::prepare(store))
         return 1;
     if (!store.exportLegacyLayout(arguments.first())) {
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(arguments.first()));
@@ -68,7 +54,7 @@ int runImportCommand(const QStringList& arguments)
         return 2;
     }
     DatabaseManager store;
-    if (!prepareUserStore(store))
+    if (!UserStore::prepare(store))
         return 1;
     const ReplayImport::ImportSummary summary =
         ReplayImport::importReplays(store, ReplayImport::replayFilesUnder(arguments));

@@ -1,1 +1,255 @@
 #include "library/battletablemodel.h"
+
+#include "analysis/behavior/performancegrade.h"
+#include "analysis/metrics/tiernumerals.h"
+#include "gamedata/vehicleclassnames.h"
+#include "library/battletabletexts.h"
+
+#include <QColor>
+
+#include <array>
+
+namespace Texts = BattleTableTexts;
+
+namespace BattleColumns {
+
+namespace {
+
+constexpr int missingRank = -1;
+
+const std::array<QString, Count>& titles()
+{
+    static const std::array<QString, Count> columnTitles{
+        Texts::dateColumn,  Texts::mapColumn,      Texts::vehicleColumn, Texts::resultColumn, Texts::damageColumn,
+        Texts::killsColumn, Texts::assistedColumn, Texts::xpColumn,      Texts::gradeColumn,
+    };
+    return columnTitles;
+}
+
+int resultRank(BattleResult result)
+{
+    switch (result) {
+    case BattleResult::Win:
+        return 3;
+    case BattleResult::Draw:
+        return 2;
+    case BattleResult::Loss:
+        return 1;
+    case BattleResult::Partial:
+        break;
+    }
+    return 0;
+}
+
+// Reference -> 8 ... Terrible -> 1, a battle that could not be graded 0, no grade at all -1.
+int gradeRank(const BattleSummary& battle)
+{
+    if (!hasFigure(battle, Grade))
+        return missingRank;
+    const std::optional<PerformanceGrade> grade = gradeFromText(battle.grade);
+    if (!grade)
+        return missingRank;
+    return int(PerformanceGrade::DataError) - int(*grade);
+}
+
+int rank(const BattleSummary& battle, int column)
+{
+    switch (column) {
+    case Vehicle:
+        return battle.tier;
+    case Result:
+        return resultRank(battle.result);
+    case Grade:
+        return gradeRank(battle);
+    default:
+        return figure(battle, column).value_or(missingRank);
+    }
+}
+
+} // namespace
+
+QString title(int column)
+{
+    return column >= 0 && column < Count ? titles().at(column) : QString();
+}
+
+bool holdsNumbers(int column)
+{
+    return column == Damage || column == Kills || column == Assisted || column == Xp;
+}
+
+bool hasFigure(const BattleSummary& battle, int column)
+{
+    const bool fromResults = column == Assisted || column == Xp || column == Grade;
+    return !fromResults || battle.result != BattleResult::Partial;
+}
+
+std::optional<int> figure(const BattleSummary& battle, int column)
+{
+    if (!hasFigure(battle, column))
+        return std::nullopt;
+    switch (column) {
+    case Damage:
+        return battle.damage;
+    case Kills:
+        return battle.kills;
+    case Assisted:
+        return battle.assisted;
+    case Xp:
+        return battle.xp;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString text(const BattleSummary& battle, int column)
+{
+    if (!hasFigure(battle, column))
+        return Texts::missingFigure;
+    switch (column) {
+    case Date:
+        return battle.recordedAt.toString(Texts::dateFormat);
+    case Map:
+        return battle.mapName;
+    case Vehicle:
+        return Texts::vehicleFormat.arg(battle.vehicleName, romanTier(battle.tier),
+                                        VehicleClassNames::shortName(battle.vehicleClass));
+    case Result:
+        return resultText(battle.result);
+    case Grade:
+        return battle.grade;
+    default:
+        break;
+    }
+    const std::optional<int> value = figure(battle, column);
+    return value ? QString::number(*value) : QString();
+}
+
+QVariant sortValue(const BattleSummary& battle, int column)
+{
+    switch (column) {
+    case Date:
+        return battle.recordedAt;
+    case Map:
+        return battle.mapName;
+    default:
+        return rank(battle, column);
+    }
+}
+
+bool lessThan(const BattleSummary& left, const BattleSummary& right, int column)
+{
+    switch (column) {
+    case Date:
+        return left.recordedAt < right.recordedAt;
+    case Map:
+        return left.mapName.compare(right.mapName, Qt::CaseInsensitive) < 0;
+    case Vehicle:
+        if (left.tier != right.tier)
+            return left.tier < right.tier;
+        return left.vehicleName.compare(right.vehicleName, Qt::CaseInsensitive) < 0;
+    default:
+        return rank(left, column) < rank(right, column);
+    }
+}
+
+QString resultText(BattleResult result)
+{
+    switch (result) {
+    case BattleResult::Win:
+        return Texts::win;
+    case BattleResult::Loss:
+        return Texts::loss;
+    case BattleResult::Draw:
+        return Texts::draw;
+    case BattleResult::Partial:
+        break;
+    }
+    return Texts::partial;
+}
+
+QString romanTier(int tier)
+{
+    return tier == 0 ? QStringLiteral("?") : tierNumeral(tier);
+}
+
+} // namespace BattleColumns
+
+namespace {
+
+QVariant colourOf(BattleResult result)
+{
+    switch (result) {
+    case BattleResult::Win:
+        return QColor(Texts::winColour);
+    case BattleResult::Loss:
+        return QColor(Texts::lossColour);
+    case BattleResult::Draw:
+        return QColor(Texts::drawColour);
+    case BattleResult::Partial:
+        break;
+    }
+    return QColor(Texts::partialColour);
+}
+
+} // namespace
+
+BattleTableModel::BattleTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{}
+
+void BattleTableModel::setBattles(QList<BattleSummary> battles)
+{
+    beginResetModel();
+    m_battles = std::move(battles);
+    m_rowByPath.clear();
+    m_rowByPath.reserve(m_battles.size());
+    for (int row = 0; row < m_battles.size(); ++row)
+        m_rowByPath.insert(m_battles.at(row).filePath, row);
+    endResetModel();
+}
+
+int BattleTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_battles.size());
+}
+
+int BattleTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : BattleColumns::Count;
+}
+
+QVariant BattleTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const BattleSummary& row = battle(index.row());
+    const int column = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        return BattleColumns::text(row, column);
+    case SortRole:
+        return BattleColumns::sortValue(row, column);
+    case FilePathRole:
+        return row.filePath;
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignVCenter | (BattleColumns::holdsNumbers(column) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::ForegroundRole:
+        return column == BattleColumns::Result ? colourOf(row.result) : QVariant();
+    case Qt::ToolTipRole:
+        return row.result == BattleResult::Partial ? QVariant(BattleTableTexts::partialTooltip) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant BattleTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return BattleColumns::title(section);
+    if (role == Qt::TextAlignmentRole && BattleColumns::holdsNumbers(section))
+        return int(Qt::AlignVCenter | Qt::AlignRight);
+    return {};
+}

@@ -1,1 +1,39 @@
 #include "library/followsettings.h"
+
+#include <QDebug>
+#include <QSettings>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString organizationName = u"Varnholt"_s;
+const QString applicationName = u"Varnholt"_s;
+const QString folderKey = u"replays/folder"_s;
+const QString autoAddKey = u"replays/autoAdd"_s;
+
+QSettings userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, organizationName, applicationName);
+}
+
+} // namespace
+
+FollowSettings FollowSettings::load(const std::function<QString()>& findReplayFolder)
+{
+    const QSettings settings = userSettings();
+    FollowSettings loaded;
+    loaded.replayFolder = settings.contains(folderKey) ? settings.value(folderKey).toString() : findReplayFolder();
+    loaded.autoAdd = settings.value(autoAddKey, !loaded.replayFolder.isEmpty()).toBool();
+    return loaded;
+}
+
+void FollowSettings::save() const
+{
+    QSettings settings = userSettings();
+    settings.setValue(folderKey, replayFolder);
+    settings.setValue(autoAddKey, autoAdd);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        qWarning() << "Could not save the settings to" << settings.fileName();
+}

@@ -1,1 +1,26 @@
 #pragma once
+
+#include "library/replayfolders.h"
+
+#include <QString>
+
+#include <functional>
+
+// How the program follows the game's replays folder for new battles, as the user set it.
+//
+// Kept with QSettings in an INI file of the user's (on every system, so that a test can point
+// QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, …) at a folder of its own).
+struct FollowSettings
+{
+    QString replayFolder;
+    bool autoAdd = false;
+
+    // The saved settings. Until a folder is saved, the folder findReplayFolder gives (empty when there is none); until
+    // autoAdd is saved, it is on exactly when there is a folder: a player with the game installed gets new battles
+    // without looking for the setting.
+    static FollowSettings load(const std::function<QString()>& findReplayFolder = ReplayFolders::findOnThisMachine);
+    // Saves both, so that later loads no longer search the machine.
+    void save() const;
+
+    friend bool operator==(const FollowSettings&, const FollowSettings&) = default;
+};

@@ -164,6 +164,31 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":battle_type"_s, summary.battleType);
 }
 
+// The recorded date as bindSummary writes it, "yyyy-MM-ddTHH:mm:ss" in local time, read digit by digit: reading every
+// battle of a large store, QDateTime::fromString took most of the time. Any other text goes to Qt.
+QDateTime recordedAtFrom(const QString& text)
+{
+    static constexpr qsizetype length = 19;
+    const auto number = [&text](qsizetype from, qsizetype digits) {
+        int value = 0;
+        for (qsizetype at = from; at < from + digits; ++at) {
+            const char16_t unit = text[at].unicode();
+            if (unit < u'0' || unit > u'9')
+                return -1;
+            value = value * 10 + (unit - u'0');
+        }
+        return value;
+    };
+    if (text.size() != length || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
+        text[16] != u':')
+        return QDateTime::fromString(text, Qt::ISODate);
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime::fromString(text, Qt::ISODate);
+    return QDateTime(date, time);
+}
+
 // Reads the columns of summaryColumns, in that order.
 BattleSummary summaryAt(const QSqlQuery& query)
 {
@@ -175,7 +200,7 @@ BattleSummary summaryAt(const QSqlQuery& query)
     const qint64 mtime = next().toLongLong();
     summary.fileModified = mtime != 0 ? QDateTime::fromMSecsSinceEpoch(mtime, Qt::UTC) : QDateTime();
     summary.arenaUniqueId = quint64(next().toLongLong());
-    summary.recordedAt = QDateTime::fromString(next().toString(), Qt::ISODate);
+    summary.recordedAt = recordedAtFrom(next().toString());
     summary.playerName = next().toString();
     summary.playerId = quint64(next().toLongLong());
     summary.server = next().toString();

@@ -1,25 +1,75 @@
 #include "app/mainwindow.h"
 #include "common/messageboxanswers.h"
+#include "common/replayfixture.h"
 #include "common/testsupport.h"
+#include "library/followsettings.h"
+#include "replay/replayparser.h"
 #include "storage/databasemanager.h"
+#include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace {
+
+// The follower waits for a file to stay unchanged for two seconds, then imports it on a thread.
+constexpr int battleAddedTimeout = 20000;
+
+QPushButton* buttonOf(QWidget* widget, const QString& text)
+{
+    for (QPushButton* button : widget->findChildren<QPushButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+bool writeBattle(const QString& path)
+{
+    const QVariantMap json{
+        {"arenaUniqueID", 101},
+        {"playerID", 7},
+        {"playerName", "Recorder"},
+        {"playerVehicle", "ussr-R45_IS-7"},
+        {"mapDisplayName", "Прохоровка"},
+        {"vehicles", QVariantMap{{"7", QVariantMap{{"name", "Recorder"}, {"team", 1}}}}},
+        {"personal", QVariantMap{{"12345", QVariantMap{{"accountDBID", 7}, {"damageDealt", 2345}, {"team", 1}}}}},
+    };
+    return ReplayFixture::writeReplay(path, json, {ReplayFixture::DamageReport{65.4, 8, 7, 350, 0x0002}});
+}
+
+QStringList labelTexts(QWidget* widget)
+{
+    QStringList texts;
+    for (QLabel* label : widget->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+QString statusOf(MainWindow& window)
+{
+    return window.statusBar()->currentMessage();
+}
 
 QListWidget* navigationList(MainWindow& window)
 {
@@ -56,8 +106,22 @@ class MainWindowTest : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir m_config;
+
 private slots:
-    void init() { TestSupport::isolateAppData(); }
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        TestSupport::isolateSettings(m_config.path());
+    }
+
+    void init()
+    {
+        TestSupport::isolateAppData();
+        // No game folder of this machine is followed unless a test says so.
+        FollowSettings{}.save();
+    }
 
     void frame()
     {
@@ -122,6 +186,34 @@ private slots:
         QCOMPARE(players->findText("Bravo") >= 0, true);
     }
 
+    // A battle or a vehicle chosen on the profile opens on the analysis page.
+    void profileChoicesOpenOnTheAnalysisPage()
+    {
+        MainWindow window;
+        auto* store = window.findChild<DatabaseManager*>();
+        auto* profile = window.findChild<PlayerProfilePage*>();
+        auto* stack = window.findChild<QStackedWidget*>();
+        QTemporaryDir replays;
+        const QString path = replays.filePath("battle.wotreplay");
+        QVERIFY(writeBattle(path));
+        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path)), DatabaseManager::SaveResult::Saved);
+
+        clickEntry(window, "Профіль гравця");
+        emit profile->battleRequested(path);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(navigationList(window)->currentRow(), 0);
+        auto* report = window.findChild<ReplayAnalyzerPage*>()->findChild<QTextEdit*>();
+        QVERIFY(report->toPlainText().contains("Recorder"));
+
+        clickEntry(window, "Профіль гравця");
+        emit profile->vehicleRequested("IS-7");
+        QCOMPARE(stack->currentIndex(), 0);
+        bool searched = false;
+        for (QLineEdit* edit : window.findChild<ReplayAnalyzerPage*>()->findChildren<QLineEdit*>())
+            searched = searched || edit->text() == "IS-7";
+        QVERIFY(searched);
+    }
+
     void exitClosesWindow()
     {
         MainWindow window;
@@ -150,8 +242,8 @@ private slots:
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
             QCOMPARE(dialog->windowTitle(), QString("Налаштування"));
-            QCOMPARE(dialog->size(), QSize(400, 200));
-            dialog->findChild<QPushButton*>()->click();
+            QCOMPARE(dialog->size(), dialog->sizeHint());
+            buttonOf(dialog, "Скинути всі дані")->click();
             dialogStillOpen = dialog->isVisible();
             static_cast<QDialog*>(dialog)->reject();
         });
@@ -171,7 +263,7 @@ private slots:
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool closedAfterReset = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
-            dialog->findChild<QPushButton*>()->click();
+            buttonOf(dialog, "Скинути всі дані")->click();
             closedAfterReset = !dialog->isVisible();
         });
         findAction(window, "Параметри")->trigger();
@@ -191,7 +283,7 @@ private slots:
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
-            dialog->findChild<QPushButton*>()->click();
+            buttonOf(dialog, "Скинути всі дані")->click();
             dialogStillOpen = dialog->isVisible();
             static_cast<QDialog*>(dialog)->reject();
         });
@@ -200,6 +292,49 @@ private slots:
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QString("Помилка"));
         QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані."));
+    }
+
+    void battleInFollowedFolderShowsInStatusBar()
+    {
+        QTemporaryDir replays;
+        FollowSettings{replays.path(), true}.save();
+        MainWindow window;
+        QSignalSpy reloads(window.findChild<DatabaseManager*>(), &DatabaseManager::dataChanged);
+
+        QVERIFY(writeBattle(QDir(replays.path()).filePath("20261216_1930_ussr-R45_IS-7_05_prohorovka.wotreplay")));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(window), QString("Додано бій: Прохоровка, IS-7"), battleAddedTimeout);
+        QCOMPARE(reloads.size(), 1);
+    }
+
+    // A folder chosen and adding turned on are saved and followed at once, with the dialog still open.
+    void settingsFollowTheChosenFolderAtOnce()
+    {
+        QTemporaryDir replays;
+        MainWindow window;
+        QString shownFolder;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            auto* autoAdd = dialog->findChild<QCheckBox*>();
+            QCOMPARE(autoAdd->text(), QString("Автоматично додавати нові бої"));
+            QVERIFY(!autoAdd->isChecked());
+            QVERIFY(labelTexts(dialog).contains("не вибрано"));
+            TestSupport::onNextModalDialog([&](QWidget* folderDialog) {
+                auto* files = qobject_cast<QFileDialog*>(folderDialog);
+                QVERIFY(files);
+                files->setDirectory(replays.path());
+                static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, hidden behind QDialog's
+            });
+            buttonOf(dialog, "Вибрати…")->click();
+            shownFolder = labelTexts(dialog).filter(QDir::toNativeSeparators(replays.path())).value(0);
+            autoAdd->click();
+            QCOMPARE(dialog->size(), dialog->sizeHint());
+            QVERIFY(writeBattle(QDir(replays.path()).filePath("battle.wotreplay")));
+            QTRY_VERIFY_WITH_TIMEOUT(!statusOf(window).isEmpty(), battleAddedTimeout);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        findAction(window, "Параметри")->trigger();
+        QCOMPARE(shownFolder, QDir::toNativeSeparators(replays.path()));
+        QCOMPARE(FollowSettings::load([] { return QString(); }), (FollowSettings{replays.path(), true}));
+        QCOMPARE(statusOf(window), QString("Додано бій: Прохоровка, IS-7"));
     }
 
     // The store of an earlier version comes in before the pages read the store, and its file is renamed, not deleted.

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +45,18 @@ QString realReplay(const QString& name)
 }
 
 const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
+const QString partialReplay = QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay");
+
+// Imports a battle with results (caucasus.wotreplay, December 2022) and an older one without (sweden.wotreplay) into
+// the store under the data home.
+void storeTwoBattles(const QTemporaryDir& dataHome)
+{
+    const QString replays = dataHome.filePath("replays");
+    QVERIFY(QDir().mkpath(replays));
+    QVERIFY(QFile::copy(realReplay(fullReplay), QDir(replays).filePath("caucasus.wotreplay")));
+    QVERIFY(QFile::copy(realReplay(partialReplay), QDir(replays).filePath("sweden.wotreplay")));
+    QCOMPARE(runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}}).exitCode, 0);
+}
 
 } // namespace
 
@@ -156,6 +169,116 @@ private slots:
         QVERIFY(!failure.value("reason").toString().isEmpty());
     }
 
+    // The stored battles as the table filters them, newest first: one JSON line each, or the table's CSV.
+    void listPrintsTheStoredBattlesThatPassTheFilter_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("maps");
+        QTest::newRow("everything, newest first") << QStringList{} << QStringList{"caucasus", "sweden"};
+        QTest::newRow("result") << QStringList{"--result", "partial"} << QStringList{"sweden"};
+        QTest::newRow("class and tiers") << QStringList{"--class", "heavyTank", "--tiers", "9-9"}
+                                         << QStringList{"caucasus"};
+        QTest::newRow("search, any case") << QStringList{"--search", "m103"} << QStringList{"caucasus"};
+        QTest::newRow("since a date") << QStringList{"--since", "2022-12-01"} << QStringList{"caucasus"};
+        QTest::newRow("nothing passes") << QStringList{"--result", "draw"} << QStringList{};
+    }
+
+    void listPrintsTheStoredBattlesThatPassTheFilter()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, maps);
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+
+        const CliResult result = runCli(QStringList{"list"} + options, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QStringList shownMaps;
+        for (const QByteArray& line : result.lines) {
+            const QJsonObject battle = QJsonDocument::fromJson(line).object();
+            QCOMPARE(battle.keys(), QStringList({"assisted", "class", "damage", "date", "file", "grade", "kills", "map",
+                                                 "result", "tier", "vehicle", "xp"}));
+            shownMaps << QFileInfo(battle.value("file").toString()).baseName();
+        }
+        QCOMPARE(shownMaps, maps);
+    }
+
+    void listedFiguresFollowTheRecording()
+    {
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+        const CliResult result = runCli({"list"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.lines.size(), 2);
+        const QJsonObject partial = QJsonDocument::fromJson(result.lines[1]).object();
+        QCOMPARE(partial.value("result").toString(), QString("partial"));
+        QCOMPARE(partial.value("damage").toInt(), 4208);
+        QCOMPARE(partial.value("kills").toInt(), 2);
+        for (const char* missing : {"assisted", "xp", "grade"})
+            QVERIFY2(partial.value(missing).isNull(), missing);
+        const QJsonObject full = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(full.value("vehicle").toString(), QString("M103"));
+        QCOMPARE(full.value("tier").toInt(), 9);
+        QCOMPARE(full.value("class").toString(), QString("heavyTank"));
+        QCOMPARE(full.value("damage").toInt(), 3175);
+        QVERIFY(full.value("xp").toInt() > 0);
+        QVERIFY(!full.value("grade").toString().isEmpty());
+    }
+
+    void listAsCsv()
+    {
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+        const CliResult result = runCli({"list", "--csv", "--tiers", "9-10"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 3);
+        QVERIFY(result.lines[0].startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(result.lines[0].mid(3)),
+                 QStringLiteral("Дата,Мапа,Техніка,Результат,Шкода,Знищено,Допомога,Досвід,Оцінка\r"));
+        QVERIFY(result.lines[1].contains("M103 · IX · ТТ"));
+        QVERIFY(result.lines[2].contains(",4208,2,,,"));
+    }
+
+    // Both stored battles are the same player's: one with results (M103, tier 9, a win) and one without (60TP, tier
+    // 10); the vehicles come most played first, then by name.
+    void profilePrintsThePlayersFigures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("battles");
+        QTest::addColumn<int>("withResults");
+        QTest::addColumn<QStringList>("vehicles");
+        QTest::newRow("the most played player") << QStringList{} << 2 << 1 << QStringList{"60TP", "M103"};
+        QTest::newRow("named") << QStringList{"--player", "_Dacite"} << 2 << 1 << QStringList{"60TP", "M103"};
+        QTest::newRow("since a date") << QStringList{"--since", "2022-12-01"} << 1 << 1 << QStringList{"M103"};
+        QTest::newRow("tier") << QStringList{"--tiers", "10"} << 1 << 0 << QStringList{"60TP"};
+        QTest::newRow("class") << QStringList{"--class", "mediumTank"} << 0 << 0 << QStringList{};
+        QTest::newRow("random battles") << QStringList{"--battle-type", "1"} << 2 << 1 << QStringList{"60TP", "M103"};
+        QTest::newRow("today") << QStringList{"--period", "today"} << 0 << 0 << QStringList{};
+        QTest::newRow("unknown player") << QStringList{"--player", "Nobody"} << 0 << 0 << QStringList{};
+    }
+
+    void profilePrintsThePlayersFigures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, battles);
+        QFETCH(int, withResults);
+        QFETCH(QStringList, vehicles);
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+
+        const CliResult result = runCli(QStringList{"profile"} + options, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 1);
+        const QJsonObject profile = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(profile.keys(), QStringList({"cards", "classes", "maps", "player", "sessions", "vehicles"}));
+        const QJsonObject cards = profile.value("cards").toObject();
+        QCOMPARE(cards.value("battles").toInt(), battles);
+        QCOMPARE(cards.value("battlesWithResults").toInt(), withResults);
+        QCOMPARE(cards.value("wins").toInt(), withResults);
+        QStringList shownVehicles;
+        for (const QJsonValue& vehicle : profile.value("vehicles").toArray())
+            shownVehicles << vehicle.toObject().value("vehicle").toString();
+        QCOMPARE(shownVehicles, vehicles);
+    }
+
     void vehiclePrintsWhatEachTagResolvesTo()
     {
         const CliResult result = runCli({"vehicle", "--version", "0.9.8", "germany-G113_SP_I_C", "ussr:KV1", "11777"});
@@ -193,13 +316,23 @@ private slots:
         QTest::newRow("import without a file") << QStringList{"import"};
         QTest::newRow("vehicle without a tag") << QStringList{"vehicle"};
         QTest::newRow("vehicle with a bad version") << QStringList{"vehicle", "--version", "new", "ussr:R45_IS-7"};
+        QTest::newRow("list with an unknown result") << QStringList{"list", "--result", "victory"};
+        QTest::newRow("list with an unknown class") << QStringList{"list", "--class", "tank"};
+        QTest::newRow("list with tiers backwards") << QStringList{"list", "--tiers", "9-5"};
+        QTest::newRow("list with a bad date") << QStringList{"list", "--since", "yesterday"};
+        QTest::newRow("list without a search text") << QStringList{"list", "--search"};
+        QTest::newRow("list with an unknown option") << QStringList{"list", "--all"};
+        QTest::newRow("profile with an unknown period") << QStringList{"profile", "--period", "yesterday"};
+        QTest::newRow("profile with a named battle type") << QStringList{"profile", "--battle-type", "random"};
+        QTest::newRow("profile without a player name") << QStringList{"profile", "--player"};
     }
 
     void usageErrors()
     {
         QFETCH(QStringList, arguments);
-        const CliResult result = runCli(arguments);
-        QVERIFY(result.exitCode != 0);
+        QTemporaryDir dataHome;
+        const CliResult result = runCli(arguments, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 2);
         QVERIFY(result.lines.isEmpty());
         QVERIFY(result.errors.contains("usage"));
     }

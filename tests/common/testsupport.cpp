@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -47,6 +48,12 @@ void refuseStoreChanges(const QString& databasePath)
                                    .arg(QLatin1String(change))));
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+void isolateSettings(const QString& folder)
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
 }
 
 QString isolateAppData()

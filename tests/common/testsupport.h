@@ -12,6 +12,10 @@ namespace TestSupport {
 // Returns the folder.
 QString isolateAppData();
 
+// Points the user's settings (the program's INI file and Qt's own, where the file dialogs keep their history) at the
+// folder, so that a test neither reads nor writes the user's configuration.
+void isolateSettings(const QString& folder);
+
 // Makes the store's database at databasePath refuse every change from now on, as a full disk or a read-only folder
 // would (file permissions do not stop root).
 void refuseStoreChanges(const QString& databasePath);

@@ -47,6 +47,7 @@ inline const QString nothingSelectedTitle = QStringLiteral("Нічого не в
 inline const QString nothingSelectedText = QStringLiteral("Оберіть реплей у списку, щоб його видалити.");
 inline const QString deleteTitle = QStringLiteral("Видалити реплей");
 inline const QString deleteQuestion = QStringLiteral("Ви дійсно хочете видалити \"%1\" з списку?");
+inline const QString deleteManyQuestion = QStringLiteral("Ви дійсно хочете видалити вибрані бої (%1) зі списку?");
 
 inline const QString clearTitle = QStringLiteral("Очищення списку");
 inline const QString clearQuestion =
@@ -75,9 +76,15 @@ inline const QString pageStyleSheet = QStringLiteral(
     "QProgressBar { background-color: #222; color: #e6eef6; border-radius: 6px; height: 18px; "
     "text-align: center; }"
     "QProgressBar::chunk { background-color: #4fa8ff; border-radius: 6px; }"
-    "QListWidget { background-color: #1f1f1f; border: 1px solid #303030; border-radius: 8px; padding: 6px; }"
-    "QListWidget::item { padding: 8px; margin: 2px 0; }"
-    "QListWidget::item:selected { background-color: #3a7bd5; color: white; }"
+    "QTableView { background-color: #1f1f1f; alternate-background-color: #242424; border: 1px solid #303030; "
+    "border-radius: 8px; selection-background-color: #3a7bd5; selection-color: white; }"
+    "QHeaderView::section { background-color: #262626; color: #cfd9ea; border: none; "
+    "border-bottom: 1px solid #333; padding: 6px 8px; }"
+    "QLineEdit, QComboBox { background-color: #1f1f1f; border: 1px solid #333; border-radius: 6px; "
+    "padding: 5px 8px; min-height: 24px; }"
+    "QMenu { background-color: #252525; border: 1px solid #333; }"
+    "QMenu::item:selected { background-color: #3a7bd5; }"
+    "QMenu::item:disabled { color: #777; }"
     "QTextEdit { background-color: #161616; border: 1px solid #2f2f2f; border-radius: 8px; padding: 10px; "
     "color: #e6eef6; }"
     "QScrollBar:vertical { background: #1b1b1b; width: 10px; }");
@@ -92,5 +99,33 @@ inline const QString importCancelledTitle = QStringLiteral("Імпорт ска�
 inline const QString importSummary =
     QStringLiteral("Імпортовано: %1\nПропущено (уже збережені): %2\nБез результатів бою: %3\nЗ помилками: %4");
 inline const QString importFailure = QStringLiteral("%1 — %2");
+
+// The battle table and its filters
+inline const QString searchPlaceholder = QStringLiteral("Пошук: гравець, мапа, техніка");
+inline const QString allResults = QStringLiteral("Усі результати");
+inline const QString allClasses = QStringLiteral("Усі класи");
+inline const QString tiersLabel = QStringLiteral("Рівні:");
+inline const QString tierRangeDash = QStringLiteral("–");
+inline const QString periodLabel = QStringLiteral("Період:");
+inline const QString periodAll = QStringLiteral("Усі");
+inline const QString periodToday = QStringLiteral("Сьогодні");
+inline const QString periodWeek = QStringLiteral("7 днів");
+inline const QString periodMonth = QStringLiteral("30 днів");
+
+// Context menu of the battle table
+inline const QString showInFolderAction = QStringLiteral("Показати у теці");
+inline const QString exportPdfAction = QStringLiteral("Експортувати PDF");
+inline const QString deleteAction = QStringLiteral("Видалити");
+inline const QString pdfFolderCaption = QStringLiteral("Тека для звітів PDF");
+inline const QString pdfSuffix = QStringLiteral(".pdf");
+inline const QString pdfsExportedText = QStringLiteral("Звіти збережено у PDF (%1) у теці: %2");
+
+// Exporting the table as CSV
+inline const QString csvButton = QStringLiteral("Експортувати CSV…");
+inline const QString csvCaption = QStringLiteral("Експорт таблиці в CSV");
+inline const QString csvFileName = QStringLiteral("/battles.csv");
+inline const QString csvFilter = QStringLiteral("CSV (*.csv)");
+inline const QString csvExportedText = QStringLiteral("Таблицю збережено у CSV: %1");
+inline const QString csvFailedText = QStringLiteral("Не вдалося зберегти таблицю у CSV: %1");
 
 } // namespace AnalysisPageTexts

@@ -3,7 +3,10 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendersystem.h"
-#include "library/replayfolders.h"
+#include "library/battlecsv.h"
+#include "library/battlefilter.h"
+#include "library/battletablemodel.h"
+#include "library/importrunner.h"
 #include "replay/replaykeys.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
@@ -11,32 +14,54 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/analysisprogress.h"
-#include "library/importrunner.h"
+#include "ui/analysis/battlefilterbar.h"
 #include "ui/storemessages.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <array>
 
 namespace Texts = AnalysisPageTexts;
 
 namespace {
 
 constexpr int progressIntervalMs = 140;
+// Room above and below the text of a row; every row has the same height, so ten thousand of them scroll smoothly.
+constexpr int rowPadding = 10;
+// The table's narrowest starting column widths, in the order of BattleColumns; a wider title widens its column.
+constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 130, 130, 56, 56, 56, 56, 100};
+constexpr int headerPadding = 22;
+// How the splitter shares the page's width: the table, the report.
+constexpr int tableShare = 3;
+constexpr int reportShare = 2;
+// The splitter takes its first sizes in pixels and scales them to its width: large enough to be above the minimums.
+constexpr int splitterUnit = 400;
 
 void addDropShadow(QWidget* widget, qreal blurRadius, qreal offsetY)
 {
@@ -54,18 +79,27 @@ QLabel* columnTitle(const QString& text, QWidget* parent)
     return label;
 }
 
-QString entryPath(const QListWidgetItem* item)
+QString entryName(const QString& filePath)
 {
-    return item->data(Qt::UserRole).toString();
+    return Texts::listEntry.arg(QFileInfo(filePath).fileName());
+}
+
+QString pdfPathIn(const QString& folder, const QString& replayPath)
+{
+    return QDir(folder).filePath(QFileInfo(replayPath).completeBaseName() + Texts::pdfSuffix);
 }
 
 } // namespace
 
 ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
     : QWidget(parent)
+    , m_defaultFolder(QDir::homePath())
     , m_store(store)
 {
     setStyleSheet(Texts::pageStyleSheet);
+    m_battleModel = new BattleTableModel(this);
+    m_battleProxy = new BattleFilterProxy(this);
+    m_battleProxy->setSourceModel(m_battleModel);
     buildLayout();
     m_parser = new ReplayParser(this);
     m_metricsCalculator = new MetricsCalculator(this);
@@ -73,14 +107,18 @@ ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
     m_recommender = new RecommenderSystem(this);
     m_importRunner = new ImportRunner(this);
     connectSignals();
-    m_defaultFolder = findReplayFolder();
-    loadStoredReplays();
+    reloadBattles();
 }
 
 ReplayAnalyzerPage::~ReplayAnalyzerPage()
 {
     // A running parse calls m_parser, a child that dies after this body.
     m_watcher.waitForFinished();
+}
+
+void ReplayAnalyzerPage::setDefaultFolder(const QString& folder)
+{
+    m_defaultFolder = folder.isEmpty() ? QDir::homePath() : folder;
 }
 
 void ReplayAnalyzerPage::buildLayout()
@@ -115,35 +153,76 @@ void ReplayAnalyzerPage::buildLayout()
     m_progressBar->setFormat(QString());
     mainLayout->addWidget(m_progressBar);
 
-    auto* body = new QHBoxLayout;
-    body->setSpacing(18);
+    // Side by side, each resizable: the table wants its nine columns, the report its width.
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildTableColumn());
 
-    auto* leftColumn = new QWidget(this);
-    auto* leftLayout = new QVBoxLayout(leftColumn);
-    leftLayout->setSpacing(8);
-    leftLayout->addWidget(columnTitle(Texts::replayListTitle, leftColumn));
-    m_replayList = new QListWidget(leftColumn);
-    m_replayList->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_replayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_replayList->setMinimumWidth(280);
-    m_replayList->setMaximumWidth(360);
-    addDropShadow(m_replayList, 8, 2);
-    leftLayout->addWidget(m_replayList);
-    body->addWidget(leftColumn, 0);
-
-    auto* rightColumn = new QWidget(this);
-    auto* rightLayout = new QVBoxLayout(rightColumn);
-    rightLayout->setSpacing(10);
-    rightLayout->addWidget(columnTitle(Texts::reportTitle, rightColumn));
-    m_reportView = new QTextEdit(rightColumn);
+    auto* reportColumn = new QWidget(splitter);
+    auto* reportLayout = new QVBoxLayout(reportColumn);
+    reportLayout->setSpacing(10);
+    reportLayout->addWidget(columnTitle(Texts::reportTitle, reportColumn));
+    m_reportView = new QTextEdit(reportColumn);
     m_reportView->setReadOnly(true);
     showStatusText(Texts::instructions);
     m_reportView->verticalScrollBar()->setSingleStep(20);
     addDropShadow(m_reportView, 10, 3);
-    rightLayout->addWidget(m_reportView);
-    body->addWidget(rightColumn, 1);
+    reportLayout->addWidget(m_reportView);
+    splitter->addWidget(reportColumn);
+    splitter->setStretchFactor(0, tableShare);
+    splitter->setStretchFactor(1, reportShare);
+    splitter->setSizes({tableShare * splitterUnit, reportShare * splitterUnit});
+    mainLayout->addWidget(splitter, 1);
+}
 
-    mainLayout->addLayout(body);
+QWidget* ReplayAnalyzerPage::buildTableColumn()
+{
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setSpacing(8);
+    layout->addWidget(columnTitle(Texts::replayListTitle, column));
+
+    auto* filterRow = new QHBoxLayout;
+    m_filterBar = new BattleFilterBar(column);
+    filterRow->addWidget(m_filterBar, 1);
+    m_csvButton = new QPushButton(Texts::csvButton, column);
+    m_csvButton->setCursor(Qt::PointingHandCursor);
+    filterRow->addWidget(m_csvButton, 0, Qt::AlignBottom);
+    layout->addLayout(filterRow);
+
+    m_table = new QTableView(column);
+    setUpTable();
+    addDropShadow(m_table, 8, 2);
+    layout->addWidget(m_table, 1);
+    return column;
+}
+
+void ReplayAnalyzerPage::setUpTable()
+{
+    m_table->setModel(m_battleProxy);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->setWordWrap(false);
+    m_table->setShowGrid(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setMinimumWidth(420);
+    QHeaderView* rows = m_table->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + rowPadding);
+    QHeaderView* columns = m_table->horizontalHeader();
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setStretchLastSection(true);
+    columns->setHighlightSections(false);
+    for (int column = 0; column < BattleColumns::Count; ++column) {
+        const int titleWidth = columns->fontMetrics().horizontalAdvance(BattleColumns::title(column)) + headerPadding;
+        m_table->setColumnWidth(column, std::max(columnWidths.at(column), titleWidth));
+    }
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(BattleColumns::Date, Qt::DescendingOrder);
+    m_table->installEventFilter(this);
 }
 
 void ReplayAnalyzerPage::connectSignals()
@@ -153,29 +232,99 @@ void ReplayAnalyzerPage::connectSignals()
     connect(m_importRunner, &ImportRunner::progressed, this, &ReplayAnalyzerPage::handleImportProgress);
     connect(m_importRunner, &ImportRunner::finished, this,
             [this](const ReplayImport::ImportSummary& summary) { handleImportFinished(summary); });
-    connect(m_replayList, &QListWidget::itemClicked, this, &ReplayAnalyzerPage::onReplayListItemClicked);
     connect(&m_watcher, &QFutureWatcher<QVariantMap>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
     connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onClearReplaysButtonClicked);
     connect(m_deleteButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onDeleteSelectedClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onExportPdfClicked);
+    connect(m_csvButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onExportCsvClicked);
+    connect(m_filterBar, &BattleFilterBar::filterChanged, this, &ReplayAnalyzerPage::applyFilter);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_movingSelection)
+                    showBattleOfRow(current);
+            });
+    connect(m_table, &QTableView::activated, this, &ReplayAnalyzerPage::showBattleOfRow);
+    connect(m_table, &QTableView::customContextMenuRequested, this, &ReplayAnalyzerPage::showContextMenu);
+    if (m_store)
+        connect(m_store, &DatabaseManager::dataChanged, this, &ReplayAnalyzerPage::handleStoreChanged);
 }
 
-QString ReplayAnalyzerPage::findReplayFolder()
+bool ReplayAnalyzerPage::eventFilter(QObject* watched, QEvent* event)
 {
-    const QString folder = ReplayFolders::findOnThisMachine();
-    return folder.isEmpty() ? QDir::homePath() : folder;
-}
-
-void ReplayAnalyzerPage::loadStoredReplays()
-{
-    m_replayList->clear();
-    if (!m_store)
-        return;
-    // A battle whose file has gone gets no entry but stays in the store.
-    for (const BattleSummary& battle : m_store->battleSummaries()) {
-        if (QFileInfo::exists(battle.filePath))
-            addReplayEntry(battle.filePath);
+    if (watched == m_table && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        onDeleteSelectedClicked();
+        return true;
     }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ReplayAnalyzerPage::handleStoreChanged()
+{
+    if (!m_holdingReloads)
+        reloadBattles();
+}
+
+void ReplayAnalyzerPage::reloadBattles()
+{
+    const QStringList selected = selectedFilePaths();
+    const QString current = currentFilePath();
+    QScopedValueRollback moving(m_movingSelection, true);
+    m_battleModel->setBattles(m_store ? m_store->battleSummaries() : QList<BattleSummary>());
+    selectBattles(selected, current);
+}
+
+void ReplayAnalyzerPage::applyFilter()
+{
+    QScopedValueRollback moving(m_movingSelection, true);
+    m_battleProxy->setFilter(m_filterBar->filter(QDateTime::currentDateTime()));
+}
+
+QString ReplayAnalyzerPage::filePathOfRow(int row) const
+{
+    return m_battleProxy->index(row, 0).data(BattleTableModel::FilePathRole).toString();
+}
+
+QStringList ReplayAnalyzerPage::selectedFilePaths() const
+{
+    QStringList paths;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        paths << filePathOfRow(index.row());
+    return paths;
+}
+
+QString ReplayAnalyzerPage::currentFilePath() const
+{
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    return current.isValid() ? filePathOfRow(current.row()) : QString();
+}
+
+void ReplayAnalyzerPage::selectBattles(const QStringList& filePaths, const QString& current)
+{
+    QScopedValueRollback moving(m_movingSelection, true);
+    const auto proxyIndex = [this](const QString& filePath) {
+        const int sourceRow = m_battleModel->rowOf(filePath);
+        return sourceRow < 0 ? QModelIndex() : m_battleProxy->mapFromSource(m_battleModel->index(sourceRow, 0));
+    };
+    QItemSelection selection;
+    for (const QString& filePath : filePaths) {
+        const QModelIndex index = proxyIndex(filePath);
+        if (index.isValid())
+            selection.select(index, index);
+    }
+    QItemSelectionModel* selectionModel = m_table->selectionModel();
+    const QModelIndex currentIndex = proxyIndex(current);
+    if (currentIndex.isValid())
+        selectionModel->setCurrentIndex(currentIndex, QItemSelectionModel::NoUpdate);
+    selectionModel->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (currentIndex.isValid())
+        m_table->scrollTo(currentIndex);
+}
+
+void ReplayAnalyzerPage::showBattleOfRow(const QModelIndex& index)
+{
+    if (index.isValid())
+        analyzeReplay(filePathOfRow(index.row()));
 }
 
 void ReplayAnalyzerPage::onSelectFileButtonClicked()
@@ -190,22 +339,11 @@ void ReplayAnalyzerPage::onSelectFileButtonClicked()
         return;
     }
     const QString& filePath = filePaths.first();
-    if (findEntry(filePath)) {
+    if (m_battleModel->rowOf(filePath) >= 0) {
         QMessageBox::information(this, Texts::duplicateTitle, Texts::duplicateText);
         return;
     }
-    addReplayEntry(filePath);
-    m_replayList->setCurrentRow(m_replayList->count() - 1);
     analyzeReplay(filePath);
-}
-
-void ReplayAnalyzerPage::onReplayListItemClicked(QListWidgetItem* item)
-{
-    if (!item)
-        return;
-    const QString filePath = entryPath(item);
-    if (!filePath.isEmpty())
-        analyzeReplay(filePath);
 }
 
 void ReplayAnalyzerPage::analyzeReplay(const QString& filePath)
@@ -236,27 +374,23 @@ void ReplayAnalyzerPage::handleAnalysisFinished()
     setControlsEnabled(true);
 
     const QVariantMap replay = m_watcher.result();
-    const QString filePath = replay.value(ReplayKeys::filePath).toString();
-    if (ReplayReport::isUsable(replay)) {
-        const DatabaseManager::SaveResult saved =
-            m_store ? m_store->saveReplayData(filePath, replay) : DatabaseManager::SaveResult::Saved;
-        buildReport(replay);
-        if (saved == DatabaseManager::SaveResult::DuplicateBattle) {
-            // The store keeps the copy it had; this file's entry would lead nowhere after a restart.
-            if (QListWidgetItem* entry = findEntry(filePath))
-                delete m_replayList->takeItem(m_replayList->row(entry));
-            QMessageBox::information(this, Texts::storedBattleTitle, Texts::storedBattleText);
-        } else if (saved == DatabaseManager::SaveResult::Failed) {
-            QMessageBox::warning(this, Texts::errorTitle, Texts::storeWriteFailed);
-        }
+    if (!ReplayReport::isUsable(replay)) {
+        QMessageBox::critical(this, Texts::errorTitle, Texts::unusableReplay);
+        showStatusText(Texts::analysisFailed);
         return;
     }
-
-    QMessageBox::critical(this, Texts::errorTitle, Texts::unusableReplay);
-    showStatusText(Texts::analysisFailed);
-    // Without "filePath" (file not opened, header unreadable) no entry matches and it stays.
-    if (QListWidgetItem* entry = findEntry(filePath))
-        delete m_replayList->takeItem(m_replayList->row(entry));
+    const QString filePath = replay.value(ReplayKeys::filePath).toString();
+    const DatabaseManager::SaveResult saved =
+        m_store ? m_store->saveReplayData(filePath, replay) : DatabaseManager::SaveResult::Saved;
+    buildReport(replay);
+    if (saved == DatabaseManager::SaveResult::Saved) {
+        selectBattles({filePath}, filePath);
+    } else if (saved == DatabaseManager::SaveResult::DuplicateBattle) {
+        // The store keeps the copy it had, which stays as its row.
+        QMessageBox::information(this, Texts::storedBattleTitle, Texts::storedBattleText);
+    } else {
+        QMessageBox::warning(this, Texts::errorTitle, Texts::storeWriteFailed);
+    }
 }
 
 void ReplayAnalyzerPage::onClearReplaysButtonClicked()
@@ -267,7 +401,8 @@ void ReplayAnalyzerPage::onClearReplaysButtonClicked()
     const bool reset = !m_store || m_store->resetAllData();
     if (!reset)
         QMessageBox::critical(this, StoreMessages::errorTitle, StoreMessages::resetFailed, QMessageBox::Ok);
-    m_replayList->clear();
+    // The table shows what the store still holds: nothing, or every battle when the reset failed.
+    reloadBattles();
     m_reportView->clear();
     showStatusText(Texts::instructions);
     if (reset)
@@ -276,18 +411,87 @@ void ReplayAnalyzerPage::onClearReplaysButtonClicked()
 
 void ReplayAnalyzerPage::onDeleteSelectedClicked()
 {
-    QListWidgetItem* item = m_replayList->currentItem();
-    if (!item) {
+    const QStringList filePaths = selectedFilePaths();
+    if (filePaths.isEmpty()) {
         QMessageBox::information(this, Texts::nothingSelectedTitle, Texts::nothingSelectedText);
         return;
     }
-    const auto answer = QMessageBox::question(this, Texts::deleteTitle, Texts::deleteQuestion.arg(item->text()));
-    if (answer != QMessageBox::Yes)
+    const QString question = filePaths.size() == 1 ? Texts::deleteQuestion.arg(entryName(filePaths.first()))
+                                                   : Texts::deleteManyQuestion.arg(filePaths.size());
+    if (QMessageBox::question(this, Texts::deleteTitle, question) == QMessageBox::Yes)
+        deleteBattles(filePaths);
+}
+
+void ReplayAnalyzerPage::deleteBattles(const QStringList& filePaths)
+{
+    if (!m_store)
         return;
-    const QString filePath = entryPath(item);
-    delete m_replayList->takeItem(m_replayList->row(item));
-    if (m_store)
-        m_store->removeReplayData(filePath);
+    {
+        // Each removal is announced; the table reloads once, after the last.
+        QScopedValueRollback holding(m_holdingReloads, true);
+        for (const QString& filePath : filePaths)
+            m_store->removeReplayData(filePath);
+    }
+    reloadBattles();
+}
+
+void ReplayAnalyzerPage::showContextMenu(const QPoint& position)
+{
+    const QModelIndex clicked = m_table->indexAt(position);
+    if (!clicked.isValid())
+        return;
+    if (!m_table->selectionModel()->isRowSelected(clicked.row(), QModelIndex()))
+        m_table->selectRow(clicked.row());
+    const QStringList filePaths = selectedFilePaths();
+    const QString clickedPath = filePathOfRow(clicked.row());
+
+    QMenu menu(this);
+    QAction* showInFolderAction = menu.addAction(Texts::showInFolderAction);
+    showInFolderAction->setEnabled(QFileInfo::exists(clickedPath));
+    connect(showInFolderAction, &QAction::triggered, this, [this, clickedPath] { showInFolder(clickedPath); });
+    connect(menu.addAction(Texts::exportPdfAction), &QAction::triggered, this,
+            [this, filePaths] { exportPdfs(filePaths); });
+    connect(menu.addAction(Texts::deleteAction), &QAction::triggered, this,
+            &ReplayAnalyzerPage::onDeleteSelectedClicked);
+    menu.exec(m_table->viewport()->mapToGlobal(position));
+}
+
+void ReplayAnalyzerPage::showInFolder(const QString& filePath) const
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(filePath).absolutePath()));
+}
+
+void ReplayAnalyzerPage::exportPdfs(const QStringList& filePaths)
+{
+    if (!m_store || filePaths.isEmpty())
+        return;
+    if (filePaths.size() == 1) {
+        exportOnePdf(filePaths.first());
+        return;
+    }
+    const QString folder = QFileDialog::getExistingDirectory(this, Texts::pdfFolderCaption, m_defaultFolder);
+    if (folder.isEmpty())
+        return;
+    for (const QString& filePath : filePaths) {
+        const QString target = pdfPathIn(folder, filePath);
+        if (!ReportPdf::printReport(m_store->getReplayData(filePath), target)) {
+            QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(target));
+            return;
+        }
+    }
+    QMessageBox::information(this, Texts::exportedTitle, Texts::pdfsExportedText.arg(filePaths.size()).arg(folder));
+}
+
+void ReplayAnalyzerPage::exportOnePdf(const QString& filePath)
+{
+    const QString target = QFileDialog::getSaveFileName(this, Texts::exportCaption,
+                                                        pdfPathIn(m_defaultFolder, filePath), Texts::exportFilter);
+    if (target.isEmpty())
+        return;
+    if (ReportPdf::printReport(m_store->getReplayData(filePath), target))
+        QMessageBox::information(this, Texts::exportedTitle, Texts::exportedText.arg(target));
+    else
+        QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(target));
 }
 
 void ReplayAnalyzerPage::onExportPdfClicked()
@@ -307,6 +511,21 @@ void ReplayAnalyzerPage::onExportPdfClicked()
         QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(filePath));
 }
 
+void ReplayAnalyzerPage::onExportCsvClicked()
+{
+    const QString filePath =
+        QFileDialog::getSaveFileName(this, Texts::csvCaption, m_defaultFolder + Texts::csvFileName, Texts::csvFilter);
+    if (filePath.isEmpty())
+        return;
+    QSaveFile file(filePath);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && BattleCsv::write(file, m_battleProxy->battles()) && file.commit();
+    if (written)
+        QMessageBox::information(this, Texts::exportedTitle, Texts::csvExportedText.arg(filePath));
+    else
+        QMessageBox::critical(this, Texts::errorTitle, Texts::csvFailedText.arg(filePath));
+}
+
 void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
 {
     m_reportView->clear();
@@ -315,26 +534,11 @@ void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
     m_showsReport = true;
 }
 
-void ReplayAnalyzerPage::addReplayEntry(const QString& filePath)
-{
-    auto* item = new QListWidgetItem(Texts::listEntry.arg(QFileInfo(filePath).fileName()), m_replayList);
-    item->setData(Qt::UserRole, filePath);
-}
-
-QListWidgetItem* ReplayAnalyzerPage::findEntry(const QString& filePath) const
-{
-    for (int row = 0; row < m_replayList->count(); ++row) {
-        QListWidgetItem* item = m_replayList->item(row);
-        if (entryPath(item) == filePath)
-            return item;
-    }
-    return nullptr;
-}
-
 void ReplayAnalyzerPage::setControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_selectButton, m_importButton, m_clearButton,
-                                                            m_deleteButton, m_exportButton, m_replayList})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_selectButton, m_importButton, m_clearButton, m_deleteButton, m_exportButton,
+                                         m_csvButton, m_filterBar, m_table})
         control->setEnabled(enabled);
 }
 
@@ -440,9 +644,9 @@ void ReplayAnalyzerPage::handleImportFinished(const ReplayImport::ImportSummary&
         m_importProgress->deleteLater();
         m_importProgress = nullptr;
     }
+    // The table reloads when the store announces the import's battles.
     if (m_store)
         m_store->announceChangesFromElsewhere();
-    loadStoredReplays();
     const QString shown = std::exchange(m_showAfterImport, QString());
     if (!shown.isEmpty() && summary.failures.isEmpty()) {
         showStoredReport(shown);
@@ -460,7 +664,11 @@ void ReplayAnalyzerPage::showStoredReport(const QString& filePath)
     const QVariantMap stored = m_store ? m_store->getReplayData(filePath) : QVariantMap();
     if (stored.isEmpty())
         return;
-    if (QListWidgetItem* entry = findEntry(filePath))
-        m_replayList->setCurrentItem(entry);
+    selectBattles({filePath}, filePath);
     buildReport(stored);
+}
+
+void ReplayAnalyzerPage::showBattlesOfVehicle(const QString& vehicleName)
+{
+    m_filterBar->setSearchText(vehicleName);
 }

@@ -3,29 +3,34 @@
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
 
 namespace ReplayImport {
 struct ImportSummary;
 }
+class BattleFilterBar;
+class BattleFilterProxy;
+class BattleTableModel;
 class BehaviorAnalyzer;
-class ImportRunner;
-class QProgressDialog;
 class DatabaseManager;
+class ImportRunner;
 class MetricsCalculator;
-class QListWidget;
-class QListWidgetItem;
+class QModelIndex;
 class QProgressBar;
+class QProgressDialog;
 class QPushButton;
+class QTableView;
 class QTextEdit;
 class RecommenderSystem;
 class ReplayParser;
 
-// The replay analysis page: chooses and lists replay files, parses a chosen
-// file on the global thread pool while a progress bar moves, keeps usable
-// results in the store and shows the report, which it can export as PDF.
-// Entries are identified by the file's full path (exact, case-sensitive).
+// The replay analysis page: the stored battles as a table to search, filter and sort, and the report of the chosen
+// one. A file chosen with the open button is parsed on the global thread pool while a progress bar moves, stored and
+// then selected; usable results are kept in the store, and the report can be exported as PDF. The table follows the
+// store (its dataChanged), keeping the selection and the sort. Battles are identified by the file's full path (exact,
+// case-sensitive).
 class ReplayAnalyzerPage final : public QWidget
 {
     Q_OBJECT
@@ -45,29 +50,53 @@ public:
     void openReplays(const QStringList& filesOrFolders);
     // Asks for a folder and imports it.
     void chooseFolderToImport();
+    // Where the file dialogs start; the home folder until set, or when set empty.
+    void setDefaultFolder(const QString& folder);
+    // Shows the report of a stored battle, its row selected when the filter shows it.
+    void showBattle(const QString& filePath) { showStoredReport(filePath); }
+    // Narrows the table to the battles of a vehicle, through the search box.
+    void showBattlesOfVehicle(const QString& vehicleName);
+
+protected:
+    // The Delete key on the table deletes the selected battles.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onSelectFileButtonClicked();
-    void onReplayListItemClicked(QListWidgetItem* item);
     void handleAnalysisFinished();
     void onClearReplaysButtonClicked();
     void onDeleteSelectedClicked();
     void onExportPdfClicked();
+    void onExportCsvClicked();
     void handleImportProgress(qsizetype done, qsizetype total);
 
 private:
     void buildLayout();
+    QWidget* buildTableColumn();
+    void setUpTable();
     void connectSignals();
     void analyzeReplay(const QString& filePath);
-    void loadStoredReplays();
-    static QString findReplayFolder();
     // Shows the report of a parsed replay; the document itself is built without the page (report/replayreport.h).
     void buildReport(const QVariantMap& replay);
     void handleImportFinished(const ReplayImport::ImportSummary& summary);
     void showStoredReport(const QString& filePath);
 
-    void addReplayEntry(const QString& filePath);
-    QListWidgetItem* findEntry(const QString& filePath) const;
+    // The table's rows from the store, keeping the selected battles and the current one.
+    void reloadBattles();
+    void handleStoreChanged();
+    void applyFilter();
+    void showBattleOfRow(const QModelIndex& index);
+    void showContextMenu(const QPoint& position);
+    QString filePathOfRow(int row) const;
+    QStringList selectedFilePaths() const;
+    QString currentFilePath() const;
+    // Selects these battles, the current one last, without showing a report.
+    void selectBattles(const QStringList& filePaths, const QString& current);
+    void deleteBattles(const QStringList& filePaths);
+    void exportPdfs(const QStringList& filePaths);
+    void exportOnePdf(const QString& filePath);
+    void showInFolder(const QString& filePath) const;
+
     void setControlsEnabled(bool enabled);
     void showStatusText(const QString& text);
     void startProgressTimer();
@@ -80,8 +109,12 @@ private:
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_exportButton = nullptr;
+    QPushButton* m_csvButton = nullptr;
     QProgressBar* m_progressBar = nullptr;
-    QListWidget* m_replayList = nullptr;
+    BattleFilterBar* m_filterBar = nullptr;
+    BattleTableModel* m_battleModel = nullptr;
+    BattleFilterProxy* m_battleProxy = nullptr;
+    QTableView* m_table = nullptr;
     QTextEdit* m_reportView = nullptr;
     ReplayParser* m_parser = nullptr;
     DatabaseManager* m_store = nullptr;
@@ -98,4 +131,8 @@ private:
     bool m_showsReport = false;
     // The replay of the last report shown, which the PDF export prints.
     QVariantMap m_shownReplay;
+    // Set while the page itself moves the selection (reloading, filtering): no report is opened then.
+    bool m_movingSelection = false;
+    // Set while several battles are deleted: the store's change is heard once, at the end.
+    bool m_holdingReloads = false;
 };

@@ -1,124 +1,87 @@
 #include "ui/profile/playerprofilepage.h"
 
-#include "profile/profileaggregation.h"
+#include "gamedata/battletypenames.h"
+#include "gamedata/vehicleclassnames.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsights.h"
+#include "report/profiledocument.h"
+#include "report/reportpdf.h"
 #include "storage/databasemanager.h"
+#include "ui/profile/profilecharts.h"
+#include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"
+#include "ui/profile/profiletablemodel.h"
 
-#include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCursor>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
+#include <QFutureWatcher>
 #include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLegend>
-#include <QPieSeries>
-#include <QPieSlice>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
 #include <QSignalBlocker>
+#include <QSortFilterProxyModel>
+#include <QSpinBox>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
+#include <QXYSeries>
+#include <QtConcurrent/QtConcurrentRun>
 
-#include <span>
-
-using namespace ProfileFormat;
+namespace Texts = ProfilePageTexts;
 
 namespace {
 
-struct CardSpec
+// The cards' object names and their text while no battle is shown, in card order.
+struct CardSlot
 {
-    QStringView caption;
+    QStringView objectName;
+    QStringView emptyText;
     int row;
     int column;
-    QStringView emptyText;
-    QStringView objectName;
 };
 
-constexpr CardSpec cardSpecs[] = {
-    {u"Боїв", 0, 0, u"0", u"battlesCardValue"},
-    {u"Перемог %", 0, 1, u"0%", u"winRateCardValue"},
-    {u"Шкода", 0, 2, u"0", u"damageCardValue"},
-    {u"WN8", 1, 0, u"0", u"wn8CardValue"},
-    {u"Ефективність", 1, 1, u"0", u"efficiencyCardValue"},
-    {u"Виживання %", 1, 2, u"0%", u"survivalCardValue"},
+constexpr CardSlot cardSlots[] = {
+    {u"battlesCardValue", u"0", 0, 0}, {u"winRateCardValue", u"0%", 0, 1},   {u"damageCardValue", u"0", 0, 2},
+    {u"wn8CardValue", u"0", 1, 0},     {u"efficiencyCardValue", u"0", 1, 1}, {u"survivalCardValue", u"0%", 1, 2},
 };
-
-constexpr QStringView classTableHeaders[] = {u"Клас", u"Боїв", u"Перемог", u"Шкода"};
-constexpr QStringView statisticsTableHeaders[] = {u"Клас", u"Боїв", u"Перемог", u"Шкода", u"Досвід", u"WN8"};
 
 constexpr int pageMargin = 30;
 constexpr int sectionSpacing = 20;
+constexpr int filterSpacing = 8;
 constexpr int playerBoxMinimumWidth = 250;
-constexpr int chartWidth = 400;
-constexpr int classTableWidth = 300;
-constexpr qreal pieSize = 0.7;
-constexpr QRgb slicePenColour = qRgb(0x28, 0x28, 0x28);
+constexpr int chartWidth = 460;
+constexpr int classTableWidth = 320;
+constexpr int classChartMinimumHeight = 260;
+constexpr int trendChartMinimumHeight = 220;
+constexpr int lowestTier = 1;
+constexpr int highestTier = 11;
+constexpr int battlesColumn = 3;
+constexpr int mapBattlesColumn = 1;
+// The pictures of the charts on paper, in pixels; the document scales them to the page's width.
+const QSize paperClassChart(1000, 380);
+const QSize paperTrendChart(1000, 420);
 
-// The card texts of a player with at least one battle, in card order.
-std::array<QString, std::size(cardSpecs)> cardTexts(const PlayerStats& stats)
+QLabel* createLabel(const QString& text, QStringView style, QWidget* parent)
 {
-    const int n = stats.battles;
-    return {plainInteger(stats.battlesPlayed()),
-            percent(n < 1 ? 0.0 : stats.wins * 100.0 / n),
-            groupedInteger(average(stats.totalDamage, n)),
-            plainInteger(rounded(stats.wn8Score())),
-            plainInteger(rounded(stats.efficiencyScore())),
-            percent(n < 1 ? 0.0 : stats.survived * 100.0 / n)};
-}
-
-// Class, battles, wins and average damage of one class.
-QStringList classCells(const PlayerStats& stats, const QString& vehicleClass, int count)
-{
-    return {vehicleClass, plainInteger(count), plainInteger(stats.winsByClass.value(vehicleClass)),
-            groupedInteger(average(stats.damageByClass.value(vehicleClass), count))};
-}
-
-QStringList statisticsCells(const PlayerStats& stats, const QString& vehicleClass, int count)
-{
-    return classCells(stats, vehicleClass, count)
-           << groupedInteger(average(stats.experienceByClass.value(vehicleClass), count))
-           << plainInteger(rounded(stats.wn8Score()));
-}
-
-QStringList headerLabels(std::span<const QStringView> headers)
-{
-    QStringList labels;
-    for (QStringView header : headers)
-        labels << header.toString();
-    return labels;
-}
-
-QTableWidget* createTable(QWidget* parent, const QStringList& headers, const QString& objectName)
-{
-    auto* table = new QTableWidget(parent);
-    table->setObjectName(objectName);
-    table->setColumnCount(int(headers.size()));
-    table->setHorizontalHeaderLabels(headers);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->setAlternatingRowColors(true);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setStyleSheet(ProfileStyles::table.toString());
-    return table;
-}
-
-// Appends one row; every column after the first is centred.
-void appendRow(QTableWidget* table, const QStringList& cells)
-{
-    const int row = table->rowCount();
-    table->insertRow(row);
-    for (int column = 0; column < cells.size(); ++column) {
-        auto* item = new QTableWidgetItem(cells.at(column));
-        if (column > 0)
-            item->setTextAlignment(Qt::AlignCenter);
-        table->setItem(row, column, item);
-    }
+    auto* label = new QLabel(text, parent);
+    label->setStyleSheet(style.toString());
+    return label;
 }
 
 QTextEdit* createPanel(QWidget* parent, const QString& objectName)
@@ -138,108 +101,7 @@ QVBoxLayout* createTabLayout(QWidget* parent)
     return layout;
 }
 
-QLabel* createSectionLabel(QStringView text, QWidget* parent)
-{
-    auto* label = new QLabel(text.toString(), parent);
-    label->setStyleSheet(ProfileStyles::sectionLabel.toString());
-    return label;
-}
-
-} // namespace
-
-PlayerProfilePage::PlayerProfilePage(DatabaseManager* store, QWidget* parent)
-    : QWidget(parent)
-    , m_store(store)
-{
-    buildFrame();
-    if (m_store)
-        connect(m_store, &DatabaseManager::dataChanged, this, &PlayerProfilePage::recalculateAndDisplay);
-    connect(m_playerBox, &QComboBox::currentTextChanged, this, &PlayerProfilePage::onPlayerSelected);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerProfilePage::onTabChanged);
-    recalculateAndDisplay();
-}
-
-void PlayerProfilePage::buildFrame()
-{
-    setStyleSheet(ProfileStyles::page.toString());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
-    layout->setSpacing(sectionSpacing);
-
-    auto* header = new QHBoxLayout;
-    header->addWidget(createSectionLabel(ProfileStyles::headerLabel, this));
-    m_playerBox = new QComboBox(this);
-    m_playerBox->setObjectName(QStringLiteral("playerBox"));
-    m_playerBox->setMinimumWidth(playerBoxMinimumWidth);
-    m_playerBox->setStyleSheet(ProfileStyles::playerBox.toString());
-    header->addWidget(m_playerBox);
-    header->addStretch();
-    layout->addLayout(header);
-
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("profileTabs"));
-    m_tabs->setStyleSheet(ProfileStyles::tabs.toString());
-    m_tabs->addTab(buildOverviewTab(), ProfileStyles::overviewTab.toString());
-    m_tabs->addTab(buildStatisticsTab(), ProfileStyles::statisticsTab.toString());
-    m_tabs->addTab(buildAnalysisTab(), ProfileStyles::analysisTab.toString());
-    layout->addWidget(m_tabs, 1);
-}
-
-QWidget* PlayerProfilePage::buildOverviewTab()
-{
-    QVBoxLayout* layout = createTabLayout(this);
-
-    static_assert(std::size(cardSpecs) == cardCount);
-    auto* cards = new QGridLayout;
-    cards->setSpacing(sectionSpacing);
-    for (std::size_t i = 0; i < std::size(cardSpecs); ++i) {
-        const CardSpec& spec = cardSpecs[i];
-        cards->addWidget(createStatCard(this, spec.caption.toString(), m_cardValues[i]), spec.row, spec.column);
-        m_cardValues[i]->setObjectName(spec.objectName.toString());
-    }
-    layout->addLayout(cards);
-
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->setStyleSheet(ProfileStyles::splitter.toString());
-    m_chartView = new QChartView(this);
-    m_chartView->setObjectName(QStringLiteral("classChartView"));
-    m_chartView->setRenderHint(QPainter::Antialiasing, true);
-    auto* chart = new QChart;
-    chart->setBackgroundBrush(QColor(u"#2e2e2e"));
-    chart->legend()->setLabelColor(Qt::white);
-    chart->setTitleBrush(QBrush(Qt::white));
-    chart->setAnimationOptions(QChart::AllAnimations);
-    m_chartView->setChart(chart);
-    splitter->addWidget(m_chartView);
-
-    m_classTable = createTable(this, headerLabels(classTableHeaders), QStringLiteral("overviewClassTable"));
-    splitter->addWidget(m_classTable);
-    splitter->setSizes({chartWidth, classTableWidth});
-    layout->addWidget(splitter);
-    return layout->parentWidget();
-}
-
-QWidget* PlayerProfilePage::buildStatisticsTab()
-{
-    QVBoxLayout* layout = createTabLayout(this);
-    m_statisticsTable = createTable(this, headerLabels(statisticsTableHeaders), QStringLiteral("statisticsTable"));
-    layout->addWidget(m_statisticsTable);
-    return layout->parentWidget();
-}
-
-QWidget* PlayerProfilePage::buildAnalysisTab()
-{
-    QVBoxLayout* layout = createTabLayout(this);
-    m_insightsPanel = createPanel(this, QStringLiteral("insightsPanel"));
-    m_recommendationsPanel = createPanel(this, QStringLiteral("recommendationsPanel"));
-    layout->addWidget(createSectionLabel(ProfileStyles::insightsLabel, this));
-    layout->addWidget(m_insightsPanel);
-    layout->addWidget(createSectionLabel(ProfileStyles::recommendationsLabel, this));
-    layout->addWidget(m_recommendationsPanel);
-    return layout->parentWidget();
-}
-
-QFrame* PlayerProfilePage::createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLabel)
+QFrame* createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLabel)
 {
     auto* card = new QFrame(parent);
     card->setFrameShape(QFrame::StyledPanel);
@@ -264,11 +126,334 @@ QFrame* PlayerProfilePage::createStatCard(QWidget* parent, const QString& captio
     return card;
 }
 
-void PlayerProfilePage::recalculateAndDisplay()
+// The view shows the new chart; the view only lets go of the old one, so it is deleted here.
+void replaceChart(QChartView* view, std::unique_ptr<QChart> chart)
 {
-    m_playerStats = ProfileAggregation::aggregatePlayers(m_store ? m_store->battleSummaries() : QList<BattleSummary>());
+    QChart* old = view->chart();
+    view->setChart(chart.release());
+    delete old;
+}
+
+// The advice names classes by their keys; the player reads them in Ukrainian.
+QMap<QString, int> withClassNames(const QMap<QString, int>& byClass)
+{
+    QMap<QString, int> named;
+    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
+        named.insert(VehicleClassNames::fullName(it.key()), it.value());
+    return named;
+}
+
+QMap<QString, double> withClassNames(const QMap<QString, double>& byClass)
+{
+    QMap<QString, double> named;
+    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
+        named.insert(VehicleClassNames::fullName(it.key()), it.value());
+    return named;
+}
+
+PlayerStats withClassNames(PlayerStats stats)
+{
+    stats.battlesByClass = withClassNames(stats.battlesByClass);
+    stats.winsByClass = withClassNames(stats.winsByClass);
+    stats.damageByClass = withClassNames(stats.damageByClass);
+    stats.experienceByClass = withClassNames(stats.experienceByClass);
+    return stats;
+}
+
+// The table's rows in the order the view shows them.
+ProfileTables::Table inViewOrder(const ProfileTables::Table& table, const QSortFilterProxyModel& proxy)
+{
+    ProfileTables::Table ordered{table.headers, {}};
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        ordered.rows.append(table.rows.at(proxy.mapToSource(proxy.index(row, 0)).row()));
+    return ordered;
+}
+
+QString defaultExportPath(const QString& fileNameTemplate, const QString& playerName)
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(fileNameTemplate.arg(playerName));
+}
+
+} // namespace
+
+PlayerProfilePage::PlayerProfilePage(DatabaseManager* store, QWidget* parent)
+    : QWidget(parent)
+    , m_store(store)
+    , m_watcher(new QFutureWatcher<CalculatedProfile>(this))
+    , m_reloadTimer(new QTimer(this))
+{
+    buildFrame();
+    connect(m_watcher, &QFutureWatcherBase::finished, this, &PlayerProfilePage::onProfileCalculated);
+    // A batch of saves announces each one; the store is read once after them.
+    m_reloadTimer->setSingleShot(true);
+    m_reloadTimer->setInterval(0);
+    connect(m_reloadTimer, &QTimer::timeout, this, &PlayerProfilePage::reloadStore);
+    if (m_store)
+        connect(m_store, &DatabaseManager::dataChanged, m_reloadTimer, qOverload<>(&QTimer::start));
+    connect(m_playerBox, &QComboBox::currentTextChanged, this, &PlayerProfilePage::onPlayerSelected);
+    reloadStore();
+}
+
+PlayerProfilePage::~PlayerProfilePage() = default;
+
+void PlayerProfilePage::buildFrame()
+{
+    setStyleSheet(ProfileStyles::page.toString());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(pageMargin, pageMargin, pageMargin, pageMargin);
+    layout->setSpacing(sectionSpacing);
+    layout->addLayout(buildHeader());
+    layout->addLayout(buildFilters());
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("profileTabs"));
+    m_tabs->setStyleSheet(ProfileStyles::tabs.toString());
+    m_tabs->addTab(buildOverviewTab(), Texts::overviewTab);
+    m_tabs->addTab(buildTrendsTab(), Texts::trendsTab);
+    m_tabs->addTab(buildVehiclesTab(), Texts::vehiclesTab);
+    m_tabs->addTab(buildMapsTab(), Texts::mapsTab);
+    m_tabs->addTab(buildSessionsTab(), Texts::sessionsTab);
+    m_tabs->addTab(buildStatisticsTab(), Texts::statisticsTab);
+    m_tabs->addTab(buildAnalysisTab(), Texts::analysisTab);
+    layout->addWidget(m_tabs, 1);
+}
+
+QLayout* PlayerProfilePage::buildHeader()
+{
+    auto* header = new QHBoxLayout;
+    header->addWidget(createLabel(Texts::headerLabel, ProfileStyles::sectionLabel, this));
+    m_playerBox = new QComboBox(this);
+    m_playerBox->setObjectName(QStringLiteral("playerBox"));
+    m_playerBox->setMinimumWidth(playerBoxMinimumWidth);
+    m_playerBox->setStyleSheet(ProfileStyles::playerBox.toString());
+    header->addWidget(m_playerBox);
+    m_calculatingLabel = createLabel(Texts::calculating, ProfileStyles::hintLabel, this);
+    m_calculatingLabel->setObjectName(QStringLiteral("calculatingLabel"));
+    m_calculatingLabel->hide();
+    header->addWidget(m_calculatingLabel);
+    header->addStretch();
+    auto* exportButton = new QPushButton(Texts::exportPdfButton, this);
+    exportButton->setObjectName(QStringLiteral("exportPdfButton"));
+    exportButton->setStyleSheet(ProfileStyles::button.toString());
+    connect(exportButton, &QPushButton::clicked, this, &PlayerProfilePage::askAndExportPdf);
+    header->addWidget(exportButton);
+    return header;
+}
+
+QLayout* PlayerProfilePage::buildFilters()
+{
+    auto* filters = new QHBoxLayout;
+    filters->setSpacing(filterSpacing);
+    const QString style = ProfileStyles::filterBox.toString();
+
+    m_periodBox = new QComboBox(this);
+    m_periodBox->setObjectName(QStringLiteral("periodBox"));
+    for (const Texts::PeriodChoice& choice : Texts::periodChoices)
+        m_periodBox->addItem(choice.text, QVariant::fromValue(int(choice.period)));
+
+    m_minTierBox = new QSpinBox(this);
+    m_minTierBox->setObjectName(QStringLiteral("minTierBox"));
+    m_maxTierBox = new QSpinBox(this);
+    m_maxTierBox->setObjectName(QStringLiteral("maxTierBox"));
+    for (QSpinBox* box : {m_minTierBox, m_maxTierBox})
+        box->setRange(lowestTier, highestTier);
+    m_maxTierBox->setValue(highestTier);
+
+    m_classBox = new QComboBox(this);
+    m_classBox->setObjectName(QStringLiteral("classBox"));
+    m_classBox->addItem(Texts::allClasses, QString());
+    for (const QString& classTag : VehicleClassNames::tags())
+        m_classBox->addItem(VehicleClassNames::fullName(classTag), classTag);
+
+    m_battleTypeBox = new QComboBox(this);
+    m_battleTypeBox->setObjectName(QStringLiteral("battleTypeBox"));
+    m_battleTypeBox->addItem(Texts::allBattleTypes);
+
+    filters->addWidget(createLabel(Texts::periodLabel, ProfileStyles::hintLabel, this));
+    filters->addWidget(m_periodBox);
+    filters->addWidget(createLabel(Texts::tierLabel, ProfileStyles::hintLabel, this));
+    filters->addWidget(m_minTierBox);
+    filters->addWidget(createLabel(Texts::tierSeparator, ProfileStyles::hintLabel, this));
+    filters->addWidget(m_maxTierBox);
+    filters->addWidget(m_classBox);
+    filters->addWidget(m_battleTypeBox);
+    filters->addStretch();
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{m_periodBox, m_minTierBox, m_maxTierBox, m_classBox, m_battleTypeBox})
+        box->setStyleSheet(style);
+
+    for (QComboBox* box : {m_periodBox, m_classBox, m_battleTypeBox})
+        connect(box, &QComboBox::currentIndexChanged, this, &PlayerProfilePage::requestProfile);
+    // A range turned upside down takes the other end along.
+    connect(m_minTierBox, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_maxTierBox->value() < value) {
+            const QSignalBlocker blocker(m_maxTierBox);
+            m_maxTierBox->setValue(value);
+        }
+        requestProfile();
+    });
+    connect(m_maxTierBox, &QSpinBox::valueChanged, this, [this](int value) {
+        if (m_minTierBox->value() > value) {
+            const QSignalBlocker blocker(m_minTierBox);
+            m_minTierBox->setValue(value);
+        }
+        requestProfile();
+    });
+    return filters;
+}
+
+QWidget* PlayerProfilePage::buildOverviewTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    const QList<ProfileTables::Card> captions = ProfileTables::cards(PlayerStats());
+    static_assert(std::size(cardSlots) == cardCount);
+    auto* cards = new QGridLayout;
+    cards->setSpacing(sectionSpacing);
+    for (std::size_t i = 0; i < cardCount; ++i) {
+        const CardSlot& slot = cardSlots[i];
+        cards->addWidget(createStatCard(this, captions.at(qsizetype(i)).caption, m_cardValues[i]), slot.row,
+                         slot.column);
+        m_cardValues[i]->setObjectName(slot.objectName.toString());
+    }
+    layout->addLayout(cards);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setStyleSheet(ProfileStyles::splitter.toString());
+    m_classChartView = createChartView(QStringLiteral("classChartView"));
+    m_classChartView->setMinimumHeight(classChartMinimumHeight);
+    splitter->addWidget(m_classChartView);
+    m_classModel = new ProfileTableModel(this);
+    splitter->addWidget(createTableView(m_classModel, QStringLiteral("overviewClassTable"), false));
+    splitter->setSizes({chartWidth, classTableWidth});
+    layout->addWidget(splitter, 1);
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildTrendsTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_damageChartView = createChartView(QStringLiteral("damageChartView"));
+    m_winRateChartView = createChartView(QStringLiteral("winRateChartView"));
+    m_ratingChartView = createChartView(QStringLiteral("ratingChartView"));
+    for (QChartView* view : {m_damageChartView, m_winRateChartView, m_ratingChartView}) {
+        view->setMinimumHeight(trendChartMinimumHeight);
+        layout->addWidget(view, 1);
+    }
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildVehiclesTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_vehicleModel = new ProfileTableModel(this);
+    QTableView* view = createTableView(m_vehicleModel, QStringLiteral("vehiclesTable"), true);
+    m_vehicleProxy = qobject_cast<QSortFilterProxyModel*>(view->model());
+    view->sortByColumn(battlesColumn, Qt::DescendingOrder);
+    connect(view, &QTableView::doubleClicked, this, &PlayerProfilePage::onVehicleActivated);
+    layout->addWidget(view, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(createLabel(Texts::vehiclesHint, ProfileStyles::hintLabel, this));
+    footer->addStretch();
+    auto* exportButton = new QPushButton(Texts::exportCsvButton, this);
+    exportButton->setObjectName(QStringLiteral("exportCsvButton"));
+    exportButton->setStyleSheet(ProfileStyles::button.toString());
+    connect(exportButton, &QPushButton::clicked, this, &PlayerProfilePage::askAndExportCsv);
+    footer->addWidget(exportButton);
+    layout->addLayout(footer);
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildMapsTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_mapModel = new ProfileTableModel(this);
+    QTableView* view = createTableView(m_mapModel, QStringLiteral("mapsTable"), true);
+    view->sortByColumn(mapBattlesColumn, Qt::DescendingOrder);
+    layout->addWidget(view, 1);
+    layout->addWidget(
+        createLabel(Texts::mapsHint.arg(ProfileBreakdown::rankedMapBattles), ProfileStyles::hintLabel, this));
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildSessionsTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_sessionCaption = createLabel(Texts::noSessions, ProfileStyles::sectionLabel, this);
+    m_sessionCaption->setObjectName(QStringLiteral("sessionCaption"));
+    layout->addWidget(m_sessionCaption);
+    m_latestSessionModel = new ProfileTableModel(this);
+    QTableView* latest = createTableView(m_latestSessionModel, QStringLiteral("latestSessionTable"), false);
+    // A few rows: as tall as they are, the rest of the height for the earlier sessions.
+    latest->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    latest->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    layout->addWidget(latest);
+    layout->addWidget(createLabel(Texts::earlierSessions, ProfileStyles::sectionLabel, this));
+    m_earlierSessionsModel = new ProfileTableModel(this);
+    layout->addWidget(createTableView(m_earlierSessionsModel, QStringLiteral("earlierSessionsTable"), false), 1);
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildStatisticsTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_statisticsModel = new ProfileTableModel(this);
+    layout->addWidget(createTableView(m_statisticsModel, QStringLiteral("statisticsTable"), false));
+    return layout->parentWidget();
+}
+
+QWidget* PlayerProfilePage::buildAnalysisTab()
+{
+    QVBoxLayout* layout = createTabLayout(this);
+    m_insightsPanel = createPanel(this, QStringLiteral("insightsPanel"));
+    m_recommendationsPanel = createPanel(this, QStringLiteral("recommendationsPanel"));
+    layout->addWidget(createLabel(Texts::insightsLabel, ProfileStyles::sectionLabel, this));
+    layout->addWidget(m_insightsPanel);
+    layout->addWidget(createLabel(Texts::recommendationsLabel, ProfileStyles::sectionLabel, this));
+    layout->addWidget(m_recommendationsPanel);
+    return layout->parentWidget();
+}
+
+// A sortable view sorts through a proxy by the cells' sort keys, so that figures sort as numbers.
+QTableView* PlayerProfilePage::createTableView(ProfileTableModel* model, const QString& objectName, bool sortable)
+{
+    auto* view = new QTableView(this);
+    view->setObjectName(objectName);
+    if (sortable) {
+        auto* proxy = new QSortFilterProxyModel(view);
+        proxy->setSourceModel(model);
+        proxy->setSortRole(ProfileTableModel::sortRole);
+        view->setModel(proxy);
+        view->setSortingEnabled(true);
+    } else {
+        view->setModel(model);
+    }
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    view->verticalHeader()->hide();
+    view->setAlternatingRowColors(true);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setStyleSheet(ProfileStyles::table.toString());
+    return view;
+}
+
+QChartView* PlayerProfilePage::createChartView(const QString& objectName)
+{
+    auto* view = new QChartView(this);
+    view->setObjectName(objectName);
+    view->setRenderHint(QPainter::Antialiasing, true);
+    view->setStyleSheet(QString());
+    return view;
+}
+
+void PlayerProfilePage::reloadStore()
+{
+    m_reloadTimer->stop();
+    m_battles = m_store ? m_store->battleSummaries() : QList<BattleSummary>();
+    m_players = profilePlayers(m_battles);
     refillPlayerBox();
-    onPlayerSelected(m_playerBox->currentText());
+    requestProfile();
 }
 
 void PlayerProfilePage::refillPlayerBox()
@@ -277,7 +462,7 @@ void PlayerProfilePage::refillPlayerBox()
     const QSignalBlocker blocker(m_playerBox);
     const QString previous = m_playerBox->currentText();
     m_playerBox->clear();
-    m_playerBox->addItems(m_playerStats.keys());
+    m_playerBox->addItems(m_players);
     const int index = m_playerBox->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0)
         m_playerBox->setCurrentIndex(index);
@@ -285,89 +470,241 @@ void PlayerProfilePage::refillPlayerBox()
         m_playerBox->setCurrentIndex(0);
 }
 
+// The kinds of the player's battles; the chosen kind stays chosen while the player has it.
+void PlayerProfilePage::refillBattleTypes(const QList<int>& battleTypes)
+{
+    const QSignalBlocker blocker(m_battleTypeBox);
+    const QVariant chosen = m_battleTypeBox->currentData();
+    m_battleTypeBox->clear();
+    m_battleTypeBox->addItem(Texts::allBattleTypes);
+    for (const int battleType : battleTypes)
+        m_battleTypeBox->addItem(BattleTypeNames::name(battleType), battleType);
+    m_battleTypeBox->setCurrentIndex(std::max(0, m_battleTypeBox->findData(chosen)));
+}
+
+ProfileFilter PlayerProfilePage::currentFilter() const
+{
+    ProfileFilter filter;
+    filter.period = ProfileFilter::Period(m_periodBox->currentData().toInt());
+    filter.minTier = m_minTierBox->value();
+    filter.maxTier = m_maxTierBox->value();
+    filter.vehicleClass = m_classBox->currentData().toString();
+    const QVariant battleType = m_battleTypeBox->currentData();
+    if (battleType.isValid())
+        filter.battleType = battleType.toInt();
+    return filter;
+}
+
+QString PlayerProfilePage::filterDescription() const
+{
+    return QStringList{m_periodBox->currentText(),
+                       Texts::tierRange.arg(m_minTierBox->value()).arg(m_maxTierBox->value()),
+                       m_classBox->currentText(), m_battleTypeBox->currentText()}
+        .join(Texts::filterSeparator);
+}
+
 void PlayerProfilePage::onPlayerSelected(const QString& playerName)
 {
-    const auto found = m_playerStats.constFind(playerName);
-    if (playerName.isEmpty() || found == m_playerStats.cend())
+    Q_UNUSED(playerName)
+    // Another player has other kinds of battle.
+    {
+        const QSignalBlocker blocker(m_battleTypeBox);
+        m_battleTypeBox->setCurrentIndex(0);
+    }
+    requestProfile();
+}
+
+void PlayerProfilePage::recalculateAndDisplay()
+{
+    reloadStore();
+}
+
+void PlayerProfilePage::requestProfile()
+{
+    const quint64 request = ++m_pendingRequest;
+    const QString player = m_playerBox->currentText();
+    if (player.isEmpty() || !m_players.contains(player)) {
+        m_watcher->cancel();
+        m_profile = PlayerProfile();
+        m_shownRequest = request;
+        m_calculatingLabel->hide();
+        showEmptyState();
+        return;
+    }
+    m_calculatingLabel->show();
+    m_watcher->setFuture(QtConcurrent::run(
+        [battles = m_battles, player, filter = currentFilter(), now = QDateTime::currentDateTime(), request] {
+            return CalculatedProfile{request, buildPlayerProfile(battles, player, filter, now)};
+        }));
+}
+
+void PlayerProfilePage::onProfileCalculated()
+{
+    if (m_watcher->isCanceled() || m_watcher->future().resultCount() < 1)
+        return;
+    CalculatedProfile calculated = m_watcher->result();
+    // A request made since supersedes this one.
+    if (calculated.request != m_pendingRequest)
+        return;
+    m_profile = std::move(calculated.profile);
+    m_shownRequest = calculated.request;
+    m_calculatingLabel->hide();
+    refillBattleTypes(m_profile.battleTypes);
+    if (m_profile.overall.battlesPlayed() == 0)
         showEmptyState();
     else
-        showPlayer(found.value());
+        showProfile();
 }
 
-void PlayerProfilePage::onTabChanged(int index)
+void PlayerProfilePage::showProfile()
 {
-    Q_UNUSED(index)
-    const QString playerName = m_playerBox->currentText();
-    const auto found = m_playerStats.constFind(playerName);
-    if (!playerName.isEmpty() && found != m_playerStats.cend())
-        showPlayer(found.value());
-}
-
-void PlayerProfilePage::showPlayer(const PlayerStats& stats)
-{
-    displayOverview(stats);
-    displayStatistics(stats);
-    displayInsights(stats);
+    showOverview(m_profile.overall);
+    showTrends(m_profile.trends);
+    m_vehicleModel->setTable(ProfileTables::vehicleTable(m_profile.vehicles));
+    m_mapModel->setTable(ProfileTables::mapTable(m_profile.maps));
+    showSessions();
+    m_statisticsModel->setTable(ProfileTables::classStatisticsTable(m_profile.overall));
+    showInsights(m_profile.overall);
 }
 
 void PlayerProfilePage::showEmptyState()
 {
-    for (std::size_t i = 0; i < std::size(cardSpecs); ++i)
-        m_cardValues[i]->setText(cardSpecs[i].emptyText.toString());
-    m_classTable->setRowCount(0);
-    m_statisticsTable->setRowCount(0);
-    if (QChart* chart = m_chartView->chart())
-        chart->removeAllSeries();
-    m_insightsPanel->setHtml(ProfileStyles::noInsights.toString());
-    m_recommendationsPanel->setHtml(ProfileStyles::noRecommendations.toString());
+    for (std::size_t i = 0; i < cardCount; ++i)
+        m_cardValues[i]->setText(cardSlots[i].emptyText.toString());
+    replaceChart(m_classChartView, ProfileCharts::classChart({}, ProfileCharts::Look::Screen));
+    m_classModel->setTable(ProfileTables::classTable(PlayerStats()));
+    showTrends({});
+    m_vehicleModel->setTable(ProfileTables::vehicleTable({}));
+    m_mapModel->setTable(ProfileTables::mapTable({}));
+    m_sessionCaption->setText(Texts::noSessions);
+    m_latestSessionModel->setTable(ProfileTables::latestSessionTable(PlayerProfile()));
+    m_earlierSessionsModel->setTable(ProfileTables::earlierSessionsTable({}));
+    m_statisticsModel->setTable(ProfileTables::classStatisticsTable(PlayerStats()));
+    m_insightsPanel->setHtml(Texts::noInsights);
+    m_recommendationsPanel->setHtml(Texts::noRecommendations);
 }
 
-void PlayerProfilePage::displayOverview(const PlayerStats& stats)
+void PlayerProfilePage::showOverview(const PlayerStats& stats)
 {
-    const auto texts = cardTexts(stats);
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        m_cardValues[i]->setText(texts[i]);
-    fillPieChart(stats);
-    m_classTable->setRowCount(0);
-    for (auto it = stats.battlesByClass.cbegin(); it != stats.battlesByClass.cend(); ++it)
-        appendRow(m_classTable, classCells(stats, it.key(), it.value()));
+    const QList<ProfileTables::Card> cards = ProfileTables::cards(stats);
+    for (std::size_t i = 0; i < cardCount; ++i)
+        m_cardValues[i]->setText(cards.at(qsizetype(i)).value);
+    replaceChart(m_classChartView,
+                 ProfileCharts::classChart(ProfileTables::classShares(stats), ProfileCharts::Look::Screen));
+    m_classModel->setTable(ProfileTables::classTable(stats));
 }
 
-void PlayerProfilePage::fillPieChart(const PlayerStats& stats)
+void PlayerProfilePage::showTrends(const QList<ProfileTrends::TrendPoint>& points)
 {
-    QChart* chart = m_chartView->chart();
-    if (!chart)
-        return;
-    chart->removeAllSeries();
-    auto* series = new QPieSeries;
-    series->setPieSize(pieSize);
-    for (auto it = stats.battlesByClass.cbegin(); it != stats.battlesByClass.cend(); ++it)
-        series->append(it.key(), it.value());
-    const QList<QPieSlice*> slices = series->slices();
-    for (qsizetype i = 0; i < slices.size(); ++i) {
-        QPieSlice* slice = slices.at(i);
-        slice->setBrush(QColor(ProfileStyles::sliceColours[i % std::size(ProfileStyles::sliceColours)]));
-        slice->setPen(QPen(QColor(slicePenColour)));
-        slice->setLabelVisible(true);
-        slice->setLabelColor(Qt::white);
-        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+    using namespace ProfileCharts;
+    replaceChart(m_damageChartView, damageChart(points, Look::Screen));
+    replaceChart(m_winRateChartView, winRateChart(points, Look::Screen));
+    replaceChart(m_ratingChartView, ratingChart(points, Look::Screen));
+    for (QChartView* view : {m_damageChartView, m_winRateChartView, m_ratingChartView})
+        followTrendSeries(view->chart());
+}
+
+// Each series with one point per battle shows the battle under the pointer and opens it on a click.
+void PlayerProfilePage::followTrendSeries(QChart* chart)
+{
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QXYSeries*>(series);
+        if (!line || line->count() != m_profile.trends.size())
+            continue;
+        const QString figureName = line->name();
+        connect(line, &QXYSeries::hovered, this, [this, line, figureName](const QPointF& point, bool hovered) {
+            const qsizetype index = ProfileCharts::nearestPoint(m_profile.trends, point.x());
+            showBattleTip(index < 0 ? point : line->at(int(index)), hovered, figureName);
+        });
+        connect(line, &QXYSeries::clicked, this, &PlayerProfilePage::openBattleAt);
     }
-    chart->addSeries(series);
-    chart->setTitle(ProfileStyles::chartTitle.toString());
-    chart->setTitleBrush(QBrush(Qt::white));
-    chart->legend()->setVisible(true);
-    chart->legend()->setAlignment(Qt::AlignBottom);
 }
 
-void PlayerProfilePage::displayStatistics(const PlayerStats& stats)
+void PlayerProfilePage::showBattleTip(const QPointF& point, bool hovered, const QString& figureName)
 {
-    m_statisticsTable->setRowCount(0);
-    for (auto it = stats.battlesByClass.cbegin(); it != stats.battlesByClass.cend(); ++it)
-        appendRow(m_statisticsTable, statisticsCells(stats, it.key(), it.value()));
+    const qsizetype index = ProfileCharts::nearestPoint(m_profile.trends, point.x());
+    if (!hovered || index < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const ProfileTrends::TrendPoint& battle = m_profile.trends.at(index);
+    const QString figure = point.y() == double(ProfileFormat::rounded(point.y()))
+                               ? ProfileFormat::groupedInteger(point.y())
+                               : QString::number(point.y(), 'f', 1);
+    QToolTip::showText(QCursor::pos(),
+                       Texts::battleToolTip.arg(battle.at.toString(Texts::battleDateFormat), battle.mapName,
+                                                battle.vehicleName, figureName, figure),
+                       this);
 }
 
-void PlayerProfilePage::displayInsights(const PlayerStats& stats)
+void PlayerProfilePage::openBattleAt(const QPointF& point)
 {
-    m_insightsPanel->setHtml(ProfileInsights::insightsHtml(stats));
-    m_recommendationsPanel->setHtml(ProfileInsights::recommendationsHtml(stats));
+    const qsizetype index = ProfileCharts::nearestPoint(m_profile.trends, point.x());
+    if (index >= 0)
+        emit battleRequested(m_profile.trends.at(index).filePath);
+}
+
+void PlayerProfilePage::showSessions()
+{
+    m_sessionCaption->setText(m_profile.sessions.isEmpty() ? Texts::noSessions
+                                                           : ProfileTables::latestSessionCaption(m_profile));
+    m_latestSessionModel->setTable(ProfileTables::latestSessionTable(m_profile));
+    m_earlierSessionsModel->setTable(ProfileTables::earlierSessionsTable(m_profile.sessions));
+}
+
+void PlayerProfilePage::showInsights(const PlayerStats& stats)
+{
+    const PlayerStats named = withClassNames(stats);
+    m_insightsPanel->setHtml(ProfileInsights::insightsHtml(named));
+    m_recommendationsPanel->setHtml(ProfileInsights::recommendationsHtml(named));
+}
+
+void PlayerProfilePage::onVehicleActivated(const QModelIndex& index)
+{
+    const int row = m_vehicleProxy->mapToSource(index).row();
+    if (row >= 0 && row < m_profile.vehicles.size())
+        emit vehicleRequested(m_profile.vehicles.at(row).vehicleName);
+}
+
+bool PlayerProfilePage::exportPdf(const QString& filePath)
+{
+    using namespace ProfileCharts;
+    const QList<ProfileDocument::ChartPicture> charts{
+        {Texts::chartTitle,
+         picture(classChart(ProfileTables::classShares(m_profile.overall), Look::Paper), paperClassChart)},
+        {Texts::damageChartTitle, picture(damageChart(m_profile.trends, Look::Paper), paperTrendChart)},
+        {Texts::winRateChartTitle, picture(winRateChart(m_profile.trends, Look::Paper), paperTrendChart)},
+        {Texts::ratingChartTitle, picture(ratingChart(m_profile.trends, Look::Paper), paperTrendChart)},
+    };
+    const QList<ProfileDocument::ChartPicture> shown =
+        m_profile.overall.battlesPlayed() > 0 ? charts : QList<ProfileDocument::ChartPicture>();
+    return ReportPdf::printHtml(ProfileDocument::html(m_profile, shown, filterDescription()),
+                                ProfileDocument::footerLine(m_profile, QDate::currentDate()), filePath);
+}
+
+bool PlayerProfilePage::exportVehiclesCsv(const QString& filePath) const
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "Cannot write the vehicles table to" << filePath << file.errorString();
+        return false;
+    }
+    file.write(ProfileDocument::csv(inViewOrder(m_vehicleModel->table(), *m_vehicleProxy)));
+    return file.commit();
+}
+
+void PlayerProfilePage::askAndExportPdf()
+{
+    const QString filePath = QFileDialog::getSaveFileName(
+        this, Texts::exportPdfCaption, defaultExportPath(Texts::pdfFileName, m_profile.playerName), Texts::pdfFilter);
+    if (!filePath.isEmpty() && !exportPdf(filePath))
+        QMessageBox::warning(this, Texts::exportFailedTitle, Texts::exportFailed.arg(filePath));
+}
+
+void PlayerProfilePage::askAndExportCsv()
+{
+    const QString filePath = QFileDialog::getSaveFileName(
+        this, Texts::exportCsvCaption, defaultExportPath(Texts::csvFileName, m_profile.playerName), Texts::csvFilter);
+    if (!filePath.isEmpty() && !exportVehiclesCsv(filePath))
+        QMessageBox::warning(this, Texts::exportFailedTitle, Texts::exportFailed.arg(filePath));
 }

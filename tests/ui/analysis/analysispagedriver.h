@@ -14,6 +14,7 @@ inline const QString selectText = QStringLiteral("📁 Вибрати репле
 inline const QString clearText = QStringLiteral("🧹 Очистити список");
 inline const QString deleteText = QStringLiteral("🗑️ Видалити вибраний");
 inline const QString exportText = QStringLiteral("📤 Експортувати як PDF");
+inline const QString csvText = QStringLiteral("Експортувати CSV…");
 
 inline QPushButton* buttonOf(const QWidget* page, const QString& text)
 {

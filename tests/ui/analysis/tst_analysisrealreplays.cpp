@@ -5,9 +5,9 @@
 #include "ui/analysis/replayanalyzerpage.h"
 
 #include <QDir>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -85,6 +85,10 @@ private slots:
         QVERIFY(!report.contains(QStringLiteral("Недостатньо даних для розрахунку ключових метрик.")));
         QCOMPARE(store.battleSummaries().size(), 1);
         QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);
+        const QTableView* table = page.findChild<QTableView*>();
+        QCOMPARE(table->model()->rowCount(), 1);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        QCOMPARE(table->model()->index(0, 4).data().toString(), QString(damageCard).remove(u','));
     }
 
     // The recorder left before the end: the report is built from the recording and the battle is stored, marked.
@@ -108,7 +112,12 @@ private slots:
         for (const char* section : {"Економіка та досвід", "Ключові метрики ефективності",
                                     "Детальний аналіз ігрової поведінки", "Персональні рекомендації", "Склад команд"})
             QVERIFY2(!report.contains(QString::fromUtf8(section)), section);
-        QCOMPARE(page.findChild<QListWidget*>()->count(), 1);
+        const QAbstractItemModel* rows = page.findChild<QTableView*>()->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("60TP · X · ТТ"));
+        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("⏱ Без результатів"));
+        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("4208"));
+        QCOMPARE(rows->index(0, 7).data().toString(), QStringLiteral("—"));
         const QList<BattleSummary> battles = store.battleSummaries();
         QCOMPARE(battles.size(), 1);
         QCOMPARE(battles.first().result, BattleResult::Partial);
@@ -139,7 +148,7 @@ private slots:
                                 "З помилками: 1"));
         QVERIFY(changed.count() >= 1);
         QCOMPARE(store.battleSummaries().size(), 2);
-        QCOMPARE(page.findChild<QListWidget*>()->count(), 2);
+        QCOMPARE(page.findChild<QTableView*>()->model()->rowCount(), 2);
     }
 
     // As a file manager opens a replay: it is stored and its report shown, without a summary.
@@ -153,6 +162,7 @@ private slots:
             page.findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Нанесено шкоди:\n3,175")), 60000);
         QVERIFY(boxes.shown().isEmpty());
         QCOMPARE(store.battleSummaries().size(), 1);
+        QCOMPARE(page.findChild<QTableView*>()->selectionModel()->selectedRows().size(), 1);
     }
 };
 

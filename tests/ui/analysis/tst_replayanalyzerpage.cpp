@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -31,9 +34,10 @@ const QString reportTitle = QStringLiteral("📄 Звіт про аналіз р
 const QString timerName = QStringLiteral("replayProgressTimer");
 const QString errorTitle = QStringLiteral("Помилка");
 
-QVariantMap battleJson(const QString& playerName)
+QVariantMap battleJson(const QString& playerName, const QString& dateTime = QStringLiteral("16.12.2026 19:05:00"))
 {
     return {
+        {"dateTime", dateTime},
         {"playerID", 7},
         {"playerName", playerName},
         {"playerVehicle", "ussr-R45_IS-7"},
@@ -54,19 +58,70 @@ QVariantMap battleJson(const QString& playerName)
 }
 
 // A stored analysis that is not what parsing the file would give, so a report of it proves no parse ran.
-QVariantMap storedAnalysis(const QString& path)
+QVariantMap storedAnalysis(const QString& path, const QString& playerName, const QString& dateTime)
 {
-    QVariantMap replay = battleJson(QStringLiteral("StoredPlayer"));
+    QVariantMap replay = battleJson(playerName, dateTime);
     replay.insert("filePath", path);
     return replay;
 }
 
-QStringList entryPaths(const QListWidget* list)
+// The battles' files, in the table's order.
+QStringList entryPaths(const QTableView* table)
 {
     QStringList paths;
-    for (int row = 0; row < list->count(); ++row)
-        paths.append(list->item(row)->data(Qt::UserRole).toString());
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        paths.append(table->model()->index(row, 0).data(Qt::UserRole + 1).toString());
     return paths;
+}
+
+QStringList selectedPaths(const QTableView* table)
+{
+    QStringList paths;
+    for (const QModelIndex& index : table->selectionModel()->selectedRows())
+        paths.append(index.data(Qt::UserRole + 1).toString());
+    paths.sort();
+    return paths;
+}
+
+QStringList sorted(QStringList paths)
+{
+    paths.sort();
+    return paths;
+}
+
+QByteArray fileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Opens the table's context menu on a row and hands the menu to `use` while it is shown; the menu closes after.
+void useContextMenu(QTableView* table, int row, const std::function<void(QMenu*)>& use)
+{
+    bool used = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || used)
+            return;
+        used = true;
+        menu->close();
+        use(menu);
+    });
+    poll.start();
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    emit table->customContextMenuRequested(cell.center());
+    QVERIFY(used);
+}
+
+QAction* actionOf(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 QStringList storedPaths(const DatabaseManager& store)
@@ -100,7 +155,8 @@ private:
 
     void createPage() { m_page = std::make_unique<ReplayAnalyzerPage>(m_store.get()); }
     QPushButton* button(const QString& text) const { return buttonOf(m_page.get(), text); }
-    QListWidget* list() const { return m_page->findChild<QListWidget*>(); }
+    QTableView* table() const { return m_page->findChild<QTableView*>(); }
+    QLineEdit* searchBox() const { return m_page->findChild<QLineEdit*>(); }
     QTextEdit* view() const { return m_page->findChild<QTextEdit*>(); }
     QProgressBar* progressBar() const { return m_page->findChild<QProgressBar*>(); }
     bool showsReport() const { return view()->toPlainText().contains(reportTitle); }
@@ -119,12 +175,15 @@ private:
             ReplayFixture::writeReplay(path, battleJson(playerName), {DamageReport{65.4, 8, 7, 350, 0x0002}});
         return written ? path : QString();
     }
-    QString storeEntry(const QString& name)
+    QString storeEntry(const QString& name, const QString& playerName = QStringLiteral("StoredPlayer"),
+                       const QString& dateTime = QStringLiteral("16.12.2026 19:05:00"))
     {
         const QString path = writeFile(name, "not parsed: the store has its analysis");
-        m_store->saveReplayData(path, storedAnalysis(path));
+        m_store->saveReplayData(path, storedAnalysis(path, playerName, dateTime));
         return path;
     }
+    void selectRow(int row) const { table()->selectRow(row); }
+    int rowOf(const QString& path) const { return int(entryPaths(table()).indexOf(path)); }
     void choose(const QString& path) const { chooseFile(m_page.get(), path); }
     bool waitUntilIdle() const
     {
@@ -136,9 +195,9 @@ private:
     {
         const QString path = storeEntry(QStringLiteral("stored.wotreplay"));
         createPage();
-        emit list()->itemClicked(list()->item(0));
+        selectRow(0);
         QVERIFY(showsReport());
-        QCOMPARE(path, entryPaths(list()).value(0));
+        QCOMPARE(path, entryPaths(table()).value(0));
     }
 
 private slots:
@@ -180,16 +239,22 @@ private slots:
         QCOMPARE(AnalysisProgress::nextValue(current, extra), next);
     }
 
-    void startListsStoredReplaysWhoseFilesExist()
+    // Also a battle whose file has gone: its report opens from the store.
+    void startListsStoredBattlesNewestFirst()
     {
-        const QString kept = storeEntry(QStringLiteral("kept.wotreplay"));
-        const QString moved = storeEntry(QStringLiteral("moved.wotreplay"));
+        const QString kept = storeEntry(QStringLiteral("kept.wotreplay"), "Keeper", "01.12.2026 10:00:00");
+        const QString moved = storeEntry(QStringLiteral("moved.wotreplay"), "Mover", "02.12.2026 10:00:00");
         QVERIFY(QFile::remove(moved));
         createPage();
 
-        QCOMPARE(entryPaths(list()), QStringList{kept});
-        QCOMPARE(list()->item(0)->text(), QStringLiteral("🎮 kept.wotreplay"));
-        QCOMPARE(storedPaths(*m_store), (QStringList{kept, moved}));
+        QCOMPARE(entryPaths(table()), (QStringList{moved, kept}));
+        QCOMPARE(table()->model()->index(0, 0).data().toString(), QStringLiteral("02.12.2026 10:00"));
+        QCOMPARE(table()->model()->columnCount(), 9);
+        QCOMPARE(table()->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(table()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(table()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(searchBox()->placeholderText(), QStringLiteral("Пошук: гравець, мапа, техніка"));
+        QCOMPARE(sorted(storedPaths(*m_store)), (QStringList{kept, moved}));
         QCOMPARE(view()->toPlainText(), instructions);
         QVERIFY(view()->isReadOnly());
         QCOMPARE(progressBar()->value(), 0);
@@ -205,14 +270,14 @@ private slots:
         QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
 
         choose(path);
-        // The task runs; its result can only arrive through the event loop.
-        QCOMPARE(entryPaths(list()), QStringList{path});
-        QCOMPARE(list()->currentItem(), list()->item(0));
+        // The task runs; its result can only arrive through the event loop. The battle is listed once stored.
+        QVERIFY(entryPaths(table()).isEmpty());
         QCOMPARE(view()->toPlainText(), QStringLiteral("Початок аналізу файлу: fresh battle.wotreplay"));
         QCOMPARE(progressBar()->format(), QStringLiteral("📊 Аналіз файлу..."));
         for (const QString& text : {selectText, clearText, deleteText, exportText})
             QVERIFY(!button(text)->isEnabled());
-        QVERIFY(!list()->isEnabled());
+        QVERIFY(!table()->isEnabled());
+        QVERIFY(!searchBox()->isEnabled());
         QCOMPARE(m_page->findChildren<QTimer*>(timerName).size(), 1);
 
         QVERIFY(waitUntilIdle());
@@ -223,7 +288,10 @@ private slots:
         for (qsizetype i = 0; i + 1 < progress.size(); ++i)
             QVERIFY(progress.at(i).first().toInt() <= AnalysisProgress::ceiling);
         QTRY_VERIFY(m_page->findChildren<QTimer*>(timerName).isEmpty());
-        QVERIFY(list()->isEnabled());
+        QVERIFY(table()->isEnabled());
+        QCOMPARE(entryPaths(table()), QStringList{path});
+        QCOMPARE(selectedPaths(table()), QStringList{path});
+        QCOMPARE(table()->currentIndex().row(), 0);
 
         QVERIFY(showsReport());
         QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Recorder")));
@@ -237,7 +305,7 @@ private slots:
         const QString first = storeEntry(QStringLiteral("first.wotreplay"));
         const QString second = storeEntry(QStringLiteral("second.wotreplay"));
         createPage();
-        list()->setCurrentRow(1);
+        selectRow(rowOf(second));
         const MessageBoxAnswers boxes;
 
         choose(first);
@@ -245,9 +313,10 @@ private slots:
         QCOMPARE(boxes.at(0).title, QStringLiteral("Файл вже додано"));
         QCOMPARE(boxes.at(0).text, QStringLiteral("Цей реплей вже є у списку."));
         QCOMPARE(boxes.at(0).icon, QMessageBox::Information);
-        QCOMPARE(entryPaths(list()), (QStringList{first, second}));
-        QCOMPARE(list()->currentRow(), 1);
-        QCOMPARE(view()->toPlainText(), instructions);
+        QCOMPARE(sorted(entryPaths(table())), (QStringList{first, second}));
+        QCOMPARE(selectedPaths(table()), QStringList{second});
+        QCOMPARE(progressBar()->format(), QString());
+        QCOMPARE(m_store->battleSummaries().size(), 2);
     }
 
     void storedEntryOpensWithoutParsing()
@@ -256,7 +325,7 @@ private slots:
         createPage();
         QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
 
-        emit list()->itemClicked(list()->item(0));
+        selectRow(0);
         QVERIFY(showsReport());
         QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: StoredPlayer")));
         QCOMPARE(progress.size(), 0);
@@ -265,20 +334,29 @@ private slots:
         QVERIFY(button(selectText)->isEnabled());
     }
 
+    void enterOpensTheCurrentRowAgain()
+    {
+        storeEntry(QStringLiteral("stored.wotreplay"));
+        createPage();
+        selectRow(0);
+        view()->setPlainText(QStringLiteral("something else"));
+
+        QTest::keyClick(table(), Qt::Key_Return);
+        QVERIFY(showsReport());
+        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: StoredPlayer")));
+    }
+
     void failedAnalysis_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("entryStays");
         // Too short for a header: the parser returns an empty map without a path.
-        QTest::newRow("header unreadable") << QByteArray("abc") << true;
-        QTest::newRow("no battle results")
-            << ReplayFixture::ReplayFile().addJson({{"playerName", "Recorder"}}).bytes() << false;
+        QTest::newRow("header unreadable") << QByteArray("abc");
+        QTest::newRow("no battle results") << ReplayFixture::ReplayFile().addJson({{"playerName", "Recorder"}}).bytes();
     }
 
     void failedAnalysis()
     {
         QFETCH(QByteArray, content);
-        QFETCH(bool, entryStays);
         createPage();
         const QString path = writeFile(QStringLiteral("broken.wotreplay"), content);
         const MessageBoxAnswers boxes;
@@ -291,7 +369,7 @@ private slots:
                                                   "непідтримуваний формат."));
         QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(view()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
-        QCOMPARE(entryPaths(list()), entryStays ? QStringList{path} : QStringList());
+        QVERIFY(entryPaths(table()).isEmpty());
         QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(progressBar()->value(), 100);
     }
@@ -324,30 +402,54 @@ private slots:
         QCOMPARE(boxes.at(0).title, QStringLiteral("Нічого не вибрано"));
         QCOMPARE(boxes.at(0).text, QStringLiteral("Оберіть реплей у списку, щоб його видалити."));
 
-        list()->setCurrentRow(0);
+        selectRow(rowOf(first));
         button(deleteText)->click();
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QStringLiteral("Видалити реплей"));
         QCOMPARE(boxes.at(1).text, QStringLiteral("Ви дійсно хочете видалити \"🎮 first.wotreplay\" з списку?"));
-        QCOMPARE(entryPaths(list()), (QStringList{first, second}));
+        QCOMPARE(sorted(entryPaths(table())), (QStringList{first, second}));
 
         button(deleteText)->click();
         QCOMPARE(boxes.shown().size(), 3);
-        QCOMPARE(entryPaths(list()), QStringList{second});
+        QCOMPARE(entryPaths(table()), QStringList{second});
         QCOMPARE(storedPaths(*m_store), QStringList{second});
 
         // A restart does not bring the entry back.
         m_page.reset();
         m_store = std::make_unique<DatabaseManager>();
         createPage();
-        QCOMPARE(entryPaths(list()), QStringList{second});
+        QCOMPARE(entryPaths(table()), QStringList{second});
+    }
+
+    // Rows selected together go after one question; the Delete key does what the button does.
+    void deleteKeyRemovesSelectedRows()
+    {
+        const QString first = storeEntry(QStringLiteral("first.wotreplay"), "One", "01.12.2026 10:00:00");
+        const QString second = storeEntry(QStringLiteral("second.wotreplay"), "Two", "02.12.2026 10:00:00");
+        const QString third = storeEntry(QStringLiteral("third.wotreplay"), "Three", "03.12.2026 10:00:00");
+        createPage();
+        const MessageBoxAnswers boxes({QMessageBox::No, QMessageBox::Yes});
+        for (const QString& path : {first, third})
+            table()->selectionModel()->select(table()->model()->index(rowOf(path), 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Видалити реплей"));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Ви дійсно хочете видалити вибрані бої (2) зі списку?"));
+        QCOMPARE(entryPaths(table()).size(), 3);
+
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(entryPaths(table()), QStringList{second});
+        QCOMPARE(storedPaths(*m_store), QStringList{second});
     }
 
     void clearListAfterConfirmation()
     {
         storeEntry(QStringLiteral("first.wotreplay"));
         createPage();
-        emit list()->itemClicked(list()->item(0));
+        selectRow(0);
         const MessageBoxAnswers boxes({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
 
         button(clearText)->click();
@@ -355,21 +457,22 @@ private slots:
         QCOMPARE(boxes.at(0).title, QStringLiteral("Очищення списку"));
         QCOMPARE(boxes.at(0).text,
                  QStringLiteral("Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено."));
-        QCOMPARE(list()->count(), 1);
+        QCOMPARE(entryPaths(table()).size(), 1);
         QVERIFY(showsReport());
 
         button(clearText)->click();
         QCOMPARE(boxes.shown().size(), 3);
         QCOMPARE(boxes.at(2).title, QStringLiteral("Готово"));
         QCOMPARE(boxes.at(2).text, QStringLiteral("Список реплеїв та кеш аналізу очищено."));
-        QCOMPARE(list()->count(), 0);
+        QVERIFY(entryPaths(table()).isEmpty());
         QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(view()->toPlainText(), instructions);
     }
 
+    // The table shows what the store holds: the battles a failed reset left.
     void clearingWithFailingStoreShowsOnlyTheStoreError()
     {
-        storeEntry(QStringLiteral("first.wotreplay"));
+        const QString path = storeEntry(QStringLiteral("first.wotreplay"));
         createPage();
         breakStoreFile();
         const MessageBoxAnswers boxes({QMessageBox::Yes});
@@ -378,8 +481,94 @@ private slots:
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, errorTitle);
         QCOMPARE(boxes.at(1).text, QStringLiteral("Не вдалося скинути дані."));
-        QCOMPARE(list()->count(), 0);
+        QCOMPARE(entryPaths(table()), storedPaths(*m_store));
         QCOMPARE(view()->toPlainText(), instructions);
+    }
+
+    // A battle stored elsewhere (an import, another window) appears; the chosen rows stay chosen.
+    void tableFollowsTheStoreKeepingSelectionAndSort()
+    {
+        const QString older = storeEntry(QStringLiteral("older.wotreplay"), "Old", "01.12.2026 10:00:00");
+        const QString newer = storeEntry(QStringLiteral("newer.wotreplay"), "New", "05.12.2026 10:00:00");
+        createPage();
+        table()->sortByColumn(0, Qt::AscendingOrder);
+        selectRow(rowOf(newer));
+        QVERIFY(showsReport());
+        view()->setPlainText(QStringLiteral("untouched"));
+
+        const QString middle = storeEntry(QStringLiteral("middle.wotreplay"), "Mid", "03.12.2026 10:00:00");
+        QCOMPARE(entryPaths(table()), (QStringList{older, middle, newer}));
+        QCOMPARE(selectedPaths(table()), QStringList{newer});
+        QCOMPARE(table()->currentIndex().row(), 2);
+        // Reloading opens no report.
+        QCOMPARE(view()->toPlainText(), QStringLiteral("untouched"));
+    }
+
+    void searchBoxFiltersAsOneTypes()
+    {
+        const QString alpha = storeEntry(QStringLiteral("alpha.wotreplay"), "AlphaWolf");
+        const QString beta = storeEntry(QStringLiteral("beta.wotreplay"), "BetaBear");
+        createPage();
+
+        QTest::keyClicks(searchBox(), QStringLiteral("bet"));
+        QCOMPARE(entryPaths(table()), QStringList{beta});
+        QTest::keyClicks(searchBox(), QStringLiteral("x"));
+        QVERIFY(entryPaths(table()).isEmpty());
+        searchBox()->clear();
+        QCOMPARE(sorted(entryPaths(table())), (QStringList{alpha, beta}));
+    }
+
+    void csvButtonWritesTheShownRows()
+    {
+        storeEntry(QStringLiteral("alpha.wotreplay"), "AlphaWolf", "01.12.2026 10:00:00");
+        storeEntry(QStringLiteral("beta.wotreplay"), "BetaBear", "02.12.2026 10:00:00");
+        storeEntry(QStringLiteral("gamma.wotreplay"), "GammaBear", "03.12.2026 10:00:00");
+        createPage();
+        QTest::keyClicks(searchBox(), QStringLiteral("bear"));
+        const QString target = m_dir->filePath(QStringLiteral("battles.csv"));
+        answerFileDialog(target);
+        const MessageBoxAnswers boxes;
+
+        button(csvText)->click();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Експортовано"));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Таблицю збережено у CSV: %1").arg(target));
+        const QList<QByteArray> lines = fileContent(target).split('\n');
+        QCOMPARE(lines.size(), 4); // header, two battles, the empty rest after the last line end
+        QVERIFY(lines.at(0).startsWith("\xEF\xBB\xBF"));
+        QVERIFY(lines.at(1).startsWith("03.12.2026 10:00,"));
+        QVERIFY(lines.at(2).startsWith("02.12.2026 10:00,"));
+    }
+
+    void contextMenuActsOnTheRows()
+    {
+        const QString kept = storeEntry(QStringLiteral("kept.wotreplay"), "Keeper", "01.12.2026 10:00:00");
+        const QString moved = storeEntry(QStringLiteral("moved.wotreplay"), "Mover", "02.12.2026 10:00:00");
+        QVERIFY(QFile::remove(moved));
+        createPage();
+
+        for (const QString& path : {kept, moved}) {
+            useContextMenu(table(), rowOf(path), [&](QMenu* menu) {
+                QCOMPARE(actionOf(menu, QStringLiteral("Показати у теці"))->isEnabled(), path == kept);
+                QVERIFY(actionOf(menu, QStringLiteral("Експортувати PDF")));
+                QVERIFY(actionOf(menu, QStringLiteral("Видалити")));
+            });
+            QCOMPARE(selectedPaths(table()), QStringList{path});
+        }
+
+        // Several rows: one PDF each in the chosen folder, from the store, also for the file that has gone.
+        table()->selectAll();
+        const QString folder = m_dir->filePath(QStringLiteral("pdfs"));
+        QVERIFY(QDir().mkpath(folder));
+        const MessageBoxAnswers boxes;
+        useContextMenu(table(), 0, [&](QMenu* menu) {
+            answerFileDialog(folder);
+            actionOf(menu, QStringLiteral("Експортувати PDF"))->trigger();
+        });
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Експортовано"));
+        QVERIFY(looksLikePdfWithPages(QDir(folder).filePath(QStringLiteral("kept.pdf"))));
+        QVERIFY(looksLikePdfWithPages(QDir(folder).filePath(QStringLiteral("moved.pdf"))));
     }
 
     void failedStoreWriteStillShowsReport()
@@ -409,7 +598,7 @@ private slots:
         QCOMPARE(boxes.at(0).text, QStringLiteral("Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF."));
 
         // A failed analysis replaces the shown report with its status text.
-        emit list()->itemClicked(list()->item(0));
+        selectRow(0);
         QVERIFY(showsReport());
         choose(writeFile(QStringLiteral("broken.wotreplay"), "abc"));
         QVERIFY(waitUntilIdle());

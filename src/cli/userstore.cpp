@@ -1,0 +1,21 @@
+#include "cli/userstore.h"
+
+#include "cli/clioutput.h"
+#include "storage/databasemanager.h"
+
+namespace UserStore {
+
+bool prepare(DatabaseManager& store)
+{
+    if (store.openingNotice() == DatabaseManager::OpeningNotice::StoreUnavailable) {
+        CliOutput::printError(QStringLiteral("varnholt-cli: cannot open the store %1").arg(store.storeFilePath()));
+        return false;
+    }
+    if (store.hasLegacyStore() && !store.importLegacyStore().imported) {
+        CliOutput::printError(QStringLiteral("varnholt-cli: cannot import %1").arg(store.legacyStorePath()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace UserStore

@@ -1,0 +1,11 @@
+#pragma once
+
+class DatabaseManager;
+
+namespace UserStore {
+
+// The user's store as the window would find it: open, with the battles of an earlier version's replays.json brought
+// in. False, with an error printed, when it cannot be used.
+bool prepare(DatabaseManager& store);
+
+} // namespace UserStore

@@ -1,0 +1,286 @@
+#include "report/profiletables.h"
+
+#include "gamedata/vehicleclassnames.h"
+#include "profile/profileformat.h"
+#include "report/profiletexts.h"
+
+#include <algorithm>
+
+namespace ProfileTables {
+
+namespace {
+
+using namespace ProfileFormat;
+
+Cell textCell(const QString& text)
+{
+    return {text, text, text, {}, Tone::Plain};
+}
+
+Cell numberCell(double value, const QString& text, const QString& plainText)
+{
+    return {text, plainText, value, {}, Tone::Plain};
+}
+
+Cell integerCell(double value)
+{
+    return numberCell(value, groupedInteger(value), plainInteger(rounded(value)));
+}
+
+Cell countCell(int count)
+{
+    return numberCell(count, plainInteger(count), plainInteger(count));
+}
+
+Cell percentCell(double value)
+{
+    return numberCell(value, percent(value), QString::number(value, 'f', 1));
+}
+
+// A figure over battles with results; groups without any sort below every real figure.
+Cell missingFigure()
+{
+    return {ProfileTexts::noFigure, QString(), -1.0, {}, Tone::Plain};
+}
+
+Cell dateTimeCell(const QDateTime& at, const QString& format)
+{
+    if (!at.isValid())
+        return {ProfileTexts::noFigure, QString(), QDateTime(), {}, Tone::Plain};
+    return {at.toString(format), at.toString(Qt::ISODate), at, {}, Tone::Plain};
+}
+
+double winRate(const PlayerStats& stats)
+{
+    return stats.battles > 0 ? stats.wins * 100.0 / stats.battles : 0.0;
+}
+
+double survivalRate(const PlayerStats& stats)
+{
+    return stats.battles > 0 ? stats.survived * 100.0 / stats.battles : 0.0;
+}
+
+double averageDamage(const PlayerStats& stats)
+{
+    return average(stats.totalDamage, stats.battles);
+}
+
+Cell withResults(const PlayerStats& stats, Cell cell)
+{
+    return stats.battles > 0 ? cell : missingFigure();
+}
+
+// Position of a class tag among the known ones; unknown tags after them, in key order.
+int classOrder(const QString& classTag)
+{
+    const qsizetype index = VehicleClassNames::tags().indexOf(classTag);
+    return index < 0 ? int(VehicleClassNames::tags().size()) : int(index);
+}
+
+QStringList classesInOrder(const PlayerStats& stats)
+{
+    QStringList tags = stats.battlesByClass.keys();
+    std::stable_sort(tags.begin(), tags.end(),
+                     [](const QString& left, const QString& right) { return classOrder(left) < classOrder(right); });
+    return tags;
+}
+
+Row classRow(const PlayerStats& stats, const QString& classTag)
+{
+    const int battles = stats.battlesByClass.value(classTag);
+    return {textCell(VehicleClassNames::fullName(classTag)), countCell(battles),
+            countCell(stats.winsByClass.value(classTag)),
+            integerCell(average(stats.damageByClass.value(classTag), battles))};
+}
+
+Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
+{
+    const PlayerStats& stats = vehicle.stats;
+    const double kills = average(stats.totalKills, stats.battles);
+    return {textCell(vehicle.vehicleName),
+            vehicle.tier > 0 ? countCell(vehicle.tier) : missingFigure(),
+            textCell(VehicleClassNames::fullName(vehicle.vehicleClass)),
+            countCell(stats.battlesPlayed()),
+            withResults(stats, percentCell(winRate(stats))),
+            withResults(stats, integerCell(averageDamage(stats))),
+            withResults(stats, numberCell(kills, QString::number(kills, 'f', 2), QString::number(kills, 'f', 2))),
+            withResults(stats, integerCell(average(stats.totalAssisted, stats.battles))),
+            withResults(stats, percentCell(survivalRate(stats))),
+            withResults(stats, countCell(rounded(stats.wn8Score()))),
+            dateTimeCell(vehicle.lastBattle, ProfileTexts::dateTimeFormat)};
+}
+
+Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
+{
+    using Mark = ProfileBreakdown::MapRecord::Mark;
+    Cell cell = textCell(map.mapName);
+    const QString minimum = QString::number(ProfileBreakdown::rankedMapBattles);
+    if (map.mark == Mark::Best) {
+        cell.text = ProfileTexts::bestMapSign + map.mapName;
+        cell.toolTip = ProfileTexts::bestMapReason.arg(minimum);
+        cell.tone = Tone::Better;
+    } else if (map.mark == Mark::Worst) {
+        cell.text = ProfileTexts::worstMapSign + map.mapName;
+        cell.toolTip = ProfileTexts::worstMapReason.arg(minimum);
+        cell.tone = Tone::Worse;
+    }
+    return cell;
+}
+
+Row mapRow(const ProfileBreakdown::MapRecord& map)
+{
+    const PlayerStats& stats = map.stats;
+    return {mapNameCell(map), countCell(stats.battlesPlayed()), withResults(stats, percentCell(winRate(stats))),
+            withResults(stats, integerCell(averageDamage(stats))),
+            withResults(stats, percentCell(survivalRate(stats)))};
+}
+
+// "▲ +3.5" / "▼ -120" / "=" for session minus overall, with the digits of the figure's own text.
+Cell changeCell(double session, double overall, int decimals)
+{
+    const double change = session - overall;
+    const double shown = decimals > 0 ? change : double(rounded(change));
+    const QString number = QString::number(shown, 'f', decimals);
+    if (number.toDouble() == 0.0)
+        return numberCell(0.0, ProfileTexts::unchanged, QStringLiteral("0"));
+    const bool up = change > 0;
+    const QString signedNumber = up ? QLatin1Char('+') + number : number;
+    Cell cell = numberCell(change, (up ? ProfileTexts::better : ProfileTexts::worse) + QLatin1Char(' ') + signedNumber,
+                           signedNumber);
+    cell.tone = up ? Tone::Better : Tone::Worse;
+    return cell;
+}
+
+Row comparedRow(const QString& caption, const PlayerStats& session, const PlayerStats& overall,
+                double (*figure)(const PlayerStats&), Cell (*cellOf)(double), int decimals)
+{
+    if (session.battles < 1 || overall.battles < 1)
+        return {textCell(caption), withResults(session, cellOf(figure(session))),
+                withResults(overall, cellOf(figure(overall))), missingFigure()};
+    return {textCell(caption), cellOf(figure(session)), cellOf(figure(overall)),
+            changeCell(figure(session), figure(overall), decimals)};
+}
+
+double wn8Of(const PlayerStats& stats)
+{
+    return rounded(stats.wn8Score());
+}
+
+Cell wn8Cell(double value)
+{
+    return countCell(rounded(value));
+}
+
+QString spanOf(const PlaySession& session)
+{
+    return ProfileTexts::timeSpan.arg(session.start.toString(ProfileTexts::timeFormat),
+                                      session.end.toString(ProfileTexts::timeFormat));
+}
+
+Row sessionRow(const PlaySession& session)
+{
+    const PlayerStats& stats = session.stats;
+    Cell date = dateTimeCell(session.start, ProfileTexts::dateFormat);
+    Cell span = textCell(spanOf(session));
+    span.sortKey = session.start;
+    return {date,
+            span,
+            countCell(stats.battlesPlayed()),
+            withResults(stats, percentCell(winRate(stats))),
+            withResults(stats, integerCell(averageDamage(stats))),
+            withResults(stats, countCell(rounded(stats.wn8Score())))};
+}
+
+} // namespace
+
+QList<Card> cards(const PlayerStats& stats)
+{
+    return {{ProfileTexts::battlesCard, plainInteger(stats.battlesPlayed())},
+            {ProfileTexts::winRateCard, percent(winRate(stats))},
+            {ProfileTexts::damageCard, groupedInteger(averageDamage(stats))},
+            {ProfileTexts::wn8Card, plainInteger(rounded(stats.wn8Score()))},
+            {ProfileTexts::efficiencyCard, plainInteger(rounded(stats.efficiencyScore()))},
+            {ProfileTexts::survivalCard, percent(survivalRate(stats))}};
+}
+
+QList<ClassShare> classShares(const PlayerStats& stats)
+{
+    int total = 0;
+    for (const int battles : stats.battlesByClass)
+        total += battles;
+    QList<ClassShare> shares;
+    for (const QString& classTag : classesInOrder(stats)) {
+        const int battles = stats.battlesByClass.value(classTag);
+        shares.append({classTag, VehicleClassNames::fullName(classTag), battles, battles * 100.0 / total});
+    }
+    return shares;
+}
+
+Table classTable(const PlayerStats& stats)
+{
+    Table table{ProfileTexts::classHeaders, {}};
+    for (const QString& classTag : classesInOrder(stats))
+        table.rows.append(classRow(stats, classTag));
+    return table;
+}
+
+Table classStatisticsTable(const PlayerStats& stats)
+{
+    Table table{ProfileTexts::classStatisticsHeaders, {}};
+    for (const QString& classTag : classesInOrder(stats)) {
+        const int battles = stats.battlesByClass.value(classTag);
+        table.rows.append(classRow(stats, classTag)
+                          << integerCell(average(stats.experienceByClass.value(classTag), battles))
+                          << countCell(rounded(stats.wn8Score())));
+    }
+    return table;
+}
+
+Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles)
+{
+    Table table{ProfileTexts::vehicleHeaders, {}};
+    for (const ProfileBreakdown::VehicleRecord& vehicle : vehicles)
+        table.rows.append(vehicleRow(vehicle));
+    return table;
+}
+
+Table mapTable(const QList<ProfileBreakdown::MapRecord>& maps)
+{
+    Table table{ProfileTexts::mapHeaders, {}};
+    for (const ProfileBreakdown::MapRecord& map : maps)
+        table.rows.append(mapRow(map));
+    return table;
+}
+
+Table latestSessionTable(const PlayerProfile& profile)
+{
+    Table table{ProfileTexts::latestSessionHeaders, {}};
+    if (profile.sessions.isEmpty())
+        return table;
+    const PlayerStats& session = profile.sessions.first().stats;
+    const PlayerStats& overall = profile.overall;
+    table.rows.append({textCell(ProfileTexts::sessionBattles), countCell(session.battlesPlayed()),
+                       countCell(overall.battlesPlayed()), textCell(QString())});
+    table.rows.append(comparedRow(ProfileTexts::sessionWinRate, session, overall, winRate, percentCell, 1));
+    table.rows.append(comparedRow(ProfileTexts::sessionDamage, session, overall, averageDamage, integerCell, 0));
+    table.rows.append(comparedRow(ProfileTexts::sessionWn8, session, overall, wn8Of, wn8Cell, 0));
+    return table;
+}
+
+QString latestSessionCaption(const PlayerProfile& profile)
+{
+    if (profile.sessions.isEmpty())
+        return {};
+    const PlaySession& latest = profile.sessions.first();
+    return ProfileTexts::latestSessionCaption.arg(latest.start.toString(ProfileTexts::dateFormat), spanOf(latest));
+}
+
+Table earlierSessionsTable(const QList<PlaySession>& sessions)
+{
+    Table table{ProfileTexts::sessionHeaders, {}};
+    for (qsizetype i = 1; i < sessions.size(); ++i)
+        table.rows.append(sessionRow(sessions.at(i)));
+    return table;
+}
+
+} // namespace ProfileTables
