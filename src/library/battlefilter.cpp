@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int daysInWeek = 7;
-constexpr int daysInMonth = 30;
-
 bool matchesSearch(const BattleSummary& battle, const QString& text)
 {
     if (text.isEmpty())
@@ -33,21 +30,6 @@ bool BattleFilter::accepts(const BattleSummary& battle) const
     if (since.isValid() && !(battle.recordedAt.isValid() && battle.recordedAt >= since))
         return false;
     return matchesSearch(battle, searchText.trimmed());
-}
-
-QDateTime periodStart(BattlePeriod period, const QDateTime& now)
-{
-    switch (period) {
-    case BattlePeriod::All:
-        break;
-    case BattlePeriod::Today:
-        return now.date().startOfDay();
-    case BattlePeriod::LastWeek:
-        return now.addDays(-daysInWeek);
-    case BattlePeriod::LastMonth:
-        return now.addDays(-daysInMonth);
-    }
-    return {};
 }
 
 QList<VehicleClassChoice> vehicleClassChoices()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/summary/battleperiod.h"
 #include "analysis/summary/battlesummary.h"
 
 #include <QDateTime>
@@ -31,19 +32,6 @@ struct BattleFilter
 
     friend bool operator==(const BattleFilter&, const BattleFilter&) = default;
 };
-
-// The periods the table offers, counted back from now.
-enum class BattlePeriod
-{
-    All,
-    Today,
-    LastWeek,
-    LastMonth,
-};
-
-// The start of the period as BattleFilter::since takes it: the start of now's day for Today, 7 or 30 days before
-// now, an invalid time for All.
-QDateTime periodStart(BattlePeriod period, const QDateTime& now);
 
 // A vehicle class a filter can ask for: its tag and the short name players know it by, {"heavyTank", "ТТ"}.
 struct VehicleClassChoice

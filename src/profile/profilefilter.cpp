@@ -1,26 +1,11 @@
 #include "profile/profilefilter.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr int daysInWeek = 7;
-constexpr int daysInMonth = 30;
 constexpr int lowestTier = 1;
 constexpr int highestTier = 11;
-
-QDateTime periodStart(ProfileFilter::Period period, const QDateTime& now)
-{
-    switch (period) {
-    case ProfileFilter::Period::All:
-        return {};
-    case ProfileFilter::Period::Today:
-        return now.date().startOfDay();
-    case ProfileFilter::Period::LastWeek:
-        return now.addDays(-daysInWeek);
-    case ProfileFilter::Period::LastMonth:
-        return now.addDays(-daysInMonth);
-    }
-    return {};
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/summary/battleperiod.h"
 #include "analysis/summary/battlesummary.h"
 
 #include <QDateTime>
@@ -13,13 +14,7 @@
 // rules: their date, vehicle and kind are known.
 struct ProfileFilter
 {
-    enum class Period
-    {
-        All,
-        Today,     // since the last local midnight
-        LastWeek,  // the last 7 × 24 hours
-        LastMonth, // the last 30 × 24 hours
-    };
+    using Period = BattlePeriod;
 
     Period period = Period::All;
     QDateTime since; // an explicit start, when valid; the later of it and the period's start applies

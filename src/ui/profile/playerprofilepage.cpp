@@ -216,6 +216,7 @@ void PlayerProfilePage::buildFrame()
     m_tabs->addTab(buildSessionsTab(), Texts::sessionsTab);
     m_tabs->addTab(buildStatisticsTab(), Texts::statisticsTab);
     m_tabs->addTab(buildAnalysisTab(), Texts::analysisTab);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerProfilePage::onTabChanged);
     layout->addWidget(m_tabs, 1);
 }
 
@@ -554,6 +555,15 @@ void PlayerProfilePage::onProfileCalculated()
         showEmptyState();
     else
         showProfile();
+}
+
+void PlayerProfilePage::onTabChanged(int /*index*/)
+{
+    if (m_profile.playerName.isEmpty() || m_profile.playerName != m_playerBox->currentText())
+        return;
+    showOverview(m_profile.overall);
+    m_statisticsModel->setTable(ProfileTables::classStatisticsTable(m_profile.overall));
+    showInsights(m_profile.overall);
 }
 
 void PlayerProfilePage::showProfile()

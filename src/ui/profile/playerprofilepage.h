@@ -65,6 +65,9 @@ public slots:
     // Reads the store again and shows the selected player's profile, or the first player's when the selected one is
     // gone (the main window calls this when the page is shown).
     void recalculateAndDisplay();
+    // Renders the shown player's overview, statistics and advice again from the profile already computed (no store
+    // read, no recomputation); the index does not matter.
+    void onTabChanged(int index);
 
 private:
     static constexpr std::size_t cardCount = 6;

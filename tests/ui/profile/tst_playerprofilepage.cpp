@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -601,6 +602,22 @@ private slots:
         QCOMPARE(players(page), QStringList({"Tester"}));
         settle(page);
         QCOMPARE(cardTexts(page).first(), QString("1"));
+    }
+
+    // A tab change renders the overview, statistics and advice again from the profile already computed.
+    void rendersAgainOnTabChange()
+    {
+        DatabaseManager database;
+        store(database, "Tester", {Battle()});
+        PlayerProfilePage page(&database);
+        settle(page);
+        const QPointer<QPieSeries> before = pieSeries(page);
+        page.findChild<QTextEdit*>("insightsPanel")->setPlainText("stale");
+        page.findChild<QTabWidget*>("profileTabs")->setCurrentIndex(2);
+        QVERIFY(!page.isCalculating());
+        QVERIFY(before.isNull());
+        QVERIFY(pieSeries(page));
+        QVERIFY(panelText(page, "insightsPanel") != QString("stale"));
     }
 
     void tabChangeWithoutPlayerChangesNothing()
