@@ -58,8 +58,8 @@ constexpr int rowPadding = 10;
 constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 130, 130, 56, 56, 56, 56, 100};
 constexpr int headerPadding = 22;
 // How the splitter shares the page's width: the table, the report.
-constexpr int tableShare = 3;
-constexpr int reportShare = 2;
+constexpr int tableShare = 2;
+constexpr int reportShare = 3;
 // The splitter takes its first sizes in pixels and scales them to its width: large enough to be above the minimums.
 constexpr int splitterUnit = 400;
 
@@ -153,8 +153,8 @@ void ReplayAnalyzerPage::buildLayout()
     m_progressBar->setFormat(QString());
     mainLayout->addWidget(m_progressBar);
 
-    // Side by side, each resizable: the table wants its nine columns, the report its width.
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    // One above the other, each resizable: the table and the report's scoreboard both want the page's whole width.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildTableColumn());
 

@@ -26,6 +26,8 @@ constexpr qreal pieSize = 0.85;
 constexpr qreal markerSize = 6.0;
 constexpr qreal lineWidth = 2.0;
 constexpr double winRateGuide = 50.0;
+// One battle, or several at one moment, still needs a span of time to draw.
+constexpr qint64 timePaddingMs = 30 * 60 * 1000;
 
 QColor ink(Look look)
 {
@@ -88,16 +90,16 @@ void attachAxes(QChart& chart, const QList<ProfileTrends::TrendPoint>& points,
     time->setFormat(ProfilePageTexts::dateAxisFormat);
     time->setLabelsColor(ink(look));
     time->setGridLineColor(QColor(look == Look::Paper ? ProfileStyles::paperGrid : ProfileStyles::screenGrid));
-    if (!points.isEmpty()) {
-        // One battle, or several at one moment, still needs a span to draw.
-        const qint64 halfHour = 30 * 60 * 1000;
-        time->setRange(points.first().at.addMSecs(-halfHour), points.last().at.addMSecs(halfHour));
-    }
+    if (!points.isEmpty())
+        time->setRange(points.first().at.addMSecs(-timePaddingMs), points.last().at.addMSecs(timePaddingMs));
     chart.addAxis(time, Qt::AlignBottom);
     QHash<QValueAxis*, double> highest;
     for (const auto& [series, axis] : seriesAxes) {
         series->attachAxis(time);
         series->attachAxis(axis);
+        // A line of one point draws nothing; its point does.
+        if (series->points().size() == 1)
+            series->setPointsVisible(true);
         for (const QPointF& point : series->points())
             highest[axis] = std::max(highest.value(axis), point.y());
     }
@@ -163,7 +165,8 @@ std::unique_ptr<QChart> winRateChart(const QList<ProfileTrends::TrendPoint>& poi
     auto* guide = addSeries<QLineSeries>(*chart, ProfilePageTexts::winRateGuide, ProfileStyles::guideLine);
     guide->setPen(QPen(QColor(ProfileStyles::guideLine), 1.0, Qt::DashLine));
     if (!points.isEmpty())
-        guide->replace({QPointF(timeOf(points.first()), winRateGuide), QPointF(timeOf(points.last()), winRateGuide)});
+        guide->replace({QPointF(timeOf(points.first()) - timePaddingMs, winRateGuide),
+                        QPointF(timeOf(points.last()) + timePaddingMs, winRateGuide)});
     QValueAxis* axis = valueAxis(*chart, Qt::AlignLeft, look);
     attachAxes(*chart, points, {{rate, axis}, {guide, axis}}, look);
     axis->setRange(0, 100);
