@@ -1,5 +1,6 @@
 #include "library/battlecsv.h"
 
+#include "gamedata/csvwriter.h"
 #include "library/battletablemodel.h"
 
 #include <QIODevice>
@@ -8,19 +9,6 @@
 namespace BattleCsv {
 
 namespace {
-
-const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QString lineEnd = QStringLiteral("\r\n");
-const QString formulaStarts = QStringLiteral("=+-@\t\r");
-
-bool needsQuotes(const QString& cell)
-{
-    for (const QChar character : cell) {
-        if (character == u',' || character == u'"' || character == u'\n' || character == u'\r')
-            return true;
-    }
-    return false;
-}
 
 QString cell(const BattleSummary& battle, int column)
 {
@@ -31,17 +19,12 @@ QString cell(const BattleSummary& battle, int column)
     return textCell(BattleColumns::text(battle, column));
 }
 
-QString line(const QStringList& cells)
-{
-    return cells.join(u',') + lineEnd;
-}
-
 QString headerLine()
 {
     QStringList cells;
     for (int column = 0; column < BattleColumns::Count; ++column)
         cells << textCell(BattleColumns::title(column));
-    return line(cells);
+    return CsvWriter::line(cells);
 }
 
 QString battleLine(const BattleSummary& battle)
@@ -50,20 +33,14 @@ QString battleLine(const BattleSummary& battle)
     cells.reserve(BattleColumns::Count);
     for (int column = 0; column < BattleColumns::Count; ++column)
         cells << cell(battle, column);
-    return line(cells);
+    return CsvWriter::line(cells);
 }
 
 } // namespace
 
 QString textCell(const QString& text)
 {
-    const bool formulaLike = !text.isEmpty() && formulaStarts.contains(text.front());
-    const QString neutral = formulaLike ? u'\'' + text : text;
-    if (!needsQuotes(neutral))
-        return neutral;
-    QString quoted = neutral;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return CsvWriter::textField(text);
 }
 
 QByteArray toCsv(const QList<BattleSummary>& battles)
@@ -71,7 +48,7 @@ QByteArray toCsv(const QList<BattleSummary>& battles)
     QString text = headerLine();
     for (const BattleSummary& battle : battles)
         text += battleLine(battle);
-    return byteOrderMark + text.toUtf8();
+    return CsvWriter::document(text);
 }
 
 bool write(QIODevice& device, const QList<BattleSummary>& battles)

@@ -1,5 +1,6 @@
 #include "report/profiledocument.h"
 
+#include "gamedata/csvwriter.h"
 #include "report/profiletexts.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
@@ -112,16 +113,10 @@ QString bodyHtml(const PlayerProfile& profile, const QList<ChartPicture>& charts
     return html + sessionsHtml(profile);
 }
 
-// RFC 4180: quoted when it holds a separator, a quote or a line break; quotes inside doubled.
+// Texts from replays are guarded against spreadsheet formulas; figures are written as they stand.
 QString csvField(const Cell& cell)
 {
-    static const QString formulaStarts = u"=+-@\t\r"_s;
-    QString text = cell.plainText;
-    if (cell.isText() && !text.isEmpty() && formulaStarts.contains(text.front()))
-        text.prepend(u'\'');
-    if (text.contains(u',') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-        return u'"' + QString(text).replace(u"\""_s, u"\"\""_s) + u'"';
-    return text;
+    return cell.isText() ? CsvWriter::textField(cell.plainText) : CsvWriter::field(cell.plainText);
 }
 
 QString csvLine(const ProfileTables::Row& row)
@@ -129,7 +124,7 @@ QString csvLine(const ProfileTables::Row& row)
     QStringList fields;
     for (const Cell& cell : row)
         fields << csvField(cell);
-    return fields.join(u',') + u"\r\n"_s;
+    return CsvWriter::line(fields);
 }
 
 ProfileTables::Row headerRow(const QStringList& headers)
@@ -162,7 +157,7 @@ QByteArray csv(const Table& table)
     QString text = csvLine(headerRow(table.headers));
     for (const ProfileTables::Row& row : table.rows)
         text += csvLine(row);
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return CsvWriter::document(text);
 }
 
 } // namespace ProfileDocument
