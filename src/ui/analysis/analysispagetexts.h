@@ -107,10 +107,6 @@ inline const QString allClasses = QStringLiteral("Усі класи");
 inline const QString tiersLabel = QStringLiteral("Рівні:");
 inline const QString tierRangeDash = QStringLiteral("–");
 inline const QString periodLabel = QStringLiteral("Період:");
-inline const QString periodAll = QStringLiteral("Усі");
-inline const QString periodToday = QStringLiteral("Сьогодні");
-inline const QString periodWeek = QStringLiteral("7 днів");
-inline const QString periodMonth = QStringLiteral("30 днів");
 
 // Context menu of the battle table
 inline const QString showInFolderAction = QStringLiteral("Показати у теці");

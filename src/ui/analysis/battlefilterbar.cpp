@@ -2,6 +2,7 @@
 
 #include "library/battletablemodel.h"
 #include "ui/analysis/analysispagetexts.h"
+#include "ui/periodchoices.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -83,14 +84,8 @@ void BattleFilterBar::addTierChoices(QComboBox* box)
 
 void BattleFilterBar::addPeriodChoices()
 {
-    const std::pair<QString, BattlePeriod> periods[] = {
-        {Texts::periodAll, BattlePeriod::All},
-        {Texts::periodToday, BattlePeriod::Today},
-        {Texts::periodWeek, BattlePeriod::LastWeek},
-        {Texts::periodMonth, BattlePeriod::LastMonth},
-    };
-    for (const auto& [text, period] : periods)
-        m_period->addItem(text, int(period));
+    for (const PeriodChoices::PeriodChoice& choice : PeriodChoices::choices)
+        m_period->addItem(choice.text, int(choice.period));
 }
 
 void BattleFilterBar::connectControls()

@@ -7,6 +7,7 @@
 #include "report/profiledocument.h"
 #include "report/reportpdf.h"
 #include "storage/databasemanager.h"
+#include "ui/periodchoices.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"
@@ -250,7 +251,7 @@ QLayout* PlayerProfilePage::buildFilters()
 
     m_periodBox = new QComboBox(this);
     m_periodBox->setObjectName(QStringLiteral("periodBox"));
-    for (const Texts::PeriodChoice& choice : Texts::periodChoices)
+    for (const PeriodChoices::PeriodChoice& choice : PeriodChoices::choices)
         m_periodBox->addItem(choice.text, QVariant::fromValue(int(choice.period)));
 
     m_minTierBox = new QSpinBox(this);

@@ -19,17 +19,6 @@ inline const QString statisticsTab = QStringLiteral("📈 Статистика")
 inline const QString analysisTab = QStringLiteral("🔍 Аналіз");
 
 // The filters.
-struct PeriodChoice
-{
-    ProfileFilter::Period period;
-    QString text;
-};
-inline const PeriodChoice periodChoices[] = {
-    {ProfileFilter::Period::All, QStringLiteral("Усі")},
-    {ProfileFilter::Period::Today, QStringLiteral("Сьогодні")},
-    {ProfileFilter::Period::LastWeek, QStringLiteral("7 днів")},
-    {ProfileFilter::Period::LastMonth, QStringLiteral("30 днів")},
-};
 inline const QString periodLabel = QStringLiteral("Період:");
 inline const QString tierLabel = QStringLiteral("Рівні:");
 inline const QString tierSeparator = QStringLiteral("–");
