@@ -8,6 +8,7 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
+#include "version.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -143,7 +144,8 @@ void MainWindow::onMenuClicked(QListWidgetItem* item)
 
 void MainWindow::showAboutDialog()
 {
-    QMessageBox::about(this, ShellTexts::aboutTitle, ShellTexts::aboutText);
+    QMessageBox::about(this, ShellTexts::aboutTitle,
+                       ShellTexts::aboutText + ShellTexts::aboutVersionLine.arg(QStringLiteral(VARNHOLT_VERSION)));
 }
 
 void MainWindow::showSettingsDialog()

@@ -1,10 +1,12 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "version.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -45,8 +47,15 @@ int printUsage()
     QString usage = QStringLiteral("usage:");
     for (const Command& command : commandTable)
         usage += QStringLiteral("\n  varnholt-cli %1").arg(QLatin1String(command.usage));
+    usage += QStringLiteral("\n  varnholt-cli --version");
     CliOutput::printError(usage);
     return 2;
+}
+
+int printVersion()
+{
+    std::fputs("varnholt-cli " VARNHOLT_VERSION "\n", stdout);
+    return 0;
 }
 
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv, bool needsGui)
@@ -69,6 +78,8 @@ int main(int argc, char* argv[])
     if (argc < 2)
         return printUsage();
     const QByteArray name = argv[1];
+    if (name == "--version")
+        return printVersion();
     for (const Command& command : commandTable) {
         if (name != command.name)
             continue;

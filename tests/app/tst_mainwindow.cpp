@@ -7,6 +7,7 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
+#include "version.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -230,7 +231,9 @@ private slots:
         findAction(window, "Про програму")->trigger();
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, QString("Про застосунок"));
-        QVERIFY(boxes.at(0).text.contains("<p>Версія: 1.0</p>"));
+        // One version, the one the build was made as, closing the text.
+        QVERIFY(boxes.at(0).text.endsWith(QStringLiteral("<p>Версія " VARNHOLT_VERSION "</p>")));
+        QCOMPARE(boxes.at(0).text.count(QStringLiteral("Версія")), 1);
     }
 
     void settingsResetAnsweredNoKeepsEverything()

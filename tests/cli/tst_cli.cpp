@@ -1,3 +1,5 @@
+#include "version.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -306,6 +308,14 @@ private slots:
         QCOMPARE(result.lines.size(), 1);
         QVERIFY(result.errors.contains(missing.toUtf8()));
         QCOMPARE(result.errors.count('\n'), 1);
+    }
+
+    void versionIsTheBuildsVersion()
+    {
+        const CliResult result = runCli({"--version"});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines, QList<QByteArray>{"varnholt-cli " VARNHOLT_VERSION});
+        QVERIFY(result.errors.isEmpty());
     }
 
     void usageErrors_data()
