@@ -1,5 +1,14 @@
-# Shared compile settings for every target of the project.
+if(MSVC AND VARNHOLT_SANITIZE)
+    message(WARNING "VARNHOLT_SANITIZE needs GCC or Clang; this MSVC build goes without the sanitisers.")
+endif()
+
+# Shared compile settings for every target of the project, in the flags of its compiler. MSVC reads the sources as
+# UTF-8 only when told: the Ukrainian texts are string literals.
 function(varnholt_setup_target target)
+    if(MSVC)
+        target_compile_options(${target} PRIVATE /W4 /permissive- /utf-8)
+        return()
+    endif()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
     if(VARNHOLT_SANITIZE)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
