@@ -26,8 +26,9 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# The benchmarks share the Release build; set here, so that a `make bench` before does not leave them in `make test`.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -45,7 +46,9 @@ test-sanitize: deps
 	cmake --build $(SAN_DIR) -j$(JOBS)
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-bench: build
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=ON
+	cmake --build $(BUILD_DIR) -j$(JOBS)
 	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
 	  echo "== $$b"; $$b || exit 1; \
 	done
