@@ -2,7 +2,6 @@
 BUILD_DIR    ?= build
 SAN_DIR      ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
-RUN_DIR      := $(BUILD_DIR)/run
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
@@ -32,9 +31,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
-	mkdir -p $(RUN_DIR)
-	cp resources/icons/icon.ico $(RUN_DIR)/icon.ico
-	cd $(RUN_DIR) && ../bin/Varnholt
+	$(BUILD_DIR)/bin/Varnholt
 
 test: test-release test-sanitize
 

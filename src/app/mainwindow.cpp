@@ -40,7 +40,6 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(ShellTexts::windowTitle);
     resize(1200, 800);
     setStyleSheet(ShellTexts::windowStyleSheet);
-    setWindowIcon(QIcon(QStringLiteral("/icon.ico")));
 
     // The store comes first, so that both pages find it loaded.
     m_store = new DatabaseManager(this);
@@ -84,7 +83,8 @@ QMenuBar* MainWindow::createMenuBar()
     menuBar->setCursor(Qt::PointingHandCursor);
 
     auto* iconLabel = new QLabel(menuBar);
-    iconLabel->setPixmap(QIcon(QStringLiteral("icon.ico")).pixmap(cornerIconSize, cornerIconSize));
+    // The application's icon, compiled in and set by main(), so that it shows wherever the program is started from.
+    iconLabel->setPixmap(windowIcon().pixmap(cornerIconSize, cornerIconSize));
     iconLabel->setContentsMargins(5, 0, 5, 0);
     menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
 

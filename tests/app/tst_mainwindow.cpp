@@ -10,16 +10,20 @@
 #include "version.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -149,6 +153,24 @@ private slots:
         QVERIFY(list->selectedItems().isEmpty());
         QCOMPARE(pageStack(window)->count(), 2);
         QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    // main() sets the compiled-in icon on the application; the window and its menu bar's corner show that one, read
+    // from no path that only exists beside the program on one system.
+    void iconIsTheApplications()
+    {
+        QPixmap red(32, 32);
+        red.fill(Qt::red);
+        QApplication::setWindowIcon(QIcon(red));
+        const qint64 applicationIcon = QApplication::windowIcon().cacheKey();
+        MainWindow window;
+        const qint64 windowIcon = window.windowIcon().cacheKey();
+        const QImage corner =
+            qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner))->pixmap().toImage();
+        QApplication::setWindowIcon(QIcon());
+        QCOMPARE(windowIcon, applicationIcon);
+        QVERIFY(!corner.isNull());
+        QCOMPARE(corner.pixelColor(corner.width() / 2, corner.height() / 2), QColor(Qt::red));
     }
 
     void navigationFollowsEntryText()
