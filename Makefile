@@ -4,13 +4,15 @@ SAN_DIR      ?= build-sanitize
 FUZZ_DIR     ?= build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+PREFIX       ?= /usr/local
 
 PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
-            fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev
+            fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev \
+            desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run test test-release test-sanitize bench fuzz format clean
+.PHONY: all deps build run install package test test-release test-sanitize bench fuzz format clean
 
 all: build
 
@@ -32,6 +34,13 @@ build: deps
 
 run: build
 	$(BUILD_DIR)/bin/Varnholt
+
+install: build
+	cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The .deb lands in the build folder.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 test: test-release test-sanitize
 
