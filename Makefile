@@ -29,7 +29,8 @@ deps:
 
 # The benchmarks share the Release build; set here, so that a `make bench` before does not leave them in `make test`.
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=g++
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -47,8 +48,10 @@ test: test-release test-sanitize
 test-release: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# Built with Clang, while the Release tree is built with GCC: two compilers see every change.
 test-sanitize: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BUILD_BENCH=OFF
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BUILD_BENCH=OFF \
+	  -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(SAN_DIR) -j$(JOBS)
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 

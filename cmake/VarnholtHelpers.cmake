@@ -36,7 +36,8 @@ function(varnholt_add_test source)
     target_compile_definitions(${name} PRIVATE
         VARNHOLT_REPLAYS_DIR="${VARNHOLT_REPLAYS_DIR}"
         VARNHOLT_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        VARNHOLT_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        VARNHOLT_BINARY_DIR="${PROJECT_BINARY_DIR}"
+        VARNHOLT_CLI_PATH="$<TARGET_FILE:varnholt-cli>")
     varnholt_setup_target(${name})
     # Some tests run the command-line reader; it is cheap to have it built for all.
     add_dependencies(${name} varnholt-cli)
@@ -44,4 +45,8 @@ function(varnholt_add_test source)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
         TIMEOUT 600)
+    if(WIN32)
+        # Windows finds a program's DLLs on the PATH: put Qt's there for the test.
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION "PATH=path_list_prepend:$<TARGET_FILE_DIR:Qt6::Core>")
+    endif()
 endfunction()

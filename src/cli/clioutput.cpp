@@ -6,6 +6,11 @@
 
 #include <cstdio>
 
+#if defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace CliOutput {
 
 void printJsonLine(const QVariantMap& object)
@@ -20,6 +25,14 @@ void printError(const QString& message)
     const QByteArray line = message.toUtf8();
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+void writeStandardOutputUnchanged()
+{
+    std::fflush(stdout);
+#if defined(Q_OS_WIN)
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
 }
 
 int forEachReplay(const QStringList& files, const std::function<void(const QVariantMap& replay)>& perFile)

@@ -149,6 +149,7 @@ QVariantMap battleObject(const BattleSummary& battle)
 
 bool printCsv(const QList<BattleSummary>& battles)
 {
+    CliOutput::writeStandardOutputUnchanged();
     QFile output;
     return output.open(stdout, QIODevice::WriteOnly) && BattleCsv::write(output, battles) && output.flush();
 }

@@ -4,6 +4,7 @@
 #include "analysis/metrics/tiernumerals.h"
 #include "gamedata/vehicleclassnames.h"
 #include "library/battletabletexts.h"
+#include "storage/filepaths.h"
 
 #include <QColor>
 
@@ -205,8 +206,13 @@ void BattleTableModel::setBattles(QList<BattleSummary> battles)
     m_rowByPath.clear();
     m_rowByPath.reserve(m_battles.size());
     for (int row = 0; row < m_battles.size(); ++row)
-        m_rowByPath.insert(m_battles.at(row).filePath, row);
+        m_rowByPath.insert(FilePaths::key(m_battles.at(row).filePath), row);
     endResetModel();
+}
+
+int BattleTableModel::rowOf(const QString& filePath) const
+{
+    return m_rowByPath.value(FilePaths::key(filePath), -1);
 }
 
 int BattleTableModel::rowCount(const QModelIndex& parent) const

@@ -69,7 +69,7 @@ public:
     // row must be in range.
     const BattleSummary& battle(int row) const { return m_battles.at(row); }
     // The row of the battle stored under the path; -1 when there is none.
-    int rowOf(const QString& filePath) const { return m_rowByPath.value(filePath, -1); }
+    int rowOf(const QString& filePath) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

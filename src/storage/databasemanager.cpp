@@ -1,6 +1,7 @@
 #include "storage/databasemanager.h"
 
 #include "storage/battledatabase.h"
+#include "storage/filepaths.h"
 #include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
 #include "storage/storerecordkeys.h"
@@ -157,17 +158,18 @@ QList<BattleSummary> DatabaseManager::battleSummaries() const
 
 std::optional<BattleSummary> DatabaseManager::battleSummary(const QString& filePath) const
 {
-    return m_database->summary(filePath);
+    return m_database->summary(FilePaths::fileSystemSpelling(filePath));
 }
 
 QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
 {
-    return m_database->replay(filePath);
+    return m_database->replay(FilePaths::fileSystemSpelling(filePath));
 }
 
 DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
 {
-    const SaveResult result = saveResultOf(m_database->save(summaryOfFile(filePath, analysisData), analysisData));
+    const SaveResult result = saveResultOf(
+        m_database->save(summaryOfFile(FilePaths::fileSystemSpelling(filePath), analysisData), analysisData));
     if (result == SaveResult::Saved)
         emit dataChanged();
     return result;
@@ -178,7 +180,7 @@ QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std:
     QList<std::pair<BattleSummary, QVariantMap>> battles;
     battles.reserve(replays.size());
     for (const auto& [filePath, replay] : replays)
-        battles.append({summaryOfFile(filePath, replay), replay});
+        battles.append({summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay});
     const BattleDatabase::BatchOutcome outcome = m_database->saveAll(battles);
     if (!outcome.committed)
         return QList<SaveResult>(replays.size(), SaveResult::Failed);
@@ -193,7 +195,7 @@ QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std:
 
 void DatabaseManager::removeReplayData(const QString& filePath)
 {
-    if (m_database->remove(filePath))
+    if (m_database->remove(FilePaths::fileSystemSpelling(filePath)))
         emit dataChanged();
 }
 
@@ -234,7 +236,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
             ++result.duplicates; // a path stored since keeps its newer analysis
         else {
             paths.insert(filePath);
-            battles.append({summaryOfFile(filePath, replay), replay});
+            battles.append({summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay});
         }
         if (progress)
             progress(i + 1, records->size());

@@ -1,3 +1,4 @@
+#include "common/testsupport.h"
 #include "version.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ CliResult runCli(const QStringList& arguments, const QList<std::pair<QString, QS
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"), arguments);
+    process.start(QStringLiteral(VARNHOLT_CLI_PATH), arguments);
     process.waitForFinished(120000);
     CliResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -128,6 +129,7 @@ private slots:
     // The store in the old file's layout; an earlier version's replays.json is brought in first.
     void exportStoreWritesTheOldLayout()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QTemporaryDir dataHome;
         const QString folder = QDir(dataHome.path()).filePath("Varnholt");
         QVERIFY(QDir().mkpath(folder));
@@ -151,6 +153,7 @@ private slots:
     // The summary is one JSON line; a file that could not be stored fails the run.
     void importPrintsItsSummary()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QTemporaryDir dataHome;
         const QString replays = dataHome.filePath("replays");
         QVERIFY(QDir().mkpath(replays));
@@ -187,6 +190,7 @@ private slots:
 
     void listPrintsTheStoredBattlesThatPassTheFilter()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QFETCH(QStringList, options);
         QFETCH(QStringList, maps);
         QTemporaryDir dataHome;
@@ -206,6 +210,7 @@ private slots:
 
     void listedFiguresFollowTheRecording()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QTemporaryDir dataHome;
         storeTwoBattles(dataHome);
         const CliResult result = runCli({"list"}, {{"XDG_DATA_HOME", dataHome.path()}});
@@ -227,6 +232,7 @@ private slots:
 
     void listAsCsv()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QTemporaryDir dataHome;
         storeTwoBattles(dataHome);
         const CliResult result = runCli({"list", "--csv", "--tiers", "9-10"}, {{"XDG_DATA_HOME", dataHome.path()}});
@@ -259,6 +265,7 @@ private slots:
 
     void profilePrintsThePlayersFigures()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QFETCH(QStringList, options);
         QFETCH(int, battles);
         QFETCH(int, withResults);
@@ -339,6 +346,7 @@ private slots:
 
     void usageErrors()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QFETCH(QStringList, arguments);
         QTemporaryDir dataHome;
         const CliResult result = runCli(arguments, {{"XDG_DATA_HOME", dataHome.path()}});

@@ -5,6 +5,14 @@
 
 #include <functional>
 
+// Tests that run the programs as child processes move the children's application-data folder with XDG_DATA_HOME,
+// which only Qt on Linux and the BSDs reads; elsewhere such a child would use the user's own folder, so the test skips.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#define VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME()
+#else
+#define VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME() QSKIP("a child's data folder can be moved only through XDG_DATA_HOME")
+#endif
+
 namespace TestSupport {
 
 // Switches QStandardPaths to its test locations and empties this test's

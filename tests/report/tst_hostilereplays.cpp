@@ -6,15 +6,21 @@
 #include "report/enemytable.h"
 #include "report/replayreport.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <tuple>
 
+// Where POSIX exists, a forked child parses and its peak memory is measured; elsewhere the command-line reader
+// parses in a child process, which shows that the reader ends normally, without a memory figure.
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#define VARNHOLT_MEASURES_CHILD_MEMORY
+#endif
 
 using ReplayFixture::ReplayFile;
 
@@ -42,6 +48,7 @@ QByteArray tinyValuesJson(qint64 size)
     return json + "]}";
 }
 
+#if defined(VARNHOLT_MEASURES_CHILD_MEMORY)
 // Peak resident memory of parsing the file in a child process, in bytes; -1 when the
 // child did not end normally.
 qint64 peakMemoryOfParsing(const QString& path)
@@ -64,6 +71,21 @@ qint64 ownPeakMemory()
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) * 1024;
 }
+#else
+// 0 (no figure) when the command-line reader parsed the file in a child process and ended normally; -1 otherwise.
+qint64 peakMemoryOfParsing(const QString& path)
+{
+    QProcess child;
+    child.start(QStringLiteral(VARNHOLT_CLI_PATH), {QStringLiteral("parse"), path});
+    const bool ended = child.waitForFinished(300000) && child.exitStatus() == QProcess::NormalExit;
+    return ended ? 0 : -1;
+}
+
+qint64 ownPeakMemory()
+{
+    return 0;
+}
+#endif
 
 bool underAddressSanitizer()
 {
@@ -178,9 +200,9 @@ private slots:
         QFETCH(QByteArray, file);
         const QString path = ReplayFixture::writeNewFile(m_folder.path(), file);
         const qint64 peak = peakMemoryOfParsing(path);
-        QVERIFY2(peak > 0, "the reader did not end normally");
-        if (underAddressSanitizer())
-            return; // its shadow memory and quarantine make the figure meaningless
+        QVERIFY2(peak >= 0, "the reader did not end normally");
+        if (peak == 0 || underAddressSanitizer())
+            return; // no figure here, or ASan's shadow memory and quarantine make it meaningless
         const qint64 bound = ownPeakMemory() + 64 * mebibyte + 6 * file.size();
         QVERIFY2(peak <= bound, qPrintable(QStringLiteral("peak %1 MiB").arg(peak / mebibyte)));
     }

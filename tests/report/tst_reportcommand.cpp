@@ -24,7 +24,7 @@ CliResult runReport(const QStringList& arguments)
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(variable));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"), QStringList{"report"} + arguments);
+    process.start(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"report"} + arguments);
     process.waitForFinished(120000);
     CliResult result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -58,7 +58,7 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_BINARY_DIR "/bin/varnholt-cli"))); }
+    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH))); }
 
     void htmlIsTheReportString()
     {

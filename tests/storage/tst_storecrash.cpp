@@ -1,3 +1,4 @@
+#include "common/testsupport.h"
 #include "storage/battledatabase.h"
 
 #include <QDir>
@@ -36,9 +37,10 @@ class StoreCrashTest : public QObject
 private slots:
     void killDuringSavesLosesNoSavedBattle()
     {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
         QTemporaryDir dataHome;
         QVERIFY(dataHome.isValid());
-        const QString writer = QStringLiteral(VARNHOLT_BINARY_DIR "/tests/varnholt_store_writer");
+        const QString writer = QStringLiteral(VARNHOLT_STORE_WRITER_PATH);
         QVERIFY(QFile::exists(writer));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", dataHome.path());
