@@ -7,6 +7,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/icon.ico")));
+    // Where the desktop has installed varnholt.desktop, it shows the entry's name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("varnholt"));
 
     MainWindow window;
     window.show();
