@@ -228,7 +228,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
     QSet<QString> paths;
     for (qsizetype i = 0; i < records->size(); ++i) {
         const QVariantMap record = records->at(i).toMap();
-        const QString filePath = record.value(StoreRecordKeys::filePath).toString();
+        const QString filePath = FilePaths::fileSystemSpelling(record.value(StoreRecordKeys::filePath).toString());
         const QVariantMap replay = record.value(StoreRecordKeys::analysisData).toMap();
         if (filePath.isEmpty() || replay.isEmpty())
             ++result.skipped;
@@ -236,7 +236,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
             ++result.duplicates; // a path stored since keeps its newer analysis
         else {
             paths.insert(filePath);
-            battles.append({summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay});
+            battles.append({summaryOfFile(filePath, replay), replay});
         }
         if (progress)
             progress(i + 1, records->size());

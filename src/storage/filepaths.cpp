@@ -12,11 +12,6 @@ QString fileSystemSpelling(const QString& path)
     return canonical.isEmpty() ? path : canonical;
 }
 
-bool same(const QString& first, const QString& second)
-{
-    return QString::compare(first, second, caseSensitivity) == 0;
-}
-
 QString key(const QString& path)
 {
     return caseSensitivity == Qt::CaseSensitive ? path : path.toCaseFolded();

@@ -17,10 +17,7 @@ inline constexpr Qt::CaseSensitivity caseSensitivity =
 // and "C:/Games/x.wotreplay" give the same string. Elsewhere, and for a file that is gone, the path unchanged.
 QString fileSystemSpelling(const QString& path);
 
-// Whether two paths name the same file by the file system's comparison of names.
-bool same(const QString& first, const QString& second);
-
-// A key for hashing paths under the same comparison.
+// A key under which two paths are equal exactly when the file system takes them for the same name.
 QString key(const QString& path);
 
 } // namespace FilePaths

@@ -34,7 +34,6 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(bool, same);
-        QCOMPARE(FilePaths::same(first, second), same);
         QCOMPARE(FilePaths::key(first) == FilePaths::key(second), same);
     }
 
