@@ -6,11 +6,6 @@
 
 #include <cstdio>
 
-#if defined(Q_OS_WIN)
-#include <fcntl.h>
-#include <io.h>
-#endif
-
 namespace CliOutput {
 
 void printJsonLine(const QVariantMap& object)
@@ -27,12 +22,13 @@ void printError(const QString& message)
     std::fputc('\n', stderr);
 }
 
-void writeStandardOutputUnchanged()
+bool printCrlfText(QByteArray text)
 {
-    std::fflush(stdout);
 #if defined(Q_OS_WIN)
-    _setmode(_fileno(stdout), _O_BINARY);
+    text.replace("\r\n", "\n");
 #endif
+    const auto size = static_cast<size_t>(text.size());
+    return std::fwrite(text.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
 }
 
 int forEachReplay(const QStringList& files, const std::function<void(const QVariantMap& replay)>& perFile)

@@ -14,9 +14,10 @@ void printJsonLine(const QVariantMap& object);
 // Prints a one-line error on standard error.
 void printError(const QString& message);
 
-// From here on, standard output takes bytes as they are. Windows opens it in text mode, which would turn the CSV's
-// CRLF line ends into CR CR LF; other systems never translate.
-void writeStandardOutputUnchanged();
+// Prints text whose lines end in CRLF (the CSV) on standard output, so that it arrives with CRLF. Windows keeps
+// standard output in text mode, which writes each LF as CRLF itself; there the text goes out with LF. Returns false
+// when the output could not be written.
+bool printCrlfText(QByteArray text);
 
 // Runs perFile for every file argument; a file whose replay cannot be read gets an error
 // line naming it. Returns 1 when any file failed (or none was given), else 0.

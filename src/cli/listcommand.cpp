@@ -8,8 +8,8 @@
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 
+#include <QBuffer>
 #include <QDate>
-#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -149,9 +149,8 @@ QVariantMap battleObject(const BattleSummary& battle)
 
 bool printCsv(const QList<BattleSummary>& battles)
 {
-    CliOutput::writeStandardOutputUnchanged();
-    QFile output;
-    return output.open(stdout, QIODevice::WriteOnly) && BattleCsv::write(output, battles) && output.flush();
+    QBuffer csv;
+    return csv.open(QIODevice::WriteOnly) && BattleCsv::write(csv, battles) && CliOutput::printCrlfText(csv.data());
 }
 
 } // namespace
