@@ -2,9 +2,9 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "cli/analysisjson.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
-#include "replay/replaycontent.h"
 #include "replay/replaykeys.h"
 
 int runParseCommand(const QStringList& arguments)
@@ -19,11 +19,17 @@ const QString metricsKey = QStringLiteral("metrics");
 const QString partialKey = QStringLiteral("partial");
 
 // A battle without results is told by what its recording shows, and says so.
-QVariantMap partialBattleLine(const QVariantMap& replay)
+QVariantMap partialBattleLine(const QVariantMap& replay, const RecordedBattle::Metrics& recorded)
 {
     return {{filePathKey, replay.value(ReplayKeys::filePath)},
             {partialKey, true},
-            {metricsKey, RecordedBattle::metrics(replay)}};
+            {metricsKey, AnalysisJson::recordedMetrics(recorded)}};
+}
+
+// A replay with results whose recorder has no metrics (no "playerID") prints an empty object.
+QVariantMap metricsOf(const std::optional<BattleMetrics>& metrics)
+{
+    return metrics ? AnalysisJson::metrics(*metrics) : QVariantMap();
 }
 
 } // namespace
@@ -32,12 +38,12 @@ int runMetricsCommand(const QStringList& arguments)
 {
     const MetricsCalculator calculator;
     return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
-        if (ReplayContent::isPartialBattle(replay)) {
-            CliOutput::printJsonLine(partialBattleLine(replay));
+        if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay)) {
+            CliOutput::printJsonLine(partialBattleLine(replay, *recorded));
             return;
         }
-        CliOutput::printJsonLine(
-            {{filePathKey, replay.value(ReplayKeys::filePath)}, {metricsKey, calculator.calculateMetrics(replay)}});
+        CliOutput::printJsonLine({{filePathKey, replay.value(ReplayKeys::filePath)},
+                                  {metricsKey, metricsOf(calculator.calculateMetrics(replay))}});
     });
 }
 
@@ -47,20 +53,24 @@ int runAnalyzeCommand(const QStringList& arguments)
     const BehaviorAnalyzer analyzer;
     const RecommenderSystem recommender;
     return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
-        if (ReplayContent::isPartialBattle(replay)) {
-            // No behaviour or advice: both need the results.
-            QVariantMap line = partialBattleLine(replay);
-            line.insert(QStringLiteral("behaviour"), QVariantMap());
-            line.insert(QStringLiteral("recommendations"), QStringList());
-            CliOutput::printJsonLine(line);
-            return;
+        // Without the results' metrics there is no behaviour or advice.
+        QVariantMap line;
+        const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);
+        const std::optional<BattleMetrics> metrics = recorded ? std::nullopt : calculator.calculateMetrics(replay);
+        if (recorded) {
+            line = partialBattleLine(replay, *recorded);
+        } else {
+            line = {{filePathKey, replay.value(ReplayKeys::filePath)}, {metricsKey, metricsOf(metrics)}};
         }
-        const QVariantMap metrics = calculator.calculateMetrics(replay);
-        const QVariantMap behaviour = analyzer.analyzeBehavior(replay, metrics);
-        const QStringList recommendations = recommender.generateRecommendations(replay, metrics, behaviour);
-        CliOutput::printJsonLine({{filePathKey, replay.value(ReplayKeys::filePath)},
-                                  {metricsKey, metrics},
-                                  {QStringLiteral("behaviour"), behaviour},
-                                  {QStringLiteral("recommendations"), recommendations}});
+        QVariantMap behavior;
+        QStringList recommendations;
+        if (metrics) {
+            const BehaviorAssessment assessment = analyzer.analyzeBehavior(replay, *metrics);
+            behavior = AnalysisJson::behavior(replay, *metrics, assessment);
+            recommendations = recommender.generateRecommendations(*metrics, assessment);
+        }
+        line.insert(QStringLiteral("behaviour"), behavior);
+        line.insert(QStringLiteral("recommendations"), recommendations);
+        CliOutput::printJsonLine(line);
     });
 }

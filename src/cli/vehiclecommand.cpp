@@ -44,7 +44,7 @@ int runVehicleCommand(const QStringList& arguments)
                                   {QStringLiteral("name"), vehicle.name},
                                   {QStringLiteral("fullName"), vehicle.fullName},
                                   {QStringLiteral("tier"), vehicle.tier},
-                                  {QStringLiteral("class"), vehicle.vehicleClass},
+                                  {QStringLiteral("class"), vehicleClassTag(vehicle.vehicleClass)},
                                   {QStringLiteral("premium"), vehicle.premium},
                                   {QStringLiteral("foundBy"), vehicleMatchName(vehicle.match)}});
     }

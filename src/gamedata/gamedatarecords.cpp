@@ -16,7 +16,6 @@ const QStringList vehicleColumns{u"tag"_s,          u"nation"_s,        u"tier"_
                                  u"tier_history"_s, u"first_version"_s, u"last_version"_s};
 const QStringList mapColumns{u"map"_s, u"id"_s, u"name"_s, u"name_uk"_s, u"first_version"_s, u"last_version"_s};
 
-constexpr std::array vehicleClasses{u"lightTank", u"mediumTank", u"heavyTank", u"AT-SPG", u"SPG"};
 constexpr int lowestTier = 1;
 constexpr int highestTier = 11;
 
@@ -112,9 +111,10 @@ std::optional<VehicleRecord> readVehicle(RowReader& row)
     vehicle.tag = row.nonEmpty(0);
     vehicle.nation = row.nonEmpty(1);
     vehicle.tier = row.number(2, lowestTier, highestTier);
-    vehicle.vehicleClass = row.text(3);
-    if (std::find(vehicleClasses.begin(), vehicleClasses.end(), vehicle.vehicleClass) == vehicleClasses.end())
+    const std::optional<VehicleClass> vehicleClass = vehicleClassFromTag(row.text(3));
+    if (!vehicleClass || *vehicleClass == VehicleClass::Unknown)
         row.fail(3, u"a vehicle class"_s);
+    vehicle.vehicleClass = vehicleClass.value_or(VehicleClass::Unknown);
     vehicle.premium = row.number(4, 0, 1) == 1;
     vehicle.shortName = row.text(5);
     vehicle.name = row.text(6);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedata/gameversion.h"
+#include "gamedata/vehicleclass.h"
 
 #include <QList>
 #include <QString>
@@ -14,8 +15,8 @@ struct VehicleRecord
 {
     QString tag; // "nation:tag", as block 0's "vehicles" write it
     QString nation;
-    int tier = 0;         // the newest tier
-    QString vehicleClass; // "lightTank", "mediumTank", "heavyTank", "AT-SPG" or "SPG"
+    int tier = 0;                                      // the newest tier
+    VehicleClass vehicleClass = VehicleClass::Unknown; // one of the known classes
     bool premium = false;
     QString shortName;                              // may be empty
     QString name;                                   // may be empty

@@ -17,12 +17,14 @@ bool isUsable(const QVariantMap& parsedReplay)
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
 {
-    if (ReplayContent::isPartialBattle(replay))
-        return ReportDocument::buildPartialHtml(replay, RecordedBattle::metrics(replay), medium);
-    const QVariantMap metrics = metricsCalculator.calculateMetrics(replay);
-    const QVariantMap behaviour = behaviourAnalyzer.analyzeBehavior(replay, metrics);
-    const QStringList recommendations = recommender.generateRecommendations(replay, metrics, behaviour);
-    return ReportDocument::buildHtml(replay, metrics, behaviour, recommendations, medium);
+    if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay))
+        return ReportDocument::buildPartialHtml(replay, *recorded, medium);
+    const std::optional<BattleMetrics> metrics = metricsCalculator.calculateMetrics(replay);
+    if (!metrics)
+        return ReportDocument::buildHtml(replay, std::nullopt, std::nullopt, {}, medium);
+    const BehaviorAssessment behavior = behaviourAnalyzer.analyzeBehavior(replay, *metrics);
+    const QStringList recommendations = recommender.generateRecommendations(*metrics, behavior);
+    return ReportDocument::buildHtml(replay, metrics, behavior, recommendations, medium);
 }
 
 QString buildHtml(const QVariantMap& replay, ReportMedium medium)

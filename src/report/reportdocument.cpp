@@ -1,18 +1,20 @@
 #include "report/reportdocument.h"
 
-#include "analysis/behavior/behaviorkeys.h"
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/metrics/metrickeys.h"
+#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
 #include "replay/replaykeys.h"
 #include "report/battletimeline.h"
 #include "report/enemytable.h"
+#include "report/numbertext.h"
 #include "report/reportfragments.h"
 #include "report/reportlook.h"
 #include "report/scoreboard.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 #include <span>
 
@@ -28,10 +30,20 @@ enum class NumberForm
     Plain,   // 12345
 };
 
+// The figures a result card can show, from a battle with results or from a recording.
+struct CardFigures
+{
+    double damage = 0;
+    double kills = 0;
+    double assisted = 0;
+    double blocked = 0;
+    double received = 0;
+};
+
 struct StatCard
 {
     QString label;
-    const QString& metricsKey;
+    double CardFigures::*figure;
     NumberForm form;
     AccentColour colour;
 };
@@ -42,75 +54,73 @@ const AccentColour assistanceColour{QStringLiteral("#7be495"), QStringLiteral("#
 const AccentColour blockedColour{QStringLiteral("#a0aaff"), QStringLiteral("#3949ab")};
 
 const StatCard statCards[] = {
-    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, damageColour},
-    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, killsColour},
-    {QStringLiteral("Допомога команді"), MetricKeys::damageAssisted, NumberForm::Grouped, assistanceColour},
-    {QStringLiteral("Заблоковано шкоди"), MetricKeys::damageBlockedByArmor, NumberForm::Grouped, blockedColour},
+    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, NumberForm::Grouped, damageColour},
+    {QStringLiteral("Знищено"), &CardFigures::kills, NumberForm::Plain, killsColour},
+    {QStringLiteral("Допомога команді"), &CardFigures::assisted, NumberForm::Grouped, assistanceColour},
+    {QStringLiteral("Заблоковано шкоди"), &CardFigures::blocked, NumberForm::Grouped, blockedColour},
 };
 
 // A battle without results has only what the stream shows.
 const StatCard partialStatCards[] = {
-    {QStringLiteral("Нанесено шкоди"), MetricKeys::totalDamageDealt, NumberForm::Grouped, damageColour},
-    {QStringLiteral("Отримано шкоди"), MetricKeys::damageReceived, NumberForm::Grouped, OutcomeColours::defeat},
-    {QStringLiteral("Знищено"), MetricKeys::kills, NumberForm::Plain, killsColour},
+    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, NumberForm::Grouped, damageColour},
+    {QStringLiteral("Отримано шкоди"), &CardFigures::received, NumberForm::Grouped, OutcomeColours::defeat},
+    {QStringLiteral("Знищено"), &CardFigures::kills, NumberForm::Plain, killsColour},
 };
 
-// A map entry shown through a fragment: the sub-lists of the weakness block, the lines of the prediction.
-struct KeyedFragment
+// The sub-lists of the weakness block, each under its heading.
+struct WeaknessList
 {
-    const QString& key;
-    const QString& fragment;
+    QStringList WeaknessAnalysis::*items;
+    const QString& heading;
 };
 
-const KeyedFragment weaknessLists[] = {
-    {BehaviorKeys::primaryWeaknesses, primaryWeaknessesHeading},
-    {BehaviorKeys::secondaryWeaknesses, secondaryWeaknessesHeading},
-    {BehaviorKeys::improvementAreas, improvementAreasHeading},
+const WeaknessList weaknessLists[] = {
+    {&WeaknessAnalysis::primaryWeaknesses, primaryWeaknessesHeading},
+    {&WeaknessAnalysis::secondaryWeaknesses, secondaryWeaknessesHeading},
+    {&WeaknessAnalysis::improvementAreas, improvementAreasHeading},
 };
 
-const KeyedFragment predictionLines[] = {
-    {BehaviorKeys::winProbability, winProbabilityLine},
-    {BehaviorKeys::expectedDamage, expectedDamageLine},
-    {BehaviorKeys::riskLevel, riskLevelLine},
-    {BehaviorKeys::recommendedStrategy, strategyLine},
-};
-
-QVariant valueOf(const QVariantMap& map, const QString& key)
+// Halves go away from zero, as the figures' own rounding does: 1234.5 -> 1235.
+int wholeNumber(double value)
 {
-    return map.value(key);
+    return static_cast<int>(std::lround(value));
 }
 
-QString textOf(const QVariantMap& map, const QString& key)
-{
-    return valueOf(map, key).toString();
-}
-
-// Everything one report reads, with the two number forms of its figures.
+// Everything one report reads, with the two number forms of its figures. A battle whose recorder has no metrics
+// shows its figures at 0; one without a behaviour assessment shows none.
 struct Sources
 {
-    QString figure(const QString& key, NumberForm form) const
+    QString number(double value, NumberForm form) const
     {
-        const int value = valueOf(metrics, key).toInt();
-        return form == NumberForm::Grouped ? english.toString(value) : QString::number(value);
+        const int whole = wholeNumber(value);
+        return form == NumberForm::Grouped ? english.toString(whole) : QString::number(whole);
     }
-    QString grouped(const QString& key) const { return figure(key, NumberForm::Grouped); }
-    QString plain(const QString& key) const { return figure(key, NumberForm::Plain); }
+    QString grouped(double value) const { return number(value, NumberForm::Grouped); }
+    QString plain(double value) const { return number(value, NumberForm::Plain); }
 
-    QString grade() const { return textOf(behaviour, BehaviorKeys::performanceGrade); }
-    bool hasDataError() const
-    {
-        const std::optional<PerformanceGrade> known = gradeFromText(grade());
-        return known && isDataError(*known);
-    }
+    bool hasDataError() const { return behavior && isDataError(behavior->grade); }
 
     const QVariantMap& replay;
-    const QVariantMap& metrics;
-    const QVariantMap& behaviour;
+    const VehicleIdentity& vehicle;
+    int team;
+    CardFigures cards;
+    const BattleMetrics* metrics; // null without results for the recorder
+    const BehaviorAssessment* behavior;
     const QStringList& recommendations;
     ReportMedium medium;
     const ReportLook& look = reportLook(medium);
     const QLocale english{QLocale::English};
 };
+
+CardFigures cardsOf(const BattleMetrics& metrics)
+{
+    return {metrics.damage, metrics.kills, metrics.assisted, metrics.blocked, 0};
+}
+
+CardFigures cardsOf(const RecordedBattle::Figures& figures)
+{
+    return {double(figures.damageDealt), double(figures.kills), 0, 0, double(figures.damageReceived)};
+}
 
 QString replayText(const Sources& sources, const QString& key, const QString& fallback = QString())
 {
@@ -118,11 +128,9 @@ QString replayText(const Sources& sources, const QString& key, const QString& fa
 }
 
 // "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
-QString vehicleText(const QVariantMap& metrics)
+QString vehicleText(const VehicleIdentity& vehicle)
 {
-    const QString name = textOf(metrics, MetricKeys::cleanVehicleName);
-    const int tier = valueOf(metrics, MetricKeys::vehicleTier).toInt();
-    return tier > 0 ? vehicleWithTier.arg(name, tierNumeral(tier)) : name;
+    return vehicle.tier > 0 ? vehicleWithTier.arg(vehicle.name, tierNumeral(vehicle.tier)) : vehicle.name;
 }
 
 void appendGeneral(QString& html, const Sources& sources)
@@ -131,11 +139,11 @@ void appendGeneral(QString& html, const Sources& sources)
     html += playerLine.arg(replayText(sources, ReplayKeys::playerName));
     html += serverLine.arg(replayText(sources, ReplayKeys::serverName, notAvailable));
     html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
-    html += vehicleLine.arg(vehicleText(sources.metrics).toHtmlEscaped());
+    html += vehicleLine.arg(vehicleText(sources.vehicle).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.
-    const int winnerTeam = valueOf(valueOf(sources.replay, ReplayKeys::common).toMap(), ReplayKeys::winnerTeam).toInt();
-    const int team = valueOf(sources.metrics, MetricKeys::team).toInt();
+    const int winnerTeam = sources.replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
+    const int team = sources.team;
     if (winnerTeam != 0 && team != 0)
         html += resultLine.arg(winnerTeam == team ? victory.arg(OutcomeColours::victory.on(sources.medium))
                                                   : defeat.arg(OutcomeColours::defeat.on(sources.medium)));
@@ -146,14 +154,14 @@ void appendCards(QString& html, const Sources& sources, std::span<const StatCard
 {
     html += resultsHeading.arg(sources.look.resultsHeading) + sources.look.cardsOpen;
     for (const StatCard& card : cards)
-        appendStatCard(html, card.label, sources.figure(card.metricsKey, card.form), card.colour.on(sources.medium),
-                       sources.medium);
+        appendStatCard(html, card.label, sources.number(sources.cards.*card.figure, card.form),
+                       card.colour.on(sources.medium), sources.medium);
     html += sources.look.cardsClose;
 }
 
 QString clanText(const QVariantMap& entry)
 {
-    const QString clan = textOf(entry, ReplayKeys::clanAbbrev);
+    const QString clan = entry.value(ReplayKeys::clanAbbrev).toString();
     return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
 }
 
@@ -163,85 +171,83 @@ QString clanText(const QVariantMap& entry)
 // "players" (keyed by account id, with "name" and "clanAbbrev") name the clan there.
 QString clanOf(const Sources& sources)
 {
-    const QString playerName = textOf(sources.replay, ReplayKeys::playerName);
-    const QVariantMap vehicles = valueOf(sources.replay, ReplayKeys::vehicles).toMap();
+    const QString playerName = sources.replay.value(ReplayKeys::playerName).toString();
+    const QVariantMap vehicles = sources.replay.value(ReplayKeys::vehicles).toMap();
     for (const QVariant& vehicle : vehicles) {
         const QVariantMap entry = vehicle.toMap();
-        if (textOf(entry, ReplayKeys::name) == playerName)
+        if (entry.value(ReplayKeys::name).toString() == playerName)
             return clanText(entry);
     }
     // Looked up by account id: in battles with anonymised players "name" is the
     // shown alias and only "realName" matches the replay's player name.
-    const QVariantMap players = valueOf(sources.replay, ReplayKeys::players).toMap();
-    const QString accountId = QString::number(valueOf(sources.replay, ReplayKeys::playerID).toULongLong());
+    const QVariantMap players = sources.replay.value(ReplayKeys::players).toMap();
+    const QString accountId = QString::number(sources.replay.value(ReplayKeys::playerID).toULongLong());
     const auto player = players.constFind(accountId);
     return player == players.cend() ? noClan : clanText(player->toMap());
 }
 
 void appendClanAndTeam(QString& html, const Sources& sources)
 {
-    html += clanTeamLine.arg(clanOf(sources), sources.plain(MetricKeys::team));
+    html += clanTeamLine.arg(clanOf(sources), QString::number(sources.team));
 }
 
-QString achievementsText(const Sources& sources)
+QString achievementsText(const BattleMetrics& metrics)
 {
     QString text;
-    const int mastery = valueOf(sources.metrics, MetricKeys::markOfMastery).toInt();
-    if (mastery >= 1 && mastery <= 3)
-        text += masteryPart.arg(mastery);
-    if (valueOf(sources.metrics, MetricKeys::isFirstBlood).toBool())
+    if (metrics.markOfMastery >= 1 && metrics.markOfMastery <= 3)
+        text += masteryPart.arg(metrics.markOfMastery);
+    if (metrics.firstBlood)
         text += firstBloodPart;
-    const int marksOnGun = valueOf(sources.metrics, MetricKeys::marksOnGun).toInt();
-    if (marksOnGun > 0)
-        text += marksOnGunPart.arg(marksOnGun);
-    text += otherAchievementsPart.arg(sources.plain(MetricKeys::achievementsCount));
+    if (metrics.marksOnGun > 0)
+        text += marksOnGunPart.arg(metrics.marksOnGun);
+    text += otherAchievementsPart.arg(metrics.achievements);
     return text;
 }
 
-void appendCombat(QString& html, const Sources& sources)
+void appendCombat(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
     html += combatHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += shotsLine.arg(sources.plain(MetricKeys::shots), sources.plain(MetricKeys::hits),
-                          sources.plain(MetricKeys::piercings));
-    html += potentialDamageLine.arg(sources.grouped(MetricKeys::potentialDamageReceived));
-    html += spottedLine.arg(sources.plain(MetricKeys::spotted));
-    html += achievementsLine.arg(achievementsText(sources));
+    html += shotsLine.arg(sources.plain(metrics.shots), sources.plain(metrics.hits), sources.plain(metrics.piercings));
+    html += potentialDamageLine.arg(sources.grouped(metrics.potential));
+    html += spottedLine.arg(sources.plain(metrics.spotted));
+    html += achievementsLine.arg(achievementsText(metrics));
     html += listClose;
 }
 
-void appendEconomy(QString& html, const Sources& sources)
+void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
     html += economyHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += xpLine.arg(sources.grouped(MetricKeys::xp), sources.grouped(MetricKeys::originalXP));
-    html += creditsLine.arg(sources.grouped(MetricKeys::credits), sources.grouped(MetricKeys::originalCredits));
-    html += freeXpLine.arg(sources.grouped(MetricKeys::freeXP));
+    html += xpLine.arg(sources.grouped(metrics.xp), sources.grouped(metrics.originalXP));
+    html += creditsLine.arg(sources.grouped(metrics.credits), sources.grouped(metrics.originalCredits));
+    html += freeXpLine.arg(sources.grouped(metrics.freeXP));
     html += listClose;
 }
 
 void appendKeyMetrics(QString& html, const Sources& sources)
 {
     html += keyMetricsHeading.arg(sources.look.sectionHeading);
-    if (sources.metrics.isEmpty()) {
+    if (!sources.metrics) {
         html += noMetricsNotice.arg(sources.look.shortfallNotice);
         return;
     }
+    const BattleMetrics& metrics = *sources.metrics;
     html += listOpen;
-    html += accuracyLine.arg(textOf(sources.metrics, MetricKeys::accuracy));
-    html += penetrationLine.arg(textOf(sources.metrics, MetricKeys::penetrationRatio));
-    html += damagePerPenetrationLine.arg(sources.plain(MetricKeys::avgDmgPerPen));
-    html += contributionLine.arg(sources.plain(MetricKeys::combinedContribution));
+    html += accuracyLine.arg(BattleRatios::percentText(metrics.accuracy()));
+    html += penetrationLine.arg(BattleRatios::percentText(metrics.penetration()));
+    html += damagePerPenetrationLine.arg(sources.plain(metrics.damagePerPenetration()));
+    html += contributionLine.arg(metrics.combinedContribution());
     html += listClose;
 }
 
-void appendWeaknesses(QString& html, const QVariantMap& weaknesses, const ReportLook& look)
+void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
 {
     html += weaknessHeading.arg(look.subHeading) + listOpen;
-    html += overallRatingLine.arg(textOf(weaknesses, BehaviorKeys::overallRating));
-    for (const KeyedFragment& list : weaknessLists) {
-        const QStringList items = valueOf(weaknesses, list.key).toStringList();
+    html += overallRatingLine.arg(ReportText::percent(weaknesses.overallRating));
+    for (const WeaknessList& list : weaknessLists) {
+        const QStringList& items = weaknesses.*list.items;
         if (items.isEmpty())
             continue;
-        html += list.fragment + nestedListOpen;
+        html += list.heading + nestedListOpen;
         for (const QString& item : items)
             html += listItem.arg(item);
         html += listClose;
@@ -249,20 +255,22 @@ void appendWeaknesses(QString& html, const QVariantMap& weaknesses, const Report
     html += listClose;
 }
 
-void appendMapAnalysis(QString& html, const QVariantMap& mapAnalysis, const ReportLook& look)
+void appendMapAnalysis(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
 {
     html += mapHeading.arg(look.subHeading) + listOpen;
-    // The map name is the replay's own text, passed through by the behaviour analysis.
-    html += mapNameLine.arg(textOf(mapAnalysis, BehaviorKeys::mapName).toHtmlEscaped());
-    html += mapTypeLine.arg(textOf(mapAnalysis, BehaviorKeys::mapType));
+    // The map name is the replay's own text where the map list does not know the map.
+    html += mapNameLine.arg(behavior.mapName.toHtmlEscaped());
+    html += mapTypeLine.arg(behavior.mapType);
     html += listClose;
 }
 
-void appendPrediction(QString& html, const QVariantMap& prediction, const ReportLook& look)
+void appendPrediction(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
 {
     html += predictionHeading.arg(look.subHeading) + listOpen;
-    for (const KeyedFragment& line : predictionLines)
-        html += line.fragment.arg(textOf(prediction, line.key));
+    html += winProbabilityLine.arg(ReportText::percent(100 * behavior.winProbability));
+    html += expectedDamageLine.arg(ReportText::whole(behavior.expectedDamage));
+    html += riskLevelLine.arg(behavior.outlook.riskLevel);
+    html += strategyLine.arg(behavior.outlook.strategy);
     html += listClose;
 }
 
@@ -273,20 +281,16 @@ void appendBehaviour(QString& html, const Sources& sources)
         html += analysisFailedNotice.arg(sources.look.failureNotice);
         return;
     }
-    const QVariantMap& behaviour = sources.behaviour;
-    if (behaviour.isEmpty())
+    if (!sources.behavior)
         return;
-
+    const BehaviorAssessment& behavior = *sources.behavior;
     html += overallHeading.arg(sources.look.subHeading) + listOpen;
-    html += gradeLine.arg(sources.grade());
-    html += behaviourLine.arg(textOf(behaviour, BehaviorKeys::detailedBehavior));
+    html += gradeLine.arg(gradeText(behavior.grade));
+    html += behaviourLine.arg(behavior.description);
     html += listClose;
-    if (behaviour.contains(BehaviorKeys::weaknessAnalysis))
-        appendWeaknesses(html, valueOf(behaviour, BehaviorKeys::weaknessAnalysis).toMap(), sources.look);
-    if (behaviour.contains(BehaviorKeys::mapAnalysis))
-        appendMapAnalysis(html, valueOf(behaviour, BehaviorKeys::mapAnalysis).toMap(), sources.look);
-    if (behaviour.contains(BehaviorKeys::performancePrediction))
-        appendPrediction(html, valueOf(behaviour, BehaviorKeys::performancePrediction).toMap(), sources.look);
+    appendWeaknesses(html, behavior.weaknesses, sources.look);
+    appendMapAnalysis(html, behavior, sources.look);
+    appendPrediction(html, behavior, sources.look);
 }
 
 // A data error suppresses the list even when the recommender returned remarks.
@@ -326,18 +330,27 @@ void appendStatCard(QString& html, const QString& label, const QString& value, c
     html += look.cardValue.arg(colour, value);
 }
 
-QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
-                  const QStringList& recommendations, ReportMedium medium)
+QString buildHtml(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
+                  const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
+                  ReportMedium medium)
 {
-    const Sources sources{replay, metrics, behaviour, recommendations, medium};
+    const BattleMetrics shown = metrics.value_or(BattleMetrics());
+    const Sources sources{replay,
+                          shown.vehicle,
+                          shown.team,
+                          cardsOf(shown),
+                          metrics ? &*metrics : nullptr,
+                          behavior ? &*behavior : nullptr,
+                          recommendations,
+                          medium};
     QString html = documentOpen(sources.look);
     appendGeneral(html, sources);
     html += Scoreboard::html(sources.replay, medium);
     html += EnemyTable::html(sources.replay, medium);
     appendCards(html, sources, statCards);
     appendClanAndTeam(html, sources);
-    appendCombat(html, sources);
-    appendEconomy(html, sources);
+    appendCombat(html, sources, shown);
+    appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
     appendBehaviour(html, sources);
     appendRecommendations(html, sources);
@@ -346,11 +359,11 @@ QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const Q
     return html;
 }
 
-QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics, ReportMedium medium)
+QString buildPartialHtml(const QVariantMap& replay, const RecordedBattle::Metrics& recorded, ReportMedium medium)
 {
-    const QVariantMap noBehaviour;
     const QStringList noRecommendations;
-    const Sources sources{replay, metrics, noBehaviour, noRecommendations, medium};
+    const Sources sources{replay,  recorded.vehicle, recorded.figures.team, cardsOf(recorded.figures),
+                          nullptr, nullptr,          noRecommendations,     medium};
     QString html = documentOpen(sources.look) + partialBattleNotice.arg(sources.look.partialBattleBanner);
     appendGeneral(html, sources);
     appendCards(html, sources, partialStatCards);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "analysis/behavior/behaviorassessment.h"
+#include "analysis/metrics/battlemetrics.h"
+#include "analysis/metrics/recordedbattle.h"
 #include "report/reportmedium.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 // The replay report: one HTML string with inline styles, laid out from the
 // results of the three analysis stages. Pure; needs no window.
@@ -16,13 +21,16 @@ namespace ReportDocument {
 // file (names of player, server, map, clan and unknown vehicles) are
 // HTML-escaped; the recommendations are HTML already and go in as they are.
 // The medium picks the look (ReportLook); the content is the same on both.
-QString buildHtml(const QVariantMap& replay, const QVariantMap& metrics, const QVariantMap& behaviour,
-                  const QStringList& recommendations, ReportMedium medium = ReportMedium::Screen);
+// A battle whose recorder has no metrics shows its figures at 0 and says that the key metrics are missing; one
+// without an assessment leaves the behaviour section empty.
+QString buildHtml(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
+                  const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
+                  ReportMedium medium = ReportMedium::Screen);
 
 // The document for a battle whose recording ended before the results: a line saying so, the general information
-// from the first block, the cards of RecordedBattle::metrics (damage dealt and received, kills), clan and team, one
-// line on why the other sections are missing, and the battle timeline.
-QString buildPartialHtml(const QVariantMap& replay, const QVariantMap& metrics,
+// from the first block, the cards of the recording (damage dealt and received, kills), clan and team, one line on why
+// the other sections are missing, and the battle timeline.
+QString buildPartialHtml(const QVariantMap& replay, const RecordedBattle::Metrics& recorded,
                          ReportMedium medium = ReportMedium::Screen);
 
 // Appends one result card: on screen the label with a colon, then the value in the colour; on paper one cell of

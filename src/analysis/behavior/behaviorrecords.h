@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-// Score records of one battle. Most fields are percentages in 0..100; fields
-// without a formula stay 0. Field names are the keys of the behaviour report.
+// Score records of one battle, each field a score with a formula of its own. Most are percentages in 0..100; the
+// others say what they count. Field names are the keys varnholt-cli writes.
 
 struct BehaviorProfile
 {
@@ -16,11 +16,8 @@ struct BehaviorProfile
     double positioning = 0;
     double mapControl = 0;
     double initiative = 0;
-    double adaptability = 0;
     double riskTaking = 0;
-    double patience = 0;
     double decisionMaking = 0; // not capped
-    double resourceManagement = 0;
     double situationalAwareness = 0;
 };
 
@@ -39,38 +36,26 @@ struct CombatEfficiency
     double accuracy = 0;
     double penetrationRate = 0;
     double damagePerShot = 0; // hit points, unbounded
-    double survivalRate = 0;
+    double survivalRate = 0;  // fixed: the results do not tell it
     double killEfficiency = 0;
     double assistEfficiency = 0; // assisted damage per spotted vehicle, unbounded
     double targetSelection = 0;
     double timing = 0;
     double ammoEfficiency = 0; // hit points, unbounded
-    double criticalHitRate = 0;
-    double moduleDamage = 0;
-    double crewDamage = 0;
-    double fireRate = 0; // unbounded
-    double reloadEfficiency = 0;
+    double fireRate = 0;       // unbounded
 };
 
 struct TeamInteraction
 {
-    double coordination = 0;
-    double communication = 0;
-    double leadership = 0;
-    double adaptability = 0;
     double roleFlexibility = 0;
     double supportReadiness = 0;
     double initiative = 0;
-    double conflictResolution = 0;
     double resourceSharing = 0;
     double tacticalAwareness = 0; // not capped
 };
 
 struct TimeBasedAnalysis
 {
-    double earlyGame = 0;
-    double midGame = 0;
-    double lateGame = 0;
     double clutchFactor = 0;
 };
 

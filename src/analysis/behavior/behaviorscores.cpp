@@ -32,83 +32,83 @@ double ratioOrZero(double numerator, double denominator)
 
 namespace BehaviorScores {
 
-double aggressiveness(const BattleFigures& f)
+double aggressiveness(const BattleMetrics& f)
 {
     return atMostMax((0.7 * f.potential + 0.3 * f.damage) / 20);
 }
 
-double defensiveness(const BattleFigures& f)
+double defensiveness(const BattleMetrics& f)
 {
     const double armour = f.potential > 0 ? 30 + capped(0.4, 50 * f.blocked / f.potential) : 30;
     return atMostMax(armour + capped(0.3, 5 * f.spotted));
 }
 
-double supportiveness(const BattleFigures& f)
+double supportiveness(const BattleMetrics& f)
 {
     const double share = f.damage > 0 ? capped(0.4, 100 * f.assisted / f.damage) : 0;
     return atMostMax(share + capped(0.3, 8 * f.spotted) + capped(0.3, 10 * f.achievements));
 }
 
-double positioning(const BattleFigures& f)
+double positioning(const BattleMetrics& f)
 {
-    return capped(0.3, f.accuracy) + capped(0.3, f.penetration) + capped(0.4, f.damagePerPenetration / 10);
+    return capped(0.3, f.accuracy()) + capped(0.3, f.penetration()) + capped(0.4, f.damagePerPenetration() / 10);
 }
 
-double mapControl(const BattleFigures& f)
+double mapControl(const BattleMetrics& f)
 {
     return atMostMax(capped(0.4, 6 * f.spotted) + capped(0.3, 15 * f.kills) + capped(0.3, f.assisted / 50));
 }
 
-double initiative(const BattleFigures& f)
+double initiative(const BattleMetrics& f)
 {
     return atMostMax((0.7 * f.damage + 0.3 * f.potential) / 20);
 }
 
-double riskTaking(const BattleFigures& f)
+double riskTaking(const BattleMetrics& f)
 {
-    const double ratio = f.potentialOrOne > 1 ? f.damage / f.potentialOrOne : f.damage;
+    const double ratio = f.potential > 1 ? f.damage / f.potential : f.damage;
     return atMostMax((aggressiveness(f) + 20 * ratio) * 0.5);
 }
 
-double decisionMaking(const BattleFigures& f)
+double decisionMaking(const BattleMetrics& f)
 {
-    return (f.accuracy + f.penetration + killEfficiency(f)) / 3;
+    return (f.accuracy() + f.penetration() + killEfficiency(f)) / 3;
 }
 
-double situationalAwareness(const BattleFigures& f)
+double situationalAwareness(const BattleMetrics& f)
 {
     return atMostMax((f.assisted / 100 + 5 * f.spotted + positioning(f)) / 3);
 }
 
-double damageDealer(const BattleFigures& f)
+double damageDealer(const BattleMetrics& f)
 {
-    return atMostMax(capped(0.4, f.damage / 50) + capped(0.3, 20 * f.kills) + capped(0.2, f.accuracy) +
-                     capped(0.1, f.damagePerPenetration / 15));
+    return atMostMax(capped(0.4, f.damage / 50) + capped(0.3, 20 * f.kills) + capped(0.2, f.accuracy()) +
+                     capped(0.1, f.damagePerPenetration() / 15));
 }
 
-double scout(const BattleFigures& f)
+double scout(const BattleMetrics& f)
 {
     return 20 + capped(0.5, 8 * f.spotted) + capped(0.3, f.assisted / 100);
 }
 
-double support(const BattleFigures& f)
+double support(const BattleMetrics& f)
 {
     return atMostMax(capped(0.4, f.assisted / 80) + capped(0.3, 6 * f.spotted) + capped(0.3, 12 * f.achievements));
 }
 
-double tank(const BattleFigures& f)
+double tank(const BattleMetrics& f)
 {
     const double armourShare = f.potential > 0 ? capped(0.3, 50 * f.blocked / f.potential) : 0;
     return capped(0.5, f.blocked / 100) + capped(0.2, f.damage / 60) + armourShare;
 }
 
-double sniper(const BattleFigures& f)
+double sniper(const BattleMetrics& f)
 {
-    return capped(0.3, f.accuracy) + capped(0.3, f.penetration) + capped(0.2, f.damagePerPenetration / 20) +
+    return capped(0.3, f.accuracy()) + capped(0.3, f.penetration()) + capped(0.2, f.damagePerPenetration() / 20) +
            capped(0.2, f.damage / 50);
 }
 
-double brawler(const BattleFigures& f)
+double brawler(const BattleMetrics& f)
 {
     // A single hit (or none) must not shrink the shot count, so only more than
     // one hit divides: shots 10, hits 1 -> 10.
@@ -117,47 +117,47 @@ double brawler(const BattleFigures& f)
     return capped(0.4, f.damage / 40) + capped(0.3, 25 * f.kills) + shotShare;
 }
 
-double hitRate(const BattleFigures& f)
+double hitRate(const BattleMetrics& f)
 {
     return ratioOrZero(100 * f.hits, f.shots);
 }
 
-double penetrationRate(const BattleFigures& f)
+double penetrationRate(const BattleMetrics& f)
 {
     return ratioOrZero(100 * f.piercings, f.hits);
 }
 
-double damagePerShot(const BattleFigures& f)
+double damagePerShot(const BattleMetrics& f)
 {
     return ratioOrZero(f.damage, f.shots);
 }
 
-double killEfficiency(const BattleFigures& f)
+double killEfficiency(const BattleMetrics& f)
 {
     return ratioOrZero(100 * f.kills, f.spotted);
 }
 
-double assistEfficiency(const BattleFigures& f)
+double assistEfficiency(const BattleMetrics& f)
 {
     return ratioOrZero(f.assisted, f.spotted);
 }
 
-double targetSelection(const BattleFigures& f)
+double targetSelection(const BattleMetrics& f)
 {
-    return (f.penetration + f.accuracy) / 2;
+    return (f.penetration() + f.accuracy()) / 2;
 }
 
-double timing(const BattleFigures& f)
+double timing(const BattleMetrics& f)
 {
     return ratioOrZero(100 * f.kills, f.shots);
 }
 
-double fireRate(const BattleFigures& f)
+double fireRate(const BattleMetrics& f)
 {
     return f.shots / 5;
 }
 
-double roleFlexibility(const BattleFigures& f)
+double roleFlexibility(const BattleMetrics& f)
 {
     const double total = f.damage + f.assisted + 100 * f.spotted;
     if (total == 0)
@@ -167,34 +167,34 @@ double roleFlexibility(const BattleFigures& f)
     return r > 0 ? r : 0;
 }
 
-double supportReadiness(const BattleFigures& f)
+double supportReadiness(const BattleMetrics& f)
 {
     const double scaledDamage = f.damage / 100;
     const double divisor = scaledDamage > 1 ? scaledDamage : 1;
     return atMostMax((50 * f.spotted + f.assisted) / divisor);
 }
 
-double teamInitiative(const BattleFigures& f)
+double teamInitiative(const BattleMetrics& f)
 {
     return f.firstBlood ? 30 : 0;
 }
 
-double resourceSharing(const BattleFigures& f)
+double resourceSharing(const BattleMetrics& f)
 {
     return atMostMax((20 * f.spotted + f.assisted) / 10);
 }
 
-double tacticalAwareness(const BattleFigures& f)
+double tacticalAwareness(const BattleMetrics& f)
 {
-    return (5 * f.spotted + f.assisted / 50 + f.accuracy) / 3;
+    return (5 * f.spotted + f.assisted / 50 + f.accuracy()) / 3;
 }
 
-double clutchFactor(const BattleFigures& f)
+double clutchFactor(const BattleMetrics& f)
 {
     return atMostMax(f.damage / 100 + 10 * f.kills);
 }
 
-BehaviorProfile behaviorProfile(const BattleFigures& f)
+BehaviorProfile behaviorProfile(const BattleMetrics& f)
 {
     BehaviorProfile profile;
     profile.aggressiveness = aggressiveness(f);
@@ -209,12 +209,12 @@ BehaviorProfile behaviorProfile(const BattleFigures& f)
     return profile;
 }
 
-RoleEffectiveness roleEffectiveness(const BattleFigures& f)
+RoleEffectiveness roleEffectiveness(const BattleMetrics& f)
 {
     return {damageDealer(f), scout(f), support(f), tank(f), sniper(f), brawler(f)};
 }
 
-CombatEfficiency combatEfficiency(const BattleFigures& f)
+CombatEfficiency combatEfficiency(const BattleMetrics& f)
 {
     CombatEfficiency combat;
     combat.accuracy = hitRate(f);
@@ -230,7 +230,7 @@ CombatEfficiency combatEfficiency(const BattleFigures& f)
     return combat;
 }
 
-TeamInteraction teamInteraction(const BattleFigures& f)
+TeamInteraction teamInteraction(const BattleMetrics& f)
 {
     TeamInteraction team;
     team.roleFlexibility = roleFlexibility(f);
@@ -241,7 +241,7 @@ TeamInteraction teamInteraction(const BattleFigures& f)
     return team;
 }
 
-TimeBasedAnalysis timeBasedAnalysis(const BattleFigures& f)
+TimeBasedAnalysis timeBasedAnalysis(const BattleMetrics& f)
 {
     TimeBasedAnalysis phases;
     phases.clutchFactor = clutchFactor(f);

@@ -110,12 +110,12 @@ std::optional<PerformanceGrade> gradeFromText(QStringView text)
     return std::nullopt;
 }
 
-PerformanceGrade gradePerformance(double damage, double assisted, const QString& vehicleType, int tier)
+PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier)
 {
-    if (tier == 0 || vehicleType == "unknown"_L1)
+    if (tier == 0 || vehicleClass == VehicleClass::Unknown)
         return PerformanceGrade::DataError;
-    const bool light = vehicleType.contains("light"_L1, Qt::CaseInsensitive);
-    const bool heavy = vehicleType.contains("heavy"_L1, Qt::CaseInsensitive);
+    const bool light = vehicleClass == VehicleClass::Light;
+    const bool heavy = vehicleClass == VehicleClass::Heavy;
     const GradeRow* row = findRow(tier, light, heavy);
     if (!row)
         return PerformanceGrade::Terrible;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedata/vehicleclass.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -31,6 +33,6 @@ inline bool isDataError(PerformanceGrade grade)
 }
 
 // Grades one battle from the tier, the vehicle class and the damage dealt (assisted damage for light vehicles),
-// e.g. tier 8 "heavyTank" with 3200 damage -> VeryGood, tier 9 "LightTank" with 1800 assisted -> Poor,
-// tier 7 -> Terrible. A tier 0 or "unknown" vehicle gives DataError.
-PerformanceGrade gradePerformance(double damage, double assisted, const QString& vehicleType, int tier);
+// e.g. tier 8 Heavy with 3200 damage -> VeryGood, tier 9 Light with 1800 assisted -> Poor, tier 7 -> Terrible.
+// A tier 0 or Unknown vehicle gives DataError.
+PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier);

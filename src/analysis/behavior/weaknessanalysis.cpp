@@ -63,25 +63,24 @@ QStringList adviceFor(const QStringList& weaknesses)
     return advice;
 }
 
-double overallRating(const BehaviorProfile& profile, const RoleEffectiveness& roles, const CombatEfficiency& combat,
-                     const TeamInteraction& team)
+// A fifth of the weight belongs to team play, which the battle results do not measure: it adds nothing.
+double overallRating(const BehaviorProfile& profile, const RoleEffectiveness& roles, const CombatEfficiency& combat)
 {
     const double rating = 0.3 * (profile.aggressiveness + profile.defensiveness + profile.supportiveness) / 3 +
                           0.3 * (roles.damageDealer + roles.scout + roles.support) / 3 +
-                          0.2 * (combat.accuracy + combat.penetrationRate + combat.survivalRate) / 3 +
-                          0.2 * (team.coordination + team.communication + team.leadership) / 3;
+                          0.2 * (combat.accuracy + combat.penetrationRate + combat.survivalRate) / 3;
     return std::min(100.0, rating);
 }
 
 } // namespace
 
 WeaknessAnalysis assessWeaknesses(const BehaviorProfile& profile, const RoleEffectiveness& roles,
-                                  const CombatEfficiency& combat, const TeamInteraction& team)
+                                  const CombatEfficiency& combat)
 {
     WeaknessAnalysis analysis;
     analysis.primaryWeaknesses = weaknessesBelow(profile, primaryRules, primaryLimit);
     analysis.secondaryWeaknesses = weaknessesBelow(combat, secondaryRules, secondaryLimit);
     analysis.improvementAreas = adviceFor(analysis.primaryWeaknesses);
-    analysis.overallRating = overallRating(profile, roles, combat, team);
+    analysis.overallRating = overallRating(profile, roles, combat);
     return analysis;
 }

@@ -7,4 +7,4 @@
 // below 50 secondary ones; only weaknesses of aggression, defence and
 // support bring advice.
 WeaknessAnalysis assessWeaknesses(const BehaviorProfile& profile, const RoleEffectiveness& roles,
-                                  const CombatEfficiency& combat, const TeamInteraction& team);
+                                  const CombatEfficiency& combat);

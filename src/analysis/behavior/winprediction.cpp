@@ -42,15 +42,15 @@ constexpr OutlookBand confidentOutlook = {0, u"Низький", u"Агресив
 
 namespace WinPrediction {
 
-QList<double> featureVector(const BattleFigures& figures)
+QList<double> featureVector(const BattleMetrics& figures)
 {
     return {
         figures.damage,
         figures.assisted,
         figures.kills,
         figures.spotted,
-        figures.accuracy,
-        figures.penetration,
+        figures.accuracy(),
+        figures.penetration(),
         baselineFeature,
         BehaviorScores::aggressiveness(figures),
         BehaviorScores::defensiveness(figures),

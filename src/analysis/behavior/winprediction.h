@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/behavior/battlefigures.h"
+#include "analysis/metrics/battlemetrics.h"
 
 #include <QList>
 #include <QMap>
@@ -15,7 +15,7 @@ constexpr qsizetype featureCount = 10;
 
 // damage, assisted, kills, spotted, accuracy, penetration, the constant 300,
 // aggressiveness, defensiveness, supportiveness - in that order.
-QList<double> featureVector(const BattleFigures& figures);
+QList<double> featureVector(const BattleMetrics& figures);
 
 // Weighted sum of the features taken in index order, clamped to 0..1; 0.5 for
 // a vector shorter than featureCount. An all-zero battle gives exactly 0.6

@@ -1,8 +1,6 @@
 #include "analysis/metrics/recordedbattle.h"
 
-#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/replayidentity.h"
-#include "analysis/metrics/vehiclemetrics.h"
 #include "replay/replaycontent.h"
 #include "replay/replaykeys.h"
 #include "replay/shotevent.h"
@@ -75,18 +73,11 @@ Figures figures(const QVariantMap& replay)
     return result;
 }
 
-QVariantMap metrics(const QVariantMap& replay)
+std::optional<Metrics> metrics(const QVariantMap& replay)
 {
     if (!ReplayContent::isPartialBattle(replay))
-        return {};
-    const Figures recorded = figures(replay);
-    QVariantMap metrics;
-    insertVehicleMetrics(metrics, ReplayIdentity::recorderVehicle(replay));
-    metrics.insert(MetricKeys::totalDamageDealt, recorded.damageDealt);
-    metrics.insert(MetricKeys::damageReceived, recorded.damageReceived);
-    metrics.insert(MetricKeys::kills, recorded.kills);
-    metrics.insert(MetricKeys::team, recorded.team);
-    return metrics;
+        return std::nullopt;
+    return Metrics{ReplayIdentity::recorderVehicle(replay), figures(replay)};
 }
 
 } // namespace RecordedBattle

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "analysis/metrics/vehicleidentification.h"
+
 #include <QVariantMap>
+
+#include <optional>
 
 // The recording player's battle as the battle stream shows it, for recordings that ended before the battle results
 // came. The stream's health changes are all there is: damage the player did to a target out of the recorder's sight
@@ -22,9 +26,15 @@ struct Figures
 // without one, every figure is 0 and recorderFound is false.
 Figures figures(const QVariantMap& replay);
 
-// The metrics map of a battle without results: the vehicle keys that MetricsCalculator also gives,
-// "totalDamageDealt", "damageReceived", "kills" and "team". Empty when the replay is not such a battle
-// (ReplayContent::isPartialBattle).
-QVariantMap metrics(const QVariantMap& replay);
+// What the report and the command line show of a battle without results: the recorder's vehicle, told as
+// MetricsCalculator tells it, and the figures of the recording.
+struct Metrics
+{
+    VehicleIdentity vehicle;
+    Figures figures;
+};
+
+// Nothing when the replay is not such a battle (ReplayContent::isPartialBattle).
+std::optional<Metrics> metrics(const QVariantMap& replay);
 
 } // namespace RecordedBattle

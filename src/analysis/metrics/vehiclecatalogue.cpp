@@ -29,7 +29,7 @@ constexpr SpecialTag specialTags[] = {
 
 VehicleInfo unknownVehicle(const QString& clean)
 {
-    return {0, u"unknown"_s, clean};
+    return {0, VehicleClass::Unknown, clean};
 }
 
 bool overlapsIgnoringCase(const QString& name, const QString& key)

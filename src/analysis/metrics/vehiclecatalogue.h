@@ -1,15 +1,17 @@
 #pragma once
 
+#include "gamedata/vehicleclass.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 // One vehicle as the program knows it. A vehicle the catalogue does not know
-// has tier 0 and type "unknown".
+// has tier 0 and type Unknown.
 struct VehicleInfo
 {
     int tier = 0;
-    QString type; // "heavyTank", "mediumTank", "lightTank", "AT-SPG", "SPG" or "unknown"
+    VehicleClass type = VehicleClass::Unknown;
     QString name; // display name
 
     friend bool operator==(const VehicleInfo&, const VehicleInfo&) = default;
@@ -34,5 +36,5 @@ QString cleanVehicleTag(const QString& tag);
 // Finds the record for a vehicle tag: exact key first, then the first key in
 // map order that contains the cleaned name or is contained in it (case
 // ignored, accents not). "usa-A63_M46_Patton" -> "M46 Patton". A miss, and an
-// empty cleaned name, give { 0, "unknown", cleaned name }.
+// empty cleaned name, give { 0, Unknown, cleaned name }.
 VehicleInfo lookupVehicle(const QString& tag);

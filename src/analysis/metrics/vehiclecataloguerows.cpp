@@ -4,11 +4,11 @@ using namespace Qt::StringLiterals;
 
 std::span<const VehicleCatalogueRow> vehicleCatalogueRows()
 {
-    static const QString heavy = u"heavyTank"_s;
-    static const QString medium = u"mediumTank"_s;
-    static const QString light = u"lightTank"_s;
-    static const QString antiTank = u"AT-SPG"_s;
-    static const QString artillery = u"SPG"_s;
+    constexpr VehicleClass heavy = VehicleClass::Heavy;
+    constexpr VehicleClass medium = VehicleClass::Medium;
+    constexpr VehicleClass light = VehicleClass::Light;
+    constexpr VehicleClass antiTank = VehicleClass::TankDestroyer;
+    constexpr VehicleClass artillery = VehicleClass::Artillery;
 
     // Keys are the game's spelling, accents and Cyrillic letters included.
     static const VehicleCatalogueRow rows[] = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gamedata/vehicleclass.h"
+
 #include <QString>
 
 #include <span>
@@ -10,7 +12,7 @@ struct VehicleCatalogueRow
 {
     QString key;
     int tier = 0;
-    QString type;
+    VehicleClass type = VehicleClass::Unknown;
     QString name = {};
 };
 

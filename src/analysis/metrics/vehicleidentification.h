@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedata/gameversion.h"
+#include "gamedata/vehicleclass.h"
 
 #include <QString>
 
@@ -25,8 +26,8 @@ struct VehicleIdentity
     QString tag;  // "nation:tag" of the list row; the tag as given when the catalogue answered
     QString name; // the game's short name
     QString fullName;
-    int tier = 0;         // in force at the battle's version; 0 for a vehicle nobody knows
-    QString vehicleClass; // "heavyTank", "mediumTank", "lightTank", "AT-SPG", "SPG" or "unknown"
+    int tier = 0; // in force at the battle's version; 0 for a vehicle nobody knows
+    VehicleClass vehicleClass = VehicleClass::Unknown;
     bool premium = false;
     VehicleMatch match = VehicleMatch::CatalogueRules;
 };

@@ -11,9 +11,9 @@ bool gradeIsOneOf(const RecommendationInputs& in, PerformanceGrade first, Perfor
     return in.grade == first || in.grade == second;
 }
 
-bool isClass(const RecommendationInputs& in, QLatin1StringView fragment)
+bool isClass(const RecommendationInputs& in, VehicleClass vehicleClass)
 {
-    return in.vehicleType.contains(fragment, Qt::CaseInsensitive);
+    return in.vehicleClass == vehicleClass;
 }
 
 bool averageGrade(const RecommendationInputs& in)
@@ -54,7 +54,7 @@ constexpr std::array rules = {
     RecommendationRule{
         u"A1",
         [](const RecommendationInputs& in) {
-            return isClass(in, "heavy"_L1) && in.blocked < in.damage && in.blocked < 1000 && averageGrade(in);
+            return isClass(in, VehicleClass::Heavy) && in.blocked < in.damage && in.blocked < 1000 && averageGrade(in);
         },
         u"<b>Аналіз виживання (Важкий танк):</b> Броня — ваш головний інструмент, але в цьому бою вона майже не "
         u"використовувалась. Намагайтеся бути на першій лінії, правильно позиціонувати корпус і приймати удари "
@@ -78,7 +78,7 @@ constexpr std::array rules = {
     RecommendationRule{
         u"T1",
         [](const RecommendationInputs& in) {
-            return isClass(in, "light"_L1) && in.assisted < 1000 &&
+            return isClass(in, VehicleClass::Light) && in.assisted < 1000 &&
                    gradeIsOneOf(in, PerformanceGrade::Poor, PerformanceGrade::Terrible);
         },
         u"<b>Аналіз командної гри (Легкий танк):</b> Ваша основна задача — розвідка. Низькі показники допомоги "
@@ -88,7 +88,7 @@ constexpr std::array rules = {
     RecommendationRule{
         u"T2",
         [](const RecommendationInputs& in) {
-            return isClass(in, "medium"_L1) && in.assisted < 500 && averageGrade(in);
+            return isClass(in, VehicleClass::Medium) && in.assisted < 500 && averageGrade(in);
         },
         u"<b>Аналіз командної гри (Середній танк):</b> Не забувайте, що СТ — це універсальні бійці. Окрім "
         u"нанесення шкоди, важливо допомагати з розвідкою та підтримкою союзників на різних флангах.",

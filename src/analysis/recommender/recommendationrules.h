@@ -11,15 +11,15 @@
 // What the coaching rules look at in one battle.
 struct RecommendationInputs
 {
-    std::optional<PerformanceGrade> grade; // nothing when the behaviour map names no known grade
-    double accuracy = 0;                   // percent
-    double penetration = 0;                // percent
+    std::optional<PerformanceGrade> grade;
+    double accuracy = 0;    // percent
+    double penetration = 0; // percent
     double damage = 0;
     double blocked = 0;
     double assisted = 0;
     int spotted = 0;
     int kills = 0;
-    QString vehicleType;
+    VehicleClass vehicleClass = VehicleClass::Unknown;
 };
 
 using RuleCondition = bool (*)(const RecommendationInputs&);

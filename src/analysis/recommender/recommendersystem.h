@@ -1,8 +1,10 @@
 #pragma once
 
+#include "analysis/behavior/behaviorassessment.h"
+#include "analysis/metrics/battlemetrics.h"
+
 #include <QObject>
 #include <QStringList>
-#include <QVariantMap>
 
 // Turns one battle's figures and performance grade into coaching remarks
 // (HTML fragments with a bold lead). Stateless.
@@ -16,7 +18,6 @@ public:
 
     // Every rule that holds adds its remark, in rule order; when none holds,
     // one general remark chosen by the grade. A data-error grade gives only
-    // the data-error remark. The replay map is accepted but not read.
-    QStringList generateRecommendations(const QVariantMap& replay, const QVariantMap& metrics,
-                                        const QVariantMap& behaviour) const;
+    // the data-error remark.
+    QStringList generateRecommendations(const BattleMetrics& metrics, const BehaviorAssessment& behavior) const;
 };

@@ -1,7 +1,6 @@
 #include "analysis/summary/battlesummary.h"
 
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
 #include "analysis/metrics/replayidentity.h"
@@ -17,9 +16,9 @@ const QString recordedAtFormat = u"dd.MM.yyyy HH:mm:ss"_s;
 const QString arenaUniqueIdKey = u"arenaUniqueID"_s;
 constexpr int survivedDeathReason = -1;
 
-int figure(const QVariantMap& metrics, const QString& key)
+int figure(double value)
 {
-    return qRound(metrics.value(key).toDouble());
+    return qRound(value);
 }
 
 BattleResult resultOf(const QVariantMap& replay, int team)
@@ -30,34 +29,47 @@ BattleResult resultOf(const QVariantMap& replay, int team)
     return winnerTeam == team ? BattleResult::Win : BattleResult::Loss;
 }
 
-void fillVehicle(BattleSummary& summary, const QVariantMap& metrics)
+// A replay whose recorder cannot be found leaves the vehicle empty.
+void fillVehicle(BattleSummary& summary, const std::optional<VehicleIdentity>& vehicle)
 {
-    summary.vehicleTag = metrics.value(MetricKeys::vehicleTag).toString();
-    summary.vehicleName = metrics.value(MetricKeys::cleanVehicleName).toString();
-    summary.tier = metrics.value(MetricKeys::vehicleTier).toInt();
-    summary.vehicleClass = metrics.value(MetricKeys::vehicleType).toString();
-    summary.team = metrics.value(MetricKeys::team).toInt();
-    summary.damage = figure(metrics, MetricKeys::totalDamageDealt);
-    summary.kills = figure(metrics, MetricKeys::kills);
+    if (!vehicle)
+        return;
+    summary.vehicleTag = vehicle->tag;
+    summary.vehicleName = vehicle->name;
+    summary.tier = vehicle->tier;
+    summary.vehicleClass = vehicleClassTag(vehicle->vehicleClass);
 }
 
-void fillResults(BattleSummary& summary, const QVariantMap& replay, const QVariantMap& metrics)
+void fillResults(BattleSummary& summary, const QVariantMap& replay, const std::optional<BattleMetrics>& found)
 {
-    fillVehicle(summary, metrics);
+    fillVehicle(summary, found ? std::optional(found->vehicle) : std::nullopt);
+    const BattleMetrics metrics = found.value_or(BattleMetrics());
+    summary.team = metrics.team;
+    summary.damage = figure(metrics.damage);
+    summary.kills = figure(metrics.kills);
     summary.arenaUniqueId = replay.value(arenaUniqueIdKey).toULongLong();
     summary.result = resultOf(replay, summary.team);
-    summary.assisted = figure(metrics, MetricKeys::damageAssisted);
-    summary.blocked = figure(metrics, MetricKeys::damageBlockedByArmor);
-    summary.spotted = figure(metrics, MetricKeys::spotted);
-    summary.shots = figure(metrics, MetricKeys::shots);
-    summary.hits = figure(metrics, MetricKeys::hits);
-    summary.penetrations = figure(metrics, MetricKeys::piercings);
-    summary.xp = figure(metrics, MetricKeys::xp);
-    summary.credits = figure(metrics, MetricKeys::credits);
-    summary.survived = metrics.value(MetricKeys::deathReason, survivedDeathReason).toInt() == survivedDeathReason;
-    summary.grade = gradeText(gradePerformance(metrics.value(MetricKeys::totalDamageDealt).toDouble(),
-                                               metrics.value(MetricKeys::damageAssisted).toDouble(),
-                                               summary.vehicleClass, summary.tier));
+    summary.assisted = figure(metrics.assisted);
+    summary.blocked = figure(metrics.blocked);
+    summary.spotted = figure(metrics.spotted);
+    summary.shots = figure(metrics.shots);
+    summary.hits = figure(metrics.hits);
+    summary.penetrations = figure(metrics.piercings);
+    summary.xp = figure(metrics.xp);
+    summary.credits = figure(metrics.credits);
+    summary.survived = metrics.deathReason == survivedDeathReason;
+    summary.grade = gradeText(
+        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier));
+}
+
+void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::Metrics>& recorded)
+{
+    if (!recorded)
+        return;
+    fillVehicle(summary, recorded->vehicle);
+    summary.team = recorded->figures.team;
+    summary.damage = recorded->figures.damageDealt;
+    summary.kills = recorded->figures.kills;
 }
 
 // Block 0 names it in every version; the results' "common" repeats it, for a replay whose block 0 lacks it.
@@ -87,7 +99,7 @@ BattleSummary summarizeBattle(const QVariantMap& replay)
         fillResults(summary, replay, MetricsCalculator().calculateMetrics(replay));
         return summary;
     }
-    fillVehicle(summary, RecordedBattle::metrics(replay));
+    fillRecording(summary, RecordedBattle::metrics(replay));
     summary.result = BattleResult::Partial;
     summary.survived = !RecordedBattle::figures(replay).destroyed;
     return summary;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "analysis/behavior/behaviorrecords.h"
+#include "analysis/behavior/performancegrade.h"
+#include "analysis/behavior/winprediction.h"
+
+#include <QString>
+
+// How the recording player fought one battle with results: the grade, the scores, his weak points and how likely
+// such a battle is won.
+struct BehaviorAssessment
+{
+    PerformanceGrade grade = PerformanceGrade::DataError;
+    QString description; // the play style and strengths, a line each (describeProfile)
+    BehaviorProfile profile;
+    RoleEffectiveness roles;
+    CombatEfficiency combat;
+    TeamInteraction team;
+    TimeBasedAnalysis phases;
+    WeaknessAnalysis weaknesses;
+    PredictionModel model;
+    double winProbability = 0; // 0..1
+    WinPrediction::Outlook outlook;
+    double expectedDamage = 0;
+    QString mapName; // as the report names it: Ukrainian where the map list can
+    QString mapType; // "urban", "open", "hills" or "mixed", from words of the English name
+};
