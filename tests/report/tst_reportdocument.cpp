@@ -37,68 +37,52 @@ QVariantMap sampleReplay()
     };
 }
 
-// Numbers as doubles, as they come back from the store.
-QVariantMap sampleMetrics()
+BattleMetrics sampleMetrics()
 {
-    return {
-        {QStringLiteral("cleanVehicleName"), QStringLiteral("IS-7")},
-        {QStringLiteral("vehicleTier"), 10.0},
-        {QStringLiteral("team"), 1},
-        {QStringLiteral("totalDamageDealt"), 12345.0},
-        {QStringLiteral("kills"), 3.0},
-        {QStringLiteral("damageAssisted"), 1500.0},
-        {QStringLiteral("damageBlockedByArmor"), 987.0},
-        {QStringLiteral("shots"), 12.0},
-        {QStringLiteral("hits"), 9.0},
-        {QStringLiteral("piercings"), 7.0},
-        {QStringLiteral("potentialDamageReceived"), 15000.0},
-        {QStringLiteral("spotted"), 12.0},
-        {QStringLiteral("markOfMastery"), 4},
-        {QStringLiteral("isFirstBlood"), false},
-        {QStringLiteral("marksOnGun"), 0},
-        {QStringLiteral("achievementsCount"), 0},
-        {QStringLiteral("xp"), 1234.0},
-        {QStringLiteral("originalXP"), 1000.0},
-        {QStringLiteral("credits"), 45678.0},
-        {QStringLiteral("originalCredits"), 40000.0},
-        {QStringLiteral("freeXP"), 61.0},
-        {QStringLiteral("accuracy"), QStringLiteral("75.00%")},
-        {QStringLiteral("penetrationRatio"), QStringLiteral("77.78%")},
-        {QStringLiteral("avgDmgPerPen"), 1764},
-        {QStringLiteral("combinedContribution"), 14832},
-    };
+    BattleMetrics metrics;
+    metrics.vehicle.name = QStringLiteral("IS-7");
+    metrics.vehicle.tier = 10;
+    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    metrics.team = 1;
+    metrics.damage = 12345;
+    metrics.kills = 3;
+    metrics.assisted = 1500;
+    metrics.blocked = 987;
+    metrics.shots = 12;
+    metrics.hits = 9;
+    metrics.piercings = 7;
+    metrics.potential = 15000;
+    metrics.spotted = 12;
+    metrics.markOfMastery = 4;
+    metrics.xp = 1234;
+    metrics.originalXP = 1000;
+    metrics.credits = 45678;
+    metrics.originalCredits = 40000;
+    metrics.freeXP = 61;
+    return metrics;
 }
 
-QVariantMap sampleBehaviour(const QString& grade = QStringLiteral("Хороший"))
+BehaviorAssessment sampleBehaviour(PerformanceGrade grade = PerformanceGrade::Good)
 {
-    return {
-        {QStringLiteral("performanceGrade"), grade},
-        {QStringLiteral("detailedBehavior"), QStringLiteral("Збалансований стиль гри\n")},
-        {QStringLiteral("weaknessAnalysis"),
-         QVariantMap{
-             {QStringLiteral("overallRating"), QStringLiteral("41.3%")},
-             {QStringLiteral("primaryWeaknesses"), QStringList{QStringLiteral("Слабка оборона")}},
-             {QStringLiteral("secondaryWeaknesses"), QStringList()},
-             {QStringLiteral("improvementAreas"),
-              QStringList{QStringLiteral("Вивчайте тактики використання покриття")}},
-         }},
-        {QStringLiteral("mapAnalysis"), QVariantMap{{QStringLiteral("mapName"), QStringLiteral("Хіммельсдорф")},
-                                                    {QStringLiteral("mapType"), "mixed"}}},
-        {QStringLiteral("performancePrediction"),
-         QVariantMap{
-             {QStringLiteral("winProbability"), QStringLiteral("100.0%")},
-             {QStringLiteral("expectedDamage"), QStringLiteral("13580")},
-             {QStringLiteral("riskLevel"), QStringLiteral("Низький")},
-             {QStringLiteral("recommendedStrategy"), QStringLiteral("Агресивна тактика, лідерство в команді")},
-         }},
-    };
+    BehaviorAssessment behaviour;
+    behaviour.grade = grade;
+    behaviour.description = QStringLiteral("Збалансований стиль гри\n");
+    behaviour.weaknesses.overallRating = 41.3;
+    behaviour.weaknesses.primaryWeaknesses = QStringList{QStringLiteral("Слабка оборона")};
+    behaviour.weaknesses.improvementAreas = QStringList{QStringLiteral("Вивчайте тактики використання покриття")};
+    behaviour.mapName = QStringLiteral("Хіммельсдорф");
+    behaviour.mapType = QStringLiteral("mixed");
+    behaviour.winProbability = 1;
+    behaviour.expectedDamage = 13579.5;
+    behaviour.outlook = {QStringLiteral("Низький"), QStringLiteral("Агресивна тактика, лідерство в команді")};
+    return behaviour;
 }
 
 const QStringList sampleRecommendations{
     QStringLiteral("<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!")};
 
-QString buildWith(const QVariantMap& replay, const QVariantMap& metrics,
-                  const QVariantMap& behaviour = sampleBehaviour(),
+QString buildWith(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
+                  const std::optional<BehaviorAssessment>& behaviour = sampleBehaviour(),
                   const QStringList& recommendations = sampleRecommendations)
 {
     return ReportDocument::buildHtml(replay, metrics, behaviour, recommendations);
@@ -157,7 +141,6 @@ private slots:
     void emptyMetrics();
     void behaviourAnalysis();
     void weaknessBlockWithEmptyLists();
-    void behaviourWithoutOptionalSections();
     void dataErrorSuppressesAnalysisAndRecommendations();
     void recommendations_data();
     void recommendations();
@@ -248,8 +231,8 @@ void TestReportDocument::battleResult()
     if (winnerTeam.isValid())
         common.insert(QStringLiteral("winnerTeam"), winnerTeam);
     replay.insert(QStringLiteral("common"), common);
-    QVariantMap metrics = sampleMetrics();
-    metrics.insert(QStringLiteral("team"), team);
+    BattleMetrics metrics = sampleMetrics();
+    metrics.team = team;
 
     const QString general =
         between(buildWith(replay, metrics), QStringLiteral("<li><b>Техніка:</b>"), QStringLiteral("</ul>"));
@@ -383,17 +366,17 @@ void TestReportDocument::achievementsText()
     QFETCH(int, achievements);
     QFETCH(QString, text);
 
-    QVariantMap metrics = sampleMetrics();
-    metrics.insert(QStringLiteral("markOfMastery"), markOfMastery);
-    metrics.insert(QStringLiteral("isFirstBlood"), firstBlood);
-    metrics.insert(QStringLiteral("marksOnGun"), marksOnGun);
-    metrics.insert(QStringLiteral("achievementsCount"), achievements);
+    BattleMetrics metrics = sampleMetrics();
+    metrics.markOfMastery = markOfMastery;
+    metrics.firstBlood = firstBlood;
+    metrics.marksOnGun = marksOnGun;
+    metrics.achievements = achievements;
     QVERIFY(buildWith(sampleReplay(), metrics).contains(QStringLiteral("<li><b>Досягнення:</b> %1</li>").arg(text)));
 }
 
 void TestReportDocument::emptyMetrics()
 {
-    const QString html = buildWith(sampleReplay(), QVariantMap(), QVariantMap(), sampleRecommendations);
+    const QString html = buildWith(sampleReplay(), std::nullopt, std::nullopt, sampleRecommendations);
 
     QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> </li></ul>")));
     QVERIFY(!html.contains(QStringLiteral("Результат бою")));
@@ -438,33 +421,18 @@ void TestReportDocument::behaviourAnalysis()
 
 void TestReportDocument::weaknessBlockWithEmptyLists()
 {
-    QVariantMap behaviour = sampleBehaviour();
-    behaviour.insert(QStringLiteral("weaknessAnalysis"),
-                     QVariantMap{{QStringLiteral("overallRating"), QStringLiteral("11.7%")},
-                                 {QStringLiteral("primaryWeaknesses"), QStringList()},
-                                 {QStringLiteral("secondaryWeaknesses"), QStringList()},
-                                 {QStringLiteral("improvementAreas"), QStringList()}});
+    BehaviorAssessment behaviour = sampleBehaviour();
+    behaviour.weaknesses = {};
+    behaviour.weaknesses.overallRating = 11.66;
     const QString weaknessBlock = between(behaviourSection(buildWith(sampleReplay(), sampleMetrics(), behaviour)),
                                           QStringLiteral("Аналіз слабких місць</h3>"), QStringLiteral("<h3"));
     QCOMPARE(weaknessBlock, QStringLiteral("Аналіз слабких місць</h3>") + listOpen +
                                 QStringLiteral("<li><b>Загальна оцінка:</b> 11.7%</li></ul><h3"));
 }
 
-void TestReportDocument::behaviourWithoutOptionalSections()
-{
-    const QVariantMap behaviour{{QStringLiteral("performanceGrade"), QStringLiteral("Поганий")},
-                                {QStringLiteral("detailedBehavior"), QStringLiteral("Обережний стиль гри")}};
-    QCOMPARE(behaviourSection(buildWith(sampleReplay(), sampleMetrics(), behaviour)),
-             QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Загальна оцінка</h3>") +
-                 listOpen +
-                 QStringLiteral("<li><b>Оцінка ефективності:</b> Поганий</li>"
-                                "<li><b>Детальний опис поведінки:</b> Обережний стиль гри</li></ul>"));
-}
-
 void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()
 {
-    const QString html = buildWith(sampleReplay(), sampleMetrics(),
-                                   sampleBehaviour(QStringLiteral("Неможливо визначити (помилка даних)")),
+    const QString html = buildWith(sampleReplay(), sampleMetrics(), sampleBehaviour(PerformanceGrade::DataError),
                                    {QStringLiteral("Рекомендації не можуть бути сформовані через помилку в даних "
                                                    "реплею.")});
     QCOMPARE(behaviourSection(html), dataErrorNotice);
@@ -510,11 +478,10 @@ void TestReportDocument::replayTextsAreEscaped()
     replay.insert(QStringLiteral("mapName"), QStringLiteral("999_unknown"));
     replay.insert(QStringLiteral("mapDisplayName"), hostileMap);
     replay.insert(QStringLiteral("vehicles"), QVariantMap{{"1", vehicle(hostilePlayer, hostileClan)}});
-    QVariantMap metrics = sampleMetrics();
-    metrics.insert(QStringLiteral("cleanVehicleName"), hostileVehicle);
-    QVariantMap behaviour = sampleBehaviour();
-    behaviour.insert(QStringLiteral("mapAnalysis"),
-                     QVariantMap{{QStringLiteral("mapName"), hostileMap}, {QStringLiteral("mapType"), "mixed"}});
+    BattleMetrics metrics = sampleMetrics();
+    metrics.vehicle.name = hostileVehicle;
+    BehaviorAssessment behaviour = sampleBehaviour();
+    behaviour.mapName = hostileMap;
 
     const QString html = buildWith(replay, metrics, behaviour);
     QVERIFY(!html.contains(QStringLiteral("<img")));
@@ -547,13 +514,14 @@ void TestReportDocument::partialBattleDocument()
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("common"));
     replay.insert(QStringLiteral("playerName"), QStringLiteral("<b>Recorder</b>"));
-    const QVariantMap metrics{{QStringLiteral("cleanVehicleName"), QStringLiteral("IS-7")},
-                              {QStringLiteral("vehicleTier"), 10},
-                              {QStringLiteral("totalDamageDealt"), 4208},
-                              {QStringLiteral("damageReceived"), 3010},
-                              {QStringLiteral("kills"), 2},
-                              {QStringLiteral("team"), 1}};
-    const QString html = ReportDocument::buildPartialHtml(replay, metrics);
+    RecordedBattle::Metrics recorded;
+    recorded.vehicle.name = QStringLiteral("IS-7");
+    recorded.vehicle.tier = 10;
+    recorded.figures.damageDealt = 4208;
+    recorded.figures.damageReceived = 3010;
+    recorded.figures.kills = 2;
+    recorded.figures.team = 1;
+    const QString html = ReportDocument::buildPartialHtml(replay, recorded);
 
     const qsizetype notice = html.indexOf(QStringLiteral("Бій без результатів: запис завершився до кінця бою"));
     QVERIFY(notice > 0);

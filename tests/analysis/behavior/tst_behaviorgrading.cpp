@@ -1,8 +1,10 @@
-#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/behavior/behaviordescription.h"
+#include "analysis/behavior/performancegrade.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(BehaviorProfile)
+Q_DECLARE_METATYPE(VehicleClass)
 
 using namespace Qt::StringLiterals;
 
@@ -32,57 +34,52 @@ private slots:
     void behaviourDescription();
     void mapType_data();
     void mapType();
-
-private:
-    const BehaviorAnalyzer m_analyzer;
 };
 
 void TestBehaviorGrading::performanceGrade_data()
 {
-    QTest::addColumn<QString>("type");
+    QTest::addColumn<VehicleClass>("type");
     QTest::addColumn<int>("tier");
     QTest::addColumn<double>("damage");
     QTest::addColumn<double>("assisted");
     QTest::addColumn<QString>("grade");
 
-    QTest::newRow("t8 heavy 3500") << u"heavyTank"_s << 8 << 3500.0 << 0.0 << u"Еталонний"_s;
-    QTest::newRow("t8 heavy 3200") << u"heavyTank"_s << 8 << 3200.0 << 0.0 << u"Дуже хороший"_s;
-    QTest::newRow("t8 heavy 1000") << u"heavyTank"_s << 8 << 1000.0 << 0.0 << u"Нижче середнього"_s;
-    QTest::newRow("t8 heavy 999.99 skips Поганий") << u"heavyTank"_s << 8 << 999.99 << 0.0 << u"Жахливий"_s;
-    QTest::newRow("t8 medium 3200") << u"mediumTank"_s << 8 << 3200.0 << 0.0 << u"Еталонний"_s;
-    QTest::newRow("t8 medium 3000") << u"mediumTank"_s << 8 << 3000.0 << 0.0 << u"Еталонний"_s;
-    QTest::newRow("t8 medium 2999 skips Дуже хороший") << u"mediumTank"_s << 8 << 2999.0 << 0.0 << u"Хороший"_s;
-    QTest::newRow("t8 light 2000 assisted") << u"lightTank"_s << 8 << 9000.0 << 2000.0 << u"Нижче середнього"_s;
-    QTest::newRow("t8 light 1999 assisted") << u"lightTank"_s << 8 << 9000.0 << 1999.0 << u"Жахливий"_s;
-    QTest::newRow("t9 heavy uses the not-light row") << u"heavyTank"_s << 9 << 4000.0 << 0.0 << u"Еталонний"_s;
-    QTest::newRow("t9 medium 1000") << u"mediumTank"_s << 9 << 1000.0 << 0.0 << u"Поганий"_s;
-    QTest::newRow("t9 light graded by assistance") << u"lightTank"_s << 9 << 4000.0 << 1800.0 << u"Поганий"_s;
-    QTest::newRow("t9 light 1500 assisted") << u"lightTank"_s << 9 << 0.0 << 1500.0 << u"Поганий"_s;
-    QTest::newRow("t9 light 1499 assisted") << u"lightTank"_s << 9 << 4000.0 << 1499.0 << u"Жахливий"_s;
-    QTest::newRow("t10 AT-SPG 2000") << u"AT-SPG"_s << 10 << 2000.0 << 0.0 << u"Нижче середнього"_s;
-    QTest::newRow("t10 AT-SPG 1999.9") << u"AT-SPG"_s << 10 << 1999.9 << 0.0 << u"Поганий"_s;
-    QTest::newRow("t10 SPG 1499") << u"SPG"_s << 10 << 1499.0 << 0.0 << u"Жахливий"_s;
-    QTest::newRow("t10 light 2000 assisted") << u"lightTank"_s << 10 << 0.0 << 2000.0 << u"Поганий"_s;
-    QTest::newRow("t11 heavy 6000") << u"heavyTank"_s << 11 << 6000.0 << 0.0 << u"Еталонний"_s;
-    QTest::newRow("t11 heavy 5999") << u"heavyTank"_s << 11 << 5999.0 << 0.0 << u"Дуже хороший"_s;
-    QTest::newRow("t11 light 7000 assisted") << u"lightTank"_s << 11 << 0.0 << 7000.0 << u"Еталонний"_s;
-    QTest::newRow("t11 light 2999 assisted") << u"lightTank"_s << 11 << 0.0 << 2999.0 << u"Жахливий"_s;
-    QTest::newRow("tier 7") << u"heavyTank"_s << 7 << 99999.0 << 0.0 << u"Жахливий"_s;
-    QTest::newRow("tier 12") << u"mediumTank"_s << 12 << 99999.0 << 0.0 << u"Жахливий"_s;
-    QTest::newRow("tier 0 with a known type") << u"heavyTank"_s << 0 << 5000.0 << 0.0 << dataError;
-    QTest::newRow("unknown vehicle") << u"unknown"_s << 8 << 5000.0 << 0.0 << dataError;
-    QTest::newRow("LightTank counts as light") << u"LightTank"_s << 9 << 4000.0 << 1800.0 << u"Поганий"_s;
-    QTest::newRow("Unknown is not the error") << u"Unknown"_s << 8 << 3000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 heavy 3500") << VehicleClass::Heavy << 8 << 3500.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 heavy 3200") << VehicleClass::Heavy << 8 << 3200.0 << 0.0 << u"Дуже хороший"_s;
+    QTest::newRow("t8 heavy 1000") << VehicleClass::Heavy << 8 << 1000.0 << 0.0 << u"Нижче середнього"_s;
+    QTest::newRow("t8 heavy 999.99 skips Поганий") << VehicleClass::Heavy << 8 << 999.99 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("t8 medium 3200") << VehicleClass::Medium << 8 << 3200.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 medium 3000") << VehicleClass::Medium << 8 << 3000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t8 medium 2999 skips Дуже хороший") << VehicleClass::Medium << 8 << 2999.0 << 0.0 << u"Хороший"_s;
+    QTest::newRow("t8 light 2000 assisted") << VehicleClass::Light << 8 << 9000.0 << 2000.0 << u"Нижче середнього"_s;
+    QTest::newRow("t8 light 1999 assisted") << VehicleClass::Light << 8 << 9000.0 << 1999.0 << u"Жахливий"_s;
+    QTest::newRow("t9 heavy uses the not-light row") << VehicleClass::Heavy << 9 << 4000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t9 medium 1000") << VehicleClass::Medium << 9 << 1000.0 << 0.0 << u"Поганий"_s;
+    QTest::newRow("t9 light graded by assistance") << VehicleClass::Light << 9 << 4000.0 << 1800.0 << u"Поганий"_s;
+    QTest::newRow("t9 light 1500 assisted") << VehicleClass::Light << 9 << 0.0 << 1500.0 << u"Поганий"_s;
+    QTest::newRow("t9 light 1499 assisted") << VehicleClass::Light << 9 << 4000.0 << 1499.0 << u"Жахливий"_s;
+    QTest::newRow("t10 AT-SPG 2000") << VehicleClass::TankDestroyer << 10 << 2000.0 << 0.0 << u"Нижче середнього"_s;
+    QTest::newRow("t10 AT-SPG 1999.9") << VehicleClass::TankDestroyer << 10 << 1999.9 << 0.0 << u"Поганий"_s;
+    QTest::newRow("t10 SPG 1499") << VehicleClass::Artillery << 10 << 1499.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("t10 light 2000 assisted") << VehicleClass::Light << 10 << 0.0 << 2000.0 << u"Поганий"_s;
+    QTest::newRow("t11 heavy 6000") << VehicleClass::Heavy << 11 << 6000.0 << 0.0 << u"Еталонний"_s;
+    QTest::newRow("t11 heavy 5999") << VehicleClass::Heavy << 11 << 5999.0 << 0.0 << u"Дуже хороший"_s;
+    QTest::newRow("t11 light 7000 assisted") << VehicleClass::Light << 11 << 0.0 << 7000.0 << u"Еталонний"_s;
+    QTest::newRow("t11 light 2999 assisted") << VehicleClass::Light << 11 << 0.0 << 2999.0 << u"Жахливий"_s;
+    QTest::newRow("tier 7") << VehicleClass::Heavy << 7 << 99999.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("tier 12") << VehicleClass::Medium << 12 << 99999.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("tier 0 with a known type") << VehicleClass::Heavy << 0 << 5000.0 << 0.0 << dataError;
+    QTest::newRow("unknown vehicle") << VehicleClass::Unknown << 8 << 5000.0 << 0.0 << dataError;
 }
 
 void TestBehaviorGrading::performanceGrade()
 {
-    QFETCH(QString, type);
+    QFETCH(VehicleClass, type);
     QFETCH(int, tier);
     QFETCH(double, damage);
     QFETCH(double, assisted);
     QFETCH(QString, grade);
-    QCOMPARE(m_analyzer.determinePerformanceGrade(damage, assisted, type, tier), grade);
+    QCOMPARE(gradeText(gradePerformance(damage, assisted, type, tier)), grade);
 }
 
 void TestBehaviorGrading::behaviourDescription_data()
@@ -108,7 +105,7 @@ void TestBehaviorGrading::behaviourDescription()
 {
     QFETCH(BehaviorProfile, profile);
     QFETCH(QString, description);
-    QCOMPARE(m_analyzer.describeBehavior(profile), description);
+    QCOMPARE(describeProfile(profile), description);
 }
 
 void TestBehaviorGrading::mapType_data()
@@ -129,7 +126,7 @@ void TestBehaviorGrading::mapType()
 {
     QFETCH(QString, mapName);
     QFETCH(QString, mapType);
-    QCOMPARE(m_analyzer.classifyMapType(mapName), mapType);
+    QCOMPARE(mapTypeOf(mapName), mapType);
 }
 
 QTEST_GUILESS_MAIN(TestBehaviorGrading)

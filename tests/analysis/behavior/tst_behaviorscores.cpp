@@ -1,4 +1,4 @@
-#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/behavior/behaviorscores.h"
 
 #include <QTest>
 
@@ -8,15 +8,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every score of the five records, keyed "record.field".
-QMap<QString, double> allScores(const QVariantMap& metrics)
+// A battle's metrics from figures named as the results name them; figures not given stay 0.
+BattleMetrics metricsOf(const QVariantMap& figures)
 {
-    const BehaviorAnalyzer analyzer;
-    const BehaviorProfile p = analyzer.calculateBehaviorProfile(metrics);
-    const RoleEffectiveness r = analyzer.calculateRoleEffectiveness(metrics);
-    const CombatEfficiency c = analyzer.calculateCombatEfficiency(metrics);
-    const TeamInteraction t = analyzer.calculateTeamInteraction(metrics);
-    const TimeBasedAnalysis a = analyzer.calculateTimeBasedAnalysis(metrics);
+    const auto number = [&figures](const QString& key) { return figures.value(key).toDouble(); };
+    BattleMetrics metrics;
+    metrics.damage = number(u"totalDamageDealt"_s);
+    metrics.assisted = number(u"damageAssisted"_s);
+    metrics.blocked = number(u"damageBlockedByArmor"_s);
+    metrics.potential = number(u"potentialDamageReceived"_s);
+    metrics.kills = number(u"kills"_s);
+    metrics.spotted = number(u"spotted"_s);
+    metrics.shots = number(u"shots"_s);
+    metrics.hits = number(u"hits"_s);
+    metrics.piercings = number(u"piercings"_s);
+    metrics.achievements = figures.value(u"achievementsCount"_s).toInt();
+    metrics.firstBlood = figures.value(u"isFirstBlood"_s).toBool();
+    return metrics;
+}
+
+// Every score of the five records, keyed "record.field".
+QMap<QString, double> allScores(const QVariantMap& figures)
+{
+    const BattleMetrics metrics = metricsOf(figures);
+    const BehaviorProfile p = BehaviorScores::behaviorProfile(metrics);
+    const RoleEffectiveness r = BehaviorScores::roleEffectiveness(metrics);
+    const CombatEfficiency c = BehaviorScores::combatEfficiency(metrics);
+    const TeamInteraction t = BehaviorScores::teamInteraction(metrics);
+    const TimeBasedAnalysis a = BehaviorScores::timeBasedAnalysis(metrics);
     return {
         {u"profile.aggressiveness"_s, p.aggressiveness},
         {u"profile.defensiveness"_s, p.defensiveness},
@@ -24,11 +43,8 @@ QMap<QString, double> allScores(const QVariantMap& metrics)
         {u"profile.positioning"_s, p.positioning},
         {u"profile.mapControl"_s, p.mapControl},
         {u"profile.initiative"_s, p.initiative},
-        {u"profile.adaptability"_s, p.adaptability},
         {u"profile.riskTaking"_s, p.riskTaking},
-        {u"profile.patience"_s, p.patience},
         {u"profile.decisionMaking"_s, p.decisionMaking},
-        {u"profile.resourceManagement"_s, p.resourceManagement},
         {u"profile.situationalAwareness"_s, p.situationalAwareness},
         {u"role.damageDealer"_s, r.damageDealer},
         {u"role.scout"_s, r.scout},
@@ -45,24 +61,12 @@ QMap<QString, double> allScores(const QVariantMap& metrics)
         {u"combat.targetSelection"_s, c.targetSelection},
         {u"combat.timing"_s, c.timing},
         {u"combat.ammoEfficiency"_s, c.ammoEfficiency},
-        {u"combat.criticalHitRate"_s, c.criticalHitRate},
-        {u"combat.moduleDamage"_s, c.moduleDamage},
-        {u"combat.crewDamage"_s, c.crewDamage},
         {u"combat.fireRate"_s, c.fireRate},
-        {u"combat.reloadEfficiency"_s, c.reloadEfficiency},
-        {u"team.coordination"_s, t.coordination},
-        {u"team.communication"_s, t.communication},
-        {u"team.leadership"_s, t.leadership},
-        {u"team.adaptability"_s, t.adaptability},
         {u"team.roleFlexibility"_s, t.roleFlexibility},
         {u"team.supportReadiness"_s, t.supportReadiness},
         {u"team.initiative"_s, t.initiative},
-        {u"team.conflictResolution"_s, t.conflictResolution},
         {u"team.resourceSharing"_s, t.resourceSharing},
         {u"team.tacticalAwareness"_s, t.tacticalAwareness},
-        {u"time.earlyGame"_s, a.earlyGame},
-        {u"time.midGame"_s, a.midGame},
-        {u"time.lateGame"_s, a.lateGame},
         {u"time.clutchFactor"_s, a.clutchFactor},
     };
 }
@@ -227,8 +231,6 @@ void TestBehaviorScores::percentsFromCounts_data()
     QTest::newRow("missing keys read 0") << QVariantMap() << 0.0;
     QTest::newRow("percents rounded as their texts show")
         << QVariantMap{{u"shots"_s, 9.0}, {u"hits"_s, 7.0}, {u"piercings"_s, 6.0}} << (77.78 + 85.71) / 2;
-    QTest::newRow("percent texts are not read")
-        << with(shooting(55.5, 80), {{u"accuracy"_s, u"10.00%"_s}, {u"penetrationRatio"_s, u"10.00%"_s}}) << 67.75;
 }
 
 void TestBehaviorScores::percentsFromCounts()
@@ -240,22 +242,20 @@ void TestBehaviorScores::percentsFromCounts()
 
 void TestBehaviorScores::singleScoreOperationsMatchTheRecords()
 {
-    const QVariantMap metrics = {{u"totalDamageDealt"_s, 2450},
-                                 {u"damageAssisted"_s, 830},
-                                 {u"damageBlockedByArmor"_s, 400},
-                                 {u"potentialDamageReceived"_s, 3100},
-                                 {u"spotted"_s, 3},
-                                 {u"achievementsCount"_s, 1},
-                                 {u"avgDmgPerPen"_s, 408},
-                                 {u"shots"_s, 9},
-                                 {u"hits"_s, 7},
-                                 {u"piercings"_s, 6}};
-    const BehaviorAnalyzer analyzer;
-    const BehaviorProfile profile = analyzer.calculateBehaviorProfile(metrics);
-    QCOMPARE(analyzer.calculateAggressiveness(metrics), profile.aggressiveness);
-    QCOMPARE(analyzer.calculateDefensiveness(metrics), profile.defensiveness);
-    QCOMPARE(analyzer.calculateSupportiveness(metrics), profile.supportiveness);
-    QCOMPARE(analyzer.calculatePositioning(metrics), profile.positioning);
+    const BattleMetrics metrics = metricsOf({{u"totalDamageDealt"_s, 2450},
+                                             {u"damageAssisted"_s, 830},
+                                             {u"damageBlockedByArmor"_s, 400},
+                                             {u"potentialDamageReceived"_s, 3100},
+                                             {u"spotted"_s, 3},
+                                             {u"achievementsCount"_s, 1},
+                                             {u"shots"_s, 9},
+                                             {u"hits"_s, 7},
+                                             {u"piercings"_s, 6}});
+    const BehaviorProfile profile = BehaviorScores::behaviorProfile(metrics);
+    QCOMPARE(BehaviorScores::aggressiveness(metrics), profile.aggressiveness);
+    QCOMPARE(BehaviorScores::defensiveness(metrics), profile.defensiveness);
+    QCOMPARE(BehaviorScores::supportiveness(metrics), profile.supportiveness);
+    QCOMPARE(BehaviorScores::positioning(metrics), profile.positioning);
     QCOMPARE(profile.positioning, 0.3 * 77.78 + 0.3 * 85.71 + 0.4 * 40.8);
 }
 

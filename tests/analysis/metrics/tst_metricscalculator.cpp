@@ -2,8 +2,6 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "replay/replayparser.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <QTest>
 
@@ -32,28 +30,33 @@ QVariantMap replayOfPlayer(const QVariantMap& fields)
     return replayWith({{u"1234"_s, playerEntry(playerId, fields)}});
 }
 
-// A replay as it comes back from JSON, where every number is a double.
-QVariantMap replayFromJson(const QByteArray& json)
+// What a real battle's results hold for the recorder; a negative health or a zero assistance or achievement count
+// is not checked.
+struct RealFigures
 {
-    return QJsonDocument::fromJson(json).object().toVariantMap();
-}
-
-const QByteArray fullReplayJson = R"({
-    "playerID": 42,
-    "playerVehicle": "germany-G92_VK7201",
-    "personal": {
-        "avatar": {"accountDBID": 42, "damageDealt": 99999},
-        "5137": {
-            "accountDBID": 42, "damageDealt": 2750, "damageAssistedRadio": 400, "damageAssistedTrack": 150,
-            "damageBlockedByArmor": 1200, "kills": 3, "shots": 9, "directHits": 7, "piercings": 5, "xp": 1100,
-            "credits": 45000, "spotted": 2, "potentialDamageReceived": 6000, "originalCredits": 30000,
-            "originalXP": 900, "freeXP": 55, "team": 2, "health": 640, "deathReason": 3, "markOfMastery": 2,
-            "marksOnGun": 1, "isFirstBlood": true, "achievements": [1, 2, 3, 4]
-        }
-    }
-})";
+    QString name;
+    QString fullName;
+    int tier = 0;
+    VehicleClass vehicleClass = VehicleClass::Unknown;
+    double damage = 0;
+    double assisted = 0;
+    double kills = 0;
+    double shots = 0;
+    double hits = 0;
+    double piercings = 0;
+    int team = 0;
+    int health = -1;
+    int deathReason = -1;
+    bool firstBlood = false;
+    int achievements = 0;
+    double penetration = 0;
+    double damagePerPenetration = 0;
+    int combinedContribution = 0;
+};
 
 } // namespace
+
+Q_DECLARE_METATYPE(RealFigures)
 
 class TestMetricsCalculator final : public QObject
 {
@@ -68,8 +71,6 @@ private slots:
     void firstMatchingEntryWins();
     void recorderInOtherLayouts_data();
     void recorderInOtherLayouts();
-    void fullEntry_data();
-    void fullEntry();
     void derivedValues_data();
     void derivedValues();
     void achievementsCount_data();
@@ -106,7 +107,7 @@ void TestMetricsCalculator::missingInput_data()
 void TestMetricsCalculator::missingInput()
 {
     QFETCH(QVariantMap, replay);
-    QVERIFY(calculator.calculateMetrics(replay).isEmpty());
+    QVERIFY(!calculator.calculateMetrics(replay));
 }
 
 // 0.9.7 writes "personal" flat; one real 1.0.2 file has "playerID" 0 beside a single vehicle entry.
@@ -124,7 +125,7 @@ void TestMetricsCalculator::recorderInOtherLayouts_data()
 void TestMetricsCalculator::recorderInOtherLayouts()
 {
     QFETCH(QVariantMap, replay);
-    QCOMPARE(calculator.calculateMetrics(replay).value(u"totalDamageDealt"_s), QVariant(900.0));
+    QCOMPARE(calculator.calculateMetrics(replay).value().damage, 900.0);
 }
 
 void TestMetricsCalculator::playerNotFound_data()
@@ -140,20 +141,21 @@ void TestMetricsCalculator::playerNotFound_data()
 void TestMetricsCalculator::playerNotFound()
 {
     QFETCH(QVariantMap, personal);
-    const QVariantMap metrics = calculator.calculateMetrics(replayWith(personal));
+    const std::optional<BattleMetrics> found = calculator.calculateMetrics(replayWith(personal));
 
-    QCOMPARE(metrics.size(), 32);
-    QCOMPARE(metrics.value(u"cleanVehicleName"_s), QVariant(u"IS-7"_s));
-    QCOMPARE(metrics.value(u"vehicleTier"_s), QVariant(10));
-    QCOMPARE(metrics.value(u"vehicleType"_s), QVariant(u"heavyTank"_s));
-    QCOMPARE(metrics.value(u"totalDamageDealt"_s), QVariant(0.0));
-    QCOMPARE(metrics.value(u"shots"_s), QVariant(0.0));
-    QCOMPARE(metrics.value(u"deathReason"_s), QVariant(-1));
-    QCOMPARE(metrics.value(u"isFirstBlood"_s), QVariant(false));
-    QCOMPARE(metrics.value(u"accuracy"_s), QVariant(u"0.00%"_s));
-    QCOMPARE(metrics.value(u"penetrationRatio"_s), QVariant(u"0.00%"_s));
-    QCOMPARE(metrics.value(u"avgDmgPerPen"_s), QVariant(0));
-    QCOMPARE(metrics.value(u"combinedContribution"_s), QVariant(0));
+    QVERIFY(found);
+    const BattleMetrics& metrics = *found;
+    QCOMPARE(metrics.vehicle.name, u"IS-7"_s);
+    QCOMPARE(metrics.vehicle.tier, 10);
+    QCOMPARE(metrics.vehicle.vehicleClass, VehicleClass::Heavy);
+    QCOMPARE(metrics.damage, 0.0);
+    QCOMPARE(metrics.shots, 0.0);
+    QCOMPARE(metrics.deathReason, -1);
+    QCOMPARE(metrics.firstBlood, false);
+    QCOMPARE(metrics.accuracy(), 0.0);
+    QCOMPARE(metrics.penetration(), 0.0);
+    QCOMPARE(metrics.damagePerPenetration(), 0.0);
+    QCOMPARE(metrics.combinedContribution(), 0);
 }
 
 void TestMetricsCalculator::firstMatchingEntryWins()
@@ -165,62 +167,9 @@ void TestMetricsCalculator::firstMatchingEntryWins()
         {u"b"_s, playerEntry(playerId, {{u"damageDealt"_s, 500}})},
         {u"a"_s, playerEntry(7, {{u"damageDealt"_s, 9}})},
     };
-    const QVariantMap metrics = calculator.calculateMetrics(replayWith(personal));
-    QCOMPARE(metrics.value(u"totalDamageDealt"_s), QVariant(500.0));
-    QCOMPARE(metrics.value(u"kills"_s), QVariant(0.0));
-}
-
-void TestMetricsCalculator::fullEntry_data()
-{
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QVariant>("expected");
-    const auto row = [](const QString& key, const QVariant& expected) {
-        QTest::newRow(qPrintable(key)) << key << expected;
-    };
-    row(u"cleanVehicleName"_s, u"VK 72.01 K"_s);
-    row(u"vehicleFullName"_s, u"VK 72.01 (K)"_s);
-    row(u"vehicleTier"_s, 10);
-    row(u"vehicleType"_s, u"heavyTank"_s);
-    row(u"vehicleTag"_s, u"germany:G92_VK7201"_s);
-    row(u"vehiclePremium"_s, true);
-    row(u"vehicleIdentifiedBy"_s, u"tag"_s);
-    row(u"totalDamageDealt"_s, 2750.0);
-    row(u"damageAssisted"_s, 550.0);
-    row(u"damageBlockedByArmor"_s, 1200.0);
-    row(u"kills"_s, 3.0);
-    row(u"xp"_s, 1100.0);
-    row(u"credits"_s, 45000.0);
-    row(u"spotted"_s, 2.0);
-    row(u"shots"_s, 9.0);
-    row(u"hits"_s, 7.0);
-    row(u"piercings"_s, 5.0);
-    row(u"potentialDamageReceived"_s, 6000.0);
-    row(u"originalCredits"_s, 30000.0);
-    row(u"originalXP"_s, 900.0);
-    row(u"freeXP"_s, 55.0);
-    row(u"team"_s, 2);
-    row(u"health"_s, 640);
-    row(u"deathReason"_s, 3);
-    row(u"markOfMastery"_s, 2);
-    row(u"marksOnGun"_s, 1);
-    row(u"isFirstBlood"_s, true);
-    row(u"achievementsCount"_s, 4);
-    row(u"accuracy"_s, u"77.78%"_s);
-    row(u"penetrationRatio"_s, u"71.43%"_s);
-    row(u"avgDmgPerPen"_s, 550);
-    row(u"combinedContribution"_s, 4500);
-}
-
-void TestMetricsCalculator::fullEntry()
-{
-    QFETCH(QString, key);
-    QFETCH(QVariant, expected);
-    const QVariantMap metrics = calculator.calculateMetrics(replayFromJson(fullReplayJson));
-
-    QCOMPARE(metrics.size(), 32);
-    QVERIFY(metrics.contains(key));
-    QCOMPARE(metrics.value(key).metaType(), expected.metaType());
-    QCOMPARE(metrics.value(key), expected);
+    const BattleMetrics metrics = calculator.calculateMetrics(replayWith(personal)).value();
+    QCOMPARE(metrics.damage, 500.0);
+    QCOMPARE(metrics.kills, 0.0);
 }
 
 void TestMetricsCalculator::derivedValues_data()
@@ -261,12 +210,12 @@ void TestMetricsCalculator::derivedValues()
     QFETCH(QString, penetrationRatio);
     QFETCH(int, avgDmgPerPen);
     QFETCH(int, combinedContribution);
-    const QVariantMap metrics = calculator.calculateMetrics(replayOfPlayer(fields));
+    const BattleMetrics metrics = calculator.calculateMetrics(replayOfPlayer(fields)).value();
 
-    QCOMPARE(metrics.value(u"accuracy"_s).toString(), accuracy);
-    QCOMPARE(metrics.value(u"penetrationRatio"_s).toString(), penetrationRatio);
-    QCOMPARE(metrics.value(u"avgDmgPerPen"_s).toInt(), avgDmgPerPen);
-    QCOMPARE(metrics.value(u"combinedContribution"_s).toInt(), combinedContribution);
+    QCOMPARE(BattleRatios::percentText(metrics.accuracy()), accuracy);
+    QCOMPARE(BattleRatios::percentText(metrics.penetration()), penetrationRatio);
+    QCOMPARE(metrics.damagePerPenetration(), double(avgDmgPerPen));
+    QCOMPARE(metrics.combinedContribution(), combinedContribution);
 }
 
 void TestMetricsCalculator::achievementsCount_data()
@@ -289,64 +238,64 @@ void TestMetricsCalculator::achievementsCount()
     QVariantMap fields;
     if (achievements.isValid())
         fields.insert(u"achievements"_s, achievements);
-    const QVariantMap metrics = calculator.calculateMetrics(replayOfPlayer(fields));
-    QCOMPARE(metrics.value(u"achievementsCount"_s), QVariant(count));
+    QCOMPARE(calculator.calculateMetrics(replayOfPlayer(fields)).value().achievements, count);
 }
 
 void TestMetricsCalculator::realReplay_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QVariantMap>("expected");
+    QTest::addColumn<RealFigures>("expected");
     // Figures read by hand from the player's entry in the battle results block of each file.
     QTest::newRow("el hallouf, 60TP") << u"1-1_14_1_2-29_el_hallouf-EU-full.wotreplay"_s
-                                      << QVariantMap{{u"cleanVehicleName"_s, u"60TP"_s},
-                                                     {u"vehicleFullName"_s, u"60TP Lewandowskiego"_s},
-                                                     {u"vehicleTier"_s, 10},
-                                                     {u"vehicleType"_s, u"heavyTank"_s},
-                                                     {u"totalDamageDealt"_s, 6555.0},
-                                                     {u"kills"_s, 2.0},
-                                                     {u"shots"_s, 16.0},
-                                                     {u"hits"_s, 16.0},
-                                                     {u"piercings"_s, 9.0},
-                                                     {u"team"_s, 1},
-                                                     {u"health"_s, 411},
-                                                     {u"deathReason"_s, -1},
-                                                     {u"isFirstBlood"_s, false},
-                                                     {u"accuracy"_s, u"100.00%"_s},
-                                                     {u"penetrationRatio"_s, u"56.25%"_s},
-                                                     {u"avgDmgPerPen"_s, 728},
-                                                     {u"combinedContribution"_s, 10754}};
+                                      << RealFigures{u"60TP"_s, u"60TP Lewandowskiego"_s,
+                                                     10,        VehicleClass::Heavy,
+                                                     6555,      0,
+                                                     2,         16,
+                                                     16,        9,
+                                                     1,         411,
+                                                     -1,        false,
+                                                     0,         56.25,
+                                                     728,       10754};
     QTest::newRow("caucasus, M103") << u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s
-                                    << QVariantMap{{u"cleanVehicleName"_s, u"M103"_s},
-                                                   {u"vehicleTier"_s, 9},
-                                                   {u"vehicleType"_s, u"heavyTank"_s},
-                                                   {u"totalDamageDealt"_s, 3175.0},
-                                                   {u"damageAssisted"_s, 107.0},
-                                                   {u"kills"_s, 3.0},
-                                                   {u"shots"_s, 14.0},
-                                                   {u"hits"_s, 12.0},
-                                                   {u"piercings"_s, 9.0},
-                                                   {u"team"_s, 2},
-                                                   {u"isFirstBlood"_s, true},
-                                                   {u"achievementsCount"_s, 3},
-                                                   {u"accuracy"_s, u"85.71%"_s},
-                                                   {u"penetrationRatio"_s, u"75.00%"_s},
-                                                   {u"avgDmgPerPen"_s, 353},
-                                                   {u"combinedContribution"_s, 4032}};
+                                    << RealFigures{u"M103"_s, u"M103"_s, 9, VehicleClass::Heavy,
+                                                   3175,      107,       3, 14,
+                                                   12,        9,         2, -1,
+                                                   -1,        true,      3, 75.0,
+                                                   353,       4032};
 }
 
 void TestMetricsCalculator::realReplay()
 {
     QFETCH(QString, fileName);
-    QFETCH(QVariantMap, expected);
+    QFETCH(RealFigures, expected);
     const ReplayParser parser;
     const QVariantMap replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + fileName);
     QVERIFY(replay.contains(u"personal"_s));
 
-    const QVariantMap metrics = calculator.calculateMetrics(replay);
-    QCOMPARE(metrics.size(), 32);
-    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
-        QCOMPARE(metrics.value(it.key()), it.value());
+    const std::optional<BattleMetrics> found = calculator.calculateMetrics(replay);
+    QVERIFY(found);
+    const BattleMetrics& metrics = *found;
+    QCOMPARE(metrics.vehicle.name, expected.name);
+    QCOMPARE(metrics.vehicle.fullName, expected.fullName);
+    QCOMPARE(metrics.vehicle.tier, expected.tier);
+    QCOMPARE(metrics.vehicle.vehicleClass, expected.vehicleClass);
+    QCOMPARE(metrics.damage, expected.damage);
+    if (expected.assisted > 0)
+        QCOMPARE(metrics.assisted, expected.assisted);
+    QCOMPARE(metrics.kills, expected.kills);
+    QCOMPARE(metrics.shots, expected.shots);
+    QCOMPARE(metrics.hits, expected.hits);
+    QCOMPARE(metrics.piercings, expected.piercings);
+    QCOMPARE(metrics.team, expected.team);
+    if (expected.health >= 0)
+        QCOMPARE(metrics.health, expected.health);
+    QCOMPARE(metrics.deathReason, expected.deathReason);
+    QCOMPARE(metrics.firstBlood, expected.firstBlood);
+    if (expected.achievements > 0)
+        QCOMPARE(metrics.achievements, expected.achievements);
+    QCOMPARE(metrics.penetration(), expected.penetration);
+    QCOMPARE(metrics.damagePerPenetration(), expected.damagePerPenetration);
+    QCOMPARE(metrics.combinedContribution(), expected.combinedContribution);
 }
 
 void TestMetricsCalculator::realReplayWithoutResults()
@@ -355,7 +304,7 @@ void TestMetricsCalculator::realReplayWithoutResults()
     const QVariantMap replay =
         parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
     QVERIFY(replay.contains(u"playerID"_s));
-    QVERIFY(calculator.calculateMetrics(replay).isEmpty());
+    QVERIFY(!calculator.calculateMetrics(replay));
 }
 
 void TestMetricsCalculator::battleRatios_data()

@@ -1,4 +1,3 @@
-#include "analysis/metrics/metrickeys.h"
 #include "analysis/metrics/recordedbattle.h"
 #include "replay/replayparser.h"
 
@@ -101,19 +100,20 @@ private slots:
     {
         QVariantMap replay =
             battleWithoutResults({damageEvent(recorder, enemy, 300, true), damageEvent(enemy, recorder, 90)});
-        const QVariantMap metrics = RecordedBattle::metrics(replay);
-        QCOMPARE(metrics.value(MetricKeys::totalDamageDealt).toInt(), 300);
-        QCOMPARE(metrics.value(MetricKeys::damageReceived).toInt(), 90);
-        QCOMPARE(metrics.value(MetricKeys::kills).toInt(), 1);
-        QCOMPARE(metrics.value(MetricKeys::team).toInt(), 1);
-        QCOMPARE(metrics.value(MetricKeys::cleanVehicleName).toString(), u"IS-7"_s);
-        QCOMPARE(metrics.value(MetricKeys::vehicleTier).toInt(), 10);
+        const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(replay);
+        QVERIFY(metrics);
+        QCOMPARE(metrics->figures.damageDealt, 300);
+        QCOMPARE(metrics->figures.damageReceived, 90);
+        QCOMPARE(metrics->figures.kills, 1);
+        QCOMPARE(metrics->figures.team, 1);
+        QCOMPARE(metrics->vehicle.name, u"IS-7"_s);
+        QCOMPARE(metrics->vehicle.tier, 10);
 
         replay.insert(u"personal"_s, QVariantMap());
-        QVERIFY(RecordedBattle::metrics(replay).isEmpty());
+        QVERIFY(!RecordedBattle::metrics(replay));
         replay.remove(u"personal"_s);
         replay.remove(u"shot_events"_s);
-        QVERIFY2(RecordedBattle::metrics(replay).isEmpty(), "no stream read: nothing to tell");
+        QVERIFY2(!RecordedBattle::metrics(replay), "no stream read: nothing to tell");
     }
 
     // The stream's own health changes, as measured on this recording.
@@ -121,12 +121,13 @@ private slots:
     {
         const QVariantMap replay =
             ReplayParser().parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
-        const QVariantMap metrics = RecordedBattle::metrics(replay);
-        QCOMPARE(metrics.value(MetricKeys::totalDamageDealt).toInt(), 4208);
-        QCOMPARE(metrics.value(MetricKeys::damageReceived).toInt(), 3010);
-        QCOMPARE(metrics.value(MetricKeys::kills).toInt(), 2);
-        QCOMPARE(metrics.value(MetricKeys::cleanVehicleName).toString(), u"60TP"_s);
-        QCOMPARE(metrics.value(MetricKeys::vehicleTier).toInt(), 10);
+        const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(replay);
+        QVERIFY(metrics);
+        QCOMPARE(metrics->figures.damageDealt, 4208);
+        QCOMPARE(metrics->figures.damageReceived, 3010);
+        QCOMPARE(metrics->figures.kills, 2);
+        QCOMPARE(metrics->vehicle.name, u"60TP"_s);
+        QCOMPARE(metrics->vehicle.tier, 10);
     }
 };
 

@@ -16,7 +16,7 @@ constexpr int highestTier = 11;
 // Readable failure output for QCOMPARE.
 static char* toString(const VehicleInfo& info)
 {
-    return QTest::toString(u"{%1, %2, %3}"_s.arg(info.tier).arg(info.type, info.name));
+    return QTest::toString(u"{%1, %2, %3}"_s.arg(info.tier).arg(vehicleClassTag(info.type), info.name));
 }
 
 class TestVehicleCatalogue final : public QObject
@@ -44,9 +44,8 @@ void TestVehicleCatalogue::everyKeyOnce()
 
 void TestVehicleCatalogue::everyEntryHasAKnownClassAndTier()
 {
-    const QSet<QString> classes{u"heavyTank"_s, u"mediumTank"_s, u"lightTank"_s, u"AT-SPG"_s, u"SPG"_s};
     for (auto it = vehicleCatalogue().cbegin(); it != vehicleCatalogue().cend(); ++it) {
-        QVERIFY2(classes.contains(it.value().type), qPrintable(it.key()));
+        QVERIFY2(it.value().type != VehicleClass::Unknown, qPrintable(it.key()));
         QVERIFY2(it.value().tier >= lowestTier && it.value().tier <= highestTier, qPrintable(it.key()));
         QVERIFY2(!it.value().name.isEmpty(), qPrintable(it.key()));
     }
@@ -57,7 +56,7 @@ void TestVehicleCatalogue::entries_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<VehicleInfo>("info");
     const auto row = [](const char* name, const QString& key, int tier, const QString& type, const QString& shown) {
-        QTest::newRow(name) << key << VehicleInfo{tier, type, shown};
+        QTest::newRow(name) << key << VehicleInfo{tier, vehicleClassFromTag(type).value(), shown};
     };
     row("cyrillic heavy", u"КР-1"_s, 11, u"heavyTank"_s, u"КР-1"_s);
     row("cyrillic medium", u"Объект 432У"_s, 11, u"mediumTank"_s, u"Объект 432У"_s);
@@ -92,7 +91,7 @@ void TestVehicleCatalogue::lookup_data()
     QTest::addColumn<VehicleInfo>("info");
     const auto row = [](const char* name, const QString& tag, const QString& cleaned, int tier, const QString& type,
                         const QString& shown) {
-        QTest::newRow(name) << tag << cleaned << VehicleInfo{tier, type, shown};
+        QTest::newRow(name) << tag << cleaned << VehicleInfo{tier, vehicleClassFromTag(type).value(), shown};
     };
     const QString heavy = u"heavyTank"_s;
     const QString medium = u"mediumTank"_s;

@@ -109,7 +109,7 @@ private slots:
         QTEST(vehicle.tag, "resolvedTag");
         QTEST(vehicle.name, "name");
         QTEST(vehicle.tier, "tier");
-        QTEST(vehicle.vehicleClass, "vehicleClass");
+        QTEST(vehicleClassTag(vehicle.vehicleClass), "vehicleClass");
         QTEST(vehicleMatchName(vehicle.match), "foundBy");
     }
 

@@ -37,9 +37,31 @@ QVariantMap battle(const QVariantMap& figures, const QVariantMap& shots = shooti
     return metrics;
 }
 
-QVariantMap gradeMap(const QString& grade)
+// The metrics of a battle from figures named as the results name them and the class by its tag; figures not given
+// stay 0.
+BattleMetrics metricsOf(const QVariantMap& figures)
 {
-    return {{u"performanceGrade"_s, grade}};
+    const auto number = [&figures](const QString& key) { return figures.value(key).toDouble(); };
+    BattleMetrics metrics;
+    metrics.vehicle.vehicleClass =
+        vehicleClassFromTag(figures.value(u"vehicleType"_s).toString()).value_or(VehicleClass::Unknown);
+    metrics.damage = number(u"totalDamageDealt"_s);
+    metrics.assisted = number(u"damageAssisted"_s);
+    metrics.blocked = number(u"damageBlockedByArmor"_s);
+    metrics.kills = number(u"kills"_s);
+    metrics.spotted = number(u"spotted"_s);
+    metrics.shots = number(u"shots"_s);
+    metrics.hits = number(u"hits"_s);
+    metrics.piercings = number(u"piercings"_s);
+    return metrics;
+}
+
+// An assessment of the grade whose words these are.
+BehaviorAssessment graded(const QString& gradeWords)
+{
+    BehaviorAssessment assessment;
+    assessment.grade = gradeFromText(gradeWords).value();
+    return assessment;
 }
 
 QString ruleText(const QString& id)
@@ -119,11 +141,11 @@ void TestRecommenderSystem::rules_data()
                                              << average << QStringList();
     QTest::newRow("A1 blocked equals damage")
         << battle(
-               {{u"vehicleType"_s, u"HEAVYTANK"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 900.0}})
+               {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 900.0}})
         << average << QStringList();
-    QTest::newRow("A1 class test ignores case")
+    QTest::newRow("A1 blocked just below damage")
         << battle(
-               {{u"vehicleType"_s, u"HeavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 899.0}})
+               {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 899.0}})
         << average << QStringList{u"A1"_s};
     QTest::newRow("A3 instead of A1") << battle({{u"vehicleType"_s, u"heavyTank"_s},
                                                  {u"totalDamageDealt"_s, 2000.0},
@@ -183,7 +205,7 @@ void TestRecommenderSystem::rules()
     QFETCH(QString, grade);
     QFETCH(QStringList, firing);
 
-    const QStringList remarks = m_recommender.generateRecommendations({}, metrics, gradeMap(grade));
+    const QStringList remarks = m_recommender.generateRecommendations(metricsOf(metrics), graded(grade));
     if (firing.isEmpty()) {
         QCOMPARE(remarks.size(), 1);
         QVERIFY2(!textsOf({u"S1"_s, u"S2"_s, u"S3"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"K1"_s,
@@ -227,28 +249,30 @@ void TestRecommenderSystem::ruleLeads()
 void TestRecommenderSystem::generalRemarks_data()
 {
     QTest::addColumn<QVariantMap>("metrics");
-    QTest::addColumn<QVariantMap>("behaviour");
+    QTest::addColumn<PerformanceGrade>("grade");
     QTest::addColumn<QString>("remark");
 
     const QString excellent = u"<b>Чудовий бій:</b> Ви продемонстрували високий клас гри. Проаналізуйте реплей, щоб "
                               u"закріпити успішні дії та повторити їх у майбутньому."_s;
     const QString worthy = u"<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!"_s;
     const QVariantMap withKills = battle({{u"kills"_s, 2.0}});
-    QTest::newRow("Еталонний") << withKills << gradeMap(u"Еталонний"_s) << excellent;
-    QTest::newRow("Дуже хороший") << withKills << gradeMap(u"Дуже хороший"_s) << excellent;
-    QTest::newRow("Хороший") << withKills << gradeMap(u"Хороший"_s) << worthy;
-    QTest::newRow("Непоганий") << withKills << gradeMap(u"Непоганий"_s) << worthy;
-    QTest::newRow("Посередній") << withKills << gradeMap(u"Посередній"_s) << standardRemark;
-    QTest::newRow("unknown grade") << withKills << gradeMap(u"хороший"_s) << standardRemark;
-    QTest::newRow("empty maps") << QVariantMap() << QVariantMap() << standardRemark;
+    QTest::newRow("Еталонний") << withKills << PerformanceGrade::Reference << excellent;
+    QTest::newRow("Дуже хороший") << withKills << PerformanceGrade::VeryGood << excellent;
+    QTest::newRow("Хороший") << withKills << PerformanceGrade::Good << worthy;
+    QTest::newRow("Непоганий") << withKills << PerformanceGrade::Decent << worthy;
+    QTest::newRow("Посередній") << withKills << PerformanceGrade::Average << standardRemark;
+    QTest::newRow("Нижче середнього") << withKills << PerformanceGrade::BelowAverage << standardRemark;
+    QTest::newRow("empty battle, Жахливий") << QVariantMap() << PerformanceGrade::Terrible << standardRemark;
 }
 
 void TestRecommenderSystem::generalRemarks()
 {
     QFETCH(QVariantMap, metrics);
-    QFETCH(QVariantMap, behaviour);
+    QFETCH(PerformanceGrade, grade);
     QFETCH(QString, remark);
-    QCOMPARE(m_recommender.generateRecommendations({}, metrics, behaviour), QStringList{remark});
+    BehaviorAssessment assessment;
+    assessment.grade = grade;
+    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), QStringList{remark});
 }
 
 void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
@@ -256,8 +280,9 @@ void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
     // Figures that would fire S1, A3 and T3.
     const QVariantMap metrics =
         battle({{u"damageBlockedByArmor"_s, 5000.0}, {u"damageAssisted"_s, 5000.0}}, shooting(90, 60));
-    QCOMPARE(m_recommender.generateRecommendations({}, metrics, gradeMap(u"Неможливо визначити (помилка даних)"_s)),
-             QStringList{dataErrorRemarkText});
+    QCOMPARE(
+        m_recommender.generateRecommendations(metricsOf(metrics), graded(u"Неможливо визначити (помилка даних)"_s)),
+        QStringList{dataErrorRemarkText});
 }
 
 QTEST_GUILESS_MAIN(TestRecommenderSystem)

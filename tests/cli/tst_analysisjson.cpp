@@ -1,37 +1,58 @@
 #include "analysis/behavior/behavioranalyzer.h"
-#include "analysis/behavior/weaknessanalysis.h"
-#include "analysis/behavior/winprediction.h"
+#include "analysis/metrics/metricscalculator.h"
+#include "cli/analysisjson.h"
 
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QTest>
-
-Q_DECLARE_METATYPE(WeaknessAnalysis)
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A tier 8 medium tank with 2450 damage on Mountain Pass.
-QVariantMap ordinaryMetrics()
+const QByteArray fullReplayJson = R"({
+    "playerID": 42,
+    "playerVehicle": "germany-G92_VK7201",
+    "personal": {
+        "avatar": {"accountDBID": 42, "damageDealt": 99999},
+        "5137": {
+            "accountDBID": 42, "damageDealt": 2750, "damageAssistedRadio": 400, "damageAssistedTrack": 150,
+            "damageBlockedByArmor": 1200, "kills": 3, "shots": 9, "directHits": 7, "piercings": 5, "xp": 1100,
+            "credits": 45000, "spotted": 2, "potentialDamageReceived": 6000, "originalCredits": 30000,
+            "originalXP": 900, "freeXP": 55, "team": 2, "health": 640, "deathReason": 3, "markOfMastery": 2,
+            "marksOnGun": 1, "isFirstBlood": true, "achievements": [1, 2, 3, 4]
+        }
+    }
+})";
+
+// The metrics object varnholt-cli prints for a replay given as JSON, where every number is a double.
+QVariantMap metricsJson(const QByteArray& replayJson)
 {
-    return {
-        {u"cleanVehicleName"_s, u"T-44-100"_s},
-        {u"vehicleTier"_s, 8},
-        {u"vehicleType"_s, u"mediumTank"_s},
-        {u"totalDamageDealt"_s, 2450.0},
-        {u"damageAssisted"_s, 830.0},
-        {u"damageBlockedByArmor"_s, 400.0},
-        {u"potentialDamageReceived"_s, 3100.0},
-        {u"kills"_s, 2.0},
-        {u"spotted"_s, 3.0},
-        {u"shots"_s, 9.0},
-        {u"hits"_s, 7.0},
-        {u"piercings"_s, 6.0},
-        {u"avgDmgPerPen"_s, 408},
-        {u"achievementsCount"_s, 1},
-        {u"isFirstBlood"_s, true},
-    };
+    const QVariantMap replay = QJsonDocument::fromJson(replayJson).object().toVariantMap();
+    return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(replay).value());
+}
+
+// A tier 8 medium tank with 2450 damage on Mountain Pass.
+BattleMetrics ordinaryMetrics()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.name = u"T-44-100"_s;
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
+    metrics.damage = 2450;
+    metrics.assisted = 830;
+    metrics.blocked = 400;
+    metrics.potential = 3100;
+    metrics.kills = 2;
+    metrics.spotted = 3;
+    metrics.shots = 9;
+    metrics.hits = 7;
+    metrics.piercings = 6;
+    metrics.achievements = 1;
+    metrics.firstBlood = true;
+    return metrics;
 }
 
 QVariantMap ordinaryReplay()
@@ -40,18 +61,13 @@ QVariantMap ordinaryReplay()
 }
 
 // A player-not-found battle of a known tier 8 heavy tank.
-QVariantMap zeroMetrics()
+BattleMetrics zeroMetrics()
 {
-    return {
-        {u"cleanVehicleName"_s, u"IS-3"_s},
-        {u"vehicleTier"_s, 8},
-        {u"vehicleType"_s, u"heavyTank"_s},
-        {u"totalDamageDealt"_s, 0.0},
-        {u"potentialDamageReceived"_s, 0.0},
-        {u"shots"_s, 0.0},
-        {u"hits"_s, 0.0},
-        {u"piercings"_s, 0.0},
-    };
+    BattleMetrics metrics;
+    metrics.vehicle.name = u"IS-3"_s;
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    return metrics;
 }
 
 QVariantMap percentSection(const QStringList& keys, const QStringList& texts)
@@ -78,61 +94,115 @@ void compareSections(const QVariant& actual, const QVariant& expected)
     }
 }
 
-WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, double supportiveness, double positioning,
-                              double initiative)
+// The behaviour object varnholt-cli prints for a battle.
+QVariantMap behaviorJson(const QVariantMap& replay, const BattleMetrics& metrics)
 {
-    BehaviorProfile profile;
-    profile.aggressiveness = aggressiveness;
-    profile.defensiveness = defensiveness;
-    profile.supportiveness = supportiveness;
-    profile.positioning = positioning;
-    profile.initiative = initiative;
-    CombatEfficiency combat;
-    combat.accuracy = 50;
-    combat.penetrationRate = 50;
-    combat.survivalRate = 100;
-    return assessWeaknesses(profile, {}, combat, {});
+    return AnalysisJson::behavior(replay, metrics, BehaviorAnalyzer().analyzeBehavior(replay, metrics));
 }
 
 } // namespace
 
-class TestBehaviorReport final : public QObject
+class TestAnalysisJson final : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void fullEntry_data();
+    void fullEntry();
+    void recordedMetrics();
     void initTestCase();
     void ordinaryBattle_data();
     void ordinaryBattle();
     void timestampIsLocalTextDate();
-    void emptyMetricsGiveEmptyReport();
     void playerNotFound();
     void unknownVehicleStillFillsEverySection();
     void missingNames();
     void mapNamedFromTheMapList();
     void damagePerShotIsWholeText();
     void weaknessesOfAnEmptyBattle();
-    void weaknessAdvice_data();
-    void weaknessAdvice();
-    void prediction_data();
-    void prediction();
-    void predictSumsInIndexOrder();
-    void riskBands_data();
-    void riskBands();
-    void importantFeatures();
     void historicalComparison();
-
-private:
-    const BehaviorAnalyzer m_analyzer;
 };
 
-void TestBehaviorReport::initTestCase()
+void TestAnalysisJson::fullEntry_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("expected");
+    const auto row = [](const QString& key, const QVariant& expected) {
+        QTest::newRow(qPrintable(key)) << key << expected;
+    };
+    row(u"cleanVehicleName"_s, u"VK 72.01 K"_s);
+    row(u"vehicleFullName"_s, u"VK 72.01 (K)"_s);
+    row(u"vehicleTier"_s, 10);
+    row(u"vehicleType"_s, u"heavyTank"_s);
+    row(u"vehicleTag"_s, u"germany:G92_VK7201"_s);
+    row(u"vehiclePremium"_s, true);
+    row(u"vehicleIdentifiedBy"_s, u"tag"_s);
+    row(u"totalDamageDealt"_s, 2750.0);
+    row(u"damageAssisted"_s, 550.0);
+    row(u"damageBlockedByArmor"_s, 1200.0);
+    row(u"kills"_s, 3.0);
+    row(u"xp"_s, 1100.0);
+    row(u"credits"_s, 45000.0);
+    row(u"spotted"_s, 2.0);
+    row(u"shots"_s, 9.0);
+    row(u"hits"_s, 7.0);
+    row(u"piercings"_s, 5.0);
+    row(u"potentialDamageReceived"_s, 6000.0);
+    row(u"originalCredits"_s, 30000.0);
+    row(u"originalXP"_s, 900.0);
+    row(u"freeXP"_s, 55.0);
+    row(u"team"_s, 2);
+    row(u"health"_s, 640);
+    row(u"deathReason"_s, 3);
+    row(u"markOfMastery"_s, 2);
+    row(u"marksOnGun"_s, 1);
+    row(u"isFirstBlood"_s, true);
+    row(u"achievementsCount"_s, 4);
+    row(u"accuracy"_s, u"77.78%"_s);
+    row(u"penetrationRatio"_s, u"71.43%"_s);
+    row(u"avgDmgPerPen"_s, 550);
+    row(u"combinedContribution"_s, 4500);
+}
+
+void TestAnalysisJson::fullEntry()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, expected);
+    const QVariantMap metrics = metricsJson(fullReplayJson);
+
+    QCOMPARE(metrics.size(), 32);
+    QVERIFY(metrics.contains(key));
+    QCOMPARE(metrics.value(key).metaType(), expected.metaType());
+    QCOMPARE(metrics.value(key), expected);
+}
+
+// A battle without results: the vehicle and the four figures of the recording, nothing else.
+void TestAnalysisJson::recordedMetrics()
+{
+    RecordedBattle::Metrics recorded;
+    recorded.vehicle.name = u"T-34"_s;
+    recorded.vehicle.tier = 5;
+    recorded.vehicle.vehicleClass = VehicleClass::Medium;
+    recorded.figures.damageDealt = 420;
+    recorded.figures.damageReceived = 300;
+    recorded.figures.kills = 1;
+    recorded.figures.team = 2;
+    const QVariantMap json = AnalysisJson::recordedMetrics(recorded);
+    QCOMPARE(json.size(), 11);
+    QCOMPARE(json.value(u"vehicleType"_s), QVariant(u"mediumTank"_s));
+    QCOMPARE(json.value(u"totalDamageDealt"_s), QVariant(420));
+    QCOMPARE(json.value(u"damageReceived"_s), QVariant(300));
+    QCOMPARE(json.value(u"kills"_s), QVariant(1));
+    QCOMPARE(json.value(u"team"_s), QVariant(2));
+}
+
+void TestAnalysisJson::initTestCase()
 {
     // A decimal comma locale: every number text must still use a dot.
     QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
 }
 
-void TestBehaviorReport::ordinaryBattle_data()
+void TestAnalysisJson::ordinaryBattle_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QVariant>("expected");
@@ -236,12 +306,12 @@ void TestBehaviorReport::ordinaryBattle_data()
            });
 }
 
-void TestBehaviorReport::ordinaryBattle()
+void TestAnalysisJson::ordinaryBattle()
 {
     QFETCH(QString, section);
     QFETCH(QVariant, expected);
 
-    QVariantMap report = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
+    QVariantMap report = behaviorJson(ordinaryReplay(), ordinaryMetrics());
     QCOMPARE(report.size(), 16);
     QVariantMap detailedReport = report.value(u"detailedReport"_s).toMap();
     detailedReport.remove(u"timestamp"_s);
@@ -251,10 +321,10 @@ void TestBehaviorReport::ordinaryBattle()
     compareSections(report.value(section), expected);
 }
 
-void TestBehaviorReport::timestampIsLocalTextDate()
+void TestAnalysisJson::timestampIsLocalTextDate()
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
-    const QVariantMap report = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
+    const QVariantMap report = behaviorJson(ordinaryReplay(), ordinaryMetrics());
     const QDateTime after = QDateTime::currentDateTime();
 
     const QString timestamp = report.value(u"detailedReport"_s).toMap().value(u"timestamp"_s).toString();
@@ -263,21 +333,16 @@ void TestBehaviorReport::timestampIsLocalTextDate()
     QVERIFY(stamped >= before && stamped <= after);
 }
 
-void TestBehaviorReport::emptyMetricsGiveEmptyReport()
-{
-    QVERIFY(m_analyzer.analyzeBehavior(ordinaryReplay(), {}).isEmpty());
-}
-
-void TestBehaviorReport::playerNotFound()
+void TestAnalysisJson::playerNotFound()
 {
     for (int tier : {8, 9, 10, 11}) {
-        QVariantMap metrics = zeroMetrics();
-        metrics.insert(u"vehicleTier"_s, tier);
-        const QVariantMap report = m_analyzer.analyzeBehavior(ordinaryReplay(), metrics);
+        BattleMetrics metrics = zeroMetrics();
+        metrics.vehicle.tier = tier;
+        const QVariantMap report = behaviorJson(ordinaryReplay(), metrics);
         QCOMPARE(report.size(), 16);
         QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Жахливий"_s);
     }
-    const QVariantMap report = m_analyzer.analyzeBehavior(ordinaryReplay(), zeroMetrics());
+    const QVariantMap report = behaviorJson(ordinaryReplay(), zeroMetrics());
     const QVariantMap combat = report.value(u"combatEfficiency"_s).toMap();
     QCOMPARE(combat.value(u"accuracy"_s).toString(), u"0.0%"_s);
     QCOMPARE(combat.value(u"damagePerShot"_s).toString(), u"0"_s);
@@ -287,179 +352,66 @@ void TestBehaviorReport::playerNotFound()
                                    {u"0.0%"_s, u"20.0%"_s}));
 }
 
-void TestBehaviorReport::unknownVehicleStillFillsEverySection()
+void TestAnalysisJson::unknownVehicleStillFillsEverySection()
 {
-    QVariantMap metrics = ordinaryMetrics();
-    metrics.insert(u"vehicleTier"_s, 0);
-    metrics.insert(u"vehicleType"_s, u"unknown"_s);
-    const QVariantMap report = m_analyzer.analyzeBehavior(ordinaryReplay(), metrics);
+    BattleMetrics metrics = ordinaryMetrics();
+    metrics.vehicle.tier = 0;
+    metrics.vehicle.vehicleClass = VehicleClass::Unknown;
+    const QVariantMap report = behaviorJson(ordinaryReplay(), metrics);
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Неможливо визначити (помилка даних)"_s);
     QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"2695"_s);
 }
 
-void TestBehaviorReport::missingNames()
+void TestAnalysisJson::missingNames()
 {
-    QVariantMap metrics = ordinaryMetrics();
-    metrics.remove(u"cleanVehicleName"_s);
-    const QVariantMap report = m_analyzer.analyzeBehavior({}, metrics);
+    const QVariantMap report = behaviorJson({}, ordinaryMetrics());
     const QVariantMap map = report.value(u"mapAnalysis"_s).toMap();
     QCOMPARE(map.value(u"mapName"_s).toString(), u"Unknown"_s);
     QCOMPARE(map.value(u"mapType"_s).toString(), u"mixed"_s);
     const QVariantMap detailedReport = report.value(u"detailedReport"_s).toMap();
     QCOMPARE(detailedReport.value(u"playerName"_s).toString(), u"Невідомо"_s);
-    QCOMPARE(detailedReport.value(u"vehicleName"_s).toString(), u"Невідомо"_s);
+    QCOMPARE(detailedReport.value(u"vehicleName"_s).toString(), u"T-44-100"_s);
 }
 
 // A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
-void TestBehaviorReport::mapNamedFromTheMapList()
+void TestAnalysisJson::mapNamedFromTheMapList()
 {
     const QVariantMap replay{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}};
-    const QVariantMap map = m_analyzer.analyzeBehavior(replay, ordinaryMetrics()).value(u"mapAnalysis"_s).toMap();
+    const QVariantMap map = behaviorJson(replay, ordinaryMetrics()).value(u"mapAnalysis"_s).toMap();
     QCOMPARE(map.value(u"mapName"_s).toString(), u"Перевал"_s);
     QCOMPARE(map.value(u"mapType"_s).toString(), u"hills"_s);
 }
 
-void TestBehaviorReport::damagePerShotIsWholeText()
+void TestAnalysisJson::damagePerShotIsWholeText()
 {
-    const QVariantMap metrics = {{u"totalDamageDealt"_s, 3456.0}, {u"shots"_s, 10.0}};
-    const QVariantMap report = m_analyzer.analyzeBehavior({}, metrics);
+    BattleMetrics metrics;
+    metrics.damage = 3456;
+    metrics.shots = 10;
+    const QVariantMap report = behaviorJson({}, metrics);
     for (const QString& section : {u"combatEfficiency"_s, u"advancedCombatEfficiency"_s})
         QCOMPARE(report.value(section).toMap().value(u"damagePerShot"_s).toString(), u"346"_s);
 }
 
-void TestBehaviorReport::weaknessesOfAnEmptyBattle()
+void TestAnalysisJson::weaknessesOfAnEmptyBattle()
 {
-    const WeaknessAnalysis weaknesses = m_analyzer.analyzeWeaknesses({}, zeroMetrics());
-    QCOMPARE(weaknesses.primaryWeaknesses, QStringList({u"Низька агресивність"_s, u"Погана підтримка команди"_s,
-                                                        u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}));
-    QCOMPARE(weaknesses.secondaryWeaknesses,
+    const QVariantMap report = behaviorJson({}, zeroMetrics());
+    const QVariantMap weaknesses = report.value(u"weaknessAnalysis"_s).toMap();
+    QCOMPARE(weaknesses.value(u"overallRating"_s).toString(), u"11.7%"_s);
+    QCOMPARE(weaknesses.value(u"secondaryWeaknesses"_s).toStringList(),
              QStringList({u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s}));
-    QCOMPARE(weaknesses.improvementAreas,
-             QStringList({u"Практикуйте більш активну гру в наступних боях"_s, u"Фокусуйтеся на допомозі команді"_s}));
-    QCOMPARE(weaknesses.overallRating, 0.3 * 10 + 0.3 * 20 / 3 + 0.2 * 100 / 3);
-
-    const QVariantMap report = m_analyzer.analyzeBehavior({}, zeroMetrics());
-    QCOMPARE(report.value(u"weaknessAnalysis"_s).toMap().value(u"overallRating"_s).toString(), u"11.7%"_s);
 }
 
-void TestBehaviorReport::weaknessAdvice_data()
+void TestAnalysisJson::historicalComparison()
 {
-    QTest::addColumn<WeaknessAnalysis>("weaknesses");
-    QTest::addColumn<QStringList>("primary");
-    QTest::addColumn<QStringList>("advice");
-
-    QTest::newRow("nothing below 30") << weaknessesOf(30, 30, 30, 30, 30) << QStringList() << QStringList();
-    QTest::newRow("weak defence only") << weaknessesOf(50, 29.9, 50, 50, 50) << QStringList{u"Слабка оборона"_s}
-                                       << QStringList{u"Вивчайте тактики використання покриття"_s};
-    QTest::newRow("positioning and initiative bring no advice")
-        << weaknessesOf(50, 50, 50, 10, 10) << QStringList{u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}
-        << QStringList();
-    QTest::newRow("all five") << weaknessesOf(0, 0, 0, 0, 0)
-                              << QStringList{u"Низька агресивність"_s, u"Слабка оборона"_s,
-                                             u"Погана підтримка команди"_s, u"Неправильне позиціонування"_s,
-                                             u"Відсутність ініціативи"_s}
-                              << QStringList{u"Практикуйте більш активну гру в наступних боях"_s,
-                                             u"Вивчайте тактики використання покриття"_s,
-                                             u"Фокусуйтеся на допомозі команді"_s};
-}
-
-void TestBehaviorReport::weaknessAdvice()
-{
-    QFETCH(WeaknessAnalysis, weaknesses);
-    QFETCH(QStringList, primary);
-    QFETCH(QStringList, advice);
-    QCOMPARE(weaknesses.primaryWeaknesses, primary);
-    QCOMPARE(weaknesses.improvementAreas, advice);
-    QCOMPARE(weaknesses.secondaryWeaknesses, QStringList());
-}
-
-void TestBehaviorReport::prediction_data()
-{
-    QTest::addColumn<QVariantMap>("metrics");
-    QTest::addColumn<QString>("winProbability");
-    QTest::addColumn<QString>("riskLevel");
-    QTest::addColumn<QString>("strategy");
-
-    const QString cautious = u"Обережна тактика, фокус на виживанні"_s;
-    const QString balanced = u"Збалансований підхід, активна підтримка команди"_s;
-    const QString aggressive = u"Агресивна тактика, лідерство в команді"_s;
-
-    QTest::newRow("all zero is exactly 0.6") << zeroMetrics() << u"60.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("empty map is exactly 0.6") << QVariantMap() << u"60.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("ordinary battle saturates") << ordinaryMetrics() << u"100.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("one kill fewer: medium risk")
-        << QVariantMap{{u"kills"_s, -1.0}} << u"50.0%"_s << u"Середній"_s << balanced;
-    QTest::newRow("four kills fewer: high risk")
-        << QVariantMap{{u"kills"_s, -4.0}} << u"20.0%"_s << u"Високий"_s << cautious;
-    QTest::newRow("negative sum gives 0")
-        << QVariantMap{{u"totalDamageDealt"_s, -10000.0}} << u"0.0%"_s << u"Високий"_s << cautious;
-}
-
-void TestBehaviorReport::prediction()
-{
-    QFETCH(QVariantMap, metrics);
-    QFETCH(QString, winProbability);
-    QFETCH(QString, riskLevel);
-    QFETCH(QString, strategy);
-
-    const QVariantMap prediction = m_analyzer.predictPerformance({}, metrics);
-    QCOMPARE(prediction.value(u"winProbability"_s).toString(), winProbability);
-    QCOMPARE(prediction.value(u"riskLevel"_s).toString(), riskLevel);
-    QCOMPARE(prediction.value(u"recommendedStrategy"_s).toString(), strategy);
-    QCOMPARE(u"%1%"_s.arg(QString::number(m_analyzer.buildPredictionModel({}, metrics).predictionAccuracy, 'f', 1)),
-             winProbability);
-}
-
-void TestBehaviorReport::predictSumsInIndexOrder()
-{
-    const QList<double> zeroBattle = m_analyzer.buildFeatureVector(zeroMetrics());
-    QCOMPARE(zeroBattle, QList<double>({0, 0, 0, 0, 0, 0, 300, 0, 30, 0}));
-    QVERIFY(m_analyzer.predict(zeroBattle) == 0.6);
-    QCOMPARE(m_analyzer.predict({1, 2, 3}), 0.5);
-    QCOMPARE(m_analyzer.predict({}), 0.5);
-    QCOMPARE(m_analyzer.predict({5000, 0, 0, 0, 0, 0, 300, 0, 30, 0, 99}), 1.0);
-}
-
-void TestBehaviorReport::riskBands_data()
-{
-    QTest::addColumn<double>("probability");
-    QTest::addColumn<QString>("riskLevel");
-
-    QTest::newRow("0") << 0.0 << u"Високий"_s;
-    QTest::newRow("just below 0.3") << 0.29999 << u"Високий"_s;
-    QTest::newRow("0.3") << 0.3 << u"Середній"_s;
-    QTest::newRow("just below 0.6") << 0.59999 << u"Середній"_s;
-    QTest::newRow("0.6") << 0.6 << u"Низький"_s;
-    QTest::newRow("1") << 1.0 << u"Низький"_s;
-}
-
-void TestBehaviorReport::riskBands()
-{
-    QFETCH(double, probability);
-    QFETCH(QString, riskLevel);
-    QCOMPARE(WinPrediction::outlookFor(probability).riskLevel, riskLevel);
-}
-
-void TestBehaviorReport::importantFeatures()
-{
-    const QStringList expected = {u"damage"_s, u"assists"_s, u"kills"_s};
-    QCOMPARE(m_analyzer.buildPredictionModel({}, zeroMetrics()).importantFeatures, expected);
-    QCOMPARE(m_analyzer.buildPredictionModel({}, ordinaryMetrics()).importantFeatures, expected);
-
-    const QMap<QString, double> importance = {{u"a"_s, 1}, {u"b"_s, 3}, {u"c"_s, 2}, {u"d"_s, 0}};
-    QCOMPARE(m_analyzer.selectImportantFeatures(importance), QStringList({u"b"_s, u"c"_s, u"a"_s}));
-    QCOMPARE(m_analyzer.selectImportantFeatures({{u"x"_s, 1}, {u"y"_s, 2}}), QStringList({u"y"_s, u"x"_s}));
-}
-
-void TestBehaviorReport::historicalComparison()
-{
-    const QVariantMap metrics = {{u"totalDamageDealt"_s, 2500.0}};
-    QCOMPARE(m_analyzer.predictPerformance({}, metrics).value(u"expectedDamage"_s).toString(), u"2750"_s);
-    const QVariantMap history = m_analyzer.compareWithHistory({}, metrics);
+    BattleMetrics metrics;
+    metrics.damage = 2500;
+    const QVariantMap report = behaviorJson({}, metrics);
+    QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"2750"_s);
+    const QVariantMap history = report.value(u"historicalComparison"_s).toMap();
     QCOMPARE(history.value(u"vsAverageDamage"_s).toString(), u"2500"_s);
     QCOMPARE(history.value(u"damageDeviation"_s).toString(), u"0.0%"_s);
 }
 
-QTEST_GUILESS_MAIN(TestBehaviorReport)
-#include "tst_behaviorreport.moc"
+QTEST_GUILESS_MAIN(TestAnalysisJson)
+#include "tst_analysisjson.moc"

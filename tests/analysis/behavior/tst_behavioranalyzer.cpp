@@ -1,0 +1,276 @@
+#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/behavior/performancegrade.h"
+#include "analysis/behavior/weaknessanalysis.h"
+#include "analysis/behavior/winprediction.h"
+
+#include <QLocale>
+#include <QTest>
+
+Q_DECLARE_METATYPE(WeaknessAnalysis)
+Q_DECLARE_METATYPE(BattleMetrics)
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A tier 8 medium tank with 2450 damage on Mountain Pass.
+BattleMetrics ordinaryMetrics()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.name = u"T-44-100"_s;
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
+    metrics.damage = 2450;
+    metrics.assisted = 830;
+    metrics.blocked = 400;
+    metrics.potential = 3100;
+    metrics.kills = 2;
+    metrics.spotted = 3;
+    metrics.shots = 9;
+    metrics.hits = 7;
+    metrics.piercings = 6;
+    metrics.achievements = 1;
+    metrics.firstBlood = true;
+    return metrics;
+}
+
+BattleMetrics withFigure(double BattleMetrics::*figure, double value)
+{
+    BattleMetrics metrics;
+    metrics.*figure = value;
+    return metrics;
+}
+
+// The percent texts a player reads: one decimal, a dot.
+QString percentText(double percent)
+{
+    return QString::number(percent, 'f', 1) + u'%';
+}
+
+QVariantMap ordinaryReplay()
+{
+    return {{u"mapDisplayName"_s, u"Mountain Pass"_s}, {u"playerName"_s, u"Tanker_UA"_s}};
+}
+
+// A player-not-found battle of a known tier 8 heavy tank.
+BattleMetrics zeroMetrics()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.name = u"IS-3"_s;
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    return metrics;
+}
+
+WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, double supportiveness, double positioning,
+                              double initiative)
+{
+    BehaviorProfile profile;
+    profile.aggressiveness = aggressiveness;
+    profile.defensiveness = defensiveness;
+    profile.supportiveness = supportiveness;
+    profile.positioning = positioning;
+    profile.initiative = initiative;
+    CombatEfficiency combat;
+    combat.accuracy = 50;
+    combat.penetrationRate = 50;
+    combat.survivalRate = 100;
+    return assessWeaknesses(profile, {}, combat);
+}
+
+} // namespace
+
+class TestBehaviorAnalyzer final : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gradeAndMap_data();
+    void gradeAndMap();
+    void ordinaryBattle();
+    void weaknessesOfAnEmptyBattle();
+    void weaknessAdvice_data();
+    void weaknessAdvice();
+    void prediction_data();
+    void prediction();
+    void predictSumsInIndexOrder();
+    void riskBands_data();
+    void riskBands();
+    void importantFeatures();
+
+private:
+    const BehaviorAnalyzer m_analyzer;
+};
+
+void TestBehaviorAnalyzer::gradeAndMap_data()
+{
+    QTest::addColumn<BattleMetrics>("metrics");
+    QTest::addColumn<QVariantMap>("replay");
+    QTest::addColumn<PerformanceGrade>("grade");
+    QTest::addColumn<QString>("mapName");
+    QTest::addColumn<QString>("mapType");
+
+    BattleMetrics unknownVehicle = ordinaryMetrics();
+    unknownVehicle.vehicle.tier = 0;
+    unknownVehicle.vehicle.vehicleClass = VehicleClass::Unknown;
+    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryReplay() << PerformanceGrade::Decent
+                                     << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("player not found") << zeroMetrics() << ordinaryReplay() << PerformanceGrade::Terrible
+                                      << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplay() << PerformanceGrade::DataError
+                                     << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("no map") << ordinaryMetrics() << QVariantMap() << PerformanceGrade::Decent << u"Unknown"_s
+                            << u"mixed"_s;
+    // A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
+    QTest::newRow("map from the map list")
+        << ordinaryMetrics()
+        << QVariantMap{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}}
+        << PerformanceGrade::Decent << u"Перевал"_s << u"hills"_s;
+}
+
+void TestBehaviorAnalyzer::gradeAndMap()
+{
+    QFETCH(BattleMetrics, metrics);
+    QFETCH(QVariantMap, replay);
+    QFETCH(PerformanceGrade, grade);
+    QFETCH(QString, mapName);
+    QFETCH(QString, mapType);
+
+    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(replay, metrics);
+    QCOMPARE(assessment.grade, grade);
+    QCOMPARE(assessment.mapName, mapName);
+    QCOMPARE(assessment.mapType, mapType);
+}
+
+void TestBehaviorAnalyzer::ordinaryBattle()
+{
+    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
+    QCOMPARE(assessment.description, u"Високоагресивний стиль гри з активною атакою\n"_s);
+    QCOMPARE(assessment.weaknesses.primaryWeaknesses, QStringList{u"Погана підтримка команди"_s});
+    QCOMPARE(assessment.weaknesses.improvementAreas, QStringList{u"Фокусуйтеся на допомозі команді"_s});
+    QCOMPARE(assessment.expectedDamage, 2450 * 1.1);
+    QCOMPARE(assessment.model.importantFeatures, QStringList({u"damage"_s, u"assists"_s, u"kills"_s}));
+}
+
+void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
+{
+    const WeaknessAnalysis weaknesses = m_analyzer.analyzeBehavior({}, zeroMetrics()).weaknesses;
+    QCOMPARE(weaknesses.primaryWeaknesses, QStringList({u"Низька агресивність"_s, u"Погана підтримка команди"_s,
+                                                        u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}));
+    QCOMPARE(weaknesses.secondaryWeaknesses,
+             QStringList({u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s}));
+    QCOMPARE(weaknesses.improvementAreas,
+             QStringList({u"Практикуйте більш активну гру в наступних боях"_s, u"Фокусуйтеся на допомозі команді"_s}));
+    QCOMPARE(weaknesses.overallRating, 0.3 * 10 + 0.3 * 20 / 3 + 0.2 * 100 / 3);
+}
+
+void TestBehaviorAnalyzer::weaknessAdvice_data()
+{
+    QTest::addColumn<WeaknessAnalysis>("weaknesses");
+    QTest::addColumn<QStringList>("primary");
+    QTest::addColumn<QStringList>("advice");
+
+    QTest::newRow("nothing below 30") << weaknessesOf(30, 30, 30, 30, 30) << QStringList() << QStringList();
+    QTest::newRow("weak defence only") << weaknessesOf(50, 29.9, 50, 50, 50) << QStringList{u"Слабка оборона"_s}
+                                       << QStringList{u"Вивчайте тактики використання покриття"_s};
+    QTest::newRow("positioning and initiative bring no advice")
+        << weaknessesOf(50, 50, 50, 10, 10) << QStringList{u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}
+        << QStringList();
+    QTest::newRow("all five") << weaknessesOf(0, 0, 0, 0, 0)
+                              << QStringList{u"Низька агресивність"_s, u"Слабка оборона"_s,
+                                             u"Погана підтримка команди"_s, u"Неправильне позиціонування"_s,
+                                             u"Відсутність ініціативи"_s}
+                              << QStringList{u"Практикуйте більш активну гру в наступних боях"_s,
+                                             u"Вивчайте тактики використання покриття"_s,
+                                             u"Фокусуйтеся на допомозі команді"_s};
+}
+
+void TestBehaviorAnalyzer::weaknessAdvice()
+{
+    QFETCH(WeaknessAnalysis, weaknesses);
+    QFETCH(QStringList, primary);
+    QFETCH(QStringList, advice);
+    QCOMPARE(weaknesses.primaryWeaknesses, primary);
+    QCOMPARE(weaknesses.improvementAreas, advice);
+    QCOMPARE(weaknesses.secondaryWeaknesses, QStringList());
+}
+
+void TestBehaviorAnalyzer::prediction_data()
+{
+    QTest::addColumn<BattleMetrics>("metrics");
+    QTest::addColumn<QString>("winProbability");
+    QTest::addColumn<QString>("riskLevel");
+    QTest::addColumn<QString>("strategy");
+
+    const QString cautious = u"Обережна тактика, фокус на виживанні"_s;
+    const QString balanced = u"Збалансований підхід, активна підтримка команди"_s;
+    const QString aggressive = u"Агресивна тактика, лідерство в команді"_s;
+
+    QTest::newRow("all zero is exactly 0.6") << zeroMetrics() << u"60.0%"_s << u"Низький"_s << aggressive;
+    QTest::newRow("empty battle is exactly 0.6") << BattleMetrics() << u"60.0%"_s << u"Низький"_s << aggressive;
+    QTest::newRow("ordinary battle saturates") << ordinaryMetrics() << u"100.0%"_s << u"Низький"_s << aggressive;
+    QTest::newRow("one kill fewer: medium risk")
+        << withFigure(&BattleMetrics::kills, -1) << u"50.0%"_s << u"Середній"_s << balanced;
+    QTest::newRow("four kills fewer: high risk")
+        << withFigure(&BattleMetrics::kills, -4) << u"20.0%"_s << u"Високий"_s << cautious;
+    QTest::newRow("negative sum gives 0")
+        << withFigure(&BattleMetrics::damage, -10000) << u"0.0%"_s << u"Високий"_s << cautious;
+}
+
+void TestBehaviorAnalyzer::prediction()
+{
+    QFETCH(BattleMetrics, metrics);
+    QFETCH(QString, winProbability);
+    QFETCH(QString, riskLevel);
+    QFETCH(QString, strategy);
+
+    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
+    QCOMPARE(percentText(100 * assessment.winProbability), winProbability);
+    QCOMPARE(assessment.outlook.riskLevel, riskLevel);
+    QCOMPARE(assessment.outlook.strategy, strategy);
+    QCOMPARE(percentText(assessment.model.predictionAccuracy), winProbability);
+}
+
+void TestBehaviorAnalyzer::predictSumsInIndexOrder()
+{
+    const QList<double> zeroBattle = WinPrediction::featureVector(zeroMetrics());
+    QCOMPARE(zeroBattle, QList<double>({0, 0, 0, 0, 0, 0, 300, 0, 30, 0}));
+    QVERIFY(WinPrediction::predict(zeroBattle) == 0.6);
+    QCOMPARE(WinPrediction::predict({1, 2, 3}), 0.5);
+    QCOMPARE(WinPrediction::predict({}), 0.5);
+    QCOMPARE(WinPrediction::predict({5000, 0, 0, 0, 0, 0, 300, 0, 30, 0, 99}), 1.0);
+}
+
+void TestBehaviorAnalyzer::riskBands_data()
+{
+    QTest::addColumn<double>("probability");
+    QTest::addColumn<QString>("riskLevel");
+
+    QTest::newRow("0") << 0.0 << u"Високий"_s;
+    QTest::newRow("just below 0.3") << 0.29999 << u"Високий"_s;
+    QTest::newRow("0.3") << 0.3 << u"Середній"_s;
+    QTest::newRow("just below 0.6") << 0.59999 << u"Середній"_s;
+    QTest::newRow("0.6") << 0.6 << u"Низький"_s;
+    QTest::newRow("1") << 1.0 << u"Низький"_s;
+}
+
+void TestBehaviorAnalyzer::riskBands()
+{
+    QFETCH(double, probability);
+    QFETCH(QString, riskLevel);
+    QCOMPARE(WinPrediction::outlookFor(probability).riskLevel, riskLevel);
+}
+
+void TestBehaviorAnalyzer::importantFeatures()
+{
+    const QStringList expected = {u"damage"_s, u"assists"_s, u"kills"_s};
+    QCOMPARE(m_analyzer.analyzeBehavior({}, zeroMetrics()).model.importantFeatures, expected);
+    QCOMPARE(m_analyzer.analyzeBehavior({}, ordinaryMetrics()).model.importantFeatures, expected);
+
+    const QMap<QString, double> importance = {{u"a"_s, 1}, {u"b"_s, 3}, {u"c"_s, 2}, {u"d"_s, 0}};
+    QCOMPARE(WinPrediction::mostImportant(importance), QStringList({u"b"_s, u"c"_s, u"a"_s}));
+    QCOMPARE(WinPrediction::mostImportant({{u"x"_s, 1}, {u"y"_s, 2}}), QStringList({u"y"_s, u"x"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestBehaviorAnalyzer)
+#include "tst_behavioranalyzer.moc"
