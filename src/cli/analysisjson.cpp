@@ -208,12 +208,12 @@ QVariantMap predictionSection(const BehaviorAssessment& assessment)
     };
 }
 
-QVariantMap detailedReportSection(const QVariantMap& replay, const BattleMetrics& metrics)
+QVariantMap detailedReportSection(const ParsedReplay& replay, const BattleMetrics& metrics)
 {
     return {
         {u"summary"_s, u"Детальний звіт про поведінку гравця"_s},
         {u"timestamp"_s, QDateTime::currentDateTime().toString(Qt::TextDate)},
-        {u"playerName"_s, replay.value(ReplayKeys::playerName, u"Невідомо"_s)},
+        {u"playerName"_s, replay.blocks.value(ReplayKeys::playerName, u"Невідомо"_s)},
         {u"vehicleName"_s, metrics.vehicle.name},
     };
 }
@@ -263,7 +263,7 @@ QVariantMap recordedMetrics(const RecordedBattle::Metrics& recorded)
     return json;
 }
 
-QVariantMap behavior(const QVariantMap& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment)
+QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment)
 {
     QVariantMap advancedCombat = sectionOf(assessment.combat, combatFields);
     insertFields(advancedCombat, assessment.combat, advancedCombatFields);

@@ -20,6 +20,6 @@ QVariantMap recordedMetrics(const RecordedBattle::Metrics& recorded);
 
 // "behaviour": sixteen sections, every leaf as text ("57.5%", "346"). Scores that no formula gives are written as
 // 0; "detailedReport" carries the time of the call.
-QVariantMap behavior(const QVariantMap& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment);
+QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment);
 
 } // namespace AnalysisJson

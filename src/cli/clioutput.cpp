@@ -31,7 +31,7 @@ bool printCrlfText(QByteArray text)
     return std::fwrite(text.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
 }
 
-int forEachReplay(const QStringList& files, const std::function<void(const QVariantMap& replay)>& perFile)
+int forEachReplay(const QStringList& files, const std::function<void(const ParsedReplay& replay)>& perFile)
 {
     if (files.isEmpty()) {
         printError(QStringLiteral("varnholt-cli: no replay file given"));
@@ -40,13 +40,13 @@ int forEachReplay(const QStringList& files, const std::function<void(const QVari
     const ReplayParser parser;
     int status = 0;
     for (const QString& file : files) {
-        const QVariantMap replay = parser.parseReplay(file);
-        if (replay.isEmpty()) {
+        const std::optional<ParsedReplay> replay = parser.parseReplay(file);
+        if (!replay) {
             printError(QStringLiteral("varnholt-cli: cannot read replay file: %1").arg(file));
             status = 1;
             continue;
         }
-        perFile(replay);
+        perFile(*replay);
     }
     std::fflush(stdout);
     return status;

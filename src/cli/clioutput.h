@@ -1,5 +1,7 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -21,6 +23,6 @@ bool printCrlfText(QByteArray text);
 
 // Runs perFile for every file argument; a file whose replay cannot be read gets an error
 // line naming it. Returns 1 when any file failed (or none was given), else 0.
-int forEachReplay(const QStringList& files, const std::function<void(const QVariantMap& replay)>& perFile);
+int forEachReplay(const QStringList& files, const std::function<void(const ParsedReplay& replay)>& perFile);
 
 } // namespace CliOutput

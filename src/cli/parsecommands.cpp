@@ -5,11 +5,11 @@
 #include "cli/analysisjson.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
-#include "replay/replaykeys.h"
 
 int runParseCommand(const QStringList& arguments)
 {
-    return CliOutput::forEachReplay(arguments, [](const QVariantMap& replay) { CliOutput::printJsonLine(replay); });
+    return CliOutput::forEachReplay(arguments,
+                                    [](const ParsedReplay& replay) { CliOutput::printJsonLine(replay.toJson()); });
 }
 
 namespace {
@@ -19,9 +19,9 @@ const QString metricsKey = QStringLiteral("metrics");
 const QString partialKey = QStringLiteral("partial");
 
 // A battle without results is told by what its recording shows, and says so.
-QVariantMap partialBattleLine(const QVariantMap& replay, const RecordedBattle::Metrics& recorded)
+QVariantMap partialBattleLine(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded)
 {
-    return {{filePathKey, replay.value(ReplayKeys::filePath)},
+    return {{filePathKey, replay.filePath},
             {partialKey, true},
             {metricsKey, AnalysisJson::recordedMetrics(recorded)}};
 }
@@ -37,12 +37,12 @@ QVariantMap metricsOf(const std::optional<BattleMetrics>& metrics)
 int runMetricsCommand(const QStringList& arguments)
 {
     const MetricsCalculator calculator;
-    return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
+    return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
         if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay)) {
             CliOutput::printJsonLine(partialBattleLine(replay, *recorded));
             return;
         }
-        CliOutput::printJsonLine({{filePathKey, replay.value(ReplayKeys::filePath)},
+        CliOutput::printJsonLine({{filePathKey, replay.filePath},
                                   {metricsKey, metricsOf(calculator.calculateMetrics(replay))}});
     });
 }
@@ -52,7 +52,7 @@ int runAnalyzeCommand(const QStringList& arguments)
     const MetricsCalculator calculator;
     const BehaviorAnalyzer analyzer;
     const RecommenderSystem recommender;
-    return CliOutput::forEachReplay(arguments, [&](const QVariantMap& replay) {
+    return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
         // Without the results' metrics there is no behaviour or advice.
         QVariantMap line;
         const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);
@@ -60,7 +60,7 @@ int runAnalyzeCommand(const QStringList& arguments)
         if (recorded) {
             line = partialBattleLine(replay, *recorded);
         } else {
-            line = {{filePathKey, replay.value(ReplayKeys::filePath)}, {metricsKey, metricsOf(metrics)}};
+            line = {{filePathKey, replay.filePath}, {metricsKey, metricsOf(metrics)}};
         }
         QVariantMap behavior;
         QStringList recommendations;

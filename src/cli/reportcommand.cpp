@@ -37,19 +37,19 @@ int runReportCommand(const QStringList& arguments)
     const QString& replayFile = arguments.at(0);
     const QString& outputFile = arguments.at(2);
 
-    const QVariantMap replay = ReplayParser().parseReplay(replayFile);
-    if (!ReplayReport::isUsable(replay)) {
+    const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
+    if (!replay || !ReplayReport::isUsable(*replay)) {
         CliOutput::printError(ReportTexts::unusableReplay);
         return 1;
     }
     if (arguments.at(1) == pdfOption) {
-        if (!ReportPdf::printReport(replay, outputFile)) {
+        if (!ReportPdf::printReport(*replay, outputFile)) {
             CliOutput::printError(ReportTexts::exportFailedText.arg(outputFile));
             return 1;
         }
         return 0;
     }
-    if (!writeHtml(ReplayReport::buildHtml(replay), outputFile)) {
+    if (!writeHtml(ReplayReport::buildHtml(*replay), outputFile)) {
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
         return 1;
     }

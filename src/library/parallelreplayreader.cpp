@@ -14,7 +14,7 @@ struct ParallelReplayReader::Finished
 {
     QMutex mutex;
     QWaitCondition added;
-    QList<ParsedReplay> replays;
+    QList<ReadFile> replays;
 };
 
 ParallelReplayReader::ParallelReplayReader(qsizetype capacity)
@@ -32,14 +32,14 @@ void ParallelReplayReader::start(const QString& filePath)
 {
     ++m_inFlight;
     QThreadPool::globalInstance()->start([finished = m_finished, filePath] {
-        ParsedReplay parsed{filePath, ReplayParser().parseReplay(filePath)};
+        ReadFile parsed{filePath, ReplayParser().parseReplay(filePath)};
         const QMutexLocker lock(&finished->mutex);
         finished->replays.append(std::move(parsed));
         finished->added.wakeOne();
     });
 }
 
-ParallelReplayReader::ParsedReplay ParallelReplayReader::takeNext()
+ParallelReplayReader::ReadFile ParallelReplayReader::takeNext()
 {
     QMutexLocker lock(&m_finished->mutex);
     while (m_finished->replays.isEmpty())

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
+
 #include <QString>
-#include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 // Parses replay files on QThreadPool::globalInstance(), at most `capacity` at a time, and hands the parsed replays
 // back in the order they finish. Used from one thread; the destructor waits for the files still being read, so no
@@ -11,10 +13,10 @@
 class ParallelReplayReader final
 {
 public:
-    struct ParsedReplay
+    struct ReadFile
     {
         QString filePath;
-        QVariantMap replay; // empty when the file could not be read
+        std::optional<ParsedReplay> replay; // nothing when the file could not be read
     };
 
     explicit ParallelReplayReader(qsizetype capacity);
@@ -26,7 +28,7 @@ public:
     qsizetype inFlight() const { return m_inFlight; }
     void start(const QString& filePath);
     // Blocks until a started file has been parsed; only while inFlight() > 0.
-    ParsedReplay takeNext();
+    ReadFile takeNext();
 
 private:
     struct Finished;

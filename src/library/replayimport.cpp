@@ -29,11 +29,6 @@ bool isStoredUnchanged(const DatabaseManager& store, const QString& filePath)
            stored->fileModified.toMSecsSinceEpoch() == file.lastModified().toMSecsSinceEpoch();
 }
 
-bool givesABattle(const QVariantMap& replay)
-{
-    return ReplayContent::hasBattleResults(replay) || ReplayContent::isPartialBattle(replay);
-}
-
 // Counts each file's outcome, reports progress and keeps the parsed battles until a batch is full.
 class ImportTally final
 {
@@ -52,11 +47,11 @@ public:
         reportDone(filePath);
     }
 
-    void take(ParallelReplayReader::ParsedReplay parsed)
+    void take(ParallelReplayReader::ReadFile parsed)
     {
         const QString filePath = parsed.filePath;
-        if (givesABattle(parsed.replay)) {
-            m_batch.append({filePath, std::move(parsed.replay)});
+        if (parsed.replay && ReplayContent::isUsable(*parsed.replay)) {
+            m_batch.append({filePath, std::move(*parsed.replay)});
             if (m_batch.size() >= battlesPerTransaction)
                 storeBatch();
         } else {
@@ -82,7 +77,7 @@ private:
         m_batch.clear();
     }
 
-    void count(const std::pair<QString, QVariantMap>& battle, DatabaseManager::SaveResult result)
+    void count(const std::pair<QString, ParsedReplay>& battle, DatabaseManager::SaveResult result)
     {
         switch (result) {
         case DatabaseManager::SaveResult::Saved:
@@ -116,7 +111,7 @@ private:
     DatabaseManager& m_store;
     const qsizetype m_total;
     const std::function<bool(const ImportProgress&)> m_onProgress;
-    QList<std::pair<QString, QVariantMap>> m_batch;
+    QList<std::pair<QString, ParsedReplay>> m_batch;
     ImportSummary m_summary;
     qsizetype m_done = 0;
 };

@@ -1,18 +1,21 @@
 #include "replay/replaycontent.h"
 
-#include "replay/replaykeys.h"
-
 namespace ReplayContent {
 
-bool hasBattleResults(const QVariantMap& replay)
+bool hasBattleResults(const ParsedReplay& replay)
 {
-    return replay.contains(ReplayKeys::personal);
+    return replay.results.has_value();
 }
 
-bool isPartialBattle(const QVariantMap& replay)
+bool isPartialBattle(const ParsedReplay& replay)
 {
-    return !hasBattleResults(replay) && !replay.value(ReplayKeys::playerName).toString().isEmpty() &&
-           !replay.value(ReplayKeys::vehicles).toMap().isEmpty() && replay.contains(ReplayKeys::shotEvents);
+    return !hasBattleResults(replay) && !replay.playerName.isEmpty() && !replay.vehicles.isEmpty() &&
+           replay.shotEvents.has_value();
+}
+
+bool isUsable(const ParsedReplay& replay)
+{
+    return hasBattleResults(replay) || isPartialBattle(replay);
 }
 
 } // namespace ReplayContent

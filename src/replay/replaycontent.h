@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QVariantMap>
+#include "replay/parsedreplay.h"
 
 // What a parsed replay holds: a battle recorded to its end carries the battle results; one whose recorder left
 // early carries only the first block and the battle stream.
 namespace ReplayContent {
 
 // The battle results are there: the recording player's "personal" figures.
-bool hasBattleResults(const QVariantMap& replay);
+bool hasBattleResults(const ParsedReplay& replay);
 
 // No battle results, but the battle as far as the recorder saw it: the player's name, the battle's vehicles and the
 // damage events read from the stream (possibly none).
-bool isPartialBattle(const QVariantMap& replay);
+bool isPartialBattle(const ParsedReplay& replay);
+
+// Either of the two: a battle the program can tell something about.
+bool isUsable(const ParsedReplay& replay);
 
 } // namespace ReplayContent

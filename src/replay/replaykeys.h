@@ -23,7 +23,6 @@ inline const QString common = QStringLiteral("common");
 inline const QString players = QStringLiteral("players");
 inline const QString filePath = QStringLiteral("filePath");
 inline const QString shotEvents = QStringLiteral("shot_events");
-inline const QString playerPositions = QStringLiteral("player_positions");
 
 // Entries of "vehicles", "players", "personal" and "common".
 inline const QString name = QStringLiteral("name");

@@ -7,61 +7,57 @@
 #include "replay/inflate.h"
 #include "replay/replayblocks.h"
 #include "replay/replaykey.h"
+#include "replay/replaykeys.h"
 #include "replay/trailingstream.h"
 #include "replay/vehicleroster.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QVariantList>
 
 namespace {
 
-void storeEvents(const QList<ShotEvent>& events, QVariantMap& replay)
+void logEvents(const QList<ShotEvent>& events)
 {
-    QVariantList eventMaps;
-    eventMaps.reserve(events.size());
-    for (const ShotEvent& event : events)
-        eventMaps.append(shotEventToMap(event));
-    const QVariantList positions;
-    replay.insert(QStringLiteral("player_positions"), positions);
-    replay.insert(QStringLiteral("shot_events"), eventMaps);
-    qDebug() << "Парсинг завершено. Знайдено" << positions.size() << "записів про позицію та" << eventMaps.size()
-             << "подій шкоди.";
+    // Positions are not read from the stream: their count stays 0.
+    qDebug() << "Парсинг завершено. Знайдено" << 0 << "записів про позицію та" << events.size() << "подій шкоди.";
 }
 
-void readBlockStream(const ReplayParser& parser, const QByteArray& stream, QVariantMap& replay)
+std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, const QByteArray& stream,
+                                                const QVariantMap& blocks)
 {
     const QByteArray plaintext = parser.decryptStream(stream);
     if (plaintext.isEmpty())
-        return;
+        return std::nullopt;
     const QByteArray packets = inflateFramed(plaintext);
     if (packets.isEmpty()) {
         qWarning() << "Не вдалося розпакувати потік.";
-        return;
+        return std::nullopt;
     }
     qDebug() << "Потік успішно розпаковано! Розмір:" << packets.size() << "байт.";
-    parser.parsePacketStream(packets, replay);
+    return parser.parsePacketStream(packets, blocks.value(ReplayKeys::playerID).toULongLong(),
+                                    VehicleRoster(blocks.value(ReplayKeys::vehicles).toMap()));
 }
 
 // The stream that real replay files carry after their last block. Names and teams come from the first block: the
 // battle results, when present, replace the merged "vehicles" with a form that has no names.
-void readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles, QVariantMap& replay)
+std::optional<QList<ShotEvent>> readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles)
 {
     const std::optional<QByteArray> packets = readTrailingStream(file, ReplayKey::decryptionKey());
     if (!packets)
-        return;
+        return std::nullopt;
     qDebug() << "Починаємо детальний парсинг пакетів...";
     const VehicleRoster roster(firstBlockVehicles);
     const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, roster.entityIds());
     if (!changes) {
         qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
-        return;
+        return std::nullopt;
     }
     QList<ShotEvent> events;
     events.reserve(changes->size());
     for (const HealthChange& change : *changes)
         events.append(shotEventFromHealthChange(change, roster));
-    storeEvents(events, replay);
+    logEvents(events);
+    return events;
 }
 
 } // namespace
@@ -70,26 +66,29 @@ ReplayParser::ReplayParser(QObject* parent)
     : QObject(parent)
 {}
 
-QVariantMap ReplayParser::parseReplay(const QString& filePath) const
+std::optional<ParsedReplay> ReplayParser::parseReplay(const QString& filePath) const
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         qWarning() << "Не вдалося відкрити файл:" << filePath;
-        return {};
+        return std::nullopt;
     }
     std::optional<ReplayBlocks> blocks = readReplayBlocks(file);
     if (!blocks)
-        return {};
+        return std::nullopt;
 
-    QVariantMap replay = std::move(blocks->members);
+    std::optional<QList<ShotEvent>> events;
     if (blocks->hasBattleStreamBlock) {
         if (!blocks->battleStream.isEmpty())
-            readBlockStream(*this, blocks->battleStream, replay);
+            events = readBlockStream(*this, blocks->battleStream, blocks->members);
     } else if (blocks->allBlocksRead && !file.atEnd()) {
-        readTrailingBattleStream(file, blocks->firstBlockVehicles, replay);
+        events = readTrailingBattleStream(file, blocks->firstBlockVehicles);
     }
     file.close();
-    replay.insert(QStringLiteral("filePath"), filePath);
+    blocks->members.insert(ReplayKeys::filePath, filePath);
+    ParsedReplay replay = ParsedReplay::fromJson(blocks->members);
+    // A block's own "shot_events" never stand for the stream's.
+    replay.shotEvents = std::move(events);
     return replay;
 }
 
@@ -106,16 +105,17 @@ QByteArray ReplayParser::decryptStream(const QByteArray& data) const
     return plaintext;
 }
 
-void ReplayParser::parsePacketStream(const QByteArray& packets, QVariantMap& replay) const
+std::optional<QList<ShotEvent>> ReplayParser::parsePacketStream(const QByteArray& packets, quint64 playerId,
+                                                                 const VehicleRoster& roster) const
 {
     qDebug() << "Починаємо детальний парсинг пакетів...";
-    if (replay.value(QStringLiteral("playerID")).toUInt() == 0) {
+    if (playerId == 0) {
         qWarning() << "Не вдалося визначити ID гравця для відстеження.";
-        return;
+        return std::nullopt;
     }
-    const VehicleRoster roster(replay.value(QStringLiteral("vehicles")).toMap());
     const DamagePacketWalk walk = walkDamagePackets(packets, roster);
     if (walk.brokenPacket)
         qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
-    storeEvents(walk.events, replay);
+    logEvents(walk.events);
+    return walk.events;
 }

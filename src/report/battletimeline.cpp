@@ -1,13 +1,10 @@
 #include "report/battletimeline.h"
 
 #include "analysis/metrics/replayidentity.h"
-#include "replay/replaykeys.h"
 #include "replay/shotevent.h"
-#include "replay/shoteventkeys.h"
 #include "report/reportlook.h"
 
 #include <QStringList>
-#include <QVariantList>
 
 #include <cmath>
 
@@ -67,22 +64,22 @@ const QString killSpan = QStringLiteral(" <span class='kill'>ЗНИЩЕНО!</sp
 // The first flag that is set names the outcome; none set means a plain hit.
 struct OutcomeWord
 {
-    const QString& flag;
+    bool ShotEvent::*flag;
     QString word;
 };
 const OutcomeWord outcomeWords[] = {
-    {ShotEventKeys::isPenetration, QStringLiteral("Пробиття")},
-    {ShotEventKeys::isRicochet, QStringLiteral("Рикошет")},
-    {ShotEventKeys::isShellExplosion, QStringLiteral("Сплеш")},
-    {ShotEventKeys::isNoDamage, QStringLiteral("Без шкоди")},
+    {&ShotEvent::isPenetration, QStringLiteral("Пробиття")},
+    {&ShotEvent::isRicochet, QStringLiteral("Рикошет")},
+    {&ShotEvent::isShellExplosion, QStringLiteral("Сплеш")},
+    {&ShotEvent::isNoDamage, QStringLiteral("Без шкоди")},
 };
 const QString plainHitWord = QStringLiteral("Влучання");
 
-QString outcomeText(const QVariantMap& event)
+QString outcomeText(const ShotEvent& event)
 {
     QString outcome = plainHitWord;
     for (const OutcomeWord& candidate : outcomeWords) {
-        if (event.value(candidate.flag).toBool()) {
+        if (event.*candidate.flag) {
             outcome = candidate.word;
             break;
         }
@@ -90,7 +87,7 @@ QString outcomeText(const QVariantMap& event)
     // The destruction text becomes one kill mark after the other critical hits.
     QStringList shownCrits;
     bool destroyed = false;
-    for (const QString& crit : event.value(ShotEventKeys::criticalHits).toStringList()) {
+    for (const QString& crit : event.criticalHits) {
         if (criticalHitFromText(crit) == CriticalHit::Destroyed)
             destroyed = true;
         else
@@ -117,7 +114,7 @@ QString damageClass(int damage, const QString& attacker, const QString& target, 
 using VehicleNames = QHash<quint32, QString>;
 
 // The short vehicle name of every entity the replay names a vehicle for.
-VehicleNames vehicleNamesOf(const QVariantMap& replay)
+VehicleNames vehicleNamesOf(const ParsedReplay& replay)
 {
     VehicleNames names;
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
@@ -129,23 +126,22 @@ VehicleNames vehicleNamesOf(const QVariantMap& replay)
 }
 
 // "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
-QString participantHtml(const QString& name, const QVariant& entityId, const VehicleNames& vehicles)
+QString participantHtml(const QString& name, quint32 entityId, const VehicleNames& vehicles)
 {
-    const QString vehicle = vehicles.value(entityId.toUInt());
+    const QString vehicle = vehicles.value(entityId);
     return vehicle.isEmpty() ? name.toHtmlEscaped()
                              : nameWithVehicle.arg(name.toHtmlEscaped(), vehicle.toHtmlEscaped());
 }
 
-QString rowHtml(const QVariantMap& event, const QString& playerName, const VehicleNames& vehicles)
+QString rowHtml(const ShotEvent& event, const QString& playerName, const VehicleNames& vehicles)
 {
-    const QString attacker = event.value(ShotEventKeys::attackerName).toString();
-    const QString target = event.value(ShotEventKeys::targetName).toString();
-    const int damage = event.value(ShotEventKeys::damage).toInt();
-    const QString rowClass =
-        event.value(ShotEventKeys::isFriendlyFire).toBool() ? QStringLiteral("friendly-fire") : QString();
-    return rowTemplate.arg(rowClass, formatEventTime(event.value(ShotEventKeys::timestamp).toFloat()),
-                           participantHtml(attacker, event.value(ShotEventKeys::attackerId), vehicles),
-                           participantHtml(target, event.value(ShotEventKeys::targetId), vehicles),
+    const QString& attacker = event.attackerName;
+    const QString& target = event.targetName;
+    const int damage = event.damage;
+    const QString rowClass = event.isFriendlyFire ? QStringLiteral("friendly-fire") : QString();
+    return rowTemplate.arg(rowClass, formatEventTime(event.timestamp),
+                           participantHtml(attacker, event.attackerId, vehicles),
+                           participantHtml(target, event.targetId, vehicles),
                            damageClass(damage, attacker, target, playerName), QString::number(damage),
                            outcomeText(event));
 }
@@ -158,19 +154,18 @@ QString formatEventTime(float seconds)
     return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString buildHtml(const QVariantMap& replay, ReportMedium medium)
+QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
 {
-    if (!replay.contains(ReplayKeys::shotEvents))
+    if (!replay.shotEvents)
         return noShotEventsNotice.arg(reportLook(medium).quietNotice);
-    const QVariantList events = replay.value(ReplayKeys::shotEvents).toList();
+    const QList<ShotEvent>& events = *replay.shotEvents;
     if (events.isEmpty())
         return noDamageEventsNotice.arg(reportLook(medium).quietNotice);
 
-    const QString playerName = replay.value(ReplayKeys::playerName).toString();
     const VehicleNames vehicles = vehicleNamesOf(replay);
     QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + tableStart;
-    for (const QVariant& event : events)
-        html += rowHtml(event.toMap(), playerName, vehicles);
+    for (const ShotEvent& event : events)
+        html += rowHtml(event, replay.playerName, vehicles);
     html += tableEnd;
     return html;
 }

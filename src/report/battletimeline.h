@@ -1,9 +1,9 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QString>
-#include <QVariantMap>
 
 // The battle timeline: one table row per damage event of a parsed replay's
 // "shot_events", in stored order, coloured from the recording player's view.
@@ -14,7 +14,7 @@ namespace BattleTimeline {
 // Player names from the replay are HTML-escaped. The medium picks the style
 // sheet. The header row is the table's <thead>, which a printed report repeats
 // on every page the table runs over.
-QString buildHtml(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
+QString buildHtml(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
 
 // Minutes and seconds of an event time, rounded halves away from zero:
 // 65.4 -> "01:05", 59.5 -> "01:00", 6000 -> "100:00".

@@ -37,7 +37,7 @@ QString rowHtml(const EnemyEncounter& enemy)
 
 } // namespace
 
-QString html(const QVariantMap& replay, ReportMedium medium)
+QString html(const ParsedReplay& replay, ReportMedium medium)
 {
     const QList<EnemyEncounter> enemies = enemyResults(replay);
     if (enemies.isEmpty())

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QString>
-#include <QVariantMap>
 
 // The recording player's battle against each enemy (enemyResults): damage dealt and received, hits, assistance,
 // kills, one row an enemy.
@@ -11,6 +11,6 @@ namespace EnemyTable {
 
 // The section of the report; empty when the replay has no battle results or no enemy the player dealt with. Names
 // from the replay are escaped.
-QString html(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
+QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace EnemyTable

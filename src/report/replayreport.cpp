@@ -9,12 +9,12 @@
 
 namespace ReplayReport {
 
-bool isUsable(const QVariantMap& parsedReplay)
+bool isUsable(const ParsedReplay& parsedReplay)
 {
-    return ReplayContent::hasBattleResults(parsedReplay) || ReplayContent::isPartialBattle(parsedReplay);
+    return ReplayContent::isUsable(parsedReplay);
 }
 
-QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
+QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
 {
     if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay))
@@ -27,7 +27,7 @@ QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCal
     return ReportDocument::buildHtml(replay, metrics, behavior, recommendations, medium);
 }
 
-QString buildHtml(const QVariantMap& replay, ReportMedium medium)
+QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
 {
     const MetricsCalculator metricsCalculator;
     const BehaviorAnalyzer behaviourAnalyzer;

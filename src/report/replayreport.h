@@ -1,9 +1,9 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QString>
-#include <QVariantMap>
 
 class BehaviorAnalyzer;
 class MetricsCalculator;
@@ -14,17 +14,17 @@ namespace ReplayReport {
 
 // A parse result gives a report when it carries the battle results, or when it is a battle whose recording ended
 // before them (ReplayContent::isPartialBattle).
-bool isUsable(const QVariantMap& parsedReplay);
+bool isUsable(const ParsedReplay& parsedReplay);
 
 // Runs metrics, behaviour analysis and recommendations, in that order, on the
 // given stage objects and returns the report document for the replay. A battle
 // without results gets the partial document, from the recording alone. The
 // medium picks the look: the page's view, or paper for the PDF.
-QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
+QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender,
                   ReportMedium medium = ReportMedium::Screen);
 
 // The same with stage objects of its own, for callers without a page.
-QString buildHtml(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
+QString buildHtml(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace ReplayReport

@@ -4,7 +4,6 @@
 #include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
-#include "replay/replaykeys.h"
 #include "report/battletimeline.h"
 #include "report/enemytable.h"
 #include "report/numbertext.h"
@@ -100,7 +99,7 @@ struct Sources
 
     bool hasDataError() const { return behavior && isDataError(behavior->grade); }
 
-    const QVariantMap& replay;
+    const ParsedReplay& replay;
     const VehicleIdentity& vehicle;
     int team;
     CardFigures cards;
@@ -122,9 +121,10 @@ CardFigures cardsOf(const RecordedBattle::Figures& figures)
     return {double(figures.damageDealt), double(figures.kills), 0, 0, double(figures.damageReceived)};
 }
 
-QString replayText(const Sources& sources, const QString& key, const QString& fallback = QString())
+// The replay's own text, escaped; `fallback` where the replay leaves it empty.
+QString replayText(const QString& text, const QString& fallback = QString())
 {
-    return sources.replay.value(key, fallback).toString().toHtmlEscaped();
+    return (text.isEmpty() ? fallback : text).toHtmlEscaped();
 }
 
 // "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
@@ -136,13 +136,13 @@ QString vehicleText(const VehicleIdentity& vehicle)
 void appendGeneral(QString& html, const Sources& sources)
 {
     html += generalHeading.arg(sources.look.generalHeading) + generalListOpen;
-    html += playerLine.arg(replayText(sources, ReplayKeys::playerName));
-    html += serverLine.arg(replayText(sources, ReplayKeys::serverName, notAvailable));
+    html += playerLine.arg(replayText(sources.replay.playerName));
+    html += serverLine.arg(replayText(sources.replay.serverName, notAvailable));
     html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
     html += vehicleLine.arg(vehicleText(sources.vehicle).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.
-    const int winnerTeam = sources.replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
+    const int winnerTeam = sources.replay.results ? sources.replay.results->winnerTeam : 0;
     const int team = sources.team;
     if (winnerTeam != 0 && team != 0)
         html += resultLine.arg(winnerTeam == team ? victory.arg(OutcomeColours::victory.on(sources.medium))
@@ -159,9 +159,8 @@ void appendCards(QString& html, const Sources& sources, std::span<const StatCard
     html += sources.look.cardsClose;
 }
 
-QString clanText(const QVariantMap& entry)
+QString clanText(const QString& clan)
 {
-    const QString clan = entry.value(ReplayKeys::clanAbbrev).toString();
     return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
 }
 
@@ -171,19 +170,17 @@ QString clanText(const QVariantMap& entry)
 // "players" (keyed by account id, with "name" and "clanAbbrev") name the clan there.
 QString clanOf(const Sources& sources)
 {
-    const QString playerName = sources.replay.value(ReplayKeys::playerName).toString();
-    const QVariantMap vehicles = sources.replay.value(ReplayKeys::vehicles).toMap();
-    for (const QVariant& vehicle : vehicles) {
-        const QVariantMap entry = vehicle.toMap();
-        if (entry.value(ReplayKeys::name).toString() == playerName)
-            return clanText(entry);
+    const ParsedReplay& replay = sources.replay;
+    for (const ReplayVehicle& vehicle : replay.vehicles) {
+        if (vehicle.name == replay.playerName)
+            return clanText(vehicle.clanAbbrev);
     }
     // Looked up by account id: in battles with anonymised players "name" is the
     // shown alias and only "realName" matches the replay's player name.
-    const QVariantMap players = sources.replay.value(ReplayKeys::players).toMap();
-    const QString accountId = QString::number(sources.replay.value(ReplayKeys::playerID).toULongLong());
-    const auto player = players.constFind(accountId);
-    return player == players.cend() ? noClan : clanText(player->toMap());
+    if (!replay.results)
+        return noClan;
+    const auto player = replay.results->players.constFind(replay.playerId.value_or(0));
+    return player == replay.results->players.cend() ? noClan : clanText(player->clanAbbrev);
 }
 
 void appendClanAndTeam(QString& html, const Sources& sources)
@@ -330,7 +327,7 @@ void appendStatCard(QString& html, const QString& label, const QString& value, c
     html += look.cardValue.arg(colour, value);
 }
 
-QString buildHtml(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
+QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
                   const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
                   ReportMedium medium)
 {
@@ -359,7 +356,7 @@ QString buildHtml(const QVariantMap& replay, const std::optional<BattleMetrics>&
     return html;
 }
 
-QString buildPartialHtml(const QVariantMap& replay, const RecordedBattle::Metrics& recorded, ReportMedium medium)
+QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded, ReportMedium medium)
 {
     const QStringList noRecommendations;
     const Sources sources{replay,  recorded.vehicle, recorded.figures.team, cardsOf(recorded.figures),

@@ -3,11 +3,11 @@
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -23,14 +23,14 @@ namespace ReportDocument {
 // The medium picks the look (ReportLook); the content is the same on both.
 // A battle whose recorder has no metrics shows its figures at 0 and says that the key metrics are missing; one
 // without an assessment leaves the behaviour section empty.
-QString buildHtml(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
+QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
                   const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
                   ReportMedium medium = ReportMedium::Screen);
 
 // The document for a battle whose recording ended before the results: a line saying so, the general information
 // from the first block, the cards of the recording (damage dealt and received, kills), clan and team, one line on why
 // the other sections are missing, and the battle timeline.
-QString buildPartialHtml(const QVariantMap& replay, const RecordedBattle::Metrics& recorded,
+QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded,
                          ReportMedium medium = ReportMedium::Screen);
 
 // Appends one result card: on screen the label with a colon, then the value in the colour; on paper one cell of

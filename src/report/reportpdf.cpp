@@ -1,7 +1,6 @@
 #include "report/reportpdf.h"
 
 #include "analysis/metrics/replayidentity.h"
-#include "replay/replaykeys.h"
 #include "report/emojipictures.h"
 #include "report/replayreport.h"
 #include "report/reportpages.h"
@@ -172,14 +171,14 @@ bool printHtml(const QString& html, const QString& battleLine, const QString& fi
     return painter.end() && printer.printerState() != QPrinter::Error;
 }
 
-bool printReport(const QVariantMap& replay, const QString& filePath)
+bool printReport(const ParsedReplay& replay, const QString& filePath)
 {
     return printHtml(ReplayReport::buildHtml(replay, ReportMedium::Print), battleLine(replay), filePath);
 }
 
-QString battleLine(const QVariantMap& replay)
+QString battleLine(const ParsedReplay& replay)
 {
-    QStringList parts{ReplayIdentity::mapName(replay), replay.value(ReplayKeys::dateTime).toString()};
+    QStringList parts{ReplayIdentity::mapName(replay), replay.dateTime};
     parts.removeAll(QString());
     return parts.join(battleLineSeparator);
 }

@@ -1,7 +1,6 @@
 #include "report/scoreboard.h"
 
 #include "analysis/metrics/replayidentity.h"
-#include "replay/replaykeys.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
@@ -37,27 +36,22 @@ const Outcome victoryOutcome{u"перемога"_s, OutcomeColours::victory};
 const Outcome defeatOutcome{u"поразка"_s, OutcomeColours::defeat};
 const Outcome drawOutcome{u"нічия"_s, OutcomeColours::draw};
 
-QString playerNameOf(const QVariantMap& player)
+Row rowOf(const ReplayVehicle& entry, const QHash<quint64, ResultPlayer>& players, const VehicleIdentity& vehicle,
+          quint64 recorderId)
 {
-    const QString realName = player.value(ReplayKeys::realName).toString();
-    return realName.isEmpty() ? player.value(ReplayKeys::name).toString() : realName;
-}
-
-Row rowOf(const QVariantMap& entry, const QVariantMap& players, const VehicleIdentity& vehicle, quint64 recorderId)
-{
-    const quint64 accountId = entry.value(ReplayKeys::accountDBID).toULongLong();
-    const QVariantMap player = players.value(QString::number(accountId)).toMap();
+    const quint64 accountId = entry.accountId.value_or(0);
+    const ResultPlayer player = players.value(accountId);
     Row row;
-    row.player = playerNameOf(player);
-    row.clan = player.value(ReplayKeys::clanAbbrev).toString();
+    row.player = player.accountName();
+    row.clan = player.clanAbbrev;
     row.vehicle = vehicle.name;
     row.tier = vehicle.tier;
-    row.damage = entry.value(u"damageDealt"_s).toDouble();
-    row.assisted = entry.value(u"damageAssistedRadio"_s).toDouble() + entry.value(u"damageAssistedTrack"_s).toDouble();
-    row.kills = entry.value(u"kills"_s).toDouble();
-    row.blocked = entry.value(u"damageBlockedByArmor"_s).toDouble();
-    row.xp = entry.value(u"xp"_s).toDouble();
-    row.survived = entry.value(u"deathReason"_s, survivedDeathReason).toInt() == survivedDeathReason;
+    row.damage = entry.damageDealt;
+    row.assisted = entry.damageAssistedRadio + entry.damageAssistedTrack;
+    row.kills = entry.kills;
+    row.blocked = entry.damageBlockedByArmor;
+    row.xp = entry.xp;
+    row.survived = entry.deathReason == survivedDeathReason;
     row.recorder = accountId != 0 && accountId == recorderId;
     return row;
 }
@@ -86,27 +80,25 @@ const Outcome& outcomeOf(const Team& team, int winnerTeam)
 
 } // namespace
 
-QList<Team> teams(const QVariantMap& replay)
+QList<Team> teams(const ParsedReplay& replay)
 {
-    const QVariantMap players = replay.value(ReplayKeys::players).toMap();
-    if (players.isEmpty())
+    if (!replay.results || replay.results->players.isEmpty())
         return {};
-    const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
-    const quint64 recorderId = replay.value(ReplayKeys::playerID).toULongLong();
+    const QHash<quint64, ResultPlayer>& players = replay.results->players;
+    const int winnerTeam = replay.results->winnerTeam;
+    const quint64 recorderId = replay.playerId.value_or(0);
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
-    const QVariantMap entries = replay.value(ReplayKeys::vehicles).toMap();
 
     QMap<int, Team> byNumber;
     int recorderTeam = 0;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        const QVariantMap entry = ReplayIdentity::vehicleResults(it.value());
-        const int number = entry.value(ReplayKeys::team).toInt();
-        if (number == 0 || !entry.contains(ReplayKeys::accountDBID))
+    for (const ReplayVehicle& entry : replay.vehicles) {
+        const int number = entry.team;
+        if (number == 0 || !entry.accountId)
             continue;
         Team& team = byNumber[number];
         team.number = number;
         team.won = number == winnerTeam;
-        team.rows.append(rowOf(entry, players, vehicles.value(it.key().toUInt()), recorderId));
+        team.rows.append(rowOf(entry, players, vehicles.value(entry.entityId), recorderId));
         if (team.rows.constLast().recorder)
             recorderTeam = number;
     }
@@ -119,12 +111,12 @@ QList<Team> teams(const QVariantMap& replay)
     return result;
 }
 
-QString html(const QVariantMap& replay, ReportMedium medium)
+QString html(const ParsedReplay& replay, ReportMedium medium)
 {
     const QList<Team> battleTeams = teams(replay);
     if (battleTeams.isEmpty())
         return {};
-    const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
+    const int winnerTeam = replay.results->winnerTeam;
     QString text = ReportTable::sectionHeading(heading, medium);
     for (const Team& team : battleTeams) {
         const Outcome& outcome = outcomeOf(team, winnerTeam);

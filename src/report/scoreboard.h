@@ -1,10 +1,10 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 // Both teams of a battle as the battle results give them: every player's end-of-battle figures.
 namespace Scoreboard {
@@ -33,9 +33,9 @@ struct Team
 
 // The teams of the results' "vehicles" and "players": the winning team first (in a draw, the recorder's), each
 // sorted by XP. Empty when the replay carries no battle results.
-QList<Team> teams(const QVariantMap& replay);
+QList<Team> teams(const ParsedReplay& replay);
 
 // The scoreboard section of the report; empty when there is nothing to show. Names and clans are escaped.
-QString html(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen);
+QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
 
 } // namespace Scoreboard

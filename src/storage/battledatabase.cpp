@@ -108,14 +108,17 @@ QString newConnectionName()
     return u"varnholt-battles-%1"_s.arg(counter.fetchAndAddRelaxed(1));
 }
 
-QByteArray compressedReplay(const QVariantMap& replay)
+QByteArray compressedReplay(const ParsedReplay& replay)
 {
-    return qCompress(JsonVariantWriter::compact(replay));
+    return qCompress(JsonVariantWriter::compact(replay.toJson()));
 }
 
-QVariantMap uncompressedReplay(const QByteArray& blob)
+std::optional<ParsedReplay> uncompressedReplay(const QByteArray& blob)
 {
-    return QJsonDocument::fromJson(qUncompress(blob)).object().toVariantMap();
+    const QVariantMap json = QJsonDocument::fromJson(qUncompress(blob)).object().toVariantMap();
+    if (json.isEmpty())
+        return std::nullopt;
+    return ParsedReplay::fromJson(json);
 }
 
 // Numbers the SQLite driver binds as 64-bit integers; an unknown arena id is NULL, so that many can be stored.
@@ -365,7 +368,7 @@ bool BattleDatabase::migrate()
     return true;
 }
 
-BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary, const QVariantMap& replay)
+BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary, const ParsedReplay& replay)
 {
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(database);
@@ -389,7 +392,7 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary
     return SaveOutcome::Stored;
 }
 
-BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const QVariantMap& replay)
+BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const ParsedReplay& replay)
 {
     if (!m_open)
         return SaveOutcome::Failed;
@@ -401,7 +404,7 @@ BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, c
     return committed ? outcome : SaveOutcome::Failed;
 }
 
-BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<BattleSummary, QVariantMap>>& battles)
+BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<BattleSummary, ParsedReplay>>& battles)
 {
     BatchOutcome outcome;
     if (!m_open)
@@ -474,15 +477,15 @@ std::optional<BattleSummary> BattleDatabase::summary(const QString& filePath) co
     return summaryAt(query);
 }
 
-QVariantMap BattleDatabase::replay(const QString& filePath) const
+std::optional<ParsedReplay> BattleDatabase::replay(const QString& filePath) const
 {
     if (!m_open)
-        return {};
+        return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(u"SELECT replay FROM battles WHERE file_path = :path"_s);
     query.bindValue(u":path"_s, filePath);
     if (!query.exec() || !query.next())
-        return {};
+        return std::nullopt;
     return uncompressedReplay(query.value(0).toByteArray());
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analysis/summary/battlesummary.h"
+#include "replay/parsedreplay.h"
 
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -31,7 +31,7 @@ public:
     bool isOpen() const { return m_open; }
     QString filePath() const { return m_filePath; }
 
-    SaveOutcome save(const BattleSummary& summary, const QVariantMap& replay);
+    SaveOutcome save(const BattleSummary& summary, const ParsedReplay& replay);
     // Several battles in one transaction: all are stored, or none. Duplicates among them are skipped and counted.
     struct BatchOutcome
     {
@@ -40,15 +40,15 @@ public:
         int duplicates = 0;
         QList<SaveOutcome> outcomes; // one per battle, in order; empty unless committed
     };
-    BatchOutcome saveAll(const QList<std::pair<BattleSummary, QVariantMap>>& battles);
+    BatchOutcome saveAll(const QList<std::pair<BattleSummary, ParsedReplay>>& battles);
     bool remove(const QString& filePath);
     bool removeAll();
 
     // Every stored battle's figures, in the order they were first stored.
     QList<BattleSummary> summaries() const;
     std::optional<BattleSummary> summary(const QString& filePath) const;
-    // The parsed replay of a stored battle; empty when the path is not stored.
-    QVariantMap replay(const QString& filePath) const;
+    // The parsed replay of a stored battle; nothing when the path is not stored or its replay cannot be read.
+    std::optional<ParsedReplay> replay(const QString& filePath) const;
     qsizetype count() const;
 
     // The schema version this code writes; stored in the database's user_version.
@@ -57,7 +57,7 @@ public:
 private:
     bool open();
     bool migrate();
-    SaveOutcome saveOne(const BattleSummary& summary, const QVariantMap& replay);
+    SaveOutcome saveOne(const BattleSummary& summary, const ParsedReplay& replay);
 
     QString m_filePath;
     QString m_connectionName;

@@ -66,7 +66,7 @@ bool startsAsSqlite(const QString& path)
     return file.open(QIODevice::ReadOnly) && file.read(sqliteHeader.size()) == sqliteHeader;
 }
 
-BattleSummary summaryOfFile(const QString& filePath, const QVariantMap& replay)
+BattleSummary summaryOfFile(const QString& filePath, const ParsedReplay& replay)
 {
     BattleSummary summary = summarizeBattle(replay);
     summary.filePath = filePath;
@@ -161,23 +161,23 @@ std::optional<BattleSummary> DatabaseManager::battleSummary(const QString& fileP
     return m_database->summary(FilePaths::fileSystemSpelling(filePath));
 }
 
-QVariantMap DatabaseManager::getReplayData(const QString& filePath) const
+std::optional<ParsedReplay> DatabaseManager::getReplayData(const QString& filePath) const
 {
     return m_database->replay(FilePaths::fileSystemSpelling(filePath));
 }
 
-DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const QVariantMap& analysisData)
+DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const ParsedReplay& replay)
 {
-    const SaveResult result = saveResultOf(
-        m_database->save(summaryOfFile(FilePaths::fileSystemSpelling(filePath), analysisData), analysisData));
+    const SaveResult result =
+        saveResultOf(m_database->save(summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay));
     if (result == SaveResult::Saved)
         emit dataChanged();
     return result;
 }
 
-QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std::pair<QString, QVariantMap>>& replays)
+QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std::pair<QString, ParsedReplay>>& replays)
 {
-    QList<std::pair<BattleSummary, QVariantMap>> battles;
+    QList<std::pair<BattleSummary, ParsedReplay>> battles;
     battles.reserve(replays.size());
     for (const auto& [filePath, replay] : replays)
         battles.append({summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay});
@@ -223,19 +223,20 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
         qWarning() << "Cannot read" << m_legacyPath << "as a list of stored battles; it stays for the next start.";
         return result;
     }
-    QList<std::pair<BattleSummary, QVariantMap>> battles;
+    QList<std::pair<BattleSummary, ParsedReplay>> battles;
     battles.reserve(records->size());
     QSet<QString> paths;
     for (qsizetype i = 0; i < records->size(); ++i) {
         const QVariantMap record = records->at(i).toMap();
         const QString filePath = FilePaths::fileSystemSpelling(record.value(StoreRecordKeys::filePath).toString());
-        const QVariantMap replay = record.value(StoreRecordKeys::analysisData).toMap();
-        if (filePath.isEmpty() || replay.isEmpty())
+        const QVariantMap replayJson = record.value(StoreRecordKeys::analysisData).toMap();
+        if (filePath.isEmpty() || replayJson.isEmpty())
             ++result.skipped;
         else if (paths.contains(filePath) || m_database->summary(filePath))
             ++result.duplicates; // a path stored since keeps its newer analysis
         else {
             paths.insert(filePath);
+            const ParsedReplay replay = ParsedReplay::fromJson(replayJson);
             battles.append({summaryOfFile(filePath, replay), replay});
         }
         if (progress)
@@ -267,8 +268,9 @@ bool DatabaseManager::exportLegacyLayout(const QString& outputPath) const
         return false;
     StoreFile::AssembledWriter writer(file);
     for (const BattleSummary& summary : m_database->summaries()) {
+        const std::optional<ParsedReplay> replay = m_database->replay(summary.filePath);
         const QVariantMap record{{StoreRecordKeys::filePath, summary.filePath},
-                                 {StoreRecordKeys::analysisData, m_database->replay(summary.filePath)}};
+                                 {StoreRecordKeys::analysisData, replay ? replay->toJson() : QVariantMap()}};
         if (!writer.add(StoreFile::serialiseRecord(record))) {
             file.cancelWriting();
             break;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "analysis/summary/battlesummary.h"
+#include "replay/parsedreplay.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -57,15 +57,15 @@ public:
 
     QList<BattleSummary> battleSummaries() const;
     std::optional<BattleSummary> battleSummary(const QString& filePath) const;
-    // The parsed replay of a stored battle; an empty map when the path is not stored.
-    QVariantMap getReplayData(const QString& filePath) const;
+    // The parsed replay of a stored battle; nothing when the path is not stored.
+    std::optional<ParsedReplay> getReplayData(const QString& filePath) const;
     // Stores the battle of a parsed replay (its figures through summarizeBattle, the file's size and time from the
     // file at filePath), replacing what that path held.
-    SaveResult saveReplayData(const QString& filePath, const QVariantMap& analysisData);
+    SaveResult saveReplayData(const QString& filePath, const ParsedReplay& replay);
     // Stores several parsed replays, each as saveReplayData would, in one transaction: much faster than one at a time
     // for many files. Returns one result per replay, in order; all are Failed when the transaction could not be
     // written. dataChanged() is emitted once when any battle was stored.
-    QList<SaveResult> saveReplays(const QList<std::pair<QString, QVariantMap>>& replays);
+    QList<SaveResult> saveReplays(const QList<std::pair<QString, ParsedReplay>>& replays);
     void removeReplayData(const QString& filePath);
     // Empties the store; false when that could not be written (the caller tells the user).
     bool resetAllData();

@@ -28,7 +28,7 @@ BehaviorAnalyzer::BehaviorAnalyzer(QObject* parent)
     : QObject(parent)
 {}
 
-BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const QVariantMap& replay, const BattleMetrics& metrics) const
+BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics) const
 {
     BehaviorAssessment assessment;
     assessment.grade =

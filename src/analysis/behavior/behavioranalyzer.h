@@ -2,9 +2,9 @@
 
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
+#include "replay/parsedreplay.h"
 
 #include <QObject>
-#include <QVariantMap>
 
 // Judges how the recording player fought one battle with results: scores of play style, roles, combat, team play
 // and battle phases, the performance grade, weaknesses and a win-probability estimate. Stateless.
@@ -16,7 +16,6 @@ class BehaviorAnalyzer final : public QObject
 public:
     explicit BehaviorAnalyzer(QObject* parent = nullptr);
 
-    // From the replay only the map ("mapName", "mapDisplayName") is read; it is named in Ukrainian where the game's
-    // map list can.
-    BehaviorAssessment analyzeBehavior(const QVariantMap& replay, const BattleMetrics& metrics) const;
+    // From the replay only the map is read; it is named in Ukrainian where the game's map list can.
+    BehaviorAssessment analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics) const;
 };

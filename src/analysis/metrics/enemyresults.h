@@ -1,8 +1,9 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
+
 #include <QList>
 #include <QString>
-#include <QVariantMap>
 
 // What the recording player did to one enemy and took from them, as the battle results' personal "details" give it.
 struct EnemyEncounter
@@ -24,4 +25,4 @@ struct EnemyEncounter
 // Every enemy of the recorder's personal "details" whose row holds something, most damage dealt first (entries of
 // equal damage keep the results' order). Entities of the recorder's own team are left out; an entity that the
 // battle's vehicles do not list is kept, with no name. Empty when the replay carries no battle results.
-QList<EnemyEncounter> enemyResults(const QVariantMap& replay);
+QList<EnemyEncounter> enemyResults(const ParsedReplay& replay);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/metrics/battlemetrics.h"
+#include "replay/parsedreplay.h"
 
 #include <QObject>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -17,9 +17,8 @@ class MetricsCalculator final : public QObject
 public:
     explicit MetricsCalculator(QObject* parent = nullptr);
 
-    // Nothing when the replay has no "personal" or no "playerID". The figures are the recorder's results as
-    // ReplayIdentity::recorderResults finds them in every layout of "personal" (flat in 0.9.7, by account id later,
-    // else the only vehicle entry). A player missing from "personal" still gets metrics, with the vehicle filled and
-    // every figure at its default. The vehicle is told with the game's lists at the battle's version.
-    std::optional<BattleMetrics> calculateMetrics(const QVariantMap& replay) const;
+    // Nothing when the replay has no battle results or no "playerID". A player missing from the results still gets
+    // metrics, with the vehicle filled and every figure at its default. The vehicle is told with the game's lists at
+    // the battle's version.
+    std::optional<BattleMetrics> calculateMetrics(const ParsedReplay& replay) const;
 };

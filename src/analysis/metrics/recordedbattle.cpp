@@ -2,9 +2,7 @@
 
 #include "analysis/metrics/replayidentity.h"
 #include "replay/replaycontent.h"
-#include "replay/replaykeys.h"
 #include "replay/shotevent.h"
-#include "replay/shoteventkeys.h"
 
 #include <QSet>
 
@@ -18,29 +16,24 @@ struct Recorder
     int team = 0;
 };
 
-std::optional<Recorder> findRecorder(const QVariantMap& replay)
+std::optional<Recorder> findRecorder(const ParsedReplay& replay)
 {
-    const QString playerName = replay.value(ReplayKeys::playerName).toString();
-    const QVariantMap vehicles = replay.value(ReplayKeys::vehicles).toMap();
-    for (auto it = vehicles.cbegin(); it != vehicles.cend(); ++it) {
-        const QVariantMap entry = it.value().toMap();
-        bool isNumber = false;
-        const quint32 entity = it.key().toUInt(&isNumber);
-        if (isNumber && entry.value(ReplayKeys::name).toString() == playerName)
-            return Recorder{entity, entry.value(ReplayKeys::team).toInt()};
+    for (const ReplayVehicle& vehicle : replay.vehicles) {
+        if (vehicle.name == replay.playerName)
+            return Recorder{vehicle.entityId, vehicle.team};
     }
     return std::nullopt;
 }
 
-bool destroysTarget(const QVariantMap& event)
+bool destroysTarget(const ShotEvent& event)
 {
     static const QString destroyed = criticalHitText(CriticalHit::Destroyed);
-    return event.value(ShotEventKeys::criticalHits).toStringList().contains(destroyed);
+    return event.criticalHits.contains(destroyed);
 }
 
 } // namespace
 
-Figures figures(const QVariantMap& replay)
+Figures figures(const ParsedReplay& replay)
 {
     const std::optional<Recorder> recorder = findRecorder(replay);
     if (!recorder)
@@ -52,18 +45,16 @@ Figures figures(const QVariantMap& replay)
 
     // A wreck can take further hits; it counts as one kill.
     QSet<quint32> destroyedTargets;
-    const QVariantList events = replay.value(ReplayKeys::shotEvents).toList();
-    for (const QVariant& value : events) {
-        const QVariantMap event = value.toMap();
-        const quint32 attacker = event.value(ShotEventKeys::attackerId).toUInt();
-        const quint32 target = event.value(ShotEventKeys::targetId).toUInt();
-        const int damage = event.value(ShotEventKeys::damage).toInt();
+    const QList<ShotEvent> events = replay.shotEvents.value_or(QList<ShotEvent>());
+    for (const ShotEvent& event : events) {
+        const quint32 attacker = event.attackerId;
+        const quint32 target = event.targetId;
+        const int damage = event.damage;
         if (target == recorder->entity) {
             result.damageReceived += damage;
             result.destroyed = result.destroyed || destroysTarget(event);
         }
-        if (attacker != recorder->entity || target == recorder->entity ||
-            event.value(ShotEventKeys::isFriendlyFire).toBool())
+        if (attacker != recorder->entity || target == recorder->entity || event.isFriendlyFire)
             continue;
         result.damageDealt += damage;
         if (destroysTarget(event))
@@ -73,7 +64,7 @@ Figures figures(const QVariantMap& replay)
     return result;
 }
 
-std::optional<Metrics> metrics(const QVariantMap& replay)
+std::optional<Metrics> metrics(const ParsedReplay& replay)
 {
     if (!ReplayContent::isPartialBattle(replay))
         return std::nullopt;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "analysis/metrics/vehicleidentification.h"
-
-#include <QVariantMap>
+#include "replay/parsedreplay.h"
 
 #include <optional>
 
@@ -22,9 +21,9 @@ struct Figures
     bool destroyed = false; // the player's own health reached 0 while recording
 };
 
-// The recorder is the first vehicle of the first block's "vehicles" (in key order) whose "name" is "playerName";
+// The recorder is the first vehicle of block 0's "vehicles" (in key order) whose "name" is "playerName";
 // without one, every figure is 0 and recorderFound is false.
-Figures figures(const QVariantMap& replay);
+Figures figures(const ParsedReplay& replay);
 
 // What the report and the command line show of a battle without results: the recorder's vehicle, told as
 // MetricsCalculator tells it, and the figures of the recording.
@@ -35,6 +34,6 @@ struct Metrics
 };
 
 // Nothing when the replay is not such a battle (ReplayContent::isPartialBattle).
-std::optional<Metrics> metrics(const QVariantMap& replay);
+std::optional<Metrics> metrics(const ParsedReplay& replay);
 
 } // namespace RecordedBattle

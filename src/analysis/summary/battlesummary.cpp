@@ -4,8 +4,6 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
 #include "analysis/metrics/replayidentity.h"
-#include "replay/replaycontent.h"
-#include "replay/replaykeys.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +11,6 @@ namespace {
 
 // Block 0 gives the recorder's local time in this form.
 const QString recordedAtFormat = u"dd.MM.yyyy HH:mm:ss"_s;
-const QString arenaUniqueIdKey = u"arenaUniqueID"_s;
 constexpr int survivedDeathReason = -1;
 
 int figure(double value)
@@ -21,9 +18,9 @@ int figure(double value)
     return qRound(value);
 }
 
-BattleResult resultOf(const QVariantMap& replay, int team)
+BattleResult resultOf(const BattleResults& results, int team)
 {
-    const int winnerTeam = replay.value(ReplayKeys::common).toMap().value(ReplayKeys::winnerTeam).toInt();
+    const int winnerTeam = results.winnerTeam;
     if (winnerTeam == 0)
         return BattleResult::Draw;
     return winnerTeam == team ? BattleResult::Win : BattleResult::Loss;
@@ -40,15 +37,15 @@ void fillVehicle(BattleSummary& summary, const std::optional<VehicleIdentity>& v
     summary.vehicleClass = vehicleClassTag(vehicle->vehicleClass);
 }
 
-void fillResults(BattleSummary& summary, const QVariantMap& replay, const std::optional<BattleMetrics>& found)
+void fillResults(BattleSummary& summary, const BattleResults& results, const std::optional<BattleMetrics>& found)
 {
     fillVehicle(summary, found ? std::optional(found->vehicle) : std::nullopt);
     const BattleMetrics metrics = found.value_or(BattleMetrics());
     summary.team = metrics.team;
     summary.damage = figure(metrics.damage);
     summary.kills = figure(metrics.kills);
-    summary.arenaUniqueId = replay.value(arenaUniqueIdKey).toULongLong();
-    summary.result = resultOf(replay, summary.team);
+    summary.arenaUniqueId = results.arenaUniqueId;
+    summary.result = resultOf(results, summary.team);
     summary.assisted = figure(metrics.assisted);
     summary.blocked = figure(metrics.blocked);
     summary.spotted = figure(metrics.spotted);
@@ -73,30 +70,29 @@ void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::M
 }
 
 // Block 0 names it in every version; the results' "common" repeats it, for a replay whose block 0 lacks it.
-int battleTypeOf(const QVariantMap& replay)
+int battleTypeOf(const ParsedReplay& replay)
 {
-    const QVariant inHeader = replay.value(ReplayKeys::battleType);
-    if (inHeader.isValid())
-        return inHeader.toInt();
-    return replay.value(ReplayKeys::common).toMap().value(ReplayKeys::bonusType).toInt();
+    if (replay.battleType)
+        return *replay.battleType;
+    return replay.results ? replay.results->bonusType.value_or(0) : 0;
 }
 
 } // namespace
 
-BattleSummary summarizeBattle(const QVariantMap& replay)
+BattleSummary summarizeBattle(const ParsedReplay& replay)
 {
     BattleSummary summary;
-    summary.filePath = replay.value(ReplayKeys::filePath).toString();
-    summary.recordedAt = QDateTime::fromString(replay.value(ReplayKeys::dateTime).toString(), recordedAtFormat);
+    summary.filePath = replay.filePath;
+    summary.recordedAt = QDateTime::fromString(replay.dateTime, recordedAtFormat);
     summary.battleType = battleTypeOf(replay);
-    summary.playerName = replay.value(ReplayKeys::playerName).toString();
-    summary.playerId = replay.value(ReplayKeys::playerID).toULongLong();
-    summary.server = replay.value(ReplayKeys::serverName).toString();
-    summary.mapTag = replay.value(ReplayKeys::mapName).toString();
+    summary.playerName = replay.playerName;
+    summary.playerId = replay.playerId.value_or(0);
+    summary.server = replay.serverName;
+    summary.mapTag = replay.mapTag;
     summary.mapName = ReplayIdentity::mapName(replay);
 
-    if (ReplayContent::hasBattleResults(replay)) {
-        fillResults(summary, replay, MetricsCalculator().calculateMetrics(replay));
+    if (replay.results) {
+        fillResults(summary, *replay.results, MetricsCalculator().calculateMetrics(replay));
         return summary;
     }
     fillRecording(summary, RecordedBattle::metrics(replay));

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QVariantMap>
 
 // How a stored battle ended for the recording player; Partial when the recording ended before the results.
 enum class BattleResult
@@ -52,4 +53,4 @@ struct BattleSummary
 // The summary of a parsed replay: the recording player's figures from the battle results, or from the recording for a
 // battle without results (result Partial, figures that the stream does not show at 0). The file's size and time are
 // left for the caller, who has the file.
-BattleSummary summarizeBattle(const QVariantMap& replay);
+BattleSummary summarizeBattle(const ParsedReplay& replay);

@@ -232,7 +232,7 @@ void ReplayAnalyzerPage::connectSignals()
     connect(m_importRunner, &ImportRunner::progressed, this, &ReplayAnalyzerPage::handleImportProgress);
     connect(m_importRunner, &ImportRunner::finished, this,
             [this](const ReplayImport::ImportSummary& summary) { handleImportFinished(summary); });
-    connect(&m_watcher, &QFutureWatcher<QVariantMap>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
+    connect(&m_watcher, &QFutureWatcher<std::optional<ParsedReplay>>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
     connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onClearReplaysButtonClicked);
     connect(m_deleteButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onDeleteSelectedClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onExportPdfClicked);
@@ -351,9 +351,8 @@ void ReplayAnalyzerPage::analyzeReplay(const QString& filePath)
     if (filePath.isEmpty())
         return;
     if (m_store) {
-        const QVariantMap stored = m_store->getReplayData(filePath);
-        if (!stored.isEmpty()) {
-            buildReport(stored);
+        if (const std::optional<ParsedReplay> stored = m_store->getReplayData(filePath)) {
+            buildReport(*stored);
             return;
         }
     }
@@ -373,13 +372,14 @@ void ReplayAnalyzerPage::handleAnalysisFinished()
     stopProgressTimer();
     setControlsEnabled(true);
 
-    const QVariantMap replay = m_watcher.result();
-    if (!ReplayReport::isUsable(replay)) {
+    const std::optional<ParsedReplay> parsed = m_watcher.result();
+    if (!parsed || !ReplayReport::isUsable(*parsed)) {
         QMessageBox::critical(this, Texts::errorTitle, Texts::unusableReplay);
         showStatusText(Texts::analysisFailed);
         return;
     }
-    const QString filePath = replay.value(ReplayKeys::filePath).toString();
+    const ParsedReplay& replay = *parsed;
+    const QString filePath = replay.filePath;
     const DatabaseManager::SaveResult saved =
         m_store ? m_store->saveReplayData(filePath, replay) : DatabaseManager::SaveResult::Saved;
     buildReport(replay);
@@ -474,7 +474,8 @@ void ReplayAnalyzerPage::exportPdfs(const QStringList& filePaths)
         return;
     for (const QString& filePath : filePaths) {
         const QString target = pdfPathIn(folder, filePath);
-        if (!ReportPdf::printReport(m_store->getReplayData(filePath), target)) {
+        const std::optional<ParsedReplay> stored = m_store->getReplayData(filePath);
+        if (!stored || !ReportPdf::printReport(*stored, target)) {
             QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(target));
             return;
         }
@@ -488,7 +489,8 @@ void ReplayAnalyzerPage::exportOnePdf(const QString& filePath)
                                                         pdfPathIn(m_defaultFolder, filePath), Texts::exportFilter);
     if (target.isEmpty())
         return;
-    if (ReportPdf::printReport(m_store->getReplayData(filePath), target))
+    const std::optional<ParsedReplay> stored = m_store->getReplayData(filePath);
+    if (stored && ReportPdf::printReport(*stored, target))
         QMessageBox::information(this, Texts::exportedTitle, Texts::exportedText.arg(target));
     else
         QMessageBox::critical(this, Texts::errorTitle, Texts::exportFailedText.arg(target));
@@ -526,7 +528,7 @@ void ReplayAnalyzerPage::onExportCsvClicked()
         QMessageBox::critical(this, Texts::errorTitle, Texts::csvFailedText.arg(filePath));
 }
 
-void ReplayAnalyzerPage::buildReport(const QVariantMap& replay)
+void ReplayAnalyzerPage::buildReport(const ParsedReplay& replay)
 {
     m_reportView->clear();
     m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviourAnalyzer, *m_recommender));
@@ -661,11 +663,11 @@ void ReplayAnalyzerPage::handleImportFinished(const ReplayImport::ImportSummary&
 
 void ReplayAnalyzerPage::showStoredReport(const QString& filePath)
 {
-    const QVariantMap stored = m_store ? m_store->getReplayData(filePath) : QVariantMap();
-    if (stored.isEmpty())
+    const std::optional<ParsedReplay> stored = m_store ? m_store->getReplayData(filePath) : std::nullopt;
+    if (!stored)
         return;
     selectBattles({filePath}, filePath);
-    buildReport(stored);
+    buildReport(*stored);
 }
 
 void ReplayAnalyzerPage::showBattlesOfVehicle(const QString& vehicleName)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "replay/parsedreplay.h"
+
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 #include <QWidget>
+
+#include <optional>
 
 namespace ReplayImport {
 struct ImportSummary;
@@ -77,7 +80,7 @@ private:
     void connectSignals();
     void analyzeReplay(const QString& filePath);
     // Shows the report of a parsed replay; the document itself is built without the page (report/replayreport.h).
-    void buildReport(const QVariantMap& replay);
+    void buildReport(const ParsedReplay& replay);
     void handleImportFinished(const ReplayImport::ImportSummary& summary);
     void showStoredReport(const QString& filePath);
 
@@ -121,7 +124,7 @@ private:
     MetricsCalculator* m_metricsCalculator = nullptr;
     BehaviorAnalyzer* m_behaviourAnalyzer = nullptr;
     RecommenderSystem* m_recommender = nullptr;
-    QFutureWatcher<QVariantMap> m_watcher;
+    QFutureWatcher<std::optional<ParsedReplay>> m_watcher;
     ImportRunner* m_importRunner = nullptr;
     QProgressDialog* m_importProgress = nullptr;
     QElapsedTimer m_importClock;
@@ -130,7 +133,7 @@ private:
     // Set by buildReport, cleared whenever the view shows a status text instead.
     bool m_showsReport = false;
     // The replay of the last report shown, which the PDF export prints.
-    QVariantMap m_shownReplay;
+    ParsedReplay m_shownReplay;
     // Set while the page itself moves the selection (reloading, filtering): no report is opened then.
     bool m_movingSelection = false;
     // Set while several battles are deleted: the store's change is heard once, at the end.

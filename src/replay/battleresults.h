@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the recording player did to one other vehicle, as one entry of his personal "details" gives it.
+struct EnemyDetails
+{
+    quint32 entityId = 0;
+    quint32 typeCompDescr = 0; // only in the keys of 0.9.8 to 0.9.13; 0 otherwise
+    double damageDealt = 0;
+    double directHits = 0;
+    double piercings = 0;
+    double spotted = 0;
+    quint64 crits = 0; // a mask: each set bit one module or crew member hit critically
+    double damageAssistedRadio = 0;
+    double damageAssistedTrack = 0;
+    double damageReceived = 0; // "damageTaken" in 0.9.8
+    double targetKills = 0;
+};
+
+// The recording player's own entry of the battle results' "personal".
+struct PersonalResults
+{
+    quint32 typeCompDescr = 0;
+    double damageDealt = 0;
+    double damageAssistedRadio = 0;
+    double damageAssistedTrack = 0;
+    double damageBlockedByArmor = 0;
+    double kills = 0;
+    double spotted = 0;
+    double shots = 0;
+    double directHits = 0;
+    double piercings = 0;
+    double potentialDamageReceived = 0;
+    double xp = 0;
+    double credits = 0;
+    double originalXP = 0;
+    double originalCredits = 0;
+    double freeXP = 0;
+    int team = 0;
+    int health = 0;
+    int deathReason = -1; // -1: survived
+    int markOfMastery = 0;
+    int marksOnGun = 0;
+    bool isFirstBlood = false;
+    int achievements = 0; // the length of "achievements"
+    QList<EnemyDetails> details; // in the order of their keys
+};
+
+// A player of the battle results' "players".
+struct ResultPlayer
+{
+    QString name; // the name shown in battle; an alias where the player hid his name
+    QString realName;
+    QString clanAbbrev;
+    int team = 0;
+
+    // The real name where the battle hid it, else the shown one.
+    QString accountName() const { return realName.isEmpty() ? name : realName; }
+};
+
+// The battle results a replay carries when its recorder stayed to the end.
+struct BattleResults
+{
+    quint64 arenaUniqueId = 0;
+    int winnerTeam = 0;              // 0: a draw
+    std::optional<int> bonusType;    // the game's number of the kind of battle
+    std::optional<PersonalResults> recorder; // nothing when "personal" names nobody for the recording player
+    QHash<quint64, ResultPlayer> players;    // by account id
+};
