@@ -55,9 +55,9 @@ void fillResults(BattleSummary& summary, const QVariantMap& replay, const QVaria
     summary.xp = figure(metrics, MetricKeys::xp);
     summary.credits = figure(metrics, MetricKeys::credits);
     summary.survived = metrics.value(MetricKeys::deathReason, survivedDeathReason).toInt() == survivedDeathReason;
-    summary.grade = gradeText(gradePerformance(metrics.value(MetricKeys::totalDamageDealt).toDouble(),
-                                               metrics.value(MetricKeys::damageAssisted).toDouble(),
-                                               summary.vehicleClass, summary.tier));
+    summary.grade =
+        gradePerformance(metrics.value(MetricKeys::totalDamageDealt).toDouble(),
+                         metrics.value(MetricKeys::damageAssisted).toDouble(), summary.vehicleClass, summary.tier);
 }
 
 // Block 0 names it in every version; the results' "common" repeats it, for a replay whose block 0 lacks it.
