@@ -212,11 +212,13 @@ private slots:
         QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
     }
 
-    // A store whose grades cannot be rewritten is left whole at its version: no battle half brought up to date.
+    // A store whose grades cannot all be rewritten is left whole at its version: the battles rewritten before the
+    // refused one are taken back.
     void refusedGradeCodesLeaveTheStoreAsItWas()
     {
         QVERIFY(GradeWordsStore::write(m_path, battleOfEachStoredGrade()));
-        TestSupport::refuseStoreChanges(m_path);
+        execute(m_path, u"CREATE TRIGGER refuse BEFORE UPDATE ON battles WHEN OLD.file_path = '/r/8.wotreplay' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
         {
             const BattleDatabase database(m_path);
             QVERIFY(!database.isOpen());
