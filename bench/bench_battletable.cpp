@@ -53,7 +53,8 @@ constexpr std::array maps{
     std::pair{"114_czech", "Устричний затон"},
 };
 
-constexpr std::array grades{"Еталонний", "Дуже хороший", "Хороший", "Непоганий", "Посередній", "Поганий"};
+constexpr std::array grades{PerformanceGrade::Reference, PerformanceGrade::VeryGood, PerformanceGrade::Good,
+                            PerformanceGrade::Decent,    PerformanceGrade::Average,  PerformanceGrade::Poor};
 
 QList<BattleSummary> generatedBattles(int count)
 {
@@ -79,7 +80,7 @@ QList<BattleSummary> generatedBattles(int count)
         battle.kills = random.bounded(7);
         battle.assisted = random.bounded(5000);
         battle.xp = random.bounded(2500);
-        battle.grade = QString::fromUtf8(grades.at(random.bounded(int(grades.size()))));
+        battle.grade = grades.at(random.bounded(int(grades.size())));
         battles << battle;
     }
     return battles;

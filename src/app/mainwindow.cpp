@@ -28,8 +28,7 @@
 
 namespace {
 
-constexpr int analysisPageIndex = 0;
-constexpr int profilePageIndex = 1;
+constexpr int pageRole = Qt::UserRole;
 constexpr int cornerIconSize = 24;
 
 } // namespace
@@ -49,7 +48,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
     setAcceptDrops(true);
-    m_pageStack->setCurrentIndex(analysisPageIndex);
+    m_pageStack->setCurrentWidget(m_replayAnalyzerPage);
 
     m_battleFollower = new BattleFollower(m_store, this);
     connect(m_battleFollower, &BattleFollower::battleAdded, this, &MainWindow::showAddedBattle);
@@ -73,8 +72,8 @@ void MainWindow::applyFollowSettings(const FollowSettings& settings)
 
 void MainWindow::showAnalysisPage()
 {
-    m_pageStack->setCurrentIndex(analysisPageIndex);
-    m_navigationList->setCurrentRow(analysisPageIndex);
+    showPage(Page::Analysis);
+    m_navigationList->setCurrentItem(entryOf(Page::Analysis));
 }
 
 QMenuBar* MainWindow::createMenuBar()
@@ -116,7 +115,8 @@ QWidget* MainWindow::createCentralArea()
     m_navigationList->setMaximumWidth(200);
     m_navigationList->setFrameShape(QFrame::NoFrame);
     m_navigationList->setCursor(Qt::PointingHandCursor);
-    m_navigationList->addItems({ShellTexts::analysisEntry, ShellTexts::profileEntry});
+    addNavigationEntry(ShellTexts::analysisEntry, Page::Analysis);
+    addNavigationEntry(ShellTexts::profileEntry, Page::Profile);
     rowLayout->addWidget(m_navigationList);
 
     m_pageStack = new QStackedWidget(this);
@@ -129,16 +129,38 @@ QWidget* MainWindow::createCentralArea()
     return central;
 }
 
+void MainWindow::addNavigationEntry(const QString& label, Page page)
+{
+    auto* entry = new QListWidgetItem(label, m_navigationList);
+    entry->setData(pageRole, int(page));
+}
+
+QListWidgetItem* MainWindow::entryOf(Page page) const
+{
+    for (int row = 0; row < m_navigationList->count(); ++row) {
+        QListWidgetItem* entry = m_navigationList->item(row);
+        if (entry->data(pageRole).toInt() == int(page))
+            return entry;
+    }
+    return nullptr;
+}
+
 void MainWindow::onMenuClicked(QListWidgetItem* item)
 {
-    if (!item)
+    if (item && item->data(pageRole).isValid())
+        showPage(Page(item->data(pageRole).toInt()));
+}
+
+void MainWindow::showPage(Page page)
+{
+    switch (page) {
+    case Page::Analysis:
+        m_pageStack->setCurrentWidget(m_replayAnalyzerPage);
         return;
-    const QString text = item->text();
-    if (text == ShellTexts::analysisEntry) {
-        m_pageStack->setCurrentIndex(analysisPageIndex);
-    } else if (text == ShellTexts::profileEntry) {
-        m_pageStack->setCurrentIndex(profilePageIndex);
+    case Page::Profile:
+        m_pageStack->setCurrentWidget(m_playerProfilePage);
         m_playerProfilePage->recalculateAndDisplay();
+        return;
     }
 }
 

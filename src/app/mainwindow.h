@@ -38,12 +38,23 @@ private slots:
     void importFolder();
 
 private:
+    // What a navigation entry opens; each entry carries its page in its data, whatever its text says.
+    enum class Page
+    {
+        Analysis,
+        Profile,
+    };
+
     QMenuBar* createMenuBar();
     QWidget* createCentralArea();
     void showAddedBattle(const BattleSummary& battle);
     // Follows the settings' folder, and starts the file dialogs there.
     void applyFollowSettings(const FollowSettings& settings);
     void showAnalysisPage();
+    void addNavigationEntry(const QString& label, Page page);
+    QListWidgetItem* entryOf(Page page) const;
+    // The profile is computed again each time it is shown, for battles stored while it was hidden.
+    void showPage(Page page);
 
     QListWidget* m_navigationList = nullptr;
     QStackedWidget* m_pageStack = nullptr;

@@ -130,9 +130,16 @@ QVariant figureValue(const BattleSummary& battle, int column)
     return figure ? QVariant(*figure) : QVariant();
 }
 
+// The grade as the table shows it; null for a battle without results.
+QVariant gradeValue(const BattleSummary& battle)
+{
+    if (!BattleColumns::hasFigure(battle, BattleColumns::Grade))
+        return {};
+    return BattleColumns::text(battle, BattleColumns::Grade);
+}
+
 QVariantMap battleObject(const BattleSummary& battle)
 {
-    const bool graded = BattleColumns::hasFigure(battle, BattleColumns::Grade);
     return {{QStringLiteral("file"), battle.filePath},
             {QStringLiteral("date"), battle.recordedAt.toString(dateFormat)},
             {QStringLiteral("map"), battle.mapName},
@@ -144,7 +151,7 @@ QVariantMap battleObject(const BattleSummary& battle)
             {QStringLiteral("kills"), battle.kills},
             {QStringLiteral("assisted"), figureValue(battle, BattleColumns::Assisted)},
             {QStringLiteral("xp"), figureValue(battle, BattleColumns::Xp)},
-            {QStringLiteral("grade"), graded ? QVariant(battle.grade) : QVariant()}};
+            {QStringLiteral("grade"), gradeValue(battle)}};
 }
 
 bool printCsv(const QList<BattleSummary>& battles)

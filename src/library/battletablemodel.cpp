@@ -45,12 +45,9 @@ int resultRank(BattleResult result)
 // Reference -> 8 ... Terrible -> 1, a battle that could not be graded 0, no grade at all -1.
 int gradeRank(const BattleSummary& battle)
 {
-    if (!hasFigure(battle, Grade))
+    if (!hasFigure(battle, Grade) || !battle.grade)
         return missingRank;
-    const std::optional<PerformanceGrade> grade = gradeFromText(battle.grade);
-    if (!grade)
-        return missingRank;
-    return int(PerformanceGrade::DataError) - int(*grade);
+    return int(PerformanceGrade::DataError) - int(*battle.grade);
 }
 
 int rank(const BattleSummary& battle, int column)
@@ -118,7 +115,7 @@ QString text(const BattleSummary& battle, int column)
     case Result:
         return resultText(battle.result);
     case Grade:
-        return battle.grade;
+        return battle.grade ? gradeText(*battle.grade) : QString();
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #include "storage/battledatabase.h"
 
+#include "analysis/behavior/performancegrade.h"
 #include "storage/jsonmemberscan.h"
 #include "storage/jsonvariantwriter.h"
 
@@ -19,6 +20,7 @@ namespace {
 const QString driverName = u"QSQLITE"_s;
 
 bool fillBattleTypes(QSqlQuery& query);
+bool codeGrades(QSqlQuery& query);
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.
@@ -65,6 +67,7 @@ const QList<Migration> migrations = {
         u"CREATE INDEX battles_by_date ON battles (recorded_at)"_s,
     }},
     {{u"ALTER TABLE battles ADD COLUMN battle_type INTEGER NOT NULL DEFAULT 0"_s}, fillBattleTypes},
+    {{}, codeGrades},
 };
 
 const QString summaryColumns =
@@ -163,7 +166,7 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":xp"_s, summary.xp);
     query.bindValue(u":credits"_s, summary.credits);
     query.bindValue(u":survived"_s, summary.survived ? 1 : 0);
-    query.bindValue(u":grade"_s, text(summary.grade));
+    query.bindValue(u":grade"_s, summary.grade ? gradeCode(*summary.grade) : u""_s);
     query.bindValue(u":battle_type"_s, summary.battleType);
 }
 
@@ -226,7 +229,7 @@ BattleSummary summaryAt(const QSqlQuery& query)
     summary.xp = next().toInt();
     summary.credits = next().toInt();
     summary.survived = next().toInt() != 0;
-    summary.grade = next().toString();
+    summary.grade = gradeFromCode(next().toString());
     summary.battleType = next().toInt();
     return summary;
 }
@@ -272,6 +275,31 @@ bool fillBattleTypes(QSqlQuery& query)
         query.bindValue(u":id"_s, id);
         if (!query.exec())
             return false;
+    }
+    return true;
+}
+
+// The grade column held the grade's Ukrainian words; it holds its code ("" for no grade, as before). Words that name no
+// grade become "".
+bool codeGrades(QSqlQuery& query)
+{
+    QList<std::pair<qint64, QString>> codes;
+    query.setForwardOnly(true);
+    if (!run(query, u"SELECT id, grade FROM battles WHERE grade <> ''"_s))
+        return false;
+    while (query.next()) {
+        const std::optional<PerformanceGrade> grade = gradeFromText(query.value(1).toString());
+        codes.append({query.value(0).toLongLong(), grade ? gradeCode(*grade) : u""_s});
+    }
+    query.finish();
+    query.prepare(u"UPDATE battles SET grade = :code WHERE id = :id"_s);
+    for (const auto& [id, code] : codes) {
+        query.bindValue(u":code"_s, code);
+        query.bindValue(u":id"_s, id);
+        if (!query.exec()) {
+            qWarning() << "Battle store: cannot write the code of a grade:" << query.lastError().text();
+            return false;
+        }
     }
     return true;
 }

@@ -19,7 +19,7 @@ class BattleDatabase;
 // replay is read only when it is opened (getReplayData). Each change is durable when it returns, and announced with
 // dataChanged().
 //
-// A database that cannot be used at start (not SQLite, damaged) is kept aside as
+// A database that cannot be used at start (not SQLite, damaged, not to be brought up to this version) is kept aside as
 // varnholt.sqlite.corrupt-<UTC date>, with its write-ahead log, and a fresh one starts. The replays.json of earlier
 // versions is imported by importLegacyStore and then renamed; neither file is ever deleted.
 class DatabaseManager final : public QObject

@@ -173,19 +173,36 @@ private slots:
         QCOMPARE(corner.pixelColor(corner.width() / 2, corner.height() / 2), QColor(Qt::red));
     }
 
-    void navigationFollowsEntryText()
+    // An entry opens the page it stands for, from the other page, whatever its text says.
+    void eachEntryShowsItsPage_data()
     {
-        MainWindow window;
-        clickEntry(window, "Профіль гравця");
-        QCOMPARE(pageStack(window)->currentIndex(), 1);
-        QVERIFY(qobject_cast<PlayerProfilePage*>(pageStack(window)->currentWidget()));
-        clickEntry(window, "Аналіз реплеїв");
-        QCOMPARE(pageStack(window)->currentIndex(), 0);
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text"); // given to the entry before the click; empty leaves its own
+        QTest::addColumn<QString>("page");
+        QTest::newRow("analysis") << 0 << QString() << "ReplayAnalyzerPage";
+        QTest::newRow("profile") << 1 << QString() << "PlayerProfilePage";
+        QTest::newRow("analysis, renamed") << 0 << "Інше"
+                                           << "ReplayAnalyzerPage";
+        QTest::newRow("profile, renamed") << 1 << "Інше"
+                                          << "PlayerProfilePage";
+    }
 
-        // Navigation rests on the text, not the row: a renamed entry does nothing.
-        navigationList(window)->item(1)->setText("Інше");
-        clickEntry(window, "Інше");
-        QCOMPARE(pageStack(window)->currentIndex(), 0);
+    void eachEntryShowsItsPage()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(QString, page);
+        MainWindow window;
+        QListWidget* list = navigationList(window);
+        const auto shownPage = [&window] {
+            return QString::fromLatin1(pageStack(window)->currentWidget()->metaObject()->className());
+        };
+        emit list->itemClicked(list->item(1 - row));
+        QVERIFY(shownPage() != page);
+        if (!text.isEmpty())
+            list->item(row)->setText(text);
+        emit list->itemClicked(list->item(row));
+        QCOMPARE(shownPage(), page);
     }
 
     void profileEntryRecomputesOnEveryClick()

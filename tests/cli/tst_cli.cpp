@@ -1,3 +1,4 @@
+#include "common/gradewordsstore.h"
 #include "common/testsupport.h"
 #include "version.h"
 
@@ -228,6 +229,53 @@ private slots:
         QCOMPARE(full.value("damage").toInt(), 3175);
         QVERIFY(full.value("xp").toInt() > 0);
         QVERIFY(!full.value("grade").toString().isEmpty());
+    }
+
+    // A store written while grades were kept as words lists its battles as it did then, byte for byte.
+    void listOfAStoreThatKeptGradeWords()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QTemporaryDir dataHome;
+        const QString folder = QDir(dataHome.path()).filePath("Varnholt");
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList words{"Еталонний", "Дуже хороший", "Хороший",
+                                "Непоганий", "Посередній",   "Нижче середнього",
+                                "Поганий",   "Жахливий",     "Неможливо визначити (помилка даних)",
+                                ""};
+        QList<GradeWordsStore::Battle> battles;
+        for (qsizetype day = 0; day < words.size(); ++day) {
+            GradeWordsStore::Battle battle;
+            battle.filePath = QString("/r/%1.wotreplay").arg(day);
+            battle.recordedAt = QString("2022-12-%1T19:05:00").arg(day + 10);
+            battle.grade = words.at(day);
+            battles << battle;
+        }
+        GradeWordsStore::Battle partial;
+        partial.filePath = "/r/partial.wotreplay";
+        partial.recordedAt = "2022-11-30T19:05:00";
+        partial.result = "partial";
+        battles << partial;
+        QVERIFY(GradeWordsStore::write(QDir(folder).filePath("varnholt.sqlite"), battles));
+
+        const QString line = QString::fromUtf8(
+            R"({"assisted":%1,"class":"heavyTank","damage":2345,"date":"%2T19:05:00","file":"/r/%3.wotreplay",)"
+            R"("grade":%4,"kills":2,"map":"Хіммельсдорф","result":"%5","tier":10,"vehicle":"IS-7","xp":%6})");
+        QList<QByteArray> expected;
+        for (qsizetype day = words.size() - 1; day >= 0; --day)
+            expected << line.arg("800", QString("2022-12-%1").arg(day + 10), QString::number(day),
+                                 '"' + words.at(day) + '"', "win", "1200")
+                            .toUtf8();
+        expected << line.arg("null", "2022-11-30", "partial", "null", "partial", "null").toUtf8();
+        const CliResult json = runCli({"list"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(json.exitCode, 0);
+        QCOMPARE(json.lines, expected);
+
+        const CliResult csv = runCli({"list", "--csv"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(csv.lines.size(), battles.size() + 1);
+        for (qsizetype day = 0; day < words.size(); ++day)
+            QVERIFY2(csv.lines.at(words.size() - day).endsWith(',' + words.at(day).toUtf8() + '\r'),
+                     csv.lines.at(words.size() - day).constData());
+        QVERIFY(csv.lines.last().endsWith(",2345,2,,,—\r"));
     }
 
     void listAsCsv()

@@ -50,6 +50,23 @@ void refuseStoreChanges(const QString& databasePath)
     QSqlDatabase::removeDatabase(connection);
 }
 
+QVariant storedValue(const QString& databasePath, const QString& statement)
+{
+    const QString connection = QStringLiteral("reader");
+    QVariant value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(statement) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return value;
+}
+
 void isolateSettings(const QString& folder)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);

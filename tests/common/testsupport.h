@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,10 @@ void isolateSettings(const QString& folder);
 // Makes the store's database at databasePath refuse every change from now on, as a full disk or a read-only folder
 // would (file permissions do not stop root).
 void refuseStoreChanges(const QString& databasePath);
+
+// The first column of the statement's first row in the database at databasePath, read through a connection of its
+// own; invalid when there is none.
+QVariant storedValue(const QString& databasePath, const QString& statement);
 
 // Calls the given function on the next modal dialog that is not a message box.
 void onNextModalDialog(const std::function<void(QWidget* dialog)>& handle);

@@ -22,7 +22,7 @@ BattleSummary battle()
     summary.kills = 2;
     summary.assisted = 800;
     summary.xp = 1200;
-    summary.grade = QStringLiteral("Хороший");
+    summary.grade = PerformanceGrade::Good;
     return summary;
 }
 
@@ -168,13 +168,12 @@ private slots:
         BattleSummary hostile = battle();
         hostile.mapName = QStringLiteral("=cmd|' /C calc'!A0, \"Прохорівка\"\nрядок");
         hostile.vehicleName = QStringLiteral("Об'єкт 279 (р)");
-        hostile.grade = QStringLiteral("@Хороший");
         const QList<QStringList> rows = rowsOf({hostile});
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.last().size(), header.size());
         QCOMPARE(rows.last().at(1), u'\'' + hostile.mapName);
         QCOMPARE(rows.last().at(2), QStringLiteral("Об'єкт 279 (р) · X · ТТ"));
-        QCOMPARE(rows.last().at(8), QStringLiteral("'@Хороший"));
+        QCOMPARE(rows.last().at(8), QStringLiteral("Хороший"));
     }
 
     void failsWhenTheDeviceRefuses()

@@ -36,7 +36,7 @@ BattleSummary battle(const QString& name)
     summary.kills = 2;
     summary.assisted = 800;
     summary.xp = 1200;
-    summary.grade = QStringLiteral("Хороший");
+    summary.grade = PerformanceGrade::Good;
     return summary;
 }
 
@@ -46,7 +46,7 @@ BattleSummary partialBattle(const QString& name)
     summary.result = BattleResult::Partial;
     summary.assisted = 0;
     summary.xp = 0;
-    summary.grade.clear();
+    summary.grade.reset();
     return summary;
 }
 
@@ -245,17 +245,15 @@ private slots:
                             << QList<SortCase>{{"x1200", xp(1200)}, {"partial", partial}, {"x950", xp(950)}}
                             << QStringList{"partial", "x950", "x1200"};
 
-        const auto grade = [](const char* text) {
-            return [text](BattleSummary& b) { b.grade = QString::fromUtf8(text); };
-        };
-        QTest::newRow("grade from worst to best, not alphabetically")
+        const auto grade = [](PerformanceGrade value) { return [value](BattleSummary& b) { b.grade = value; }; };
+        QTest::newRow("grade from worst to best")
             << int(Column::Grade)
-            << QList<SortCase>{{"good", grade("Хороший")},
-                               {"reference", grade("Еталонний")},
+            << QList<SortCase>{{"good", grade(PerformanceGrade::Good)},
+                               {"reference", grade(PerformanceGrade::Reference)},
                                {"partial", partial},
-                               {"terrible", grade("Жахливий")},
-                               {"unknown", grade("Неможливо визначити (помилка даних)")}}
-            << QStringList{"partial", "unknown", "terrible", "good", "reference"};
+                               {"terrible", grade(PerformanceGrade::Terrible)},
+                               {"undetermined", grade(PerformanceGrade::DataError)}}
+            << QStringList{"partial", "undetermined", "terrible", "good", "reference"};
     }
 
     void eachColumnSortsByValue()

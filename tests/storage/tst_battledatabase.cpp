@@ -1,3 +1,5 @@
+#include "common/gradewordsstore.h"
+#include "common/testsupport.h"
 #include "storage/battledatabase.h"
 
 #include <QFile>
@@ -40,7 +42,7 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.xp = 1500;
     summary.credits = 45000;
     summary.survived = true;
-    summary.grade = u"Хороший"_s;
+    summary.grade = PerformanceGrade::Good;
     summary.battleType = 22;
     return summary;
 }
@@ -81,6 +83,45 @@ void execute(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
+// What a battle stored with a grade's words holds once its store is brought up to date.
+struct StoredGrade
+{
+    const char* row;
+    QString words;
+    std::optional<PerformanceGrade> grade;
+    QString code;
+};
+
+const QList<StoredGrade> storedGrades{
+    {"reference", u"Еталонний"_s, PerformanceGrade::Reference, u"reference"_s},
+    {"very good", u"Дуже хороший"_s, PerformanceGrade::VeryGood, u"veryGood"_s},
+    {"good", u"Хороший"_s, PerformanceGrade::Good, u"good"_s},
+    {"decent", u"Непоганий"_s, PerformanceGrade::Decent, u"decent"_s},
+    {"average", u"Посередній"_s, PerformanceGrade::Average, u"average"_s},
+    {"below average", u"Нижче середнього"_s, PerformanceGrade::BelowAverage, u"belowAverage"_s},
+    {"poor", u"Поганий"_s, PerformanceGrade::Poor, u"poor"_s},
+    {"terrible", u"Жахливий"_s, PerformanceGrade::Terrible, u"terrible"_s},
+    {"data error", u"Неможливо визначити (помилка даних)"_s, PerformanceGrade::DataError, u"dataError"_s},
+    {"none", u""_s, std::nullopt, u""_s},
+    {"words of no grade", u"хороший"_s, std::nullopt, u""_s},
+};
+
+GradeWordsStore::Battle battleGraded(const QString& words, int number)
+{
+    GradeWordsStore::Battle battle;
+    battle.filePath = u"/r/%1.wotreplay"_s.arg(number);
+    battle.grade = words;
+    return battle;
+}
+
+QList<GradeWordsStore::Battle> battleOfEachStoredGrade()
+{
+    QList<GradeWordsStore::Battle> battles;
+    for (const StoredGrade& stored : storedGrades)
+        battles << battleGraded(stored.words, int(battles.size()));
+    return battles;
+}
+
 } // namespace
 
 class TestBattleDatabase : public QObject
@@ -92,7 +133,10 @@ private:
     QString m_path;
 
 private slots:
-    void init() { m_path = m_folder.filePath(u"store-%1.sqlite"_s.arg(QTest::currentTestFunction())); }
+    void init()
+    {
+        m_path = m_folder.filePath(u"store-%1-%2.sqlite"_s.arg(QTest::currentTestFunction(), QTest::currentDataTag()));
+    }
 
     // A store written before the kind of battle had its column gets it from each battle's replay.
     void upgradeFillsTheBattleTypeFromTheReplays()
@@ -115,6 +159,76 @@ private slots:
         QCOMPARE(database.summary(u"b.wotreplay"_s)->battleType, 0);
         QCOMPARE(database.replay(u"b.wotreplay"_s), sampleReplay(200));
         QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
+
+    // A store that kept grades as words keeps every battle's grade, now stored as the grade's code.
+    void storeWithGradeWordsKeepsEachGrade_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<std::optional<PerformanceGrade>>("grade");
+        QTest::addColumn<QString>("code");
+        for (const StoredGrade& stored : storedGrades)
+            QTest::newRow(stored.row) << stored.words << stored.grade << stored.code;
+    }
+
+    void storeWithGradeWordsKeepsEachGrade()
+    {
+        QFETCH(QString, words);
+        QFETCH(std::optional<PerformanceGrade>, grade);
+        QFETCH(QString, code);
+        QVERIFY(GradeWordsStore::write(m_path, {battleGraded(words, 1)}));
+
+        const BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        const std::optional<BattleSummary> summary = database.summary(u"/r/1.wotreplay"_s);
+        QVERIFY(summary);
+        QCOMPARE(summary->grade, grade);
+        QCOMPARE(summary->damage, 2345);
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles"_s).toString(), code);
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
+
+    // The words become codes at the first opening only: words written into the store since stay words, and no grade.
+    void storeWithGradeWordsIsBroughtUpToDateOnce()
+    {
+        QVERIFY(GradeWordsStore::write(m_path, battleOfEachStoredGrade()));
+        {
+            const BattleDatabase database(m_path);
+            QVERIFY(database.isOpen());
+            const QList<BattleSummary> summaries = database.summaries();
+            QCOMPARE(summaries.size(), storedGrades.size());
+            for (qsizetype i = 0; i < summaries.size(); ++i)
+                QVERIFY2(summaries.at(i).grade == storedGrades.at(i).grade, storedGrades.at(i).row);
+        }
+        execute(m_path, u"UPDATE battles SET grade = 'Хороший' WHERE file_path = '/r/0.wotreplay'"_s);
+
+        const BattleDatabase again(m_path);
+        QVERIFY(again.isOpen());
+        QCOMPARE(again.summary(u"/r/0.wotreplay"_s)->grade, std::nullopt);
+        QCOMPARE(again.summary(u"/r/2.wotreplay"_s)->grade, PerformanceGrade::Good);
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles WHERE file_path = '/r/0.wotreplay'"_s)
+                     .toString(),
+                 u"Хороший"_s);
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
+
+    // A store whose grades cannot all be rewritten is left whole at its version: the battles rewritten before the
+    // refused one are taken back.
+    void refusedGradeCodesLeaveTheStoreAsItWas()
+    {
+        QVERIFY(GradeWordsStore::write(m_path, battleOfEachStoredGrade()));
+        execute(m_path, u"CREATE TRIGGER refuse BEFORE UPDATE ON battles WHEN OLD.file_path = '/r/8.wotreplay' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        {
+            const BattleDatabase database(m_path);
+            QVERIFY(!database.isOpen());
+        }
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), GradeWordsStore::schemaVersion);
+        QCOMPARE(TestSupport::storedValue(
+                     m_path, u"SELECT group_concat(grade, '|') FROM (SELECT grade FROM battles ORDER BY id)"_s)
+                     .toString(),
+                 u"Еталонний|Дуже хороший|Хороший|Непоганий|Посередній|Нижче середнього|Поганий|Жахливий|"
+                 "Неможливо визначити (помилка даних)||хороший"_s);
     }
 
     void newFileGetsTheSchemaAndWriteAheadLog()

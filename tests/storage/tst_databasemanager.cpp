@@ -1,3 +1,4 @@
+#include "common/gradewordsstore.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "storage/storefile.h"
@@ -217,6 +218,25 @@ private slots:
         QCOMPARE(readFile(store.keptAsidePath()), content);
         QCOMPARE(readFile(store.keptAsidePath() + "-wal"), QByteArray("log"));
         QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+    }
+
+    // A store that cannot be brought up to date is kept aside whole, as a damaged one is, and a fresh one starts.
+    void storeThatCannotBeBroughtUpToDateIsKeptAside()
+    {
+        const QString path = QDir(m_folder).filePath("varnholt.sqlite");
+        QVERIFY(QDir().mkpath(m_folder));
+        QVERIFY(GradeWordsStore::write(path, {{"/r/a.wotreplay", "Хороший"}}));
+        TestSupport::refuseStoreChanges(path);
+
+        DatabaseManager store;
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::DamagedStoreKeptAside);
+        QVERIFY(store.battleSummaries().isEmpty());
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+        const QString kept = store.keptAsidePath();
+        QCOMPARE(filesLike(m_folder, "varnholt.sqlite.corrupt-*"), QStringList{QFileInfo(kept).fileName()});
+        QCOMPARE(TestSupport::storedValue(kept, "PRAGMA user_version").toInt(), GradeWordsStore::schemaVersion);
+        QCOMPARE(TestSupport::storedValue(kept, "SELECT file_path || ' ' || grade FROM battles").toString(),
+                 QString("/r/a.wotreplay Хороший"));
     }
 
     void legacyStoreIsImportedAndRenamed()

@@ -7,22 +7,25 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Each grade's code, which stored battles keep and so never changes, and its words. Stores from before the codes are
+// read through the words, so a grade reworded here must still be found by its former words.
 struct GradeName
 {
     PerformanceGrade grade;
+    QStringView code;
     QStringView text;
 };
 
 constexpr GradeName gradeNames[] = {
-    {PerformanceGrade::Reference, u"Еталонний"},
-    {PerformanceGrade::VeryGood, u"Дуже хороший"},
-    {PerformanceGrade::Good, u"Хороший"},
-    {PerformanceGrade::Decent, u"Непоганий"},
-    {PerformanceGrade::Average, u"Посередній"},
-    {PerformanceGrade::BelowAverage, u"Нижче середнього"},
-    {PerformanceGrade::Poor, u"Поганий"},
-    {PerformanceGrade::Terrible, u"Жахливий"},
-    {PerformanceGrade::DataError, u"Неможливо визначити (помилка даних)"},
+    {PerformanceGrade::Reference, u"reference", u"Еталонний"},
+    {PerformanceGrade::VeryGood, u"veryGood", u"Дуже хороший"},
+    {PerformanceGrade::Good, u"good", u"Хороший"},
+    {PerformanceGrade::Decent, u"decent", u"Непоганий"},
+    {PerformanceGrade::Average, u"average", u"Посередній"},
+    {PerformanceGrade::BelowAverage, u"belowAverage", u"Нижче середнього"},
+    {PerformanceGrade::Poor, u"poor", u"Поганий"},
+    {PerformanceGrade::Terrible, u"terrible", u"Жахливий"},
+    {PerformanceGrade::DataError, u"dataError", u"Неможливо визначити (помилка даних)"},
 };
 constexpr std::size_t scaleSteps = 8;
 
@@ -105,6 +108,24 @@ std::optional<PerformanceGrade> gradeFromText(QStringView text)
 {
     for (const GradeName& name : gradeNames) {
         if (name.text == text)
+            return name.grade;
+    }
+    return std::nullopt;
+}
+
+QString gradeCode(PerformanceGrade grade)
+{
+    for (const GradeName& name : gradeNames) {
+        if (name.grade == grade)
+            return name.code.toString();
+    }
+    return {};
+}
+
+std::optional<PerformanceGrade> gradeFromCode(QStringView code)
+{
+    for (const GradeName& name : gradeNames) {
+        if (name.code == code)
             return name.grade;
     }
     return std::nullopt;

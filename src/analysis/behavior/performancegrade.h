@@ -24,8 +24,14 @@ enum class PerformanceGrade
 // The words the report shows and the behaviour map carries: VeryGood -> "Дуже хороший",
 // DataError -> "Неможливо визначити (помилка даних)".
 QString gradeText(PerformanceGrade grade);
-// The grade whose words these are; nothing for other words.
+// The grade whose words these are; nothing for other words. Stores written before grades had codes hold these words.
 std::optional<PerformanceGrade> gradeFromText(QStringView text);
+
+// The grade as data keeps it: a word of its own that no rewording touches, VeryGood -> "veryGood",
+// DataError -> "dataError".
+QString gradeCode(PerformanceGrade grade);
+// The grade of a code; nothing for "" or a code that names no grade.
+std::optional<PerformanceGrade> gradeFromCode(QStringView code);
 
 inline bool isDataError(PerformanceGrade grade)
 {

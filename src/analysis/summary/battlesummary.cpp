@@ -55,8 +55,8 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.xp = figure(metrics.xp);
     summary.credits = figure(metrics.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
-    summary.grade = gradeText(
-        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier));
+    summary.grade =
+        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier);
 }
 
 void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::Metrics>& recorded)

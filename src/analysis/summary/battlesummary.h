@@ -1,9 +1,12 @@
 #pragma once
 
+#include "analysis/behavior/performancegrade.h"
 #include "replay/parsedreplay.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 // How a stored battle ended for the recording player; Partial when the recording ended before the results.
 enum class BattleResult
@@ -45,7 +48,7 @@ struct BattleSummary
     int xp = 0;
     int credits = 0;
     bool survived = false;
-    QString grade;
+    std::optional<PerformanceGrade> grade; // none for a battle without results
 
     friend bool operator==(const BattleSummary&, const BattleSummary&) = default;
 };

@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(summary.mapTag, replay.value(u"mapName"_s).toString());
         QCOMPARE(summary.arenaUniqueId, replay.value(u"arenaUniqueID"_s).toULongLong());
         QCOMPARE(summary.arenaUniqueId != 0, summary.result != BattleResult::Partial);
-        QCOMPARE(summary.grade.isEmpty(), summary.result == BattleResult::Partial);
+        QCOMPARE(summary.grade.has_value(), summary.result != BattleResult::Partial);
         QCOMPARE(summary.battleType, 1);
     }
 
