@@ -152,7 +152,7 @@ qsizetype parseOneAfterAnother(const QStringList& files)
     const ReplayParser parser;
     qsizetype read = 0;
     for (const QString& file : files)
-        read += parser.parseReplay(file).isEmpty() ? 0 : 1;
+        read += parser.parseReplay(file) ? 1 : 0;
     return read;
 }
 
@@ -160,16 +160,14 @@ qsizetype parseOneAfterAnother(const QStringList& files)
 // batches as the import stores them. The parsed real replays stand in for the copies, each with its own path and id.
 Timing storeAlone(const QStringList& files)
 {
-    const QList<QVariantMap> parsed = BenchSupport::parsedRealReplays();
+    const QList<ParsedReplay> parsed = BenchSupport::parsedRealReplays();
     const QTemporaryDir dataHome;
     useFreshStoreFolder(dataHome);
     DatabaseManager store;
-    QList<std::pair<QString, QVariantMap>> batch;
+    QList<std::pair<QString, ParsedReplay>> batch;
     const Stopwatch stopwatch;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        QVariantMap replay = parsed.at(i % parsed.size());
-        replay.insert(QStringLiteral("arenaUniqueID"), qulonglong(i + 1));
-        batch.append({files.at(i), std::move(replay)});
+        batch.append({files.at(i), BenchSupport::battleCopy(parsed.at(i % parsed.size()), files.at(i), quint64(i + 1))});
         if (batch.size() == storingBatch || i + 1 == files.size()) {
             store.saveReplays(batch);
             batch.clear();

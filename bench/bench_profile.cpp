@@ -47,10 +47,10 @@ bool fillStore(DatabaseManager& store)
 {
     const QDateTime newest = QDateTime::currentDateTime();
     for (int first = 0; first < battleCount; first += batchSize) {
-        QList<std::pair<QString, QVariantMap>> batch;
+        QList<std::pair<QString, ParsedReplay>> batch;
         for (int i = first; i < first + batchSize; ++i)
             batch.append({QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 5, 10, QLatin1Char('0')),
-                          generatedReplay(i, newest)});
+                          ParsedReplay::fromJson(generatedReplay(i, newest))});
         if (store.saveReplays(batch).contains(DatabaseManager::SaveResult::Failed))
             return false;
     }

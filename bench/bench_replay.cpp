@@ -3,6 +3,7 @@
 
 #include "replay/replaykey.h"
 #include "replay/replayparser.h"
+#include "replay/vehicleroster.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -191,11 +192,10 @@ void benchSyntheticStream(const ReplayParser& parser)
         double start = threadCpuMilliseconds();
         const QByteArray inflatedAgain = qUncompress(plaintext);
         inflate = std::min(inflate, threadCpuMilliseconds() - start);
-        QVariantMap replay = {{"playerID", 100}};
         start = threadCpuMilliseconds();
-        parser.parsePacketStream(inflated, replay);
+        const std::optional<QList<ShotEvent>> walked = parser.parsePacketStream(inflated, 100, VehicleRoster());
         walk = std::min(walk, threadCpuMilliseconds() - start);
-        events = int(replay.value("shot_events").toList().size());
+        events = int(walked.value_or(QList<ShotEvent>()).size());
     }
     std::printf("  qUncompress            %8.2f ms\n", inflate);
     std::printf("  parsePacketStream      %8.2f ms  (%d events; %.2f x the inflate)\n", walk, events, walk / inflate);
@@ -281,7 +281,7 @@ void benchRealFiles(const ReplayParser& parser)
         const double floor = bestMilliseconds([&] { floorSize = opensslZlibFloor(*stream, plaintext, inflated); });
         int events = 0;
         const double parse = bestMilliseconds(
-            [&] { events = int(parser.parseReplay(path).value(QStringLiteral("shot_events")).toList().size()); });
+            [&] { events = int(parser.parseReplay(path).value().shotEvents.value_or(QList<ShotEvent>()).size()); });
         std::printf("  %-45s parseReplay %7.2f ms (%3d events)  floor %7.2f ms%s  ratio %.2f\n", qPrintable(name),
                     parse, events, floor, floorSize == qsizetype(stream->inflatedSize) ? "" : " (inflate failed)",
                     parse / floor);

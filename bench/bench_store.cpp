@@ -49,21 +49,19 @@ void row(const char* what, double ms, const char* floorWhat = nullptr, double fl
 }
 
 // Copy `index` of the real replays, as a battle of its own: its own path and arena id.
-std::pair<BattleSummary, QVariantMap> battleCopy(const QList<QVariantMap>& replays, int index)
+std::pair<BattleSummary, ParsedReplay> battleCopy(const QList<ParsedReplay>& replays, int index)
 {
-    QVariantMap replay = replays.at(index % replays.size());
     const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(index, 5, 10, QLatin1Char('0'));
-    replay.insert(QStringLiteral("filePath"), path);
-    replay.insert(QStringLiteral("arenaUniqueID"), qulonglong(index + 1));
+    const ParsedReplay replay = BenchSupport::battleCopy(replays.at(index % replays.size()), path, quint64(index + 1));
     BattleSummary summary = summarizeBattle(replay);
     summary.filePath = path;
     return {summary, replay};
 }
 
-double buildStore(const QString& path, const QList<QVariantMap>& replays, int battles)
+double buildStore(const QString& path, const QList<ParsedReplay>& replays, int battles)
 {
     BattleDatabase database(path);
-    QList<std::pair<BattleSummary, QVariantMap>> batch;
+    QList<std::pair<BattleSummary, ParsedReplay>> batch;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < battles; ++i) {
@@ -108,7 +106,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     const int battles = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : defaultBattles;
 
-    const QList<QVariantMap> replays = BenchSupport::parsedRealReplays();
+    const QList<ParsedReplay> replays = BenchSupport::parsedRealReplays();
     if (replays.isEmpty()) {
         std::fprintf(stderr, "no replays in %s\n", VARNHOLT_REPLAYS_DIR);
         return 1;
@@ -119,14 +117,13 @@ int main(int argc, char* argv[])
         storePath = empty.storeFilePath();
     }
     // The steps of storing one battle, on the largest replay.
-    const QVariantMap largest = *std::max_element(replays.cbegin(), replays.cend(), [](const auto& a, const auto& b) {
-        return a.value(QStringLiteral("shot_events")).toList().size() <
-               b.value(QStringLiteral("shot_events")).toList().size();
+    const ParsedReplay largest = *std::max_element(replays.cbegin(), replays.cend(), [](const auto& a, const auto& b) {
+        return a.shotEvents.value_or(QList<ShotEvent>()).size() < b.shotEvents.value_or(QList<ShotEvent>()).size();
     });
     QByteArray json;
     row("  summarizeBattle", bestMs([&] { summarizeBattle(largest); }));
     row("  replay to compact JSON",
-        bestMs([&] { json = QJsonDocument::fromVariant(largest).toJson(QJsonDocument::Compact); }));
+        bestMs([&] { json = QJsonDocument::fromVariant(largest.toJson()).toJson(QJsonDocument::Compact); }));
     row("  qCompress of that JSON", bestMs([&] { qCompress(json); }));
     std::printf("  (JSON %.0f KiB, compressed %.0f KiB)\n", json.size() / 1024.0, qCompress(json).size() / 1024.0);
 

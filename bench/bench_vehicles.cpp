@@ -21,7 +21,7 @@ double bestMilliseconds(const std::function<void()>& work, int repetitions = rep
     return BenchSupport::bestMilliseconds(work, repetitions);
 }
 
-int identifiedVehicles(const QVariantMap& replay)
+int identifiedVehicles(const ParsedReplay& replay)
 {
     const VehicleIdentity recorder = ReplayIdentity::recorderVehicle(replay);
     return int(ReplayIdentity::battleVehicles(replay).size()) + (recorder.tier > 0 ? 1 : 0);
@@ -44,8 +44,8 @@ int main(int argc, char* argv[])
     std::printf("%-48s %10s %12s %9s %7s\n", "replay", "parse ms", "identify ms", "vehicles", "share");
     for (const QString& name : folder.entryList({QStringLiteral("*.wotreplay")}, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);
-        QVariantMap replay;
-        const double parsing = bestMilliseconds([&] { replay = parser.parseReplay(path); });
+        ParsedReplay replay;
+        const double parsing = bestMilliseconds([&] { replay = parser.parseReplay(path).value(); });
         int vehicles = 0;
         const double identifying = bestMilliseconds([&] { vehicles = identifiedVehicles(replay); });
         const double share = identifying / parsing;

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QVariantMap>
 
+#include <optional>
+
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -35,32 +37,39 @@ inline double bestMilliseconds(const std::function<void()>& work, int repeats)
 }
 
 // Every readable replay of the shared folder, in name order.
-inline QList<QVariantMap> parsedRealReplays()
+inline QList<ParsedReplay> parsedRealReplays()
 {
     const ReplayParser parser;
     const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
-    QList<QVariantMap> replays;
+    QList<ParsedReplay> replays;
     for (const QString& name : folder.entryList({QStringLiteral("*.wotreplay")}, QDir::Files, QDir::Name)) {
-        const QVariantMap replay = parser.parseReplay(folder.filePath(name));
-        if (!replay.isEmpty())
-            replays << replay;
+        if (std::optional<ParsedReplay> replay = parser.parseReplay(folder.filePath(name)))
+            replays << std::move(*replay);
     }
     return replays;
 }
 
+// A copy of a replay as a battle of its own: its own path and arena id.
+inline ParsedReplay battleCopy(ParsedReplay replay, const QString& path, quint64 arenaUniqueId)
+{
+    replay.filePath = path;
+    replay.blocks.insert(QStringLiteral("arenaUniqueID"), qulonglong(arenaUniqueId));
+    if (replay.results)
+        replay.results->arenaUniqueId = arenaUniqueId;
+    return replay;
+}
+
 // The replays.json of an earlier version after `count` saves of the replays in turn, each a battle of its own (its own
 // path and arena id).
-inline QByteArray storeFileOf(const QList<QVariantMap>& replays, int count)
+inline QByteArray storeFileOf(const QList<ParsedReplay>& replays, int count)
 {
     QList<QByteArray> records;
     records.reserve(count);
     for (int i = 0; i < count; ++i) {
-        QVariantMap replay = replays.at(i % replays.size());
         const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 4, 10, QLatin1Char('0'));
-        replay.insert(QStringLiteral("filePath"), path);
-        replay.insert(QStringLiteral("arenaUniqueID"), qulonglong(i + 1));
+        const ParsedReplay replay = battleCopy(replays.at(i % replays.size()), path, quint64(i + 1));
         records << StoreFile::serialiseRecord(
-            {{QStringLiteral("filePath"), path}, {QStringLiteral("analysisData"), replay}});
+            {{QStringLiteral("filePath"), path}, {QStringLiteral("analysisData"), replay.toJson()}});
     }
     return StoreFile::assemble(records);
 }

@@ -53,7 +53,7 @@ int runAnalyzeCommand(const QStringList& arguments)
     const BehaviorAnalyzer analyzer;
     const RecommenderSystem recommender;
     return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
-        // Without the results' metrics there is no behaviour or advice.
+        // Without the results' metrics there is no behavior or advice.
         QVariantMap line;
         const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);
         const std::optional<BattleMetrics> metrics = recorded ? std::nullopt : calculator.calculateMetrics(replay);

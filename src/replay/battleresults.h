@@ -36,6 +36,7 @@ struct PersonalResults
     double directHits = 0;
     double piercings = 0;
     double potentialDamageReceived = 0;
+    double damageReceived = 0;
     double xp = 0;
     double credits = 0;
     double originalXP = 0;

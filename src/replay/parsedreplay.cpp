@@ -125,6 +125,7 @@ PersonalResults readPersonal(const QVariantMap& entry)
     personal.directHits = number(entry, u"directHits"_s);
     personal.piercings = number(entry, u"piercings"_s);
     personal.potentialDamageReceived = number(entry, u"potentialDamageReceived"_s);
+    personal.damageReceived = number(entry, u"damageReceived"_s);
     personal.xp = number(entry, u"xp"_s);
     personal.credits = number(entry, u"credits"_s);
     personal.originalXP = number(entry, u"originalXP"_s);
@@ -254,7 +255,8 @@ ParsedReplay ParsedReplay::fromJson(const QVariantMap& json)
 QVariantMap ParsedReplay::toJson() const
 {
     QVariantMap json = blocks;
-    json.insert(ReplayKeys::filePath, filePath);
+    if (!filePath.isEmpty())
+        json.insert(ReplayKeys::filePath, filePath);
     if (shotEvents) {
         QVariantList events;
         events.reserve(shotEvents->size());

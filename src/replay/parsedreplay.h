@@ -57,7 +57,7 @@ struct ParsedReplay
     // Reads the parsed replay's JSON form: the blocks' members and the reader's "filePath" and "shot_events". Values
     // of the wrong type read as empty or 0, as Qt converts them.
     static ParsedReplay fromJson(const QVariantMap& json);
-    // The JSON form: the blocks, "filePath", and "shot_events" when the stream was read.
+    // The JSON form: the blocks, "filePath" when known, and "shot_events" when the stream was read.
     QVariantMap toJson() const;
 
     // The entry of an entity; nullptr when "vehicles" has none.

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Number texts of the behaviour report: fixed notation, a dot, no grouping,
+// Number texts of the behavior report: fixed notation, a dot, no grouping,
 // whatever the system locale. 57.5 -> "57.5%", 0 -> "0.0", 345.6 -> "346".
 namespace ReportText {
 

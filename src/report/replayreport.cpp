@@ -15,14 +15,14 @@ bool isUsable(const ParsedReplay& parsedReplay)
 }
 
 QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCalculator,
-                  const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
+                  const BehaviorAnalyzer& behaviorAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
 {
     if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay))
         return ReportDocument::buildPartialHtml(replay, *recorded, medium);
     const std::optional<BattleMetrics> metrics = metricsCalculator.calculateMetrics(replay);
     if (!metrics)
         return ReportDocument::buildHtml(replay, std::nullopt, std::nullopt, {}, medium);
-    const BehaviorAssessment behavior = behaviourAnalyzer.analyzeBehavior(replay, *metrics);
+    const BehaviorAssessment behavior = behaviorAnalyzer.analyzeBehavior(replay, *metrics);
     const QStringList recommendations = recommender.generateRecommendations(*metrics, behavior);
     return ReportDocument::buildHtml(replay, metrics, behavior, recommendations, medium);
 }
@@ -30,9 +30,9 @@ QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCa
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
 {
     const MetricsCalculator metricsCalculator;
-    const BehaviorAnalyzer behaviourAnalyzer;
+    const BehaviorAnalyzer behaviorAnalyzer;
     const RecommenderSystem recommender;
-    return buildHtml(replay, metricsCalculator, behaviourAnalyzer, recommender, medium);
+    return buildHtml(replay, metricsCalculator, behaviorAnalyzer, recommender, medium);
 }
 
 } // namespace ReplayReport

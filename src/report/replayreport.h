@@ -16,12 +16,12 @@ namespace ReplayReport {
 // before them (ReplayContent::isPartialBattle).
 bool isUsable(const ParsedReplay& parsedReplay);
 
-// Runs metrics, behaviour analysis and recommendations, in that order, on the
+// Runs metrics, behavior analysis and recommendations, in that order, on the
 // given stage objects and returns the report document for the replay. A battle
 // without results gets the partial document, from the recording alone. The
 // medium picks the look: the page's view, or paper for the PDF.
 QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCalculator,
-                  const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender,
+                  const BehaviorAnalyzer& behaviorAnalyzer, const RecommenderSystem& recommender,
                   ReportMedium medium = ReportMedium::Screen);
 
 // The same with stage objects of its own, for callers without a page.

@@ -86,7 +86,7 @@ int wholeNumber(double value)
 }
 
 // Everything one report reads, with the two number forms of its figures. A battle whose recorder has no metrics
-// shows its figures at 0; one without a behaviour assessment shows none.
+// shows its figures at 0; one without a behavior assessment shows none.
 struct Sources
 {
     QString number(double value, NumberForm form) const
@@ -271,9 +271,9 @@ void appendPrediction(QString& html, const BehaviorAssessment& behavior, const R
     html += listClose;
 }
 
-void appendBehaviour(QString& html, const Sources& sources)
+void appendBehavior(QString& html, const Sources& sources)
 {
-    html += behaviourHeading.arg(sources.look.sectionHeading);
+    html += behaviorHeading.arg(sources.look.sectionHeading);
     if (sources.hasDataError()) {
         html += analysisFailedNotice.arg(sources.look.failureNotice);
         return;
@@ -283,7 +283,7 @@ void appendBehaviour(QString& html, const Sources& sources)
     const BehaviorAssessment& behavior = *sources.behavior;
     html += overallHeading.arg(sources.look.subHeading) + listOpen;
     html += gradeLine.arg(gradeText(behavior.grade));
-    html += behaviourLine.arg(behavior.description);
+    html += behaviorLine.arg(behavior.description);
     html += listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);
     appendMapAnalysis(html, behavior, sources.look);
@@ -349,7 +349,7 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     appendCombat(html, sources, shown);
     appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
-    appendBehaviour(html, sources);
+    appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);
     html += divClose + divClose;

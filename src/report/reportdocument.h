@@ -16,13 +16,13 @@
 namespace ReportDocument {
 
 // The whole document for one battle: general information, the four result
-// cards, clan and team, combat, economy, key metrics, behaviour analysis,
+// cards, clan and team, combat, economy, key metrics, behavior analysis,
 // recommendations and the battle timeline. Texts that come from the replay
 // file (names of player, server, map, clan and unknown vehicles) are
 // HTML-escaped; the recommendations are HTML already and go in as they are.
 // The medium picks the look (ReportLook); the content is the same on both.
 // A battle whose recorder has no metrics shows its figures at 0 and says that the key metrics are missing; one
-// without an assessment leaves the behaviour section empty.
+// without an assessment leaves the behavior section empty.
 QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
                   const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
                   ReportMedium medium = ReportMedium::Screen);

@@ -36,11 +36,11 @@ inline const QString noClan = QStringLiteral("Немає");
 inline const QString clanTeamLine =
     QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> %2</p>");
 
-// The combat, economy, key-figure, behaviour and recommendation sections share one heading style and one list style.
+// The combat, economy, key-figure, behavior and recommendation sections share one heading style and one list style.
 inline const QString combatHeading = QStringLiteral("<h2 style='%1'>Бойова ефективність</h2>");
 inline const QString economyHeading = QStringLiteral("<h2 style='%1'>Економіка та досвід</h2>");
 inline const QString keyMetricsHeading = QStringLiteral("<h2 style='%1'>Ключові метрики ефективності</h2>");
-inline const QString behaviourHeading = QStringLiteral("<h2 style='%1'>Детальний аналіз ігрової поведінки</h2>");
+inline const QString behaviorHeading = QStringLiteral("<h2 style='%1'>Детальний аналіз ігрової поведінки</h2>");
 inline const QString recommendationsHeading = QStringLiteral("<h2 style='%1'>Персональні рекомендації</h2>");
 inline const QString timelineHeading = QStringLiteral("<h2 style='%1'>Хронологія бою</h2>");
 inline const QString listOpen = QStringLiteral("<ul style='margin-left:18px; line-height: 1.65;'>");
@@ -68,12 +68,12 @@ inline const QString penetrationLine = QStringLiteral("<li><b>Ефективні
 inline const QString damagePerPenetrationLine = QStringLiteral("<li><b>Середня шкода за пробиття:</b> %1</li>");
 inline const QString contributionLine = QStringLiteral("<li><b>Сумарний внесок (шкода + асист + блок):</b> %1</li>");
 
-// Behaviour analysis
+// Behavior analysis
 inline const QString analysisFailedNotice =
     QStringLiteral("<p style='%1'><b>Не вдалося провести детальний аналіз...</b></p>");
 inline const QString overallHeading = QStringLiteral("<h3 style='%1'>Загальна оцінка</h3>");
 inline const QString gradeLine = QStringLiteral("<li><b>Оцінка ефективності:</b> %1</li>");
-inline const QString behaviourLine = QStringLiteral("<li><b>Детальний опис поведінки:</b> %1</li>");
+inline const QString behaviorLine = QStringLiteral("<li><b>Детальний опис поведінки:</b> %1</li>");
 inline const QString weaknessHeading = QStringLiteral("<h3 style='%1'>Аналіз слабких місць</h3>");
 inline const QString overallRatingLine = QStringLiteral("<li><b>Загальна оцінка:</b> %1</li>");
 inline const QString primaryWeaknessesHeading = QStringLiteral("<li><b>Основні слабкі місця:</b></li>");

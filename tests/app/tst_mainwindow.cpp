@@ -214,7 +214,8 @@ private slots:
         const auto saveSilently = [store](const QString& path, const QString& player) {
             // Without the store's signal only the click can bring the new battle in.
             const QSignalBlocker blocker(store);
-            store->saveReplayData(path, {{"playerName", player}, {"playerID", 1}, {"personal", QVariantMap{}}});
+            store->saveReplayData(
+                path, ParsedReplay::fromJson({{"playerName", player}, {"playerID", 1}, {"personal", QVariantMap{}}}));
         };
 
         saveSilently("/r/a.wotreplay", "Alpha");
@@ -236,7 +237,7 @@ private slots:
         QTemporaryDir replays;
         const QString path = replays.filePath("battle.wotreplay");
         QVERIFY(writeBattle(path));
-        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path).value()), DatabaseManager::SaveResult::Saved);
 
         clickEntry(window, "Профіль гравця");
         emit profile->battleRequested(path);
@@ -279,7 +280,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         const MessageBoxAnswers boxes({QMessageBox::No});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
@@ -301,7 +302,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool closedAfterReset = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
@@ -320,7 +321,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", QVariantMap{{"personal", QVariantMap{}}});
+        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         TestSupport::refuseStoreChanges(store->storeFilePath());
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool dialogStillOpen = false;

@@ -31,7 +31,7 @@ const QByteArray fullReplayJson = R"({
 QVariantMap metricsJson(const QByteArray& replayJson)
 {
     const QVariantMap replay = QJsonDocument::fromJson(replayJson).object().toVariantMap();
-    return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(replay).value());
+    return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(ParsedReplay::fromJson(replay)).value());
 }
 
 // A tier 8 medium tank with 2450 damage on Mountain Pass.
@@ -94,9 +94,10 @@ void compareSections(const QVariant& actual, const QVariant& expected)
     }
 }
 
-// The behaviour object varnholt-cli prints for a battle.
-QVariantMap behaviorJson(const QVariantMap& replay, const BattleMetrics& metrics)
+// The behavior object varnholt-cli prints for a battle.
+QVariantMap behaviorJson(const QVariantMap& json, const BattleMetrics& metrics)
 {
+    const ParsedReplay replay = ParsedReplay::fromJson(json);
     return AnalysisJson::behavior(replay, metrics, BehaviorAnalyzer().analyzeBehavior(replay, metrics));
 }
 

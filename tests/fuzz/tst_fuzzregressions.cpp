@@ -24,8 +24,9 @@ private slots:
     {
         QFETCH(QString, path);
         const ReplayParser parser;
-        const QVariantMap replay = parser.parseReplay(path);
-        QCOMPARE(replay.value("filePath").toString(), path);
+        const std::optional<ParsedReplay> replay = parser.parseReplay(path);
+        QVERIFY(replay);
+        QCOMPARE(replay->filePath, path);
     }
 };
 

@@ -182,7 +182,7 @@ private slots:
         QVariantMap replay = replayWithResults(results);
         if (winnerTeam.isValid())
             replay.insert("common", QVariantMap{{"winnerTeam", winnerTeam}});
-        const PlayerStats stats = onlyPlayer({summarizeBattle(replay)});
+        const PlayerStats stats = onlyPlayer({summarizeBattle(ParsedReplay::fromJson(replay))});
         QCOMPARE(stats.battles, 1);
         QCOMPARE(stats.wins, won ? 1 : 0);
         QCOMPARE(stats.survived, survived);
@@ -240,7 +240,7 @@ private slots:
             QVariantMap replay = replayWithResults({{"team", 1}});
             replay.insert("mapName", "10_hills");
             replay.insert("mapDisplayName", displayName);
-            ProfileAggregation::addBattle(stats, summarizeBattle(replay));
+            ProfileAggregation::addBattle(stats, summarizeBattle(ParsedReplay::fromJson(replay)));
         }
         QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{QString::fromUtf8("Копальні"), 3}}));
     }
@@ -271,7 +271,7 @@ private slots:
                                  {"mapName", ""},
                                  {"personal", QVariantMap()},
                                  {"common", QVariantMap{{"winnerTeam", 1}}}};
-        const PlayerStats stats = aggregatePlayers({summarizeBattle(replay)}).value("Tester");
+        const PlayerStats stats = aggregatePlayers({summarizeBattle(ParsedReplay::fromJson(replay))}).value("Tester");
         QCOMPARE(stats.battles, 1);
         QCOMPARE(stats.survived, 1);
         QCOMPARE(stats.wins, 0);

@@ -17,25 +17,23 @@ struct RecorderDamage
 };
 
 // The recording player's damage summed over the stream's events; the events name vehicles by player name.
-RecorderDamage recorderDamage(const QVariantMap& replay)
+RecorderDamage recorderDamage(const ParsedReplay& replay)
 {
-    const QString player = replay.value("playerName").toString();
     RecorderDamage damage;
-    for (const QVariant& item : replay.value("shot_events").toList()) {
-        const QVariantMap event = item.toMap();
-        if (event.value("attackerName").toString() == player)
-            damage.dealt += event.value("damage").toInt();
-        if (event.value("targetName").toString() == player)
-            damage.received += event.value("damage").toInt();
+    for (const ShotEvent& event : replay.shotEvents.value_or(QList<ShotEvent>())) {
+        if (event.attackerName == replay.playerName)
+            damage.dealt += event.damage;
+        if (event.targetName == replay.playerName)
+            damage.received += event.damage;
     }
     return damage;
 }
 
 // "damageReceived" of the battle results: "personal" holds it directly in old versions, later in the entry of the
 // player's vehicle type beside "avatar".
-std::optional<int> resultsDamageReceived(const QVariantMap& replay)
+std::optional<int> resultsDamageReceived(const ParsedReplay& replay)
 {
-    const QVariantMap personal = replay.value("personal").toMap();
+    const QVariantMap personal = replay.blocks.value("personal").toMap();
     if (personal.contains("damageReceived"))
         return personal.value("damageReceived").toInt();
     for (const QVariant& entry : personal) {
@@ -65,14 +63,14 @@ private slots:
     void everyFileParses()
     {
         QFETCH(QString, path);
-        const QVariantMap replay = ReplayParser().parseReplay(path);
-        QCOMPARE(replay.value("filePath").toString(), path);
-        QVERIFY(!replay.value("playerName").toString().isEmpty());
-        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
-        QVERIFY(!replay.value("shot_events").toList().isEmpty());
+        const ParsedReplay replay = ReplayParser().parseReplay(path).value();
+        QCOMPARE(replay.filePath, path);
+        QVERIFY(!replay.playerName.isEmpty());
+        QVERIFY(!replay.shotEvents.value().isEmpty());
         if (path.endsWith("-full.wotreplay")) {
-            for (const char* key : {"personal", "common", "playerID", "vehicles"})
-                QVERIFY2(replay.contains(key), key);
+            QVERIFY(replay.results && replay.results->recorder);
+            QVERIFY(replay.playerId);
+            QVERIFY(!replay.vehicles.isEmpty());
             QCOMPARE(recorderDamage(replay).received, resultsDamageReceived(replay).value_or(-1));
         }
     }
@@ -101,7 +99,7 @@ private slots:
         const QString path = replaysFolder().filePath(file + ".wotreplay");
         if (!QFile::exists(path))
             QSKIP("replay file not present");
-        const RecorderDamage damage = recorderDamage(ReplayParser().parseReplay(path));
+        const RecorderDamage damage = recorderDamage(ReplayParser().parseReplay(path).value());
         QTEST(damage.dealt, "dealt");
         QTEST(damage.received, "received");
     }

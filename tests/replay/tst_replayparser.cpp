@@ -1,6 +1,7 @@
 #include "common/replayfixture.h"
 #include "replay/inflate.h"
 #include "replay/replayparser.h"
+#include "replay/vehicleroster.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -35,11 +36,30 @@ QByteArray withFormatIdentifier(QByteArray file, quint32 identifier)
     return file.replace(0, 4, littleEndian32(identifier));
 }
 
+// The events of a walk over the packets, in their JSON form; none when the walk gave nothing.
+QVariantList eventMaps(const std::optional<QList<ShotEvent>>& events)
+{
+    QVariantList maps;
+    for (const ShotEvent& event : events.value_or(QList<ShotEvent>()))
+        maps.append(shotEventToMap(event));
+    return maps;
+}
+
+std::optional<QList<ShotEvent>> walk(const QByteArray& packets, const QVariantMap& replay = playerData)
+{
+    return ReplayParser().parsePacketStream(packets, replay.value("playerID").toULongLong(),
+                                            VehicleRoster(replay.value("vehicles").toMap()));
+}
+
 QVariantList eventsOf(const QList<DamageReport>& reports)
 {
-    QVariantMap replay = playerData;
-    ReplayParser().parsePacketStream(ReplayFixture::damagePackets(reports), replay);
-    return replay.value("shot_events").toList();
+    return eventMaps(walk(ReplayFixture::damagePackets(reports)));
+}
+
+// The parsed replay in its JSON form, as the store keeps it; empty when the file could not be read.
+QVariantMap jsonOf(const std::optional<ParsedReplay>& replay)
+{
+    return replay ? replay->toJson() : QVariantMap();
 }
 
 QVariantMap withoutPath(QVariantMap replay)
@@ -59,7 +79,7 @@ private:
 
     QVariantMap parseBytes(const QByteArray& bytes)
     {
-        return ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes));
+        return jsonOf(ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes)));
     }
 
 private slots:
@@ -126,7 +146,7 @@ private slots:
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
         const QString path = ReplayFixture::writeNewFile(m_dir.path(), file);
-        const QVariantMap replay = ReplayParser().parseReplay(path);
+        const QVariantMap replay = jsonOf(ReplayParser().parseReplay(path));
         QCOMPARE(replay.value("filePath").toString(), path);
         QCOMPARE(withoutPath(replay), expected);
     }
@@ -151,7 +171,7 @@ private slots:
     {
         const QString path = m_dir.filePath("absent.wotreplay");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не вдалося відкрити файл: .*absent\\.wotreplay"));
-        QVERIFY(ReplayParser().parseReplay(path).isEmpty());
+        QVERIFY(!ReplayParser().parseReplay(path));
     }
 
     void nonJsonBlockIsTheBattleStream_data()
@@ -170,7 +190,6 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
         const QVariantMap replay = parseBytes(ReplayFile().addJson(playerData).addBlock(block).bytes());
         QVERIFY(!replay.contains("shot_events"));
-        QVERIFY(!replay.contains("player_positions"));
         QCOMPARE(replay.value("playerID").toInt(), 7);
     }
 
@@ -178,7 +197,6 @@ private slots:
     {
         const QVariantMap replay = parseBytes(ReplayFile().addJson(playerData).bytes());
         QVERIFY(!replay.contains("shot_events"));
-        QVERIFY(!replay.contains("player_positions"));
     }
 
     void laterStreamBlockReplacesEarlierOne()
@@ -196,9 +214,8 @@ private slots:
         QVERIFY(ReplayFixture::writeReplay(path, playerData, {{12.5, 9, 7, 150, 0x0002}, {20.0, 7, 42, 80}}));
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Потік успішно розпаковано! Розмір: 90 байт\\.$"));
         QTest::ignoreMessage(QtDebugMsg, "Парсинг завершено. Знайдено 0 записів про позицію та 2 подій шкоди.");
-        const QVariantMap replay = ReplayParser().parseReplay(path);
+        const QVariantMap replay = jsonOf(ReplayParser().parseReplay(path));
         QCOMPARE(replay.value("filePath").toString(), path);
-        QCOMPARE(replay.value("player_positions").toList(), QVariantList());
         const QVariantList events = replay.value("shot_events").toList();
         QCOMPARE(events.size(), 2);
         const QVariantMap first = events.at(0).toMap();
@@ -262,10 +279,7 @@ private slots:
         QFETCH(QString, warning);
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
-        QVariantMap replay = playerData;
-        ReplayParser().parsePacketStream(packets, replay);
-        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
-        QCOMPARE(replay.value("shot_events").toList().size(), events);
+        QCOMPARE(eventMaps(walk(packets)).size(), events);
     }
 
     void packetWalkNeedsPlayerId_data()
@@ -283,9 +297,7 @@ private slots:
         if (playerId.isValid())
             replay.insert("playerID", playerId);
         QTest::ignoreMessage(QtWarningMsg, "Не вдалося визначити ID гравця для відстеження.");
-        ReplayParser().parsePacketStream(ReplayFixture::damagePackets({{1.0, 9, 7, 100}}), replay);
-        QVERIFY(!replay.contains("shot_events"));
-        QVERIFY(!replay.contains("player_positions"));
+        QVERIFY(!walk(ReplayFixture::damagePackets({{1.0, 9, 7, 100}}), replay));
     }
 
     void statedInflatedSizeIsBounded()

@@ -168,7 +168,9 @@ private:
 
     QVariantMap parseBytes(const QByteArray& bytes)
     {
-        return ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes));
+        const std::optional<ParsedReplay> replay =
+            ReplayParser().parseReplay(ReplayFixture::writeNewFile(m_dir.path(), bytes));
+        return replay ? replay->toJson() : QVariantMap();
     }
 
 private slots:
@@ -237,7 +239,6 @@ private slots:
     {
         QFETCH(QByteArray, packets);
         const QVariantMap replay = parseBytes(realLayoutFile(packets));
-        QCOMPARE(replay.value("player_positions"), QVariant(QVariantList()));
         QTEST(describe(replay.value("shot_events").toList()), "events");
         QVERIFY(replay.contains("personal"));
     }
@@ -320,7 +321,6 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8());
         const QVariantMap replay = parseBytes(ReplayFile().addJson(firstBlock).appendBytes(trailing).bytes());
         QVERIFY(!replay.contains("shot_events"));
-        QVERIFY(!replay.contains("player_positions"));
         QCOMPARE(replay.value("playerName").toString(), QString("Recorder"));
         QVERIFY(replay.contains("filePath"));
     }

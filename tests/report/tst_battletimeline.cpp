@@ -35,6 +35,12 @@ QVariantMap replayWith(const QVariantList& events)
     return {{QStringLiteral("playerName"), playerName}, {QStringLiteral("shot_events"), events}};
 }
 
+// The timeline of a replay given in its JSON form.
+QString timelineOf(const QVariantMap& replay, ReportMedium medium = ReportMedium::Screen)
+{
+    return BattleTimeline::buildHtml(ParsedReplay::fromJson(replay), medium);
+}
+
 QList<Row> rowsOf(const QString& html)
 {
     static const QRegularExpression rowPattern(
@@ -49,7 +55,7 @@ QList<Row> rowsOf(const QString& html)
 
 Row onlyRow(const QVariantMap& singleEvent)
 {
-    const QList<Row> rows = rowsOf(BattleTimeline::buildHtml(replayWith({singleEvent})));
+    const QList<Row> rows = rowsOf(timelineOf(replayWith({singleEvent})));
     return rows.size() == 1 ? rows.first() : Row{};
 }
 
@@ -95,7 +101,7 @@ void TestBattleTimeline::noticesWithoutEvents()
 {
     QFETCH(QVariantMap, replay);
     QFETCH(QString, expected);
-    QCOMPARE(BattleTimeline::buildHtml(replay), expected);
+    QCOMPARE(timelineOf(replay), expected);
 }
 
 void TestBattleTimeline::wholeFragmentForOneEvent()
@@ -124,7 +130,7 @@ void TestBattleTimeline::wholeFragmentForOneEvent()
         "<tr class=''><td>01:05</td><td>Recorder</td><td>Enemy</td>"
         "<td style='text-align:right;' class='damage-dealt'>350</td><td>Пробиття</td></tr>"
         "</tbody></table>");
-    QCOMPARE(BattleTimeline::buildHtml(replayWith({hit})), expected);
+    QCOMPARE(timelineOf(replayWith({hit})), expected);
 }
 
 void TestBattleTimeline::damageAndRowClasses_data()
@@ -238,7 +244,7 @@ void TestBattleTimeline::rowsKeepStoredOrder()
         damageEvent(QStringLiteral("Second"), playerName, 30, 30.0F),
     };
     QStringList attackers;
-    for (const Row& row : rowsOf(BattleTimeline::buildHtml(replayWith(events))))
+    for (const Row& row : rowsOf(timelineOf(replayWith(events))))
         attackers.append(row.attacker);
     QCOMPARE(attackers, (QStringList{"Third", "First", "Second"}));
 }
@@ -278,7 +284,7 @@ void TestBattleTimeline::hostileNamesAreEscaped()
 {
     const QString hostileAttacker = QStringLiteral("<img src=http://example.invalid/x.png>");
     const QString hostileTarget = QStringLiteral("<a href='http://example.invalid'>%2 & co</a>");
-    const QString html = BattleTimeline::buildHtml(replayWith({damageEvent(hostileAttacker, hostileTarget, 100)}));
+    const QString html = timelineOf(replayWith({damageEvent(hostileAttacker, hostileTarget, 100)}));
 
     QVERIFY(!html.contains(QStringLiteral("<img")));
     QVERIFY(!html.contains(QStringLiteral("<a ")));
@@ -315,7 +321,7 @@ void TestBattleTimeline::namesCarryTheirVehicles()
     replay.insert(QStringLiteral("vehicles"), vehicles);
     replay.insert(QStringLiteral("clientVersionFromXml"), QStringLiteral("World of Tanks v.1.19.0.2 #76"));
 
-    const QList<Row> rows = rowsOf(BattleTimeline::buildHtml(replay));
+    const QList<Row> rows = rowsOf(timelineOf(replay));
     QCOMPARE(rows.size(), 2);
     QCOMPARE(rows[0].attacker, QStringLiteral("Recorder <span class='vehicle'>(M103)</span>"));
     QCOMPARE(rows[0].target, QStringLiteral("Enemy <span class='vehicle'>(IS-7)</span>"));

@@ -46,7 +46,7 @@ class TestEnemyTable final : public QObject
 private slots:
     void headingAndColumns()
     {
-        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s));
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s)));
         QVERIFY(html.startsWith(u"<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
                                 "Бій проти кожного ворога</h2><table"_s));
         QVERIFY(html.contains(
@@ -61,7 +61,7 @@ private slots:
     // One row for the enemy, none for the ally.
     void rowOfAnEnemy()
     {
-        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s));
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s)));
         QCOMPARE(html.count(u"<tr>"_s), 2);
         QVERIFY(html.contains(u"<tr><td>Enemy</td><td>IS-7 (X)</td><td style='text-align:right;'>1,200</td>"
                               "<td style='text-align:right;'>3 / 2</td><td style='text-align:center;'>✔</td>"
@@ -72,7 +72,7 @@ private slots:
 
     void enemyNobodyNames()
     {
-        const QString html = EnemyTable::html(battleAgainst(u"Enemy"_s, u"(99, 0)"_s));
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s, u"(99, 0)"_s)));
         QVERIFY(html.contains(u"<tr><td>Невідомий гравець</td><td></td>"_s));
     }
 
@@ -88,7 +88,7 @@ private slots:
     void namesAreEscaped()
     {
         QFETCH(QString, name);
-        const QString html = EnemyTable::html(battleAgainst(name));
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(name)));
         const QString escaped = name.toHtmlEscaped();
         QVERIFY(html.contains(u"<td>"_s + escaped + u"</td>"_s));
         QVERIFY(!QString(html).remove(escaped).contains(name));
@@ -106,7 +106,7 @@ private slots:
     void nothingToShow()
     {
         QFETCH(QVariantMap, replay);
-        QCOMPARE(EnemyTable::html(replay), QString());
+        QCOMPARE(EnemyTable::html(ParsedReplay::fromJson(replay)), QString());
     }
 };
 

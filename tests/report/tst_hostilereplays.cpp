@@ -223,7 +223,7 @@ private slots:
                                                                        {"vehicles", vehicles}})
                                                              .addJsonArray({QVariantMap{{"personal", personal}}})
                                                              .bytes());
-        const QVariantMap replay = ReplayParser().parseReplay(path);
+        const ParsedReplay replay = ReplayParser().parseReplay(path).value();
         QVERIFY(ReplayReport::isUsable(replay));
         const QString html = ReplayReport::buildHtml(replay);
         QVERIFY(!html.contains(QStringLiteral("<img")));
@@ -245,8 +245,8 @@ private slots:
     {
         QFETCH(QString, markup);
         const QString path = ReplayFixture::writeNewFile(m_folder.path(), battleOfMarkupNames(markup));
-        const QVariantMap replay = ReplayParser().parseReplay(path);
-        QCOMPARE(replay.value(QStringLiteral("shot_events")).toList().size(), 3);
+        const ParsedReplay replay = ReplayParser().parseReplay(path).value();
+        QCOMPARE(replay.shotEvents.value().size(), 3);
 
         const QString escaped = markup.toHtmlEscaped();
         const QString report = ReplayReport::buildHtml(replay);

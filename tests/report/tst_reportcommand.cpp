@@ -67,7 +67,7 @@ private slots:
         const CliResult result = runReport({replay, "--html", output});
         QCOMPARE(result.exitCode, 0);
 
-        const QString expected = ReplayReport::buildHtml(ReplayParser().parseReplay(replay));
+        const QString expected = ReplayReport::buildHtml(ReplayParser().parseReplay(replay).value());
         QVERIFY(expected.contains(QStringLiteral("<li><b>Гравець:</b> _Dacite</li>")));
         QCOMPARE(QString::fromUtf8(readAll(output)), expected);
     }

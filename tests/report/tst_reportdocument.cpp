@@ -8,7 +8,7 @@
 namespace {
 
 const QString playerName = QStringLiteral("Recorder");
-const QString behaviourHeading = QStringLiteral(
+const QString behaviorHeading = QStringLiteral(
     "<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Детальний аналіз ігрової поведінки</h2>");
 const QString recommendationsHeading =
     QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>Персональні рекомендації</h2>");
@@ -31,6 +31,7 @@ QVariantMap sampleReplay()
         {QStringLiteral("serverName"), QStringLiteral("EU2")},
         {QStringLiteral("mapName"), QStringLiteral("04_himmelsdorf")},
         {QStringLiteral("mapDisplayName"), QStringLiteral("Himmelsdorf")},
+        {QStringLiteral("personal"), QVariantMap()},
         {QStringLiteral("common"), QVariantMap{{QStringLiteral("winnerTeam"), 1}}},
         {QStringLiteral("vehicles"), QVariantMap{{QStringLiteral("101"), vehicle(playerName, QStringLiteral("WOLF"))},
                                                  {QStringLiteral("202"), vehicle(QStringLiteral("Other"), {})}}},
@@ -62,30 +63,30 @@ BattleMetrics sampleMetrics()
     return metrics;
 }
 
-BehaviorAssessment sampleBehaviour(PerformanceGrade grade = PerformanceGrade::Good)
+BehaviorAssessment sampleBehavior(PerformanceGrade grade = PerformanceGrade::Good)
 {
-    BehaviorAssessment behaviour;
-    behaviour.grade = grade;
-    behaviour.description = QStringLiteral("Збалансований стиль гри\n");
-    behaviour.weaknesses.overallRating = 41.3;
-    behaviour.weaknesses.primaryWeaknesses = QStringList{QStringLiteral("Слабка оборона")};
-    behaviour.weaknesses.improvementAreas = QStringList{QStringLiteral("Вивчайте тактики використання покриття")};
-    behaviour.mapName = QStringLiteral("Хіммельсдорф");
-    behaviour.mapType = QStringLiteral("mixed");
-    behaviour.winProbability = 1;
-    behaviour.expectedDamage = 13579.5;
-    behaviour.outlook = {QStringLiteral("Низький"), QStringLiteral("Агресивна тактика, лідерство в команді")};
-    return behaviour;
+    BehaviorAssessment behavior;
+    behavior.grade = grade;
+    behavior.description = QStringLiteral("Збалансований стиль гри\n");
+    behavior.weaknesses.overallRating = 41.3;
+    behavior.weaknesses.primaryWeaknesses = QStringList{QStringLiteral("Слабка оборона")};
+    behavior.weaknesses.improvementAreas = QStringList{QStringLiteral("Вивчайте тактики використання покриття")};
+    behavior.mapName = QStringLiteral("Хіммельсдорф");
+    behavior.mapType = QStringLiteral("mixed");
+    behavior.winProbability = 1;
+    behavior.expectedDamage = 13579.5;
+    behavior.outlook = {QStringLiteral("Низький"), QStringLiteral("Агресивна тактика, лідерство в команді")};
+    return behavior;
 }
 
 const QStringList sampleRecommendations{
     QStringLiteral("<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!")};
 
 QString buildWith(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
-                  const std::optional<BehaviorAssessment>& behaviour = sampleBehaviour(),
+                  const std::optional<BehaviorAssessment>& behavior = sampleBehavior(),
                   const QStringList& recommendations = sampleRecommendations)
 {
-    return ReportDocument::buildHtml(replay, metrics, behaviour, recommendations);
+    return ReportDocument::buildHtml(ParsedReplay::fromJson(replay), metrics, behavior, recommendations);
 }
 
 QString sampleDocument()
@@ -103,9 +104,9 @@ QString between(const QString& html, const QString& start, const QString& end)
     return to < 0 ? QString() : html.mid(from, to + end.size() - from);
 }
 
-QString behaviourSection(const QString& html)
+QString behaviorSection(const QString& html)
 {
-    const qsizetype from = html.indexOf(behaviourHeading) + behaviourHeading.size();
+    const qsizetype from = html.indexOf(behaviorHeading) + behaviorHeading.size();
     return html.mid(from, html.indexOf(recommendationsHeading) - from);
 }
 
@@ -139,7 +140,7 @@ private slots:
     void achievementsText_data();
     void achievementsText();
     void emptyMetrics();
-    void behaviourAnalysis();
+    void behaviorAnalysis();
     void weaknessBlockWithEmptyLists();
     void dataErrorSuppressesAnalysisAndRecommendations();
     void recommendations_data();
@@ -190,7 +191,7 @@ void TestReportDocument::frameAndSectionOrder()
     // The timeline fragment closes the document, followed only by the panel and frame ends.
     const QString timelineEnd = QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
                                                "Хронологія бою</h2>") +
-                                BattleTimeline::buildHtml(sampleReplay()) + QStringLiteral("</div></div>");
+                                BattleTimeline::buildHtml(ParsedReplay::fromJson(sampleReplay())) + QStringLiteral("</div></div>");
     QVERIFY(html.endsWith(timelineEnd));
 }
 
@@ -386,13 +387,13 @@ void TestReportDocument::emptyMetrics()
     QVERIFY(html.contains(
         QStringLiteral("Ключові метрики ефективності</h2>"
                        "<p style='color:#ffd966;'>Недостатньо даних для розрахунку ключових метрик.</p>")));
-    // An empty behaviour report adds nothing under its heading.
-    QCOMPARE(behaviourSection(html), QString());
+    // An empty behavior report adds nothing under its heading.
+    QCOMPARE(behaviorSection(html), QString());
 }
 
-void TestReportDocument::behaviourAnalysis()
+void TestReportDocument::behaviorAnalysis()
 {
-    QCOMPARE(behaviourSection(sampleDocument()),
+    QCOMPARE(behaviorSection(sampleDocument()),
              QStringLiteral("<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>Загальна оцінка</h3>") +
                  listOpen +
                  QStringLiteral("<li><b>Оцінка ефективності:</b> Хороший</li>"
@@ -421,10 +422,10 @@ void TestReportDocument::behaviourAnalysis()
 
 void TestReportDocument::weaknessBlockWithEmptyLists()
 {
-    BehaviorAssessment behaviour = sampleBehaviour();
-    behaviour.weaknesses = {};
-    behaviour.weaknesses.overallRating = 11.66;
-    const QString weaknessBlock = between(behaviourSection(buildWith(sampleReplay(), sampleMetrics(), behaviour)),
+    BehaviorAssessment behavior = sampleBehavior();
+    behavior.weaknesses = {};
+    behavior.weaknesses.overallRating = 11.66;
+    const QString weaknessBlock = between(behaviorSection(buildWith(sampleReplay(), sampleMetrics(), behavior)),
                                           QStringLiteral("Аналіз слабких місць</h3>"), QStringLiteral("<h3"));
     QCOMPARE(weaknessBlock, QStringLiteral("Аналіз слабких місць</h3>") + listOpen +
                                 QStringLiteral("<li><b>Загальна оцінка:</b> 11.7%</li></ul><h3"));
@@ -432,10 +433,10 @@ void TestReportDocument::weaknessBlockWithEmptyLists()
 
 void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()
 {
-    const QString html = buildWith(sampleReplay(), sampleMetrics(), sampleBehaviour(PerformanceGrade::DataError),
+    const QString html = buildWith(sampleReplay(), sampleMetrics(), sampleBehavior(PerformanceGrade::DataError),
                                    {QStringLiteral("Рекомендації не можуть бути сформовані через помилку в даних "
                                                    "реплею.")});
-    QCOMPARE(behaviourSection(html), dataErrorNotice);
+    QCOMPARE(behaviorSection(html), dataErrorNotice);
     QCOMPARE(recommendationsSection(html), noRecommendationsNotice);
     // The figures are still shown.
     QVERIFY(html.contains(QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>")));
@@ -459,7 +460,7 @@ void TestReportDocument::recommendations()
 {
     QFETCH(QStringList, recommendations);
     QFETCH(QString, section);
-    QCOMPARE(recommendationsSection(buildWith(sampleReplay(), sampleMetrics(), sampleBehaviour(), recommendations)),
+    QCOMPARE(recommendationsSection(buildWith(sampleReplay(), sampleMetrics(), sampleBehavior(), recommendations)),
              section);
 }
 
@@ -480,10 +481,10 @@ void TestReportDocument::replayTextsAreEscaped()
     replay.insert(QStringLiteral("vehicles"), QVariantMap{{"1", vehicle(hostilePlayer, hostileClan)}});
     BattleMetrics metrics = sampleMetrics();
     metrics.vehicle.name = hostileVehicle;
-    BehaviorAssessment behaviour = sampleBehaviour();
-    behaviour.mapName = hostileMap;
+    BehaviorAssessment behavior = sampleBehavior();
+    behavior.mapName = hostileMap;
 
-    const QString html = buildWith(replay, metrics, behaviour);
+    const QString html = buildWith(replay, metrics, behavior);
     QVERIFY(!html.contains(QStringLiteral("<img")));
     QVERIFY(!html.contains(QStringLiteral("<a ")));
     QVERIFY(!html.contains(QStringLiteral("<i>%2")));
@@ -513,6 +514,7 @@ void TestReportDocument::partialBattleDocument()
 {
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("common"));
+    replay.remove(QStringLiteral("personal"));
     replay.insert(QStringLiteral("playerName"), QStringLiteral("<b>Recorder</b>"));
     RecordedBattle::Metrics recorded;
     recorded.vehicle.name = QStringLiteral("IS-7");
@@ -521,7 +523,8 @@ void TestReportDocument::partialBattleDocument()
     recorded.figures.damageReceived = 3010;
     recorded.figures.kills = 2;
     recorded.figures.team = 1;
-    const QString html = ReportDocument::buildPartialHtml(replay, recorded);
+    const ParsedReplay parsed = ParsedReplay::fromJson(replay);
+    const QString html = ReportDocument::buildPartialHtml(parsed, recorded);
 
     const qsizetype notice = html.indexOf(QStringLiteral("Бій без результатів: запис завершився до кінця бою"));
     QVERIFY(notice > 0);
@@ -537,9 +540,9 @@ void TestReportDocument::partialBattleDocument()
     QVERIFY(!html.contains(QStringLiteral("Допомога команді")));
     for (const QString& heading :
          {QStringLiteral("Бойова ефективність</h2>"), QStringLiteral("Економіка та досвід</h2>"),
-          QStringLiteral("Ключові метрики ефективності</h2>"), behaviourHeading, recommendationsHeading})
+          QStringLiteral("Ключові метрики ефективності</h2>"), behaviorHeading, recommendationsHeading})
         QVERIFY2(!html.contains(heading), qPrintable(heading));
-    QVERIFY(html.endsWith(BattleTimeline::buildHtml(replay) + QStringLiteral("</div></div>")));
+    QVERIFY(html.endsWith(BattleTimeline::buildHtml(parsed) + QStringLiteral("</div></div>")));
 }
 
 QTEST_GUILESS_MAIN(TestReportDocument)

@@ -290,7 +290,7 @@ private:
     QString printedReport(const QString& file)
     {
         if (!m_printed.contains(file)) {
-            const QVariantMap replay = ReplayParser().parseReplay(replaysFolder().filePath(file));
+            const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(file)).value();
             const QString pdf = m_dir.filePath(file + u".pdf"_s);
             const bool printed = ReplayReport::isUsable(replay) && ReportPdf::printReport(replay, pdf);
             m_printed.insert(file, printed ? pdf : QString());
@@ -342,7 +342,7 @@ private slots:
         QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
-        const QString battle = ReportPdf::battleLine(ReplayParser().parseReplay(replaysFolder().filePath(file)));
+        const QString battle = ReportPdf::battleLine(ReplayParser().parseReplay(replaysFolder().filePath(file)).value());
         QVERIFY(!battle.isEmpty());
         const int pages = pdf.pageCount();
         for (int page = 0; page < pages; ++page) {
@@ -384,8 +384,7 @@ private slots:
 
     void unwritableFileFails()
     {
-        const QVariantMap replay =
-            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s));
+        const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
         // Below a regular file nothing can be created, also for root.
         const QString below = m_dir.filePath(u"file.txt"_s);
         QFile file(below);

@@ -28,10 +28,16 @@ QVariantMap twoPlayerBattle(const QString& name, const QString& clan)
                             {u"kills"_s, 1},       {u"deathReason"_s, 0}, {u"typeCompDescr"_s, 7169}};
     return {{u"playerID"_s, 1},
             {u"clientVersionFromXml"_s, u"World of Tanks v.1.19.0.2 #76"_s},
+            {u"personal"_s, QVariantMap{{u"9505"_s, recorder}}},
             {u"common"_s, QVariantMap{{u"winnerTeam"_s, 2}}},
             {u"vehicles"_s, QVariantMap{{u"11"_s, QVariantList{recorder}}, {u"12"_s, QVariantList{enemy}}}},
             {u"players"_s, QVariantMap{{u"1"_s, QVariantMap{{u"name"_s, u"Recorder"_s}, {u"team"_s, 1}}},
                                        {u"2"_s, QVariantMap{{u"name"_s, name}, {u"clanAbbrev"_s, clan}}}}}};
+}
+
+QString scoreboardOf(const QVariantMap& replay)
+{
+    return Scoreboard::html(ParsedReplay::fromJson(replay));
 }
 
 } // namespace
@@ -53,11 +59,11 @@ private slots:
     void everyPlayerOfTheRealBattles()
     {
         QFETCH(QString, path);
-        const QVariantMap replay = ReplayParser().parseReplay(path);
-        const QVariantMap results = replay.value(u"vehicles"_s).toMap();
+        const ParsedReplay replay = ReplayParser().parseReplay(path).value();
+        const QVariantMap results = replay.blocks.value(u"vehicles"_s).toMap();
         const QList<Scoreboard::Team> teams = Scoreboard::teams(replay);
         QCOMPARE(teams.size(), 2);
-        const int winner = replay.value(u"common"_s).toMap().value(u"winnerTeam"_s).toInt();
+        const int winner = replay.results.value().winnerTeam;
         if (winner != 0)
             QCOMPARE(teams.first().number, winner);
 
@@ -87,8 +93,7 @@ private slots:
 
     void recorderRowOfARealBattle()
     {
-        const QVariantMap replay =
-            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s));
+        const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
         for (const Scoreboard::Team& team : Scoreboard::teams(replay)) {
             for (const Scoreboard::Row& row : team.rows) {
                 if (!row.recorder)
@@ -105,7 +110,7 @@ private slots:
 
     void sectionOfASmallBattle()
     {
-        const QString html = Scoreboard::html(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s));
+        const QString html = scoreboardOf(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s));
         const qsizetype winners = html.indexOf(u"Команда 2: перемога"_s);
         const qsizetype losers = html.indexOf(u"Команда 1: поразка"_s);
         QVERIFY(winners > 0 && losers > winners);
@@ -116,7 +121,7 @@ private slots:
 
     void namesAndClansAreEscaped()
     {
-        const QString html = Scoreboard::html(twoPlayerBattle(u"<img src=x>"_s, u"<b>C</b>"_s));
+        const QString html = scoreboardOf(twoPlayerBattle(u"<img src=x>"_s, u"<b>C</b>"_s));
         QVERIFY(!html.contains(u"<img"_s));
         QVERIFY(!html.contains(u"<b>C"_s));
         QVERIFY(html.contains(u"&lt;img src=x&gt;"_s));
@@ -125,8 +130,9 @@ private slots:
     void nothingWithoutResults()
     {
         QVERIFY(
-            Scoreboard::teams({{u"vehicles"_s, QVariantMap{{u"11"_s, QVariantMap{{u"name"_s, u"A"_s}}}}}}).isEmpty());
-        QCOMPARE(Scoreboard::html({}), QString());
+            Scoreboard::teams(ParsedReplay::fromJson({{u"vehicles"_s, QVariantMap{{u"11"_s, QVariantMap{{u"name"_s, u"A"_s}}}}}}))
+                .isEmpty());
+        QCOMPARE(Scoreboard::html(ParsedReplay()), QString());
     }
 };
 

@@ -47,11 +47,16 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     return summary;
 }
 
-QVariantMap sampleReplay(int damage)
+QVariantMap sampleJson(int damage)
 {
     return {{u"playerName"_s, u"Гравець"_s},
             {u"personal"_s, QVariantMap{{u"damageDealt"_s, damage}}},
             {u"shot_events"_s, QVariantList{QVariantMap{{u"damage"_s, 150}, {u"timestamp"_s, 12.5}}}}};
+}
+
+ParsedReplay sampleReplay(int damage)
+{
+    return ParsedReplay::fromJson(sampleJson(damage));
 }
 
 // A second connection to the same file, for what the class under test does not show.
@@ -143,10 +148,11 @@ private slots:
     {
         {
             BattleDatabase database(m_path);
-            QVariantMap random = sampleReplay(100);
+            QVariantMap random = sampleJson(100);
             random.insert(u"battleType"_s, 24);
             random.insert(u"common"_s, QVariantMap{{u"battleType"_s, 7}});
-            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), random), BattleDatabase::SaveOutcome::Stored);
+            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), ParsedReplay::fromJson(random)),
+                     BattleDatabase::SaveOutcome::Stored);
             QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
                      BattleDatabase::SaveOutcome::Stored);
         }
@@ -157,7 +163,7 @@ private slots:
         QVERIFY(database.isOpen());
         QCOMPARE(database.summary(u"a.wotreplay"_s)->battleType, 24);
         QCOMPARE(database.summary(u"b.wotreplay"_s)->battleType, 0);
-        QCOMPARE(database.replay(u"b.wotreplay"_s), sampleReplay(200));
+        QCOMPARE(database.replay(u"b.wotreplay"_s).value().toJson(), sampleReplay(200).toJson());
         QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
     }
 
@@ -252,10 +258,10 @@ private slots:
         const BattleDatabase reopened(m_path);
         QCOMPARE(reopened.summaries(), QList<BattleSummary>{summary});
         QCOMPARE(reopened.summary(u"/r/a.wotreplay"_s), std::optional<BattleSummary>(summary));
-        const QVariantMap replay = reopened.replay(u"/r/a.wotreplay"_s);
-        QCOMPARE(replay.value(u"personal"_s).toMap().value(u"damageDealt"_s).toInt(), 4604);
-        QCOMPARE(replay.value(u"shot_events"_s).toList().first().toMap().value(u"timestamp"_s).toDouble(), 12.5);
-        QVERIFY(reopened.replay(u"/r/missing.wotreplay"_s).isEmpty());
+        const ParsedReplay replay = reopened.replay(u"/r/a.wotreplay"_s).value();
+        QCOMPARE(replay.blocks.value(u"personal"_s).toMap().value(u"damageDealt"_s).toInt(), 4604);
+        QCOMPARE(replay.shotEvents.value().first().timestamp, 12.5f);
+        QVERIFY(!reopened.replay(u"/r/missing.wotreplay"_s));
         QVERIFY(!reopened.summary(u"/r/missing.wotreplay"_s));
     }
 
@@ -272,7 +278,8 @@ private slots:
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0).filePath, u"/r/a.wotreplay"_s);
         QCOMPARE(stored.at(0).damage, 300);
-        QCOMPARE(database.replay(u"/r/a.wotreplay"_s).value(u"personal"_s).toMap().value(u"damageDealt"_s), 300);
+        QCOMPARE(database.replay(u"/r/a.wotreplay"_s).value().blocks.value(u"personal"_s).toMap().value(u"damageDealt"_s),
+                 300);
     }
 
     // The same battle copied under another name: the first copy stays.
@@ -289,9 +296,9 @@ private slots:
         // Battles without results carry no arena id; they never collide.
         BattleSummary partial = sampleSummary(u"/r/p1.wotreplay"_s, 0);
         partial.result = BattleResult::Partial;
-        QCOMPARE(database.save(partial, {}), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(partial, ParsedReplay()), BattleDatabase::SaveOutcome::Stored);
         partial.filePath = u"/r/p2.wotreplay"_s;
-        QCOMPARE(database.save(partial, {}), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(partial, ParsedReplay()), BattleDatabase::SaveOutcome::Stored);
         QCOMPARE(database.summary(u"/r/p2.wotreplay"_s)->result, BattleResult::Partial);
         QCOMPARE(database.count(), 3);
     }
@@ -352,7 +359,7 @@ private slots:
         file.close();
         BattleDatabase database(m_path);
         QVERIFY(!database.isOpen());
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), {}), BattleDatabase::SaveOutcome::Failed);
+        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), ParsedReplay()), BattleDatabase::SaveOutcome::Failed);
         // Left as it was, for the caller to keep aside.
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);

@@ -42,6 +42,11 @@ QVariantMap sampleReplay(int damage, qulonglong arenaId)
             {"shot_events", QVariantList{event}}};
 }
 
+ParsedReplay sampleBattle(int damage, qulonglong arenaId)
+{
+    return ParsedReplay::fromJson(sampleReplay(damage, arenaId));
+}
+
 QStringList storedPaths(const DatabaseManager& store)
 {
     QStringList paths;
@@ -87,8 +92,8 @@ private slots:
         {
             DatabaseManager store;
             QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
-            QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12)), DatabaseManager::SaveResult::Saved);
             QCOMPARE(changed.count(), 2);
         }
         DatabaseManager reopened;
@@ -98,19 +103,18 @@ private slots:
         QCOMPARE(first.result, BattleResult::Win);
         QCOMPARE(first.vehicleName, QString("IS-7"));
         QCOMPARE(first.arenaUniqueId, 11u);
-        const QVariantMap event =
-            reopened.getReplayData("/r/a.wotreplay").value("shot_events").toList().first().toMap();
-        QCOMPARE(event.value("damage").toInt(), 150);
-        QCOMPARE(event.value("timestamp").toDouble(), 12.5);
-        QVERIFY(reopened.getReplayData("/r/unknown.wotreplay").isEmpty());
+        const ShotEvent event = reopened.getReplayData("/r/a.wotreplay").value().shotEvents.value().first();
+        QCOMPARE(event.damage, 150);
+        QCOMPARE(event.timestamp, 12.5f);
+        QVERIFY(!reopened.getReplayData("/r/unknown.wotreplay"));
     }
 
     void savingAPathTwiceReplacesInPlace()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
-        store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12));
-        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(300, 11)), DatabaseManager::SaveResult::Saved);
+        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+        store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12));
+        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(300, 11)), DatabaseManager::SaveResult::Saved);
 
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
         QCOMPARE(store.battleSummary("/r/a.wotreplay")->damage, 300);
@@ -120,9 +124,9 @@ private slots:
     void sameBattleUnderAnotherNameKeepsTheFirst()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        QCOMPARE(store.saveReplayData("/r/copy of a.wotreplay", sampleReplay(100, 11)),
+        QCOMPARE(store.saveReplayData("/r/copy of a.wotreplay", sampleBattle(100, 11)),
                  DatabaseManager::SaveResult::DuplicateBattle);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
@@ -132,13 +136,13 @@ private slots:
     void batchReportsEachBattle()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         const QList<DatabaseManager::SaveResult> results =
-            store.saveReplays({{"/r/b.wotreplay", sampleReplay(200, 12)},
-                               {"/r/copy of a.wotreplay", sampleReplay(100, 11)},
-                               {"/r/copy of b.wotreplay", sampleReplay(200, 12)},
-                               {"/r/c.wotreplay", sampleReplay(300, 13)}});
+            store.saveReplays({{"/r/b.wotreplay", sampleBattle(200, 12)},
+                               {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
+                               {"/r/copy of b.wotreplay", sampleBattle(200, 12)},
+                               {"/r/c.wotreplay", sampleBattle(300, 13)}});
         using Result = DatabaseManager::SaveResult;
         QCOMPARE(results,
                  QList<Result>({Result::Saved, Result::DuplicateBattle, Result::DuplicateBattle, Result::Saved}));
@@ -146,7 +150,7 @@ private slots:
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
         QCOMPARE(store.battleSummary("/r/c.wotreplay")->damage, 300);
 
-        QCOMPARE(store.saveReplays({{"/r/again a.wotreplay", sampleReplay(100, 11)}}),
+        QCOMPARE(store.saveReplays({{"/r/again a.wotreplay", sampleBattle(100, 11)}}),
                  QList<Result>({Result::DuplicateBattle}));
         QCOMPARE(changed.count(), 1);
     }
@@ -154,7 +158,7 @@ private slots:
     void removingUnknownPathDoesNotAnnounce()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         store.removeReplayData("/r/unknown.wotreplay");
         QCOMPARE(changed.count(), 0);
@@ -166,7 +170,7 @@ private slots:
     void resetEmptiesTheStore()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         QVERIFY(store.resetAllData());
         QCOMPARE(changed.count(), 1);
@@ -179,15 +183,15 @@ private slots:
     {
         {
             DatabaseManager store;
-            store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
+            store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
         }
         TestSupport::refuseStoreChanges(QDir(m_folder).filePath("varnholt.sqlite"));
         DatabaseManager store;
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         using Result = DatabaseManager::SaveResult;
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12)), Result::Failed);
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12)), Result::Failed);
         QCOMPARE(
-            store.saveReplays({{"/r/b.wotreplay", sampleReplay(200, 12)}, {"/r/c.wotreplay", sampleReplay(300, 13)}}),
+            store.saveReplays({{"/r/b.wotreplay", sampleBattle(200, 12)}, {"/r/c.wotreplay", sampleBattle(300, 13)}}),
             QList<Result>({Result::Failed, Result::Failed}));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
@@ -217,7 +221,7 @@ private slots:
         QCOMPARE(QFileInfo(store.keptAsidePath()).fileName(), kept.first());
         QCOMPARE(readFile(store.keptAsidePath()), content);
         QCOMPARE(readFile(store.keptAsidePath() + "-wal"), QByteArray("log"));
-        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
     }
 
     // A store that cannot be brought up to date is kept aside whole, as a damaged one is, and a fresh one starts.
@@ -231,7 +235,7 @@ private slots:
         DatabaseManager store;
         QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::DamagedStoreKeptAside);
         QVERIFY(store.battleSummaries().isEmpty());
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleReplay(100, 11)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
         const QString kept = store.keptAsidePath();
         QCOMPARE(filesLike(m_folder, "varnholt.sqlite.corrupt-*"), QStringList{QFileInfo(kept).fileName()});
         QCOMPARE(TestSupport::storedValue(kept, "PRAGMA user_version").toInt(), GradeWordsStore::schemaVersion);
@@ -260,7 +264,8 @@ private slots:
         QCOMPARE(result.duplicates, 1);
         QCOMPARE(reported, (QList<qsizetype>{1, 2, 3}));
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
-        QCOMPARE(store.getReplayData("/r/b.wotreplay").value("personal"), sampleReplay(200, 12).value("personal"));
+        QCOMPARE(store.getReplayData("/r/b.wotreplay").value().blocks.value("personal"),
+                 sampleReplay(200, 12).value("personal"));
 
         QVERIFY(!store.hasLegacyStore());
         const QStringList migrated = filesLike(m_folder, "replays.json.migrated-*");
@@ -307,15 +312,15 @@ private slots:
         QList<BattleSummary> before;
         {
             DatabaseManager store;
-            store.saveReplayData("/r/a.wotreplay", sampleReplay(100, 11));
-            store.saveReplayData("/r/b.wotreplay", sampleReplay(200, 12));
+            store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+            store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12));
             const QString output = QDir(m_folder).filePath("export.json");
             QVERIFY(store.exportLegacyLayout(output));
             exported = readFile(output);
             QJsonArray expected;
             for (const char* path : {"/r/a.wotreplay", "/r/b.wotreplay"})
                 expected.append(QJsonObject{{"filePath", path},
-                                            {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path))}});
+                                            {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path).value().toJson())}});
             QCOMPARE(exported, QJsonDocument(expected).toJson(QJsonDocument::Indented));
             before = store.battleSummaries();
             QVERIFY(store.resetAllData());

@@ -77,7 +77,7 @@ private slots:
         QList<QByteArray> records;
         const QDir folder(QStringLiteral(VARNHOLT_REPLAYS_DIR));
         for (const QString& name : folder.entryList({"*.wotreplay"}, QDir::Files)) {
-            const QVariantMap replay = parser.parseReplay(folder.filePath(name));
+            const QVariantMap replay = parser.parseReplay(folder.filePath(name)).value().toJson();
             records << StoreFile::serialiseRecord({{"filePath", folder.filePath(name)}, {"analysisData", replay}});
         }
         QVERIFY(records.size() >= 7);

@@ -68,7 +68,7 @@ private slots:
     void writesRealReplaysLikeQt()
     {
         QFETCH(QString, file);
-        const QVariantMap replay = ReplayParser().parseReplay(file);
+        const QVariantMap replay = ReplayParser().parseReplay(file).value().toJson();
         QVERIFY(!replay.isEmpty());
         QCOMPARE(JsonVariantWriter::compact(replay), qtWriting(replay));
     }

@@ -3,7 +3,7 @@
 #include "analysis/behavior/behaviorrecords.h"
 #include "analysis/metrics/battlemetrics.h"
 
-// The behaviour scores of one battle, each a pure function of its figures.
+// The behavior scores of one battle, each a pure function of its figures.
 // No rounding happens here and inputs are not range-checked: negative figures
 // flow through, and capped terms limit only from above.
 namespace BehaviorScores {

@@ -21,7 +21,7 @@ enum class PerformanceGrade
     DataError,
 };
 
-// The words the report shows and the behaviour map carries: VeryGood -> "Дуже хороший",
+// The words the report shows and the behavior map carries: VeryGood -> "Дуже хороший",
 // DataError -> "Неможливо визначити (помилка даних)".
 QString gradeText(PerformanceGrade grade);
 // The grade whose words these are; nothing for other words. Stores written before grades had codes hold these words.

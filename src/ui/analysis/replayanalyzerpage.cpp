@@ -103,7 +103,7 @@ ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
     buildLayout();
     m_parser = new ReplayParser(this);
     m_metricsCalculator = new MetricsCalculator(this);
-    m_behaviourAnalyzer = new BehaviorAnalyzer(this);
+    m_behaviorAnalyzer = new BehaviorAnalyzer(this);
     m_recommender = new RecommenderSystem(this);
     m_importRunner = new ImportRunner(this);
     connectSignals();
@@ -531,7 +531,7 @@ void ReplayAnalyzerPage::onExportCsvClicked()
 void ReplayAnalyzerPage::buildReport(const ParsedReplay& replay)
 {
     m_reportView->clear();
-    m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviourAnalyzer, *m_recommender));
+    m_reportView->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviorAnalyzer, *m_recommender));
     m_shownReplay = replay;
     m_showsReport = true;
 }

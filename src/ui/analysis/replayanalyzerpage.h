@@ -122,7 +122,7 @@ private:
     ReplayParser* m_parser = nullptr;
     DatabaseManager* m_store = nullptr;
     MetricsCalculator* m_metricsCalculator = nullptr;
-    BehaviorAnalyzer* m_behaviourAnalyzer = nullptr;
+    BehaviorAnalyzer* m_behaviorAnalyzer = nullptr;
     RecommenderSystem* m_recommender = nullptr;
     QFutureWatcher<std::optional<ParsedReplay>> m_watcher;
     ImportRunner* m_importRunner = nullptr;

@@ -47,9 +47,14 @@ QString percentText(double percent)
     return QString::number(percent, 'f', 1) + u'%';
 }
 
-QVariantMap ordinaryReplay()
+QVariantMap ordinaryJson()
 {
     return {{u"mapDisplayName"_s, u"Mountain Pass"_s}, {u"playerName"_s, u"Tanker_UA"_s}};
+}
+
+ParsedReplay ordinaryReplay()
+{
+    return ParsedReplay::fromJson(ordinaryJson());
 }
 
 // A player-not-found battle of a known tier 8 heavy tank.
@@ -113,11 +118,11 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
     BattleMetrics unknownVehicle = ordinaryMetrics();
     unknownVehicle.vehicle.tier = 0;
     unknownVehicle.vehicle.vehicleClass = VehicleClass::Unknown;
-    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryReplay() << PerformanceGrade::Decent
+    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryJson() << PerformanceGrade::Decent
                                      << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("player not found") << zeroMetrics() << ordinaryReplay() << PerformanceGrade::Terrible
+    QTest::newRow("player not found") << zeroMetrics() << ordinaryJson() << PerformanceGrade::Terrible
                                       << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplay() << PerformanceGrade::DataError
+    QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryJson() << PerformanceGrade::DataError
                                      << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("no map") << ordinaryMetrics() << QVariantMap() << PerformanceGrade::Decent << u"Unknown"_s
                             << u"mixed"_s;
@@ -136,7 +141,7 @@ void TestBehaviorAnalyzer::gradeAndMap()
     QFETCH(QString, mapName);
     QFETCH(QString, mapType);
 
-    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(replay, metrics);
+    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ParsedReplay::fromJson(replay), metrics);
     QCOMPARE(assessment.grade, grade);
     QCOMPARE(assessment.mapName, mapName);
     QCOMPARE(assessment.mapType, mapType);

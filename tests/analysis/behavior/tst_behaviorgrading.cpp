@@ -30,8 +30,8 @@ class TestBehaviorGrading final : public QObject
 private slots:
     void performanceGrade_data();
     void performanceGrade();
-    void behaviourDescription_data();
-    void behaviourDescription();
+    void behaviorDescription_data();
+    void behaviorDescription();
     void mapType_data();
     void mapType();
 };
@@ -82,7 +82,7 @@ void TestBehaviorGrading::performanceGrade()
     QCOMPARE(gradeText(gradePerformance(damage, assisted, type, tier)), grade);
 }
 
-void TestBehaviorGrading::behaviourDescription_data()
+void TestBehaviorGrading::behaviorDescription_data()
 {
     QTest::addColumn<BehaviorProfile>("profile");
     QTest::addColumn<QString>("description");
@@ -101,7 +101,7 @@ void TestBehaviorGrading::behaviourDescription_data()
         << profileWith(50, 70, 71) << u"Збалансований стиль гри\nЕфективна підтримка команди\n"_s;
 }
 
-void TestBehaviorGrading::behaviourDescription()
+void TestBehaviorGrading::behaviorDescription()
 {
     QFETCH(BehaviorProfile, profile);
     QFETCH(QString, description);

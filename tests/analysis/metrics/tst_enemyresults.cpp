@@ -88,6 +88,11 @@ QDir replaysFolder()
     return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR));
 }
 
+QList<EnemyEncounter> enemiesOf(const QVariantMap& replay)
+{
+    return enemyResults(ParsedReplay::fromJson(replay));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Layout)
@@ -111,7 +116,7 @@ private slots:
         QFETCH(Layout, layout);
         const QVariantMap details{{detailsKey(layout, 21, is7), dealt(300)},
                                   {detailsKey(layout, 22, m103), dealt(900)}};
-        const QList<EnemyEncounter> enemies = enemyResults(battle(layout, details));
+        const QList<EnemyEncounter> enemies = enemiesOf(battle(layout, details));
         QCOMPARE(entityIdsOf(enemies), (QList<quint32>{22, 21}));
         QCOMPARE(enemies[0].player, u"EnemyB"_s);
         QCOMPARE(enemies[0].vehicle, u"M103"_s);
@@ -158,7 +163,7 @@ private slots:
         QFETCH(bool, killed);
         entry.insert({{u"directHits"_s, 4}, {u"piercings"_s, 3}});
         const QList<EnemyEncounter> enemies =
-            enemyResults(battle(Layout::ByVehicleWithZeroInKeys, {{u"(21, 0)"_s, entry}}));
+            enemiesOf(battle(Layout::ByVehicleWithZeroInKeys, {{u"(21, 0)"_s, entry}}));
         QCOMPARE(enemies.size(), 1);
         QCOMPARE(enemies[0].directHits, 4);
         QCOMPARE(enemies[0].piercings, 3);
@@ -176,7 +181,7 @@ private slots:
                                   {u"(12, 0)"_s, dealt(50)},
                                   {u"(21, 0)"_s, zeroFigures()},
                                   {u"(22, 0)"_s, dealt(100)}};
-        QCOMPARE(entityIdsOf(enemyResults(battle(Layout::ByVehicleWithZeroInKeys, details))), (QList<quint32>{22}));
+        QCOMPARE(entityIdsOf(enemiesOf(battle(Layout::ByVehicleWithZeroInKeys, details))), (QList<quint32>{22}));
     }
 
     // Equal damage keeps the order of the results (entity 30 before 31 before 32).
@@ -188,7 +193,7 @@ private slots:
                                   {u"(31, 0)"_s, spottedOnly},
                                   {u"(32, 0)"_s, dealt(100)},
                                   {u"(33, 0)"_s, dealt(500)}};
-        QCOMPARE(entityIdsOf(enemyResults(battle(Layout::ByVehicleWithZeroInKeys, details))),
+        QCOMPARE(entityIdsOf(enemiesOf(battle(Layout::ByVehicleWithZeroInKeys, details))),
                  (QList<quint32>{33, 30, 32, 31}));
     }
 
@@ -206,7 +211,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, vehicle);
         QFETCH(int, tier);
-        const QList<EnemyEncounter> enemies = enemyResults(battle(Layout::ByVehicleWithTypeInKeys, {{key, dealt(70)}}));
+        const QList<EnemyEncounter> enemies = enemiesOf(battle(Layout::ByVehicleWithTypeInKeys, {{key, dealt(70)}}));
         QCOMPARE(enemies.size(), 1);
         QCOMPARE(enemies[0].entityId, 99u);
         QCOMPARE(enemies[0].player, QString());
@@ -230,7 +235,7 @@ private slots:
     void nothingWithoutResults()
     {
         QFETCH(QVariantMap, replay);
-        QVERIFY(enemyResults(replay).isEmpty());
+        QVERIFY(enemiesOf(replay).isEmpty());
     }
 
     void realBattles_data()
@@ -256,8 +261,8 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(int, receivedShortfall);
-        const QVariantMap replay = ReplayParser().parseReplay(replaysFolder().filePath(file));
-        const QVariantMap personal = ReplayIdentity::recorderResults(replay);
+        const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(file)).value();
+        const PersonalResults personal = replay.results.value().recorder.value();
         const QList<EnemyEncounter> enemies = enemyResults(replay);
         QVERIFY(!enemies.isEmpty());
 
@@ -271,9 +276,9 @@ private slots:
             damageReceived += enemy.damageReceived;
             kills += enemy.killed ? 1 : 0;
         }
-        QCOMPARE(damageDealt, personal.value(u"damageDealt"_s).toInt());
-        QCOMPARE(kills, personal.value(u"kills"_s).toInt());
-        QCOMPARE(damageReceived + receivedShortfall, personal.value(u"damageReceived"_s).toInt());
+        QCOMPARE(damageDealt, qRound(personal.damageDealt));
+        QCOMPARE(kills, qRound(personal.kills));
+        QCOMPARE(damageReceived + receivedShortfall, qRound(personal.damageReceived));
     }
 };
 

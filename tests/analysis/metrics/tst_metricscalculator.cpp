@@ -20,12 +20,13 @@ QVariantMap playerEntry(quint64 accountId, QVariantMap fields = {})
     return fields;
 }
 
-QVariantMap replayWith(const QVariantMap& personal, const QString& vehicleTag = u"ussr-R45_IS-7"_s)
+ParsedReplay replayWith(const QVariantMap& personal, const QString& vehicleTag = u"ussr-R45_IS-7"_s)
 {
-    return {{u"personal"_s, personal}, {u"playerID"_s, playerId}, {u"playerVehicle"_s, vehicleTag}};
+    return ParsedReplay::fromJson(
+        {{u"personal"_s, personal}, {u"playerID"_s, playerId}, {u"playerVehicle"_s, vehicleTag}});
 }
 
-QVariantMap replayOfPlayer(const QVariantMap& fields)
+ParsedReplay replayOfPlayer(const QVariantMap& fields)
 {
     return replayWith({{u"1234"_s, playerEntry(playerId, fields)}});
 }
@@ -107,25 +108,24 @@ void TestMetricsCalculator::missingInput_data()
 void TestMetricsCalculator::missingInput()
 {
     QFETCH(QVariantMap, replay);
-    QVERIFY(!calculator.calculateMetrics(replay));
+    QVERIFY(!calculator.calculateMetrics(ParsedReplay::fromJson(replay)));
 }
 
 // 0.9.7 writes "personal" flat; one real 1.0.2 file has "playerID" 0 beside a single vehicle entry.
 void TestMetricsCalculator::recorderInOtherLayouts_data()
 {
     QTest::addColumn<QVariantMap>("replay");
-    QVariantMap flat = playerEntry(playerId, {{u"damageDealt"_s, 900}, {u"typeCompDescr"_s, 7169}});
-    QTest::newRow("flat") << replayWith(flat);
-    QVariantMap withoutId = replayWith(
-        {{u"7169"_s, playerEntry(0, {{u"damageDealt"_s, 900}})}, {u"avatar"_s, QVariantMap{{u"accountDBID"_s, 0}}}});
-    withoutId.insert(u"playerID"_s, 0);
-    QTest::newRow("playerID 0, one vehicle") << withoutId;
+    const QVariantMap flat = playerEntry(playerId, {{u"damageDealt"_s, 900}, {u"typeCompDescr"_s, 7169}});
+    QTest::newRow("flat") << QVariantMap{{u"personal"_s, flat}, {u"playerID"_s, playerId}};
+    const QVariantMap byVehicle{{u"7169"_s, playerEntry(0, {{u"damageDealt"_s, 900}})},
+                                {u"avatar"_s, QVariantMap{{u"accountDBID"_s, 0}}}};
+    QTest::newRow("playerID 0, one vehicle") << QVariantMap{{u"personal"_s, byVehicle}, {u"playerID"_s, 0}};
 }
 
 void TestMetricsCalculator::recorderInOtherLayouts()
 {
     QFETCH(QVariantMap, replay);
-    QCOMPARE(calculator.calculateMetrics(replay).value().damage, 900.0);
+    QCOMPARE(calculator.calculateMetrics(ParsedReplay::fromJson(replay)).value().damage, 900.0);
 }
 
 void TestMetricsCalculator::playerNotFound_data()
@@ -269,8 +269,8 @@ void TestMetricsCalculator::realReplay()
     QFETCH(QString, fileName);
     QFETCH(RealFigures, expected);
     const ReplayParser parser;
-    const QVariantMap replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + fileName);
-    QVERIFY(replay.contains(u"personal"_s));
+    const ParsedReplay replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + fileName).value();
+    QVERIFY(replay.results);
 
     const std::optional<BattleMetrics> found = calculator.calculateMetrics(replay);
     QVERIFY(found);
@@ -301,9 +301,8 @@ void TestMetricsCalculator::realReplay()
 void TestMetricsCalculator::realReplayWithoutResults()
 {
     const ReplayParser parser;
-    const QVariantMap replay =
-        parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
-    QVERIFY(replay.contains(u"playerID"_s));
+    const ParsedReplay replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
+    QVERIFY(replay.playerId);
     QVERIFY(!calculator.calculateMetrics(replay));
 }
 

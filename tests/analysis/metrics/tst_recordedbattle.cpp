@@ -78,7 +78,7 @@ private slots:
         QFETCH(int, dealt);
         QFETCH(int, received);
         QFETCH(int, kills);
-        const RecordedBattle::Figures figures = RecordedBattle::figures(battleWithoutResults(events));
+        const RecordedBattle::Figures figures = RecordedBattle::figures(ParsedReplay::fromJson(battleWithoutResults(events)));
         QVERIFY(figures.recorderFound);
         QCOMPARE(figures.recorderEntity, recorder);
         QCOMPARE(figures.team, 1);
@@ -91,7 +91,7 @@ private slots:
     {
         QVariantMap replay = battleWithoutResults({damageEvent(recorder, enemy, 300)});
         replay.insert(u"playerName"_s, u"Somebody else"_s);
-        const RecordedBattle::Figures figures = RecordedBattle::figures(replay);
+        const RecordedBattle::Figures figures = RecordedBattle::figures(ParsedReplay::fromJson(replay));
         QVERIFY(!figures.recorderFound);
         QCOMPARE(figures.damageDealt, 0);
     }
@@ -100,7 +100,7 @@ private slots:
     {
         QVariantMap replay =
             battleWithoutResults({damageEvent(recorder, enemy, 300, true), damageEvent(enemy, recorder, 90)});
-        const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(replay);
+        const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(ParsedReplay::fromJson(replay));
         QVERIFY(metrics);
         QCOMPARE(metrics->figures.damageDealt, 300);
         QCOMPARE(metrics->figures.damageReceived, 90);
@@ -110,17 +110,16 @@ private slots:
         QCOMPARE(metrics->vehicle.tier, 10);
 
         replay.insert(u"personal"_s, QVariantMap());
-        QVERIFY(!RecordedBattle::metrics(replay));
+        QVERIFY(!RecordedBattle::metrics(ParsedReplay::fromJson(replay)));
         replay.remove(u"personal"_s);
         replay.remove(u"shot_events"_s);
-        QVERIFY2(!RecordedBattle::metrics(replay), "no stream read: nothing to tell");
+        QVERIFY2(!RecordedBattle::metrics(ParsedReplay::fromJson(replay)), "no stream read: nothing to tell");
     }
 
     // The stream's own health changes, as measured on this recording.
     void realBattleWithoutResults()
     {
-        const QVariantMap replay =
-            ReplayParser().parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s);
+        const ParsedReplay replay = ReplayParser().parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
         const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(replay);
         QVERIFY(metrics);
         QCOMPARE(metrics->figures.damageDealt, 4208);

@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!files.isEmpty());
         const ReplayParser parser;
         for (const QString& file : files) {
-            const QVariantMap replay = parser.parseReplay(folder.filePath(file));
+            const ParsedReplay replay = parser.parseReplay(folder.filePath(file)).value();
             const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
             QVERIFY2(vehicles.size() >= 2, qPrintable(file));
             QList<VehicleIdentity> all = vehicles.values();
@@ -163,8 +163,9 @@ private slots:
         const QVariantMap results{
             {u"clientVersionFromXml"_s, u"World of Tanks v.1.19.0.2 #76"_s},
             {u"vehicles"_s, QVariantMap{{u"11"_s, QVariantList{QVariantMap{{u"typeCompDescr"_s, 9505}}}}}}};
-        for (const QVariantMap& replay : {blockZero, results}) {
-            const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
+        for (const QVariantMap& json : {blockZero, results}) {
+            const QHash<quint32, VehicleIdentity> vehicles =
+                ReplayIdentity::battleVehicles(ParsedReplay::fromJson(json));
             QCOMPARE(vehicles.size(), 1);
             QCOMPARE(vehicles.value(11).name, u"M103"_s);
             QCOMPARE(vehicles.value(11).tier, 9);
@@ -173,7 +174,7 @@ private slots:
 
     void mapNames_data()
     {
-        QTest::addColumn<QVariantMap>("replay");
+        QTest::addColumn<QVariantMap>("json");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("englishName");
         QTest::newRow("Ukrainian from the list")
@@ -189,7 +190,8 @@ private slots:
 
     void mapNames()
     {
-        QFETCH(QVariantMap, replay);
+        QFETCH(QVariantMap, json);
+        const ParsedReplay replay = ParsedReplay::fromJson(json);
         QTEST(ReplayIdentity::mapName(replay, u"Unknown"_s), "name");
         QTEST(ReplayIdentity::englishMapName(replay, u"Unknown"_s), "englishName");
     }

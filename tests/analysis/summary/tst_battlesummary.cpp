@@ -8,9 +8,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QVariantMap parsedReplay(const QString& name)
+ParsedReplay parsedReplay(const QString& name)
 {
-    return ReplayParser().parseReplay(QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name));
+    return ReplayParser().parseReplay(QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name)).value();
 }
 
 } // namespace
@@ -49,9 +49,9 @@ private slots:
         QFETCH(int, tier);
         QFETCH(bool, survived);
         QFETCH(QDateTime, recordedAt);
-        const QVariantMap replay = parsedReplay(file);
+        const ParsedReplay replay = parsedReplay(file);
         const BattleSummary summary = summarizeBattle(replay);
-        QCOMPARE(summary.filePath, replay.value(u"filePath"_s).toString());
+        QCOMPARE(summary.filePath, replay.filePath);
         QCOMPARE(int(summary.result), result);
         QCOMPARE(summary.damage, damage);
         QCOMPARE(summary.kills, kills);
@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(summary.tier, tier);
         QCOMPARE(summary.survived, survived);
         QCOMPARE(summary.recordedAt, recordedAt);
-        QCOMPARE(summary.playerName, replay.value(u"playerName"_s).toString());
-        QCOMPARE(summary.mapTag, replay.value(u"mapName"_s).toString());
-        QCOMPARE(summary.arenaUniqueId, replay.value(u"arenaUniqueID"_s).toULongLong());
+        QCOMPARE(summary.playerName, replay.playerName);
+        QCOMPARE(summary.mapTag, replay.mapTag);
+        QCOMPARE(summary.arenaUniqueId, replay.blocks.value(u"arenaUniqueID"_s).toULongLong());
         QCOMPARE(summary.arenaUniqueId != 0, summary.result != BattleResult::Partial);
         QCOMPARE(summary.grade.has_value(), summary.result != BattleResult::Partial);
         QCOMPARE(summary.battleType, 1);
@@ -75,7 +75,7 @@ private slots:
         QTest::addColumn<int>("battleType");
         const QVariantMap ranked{{u"bonusType"_s, 22}};
         QTest::newRow("header") << QVariantMap{{u"battleType"_s, 24}, {u"common"_s, ranked}} << 24;
-        QTest::newRow("results only") << QVariantMap{{u"common"_s, ranked}} << 22;
+        QTest::newRow("results only") << QVariantMap{{u"common"_s, ranked}, {u"personal"_s, QVariantMap()}} << 22;
         QTest::newRow("neither") << QVariantMap{{u"playerName"_s, u"P"_s}} << 0;
     }
 
@@ -83,7 +83,7 @@ private slots:
     {
         QFETCH(QVariantMap, replay);
         QFETCH(int, battleType);
-        QCOMPARE(summarizeBattle(replay).battleType, battleType);
+        QCOMPARE(summarizeBattle(ParsedReplay::fromJson(replay)).battleType, battleType);
     }
 
     void resultFromTheWinningTeam_data()
@@ -105,7 +105,7 @@ private slots:
                                  {u"playerVehicle"_s, u"ussr-R45_IS-7"_s},
                                  {u"personal"_s, personal},
                                  {u"common"_s, QVariantMap{{u"winnerTeam"_s, winnerTeam}}}};
-        const BattleSummary summary = summarizeBattle(replay);
+        const BattleSummary summary = summarizeBattle(ParsedReplay::fromJson(replay));
         QCOMPARE(int(summary.result), result);
         QCOMPARE(summary.xp, 900);
         QCOMPARE(summary.team, 1);

@@ -12,13 +12,13 @@ namespace {
 void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 {}
 
-QVariantMap battle(int sequence, const QString& payload)
+ParsedReplay battle(int sequence, const QString& payload)
 {
-    return {{"playerName", "Writer"},
+    return ParsedReplay::fromJson({{"playerName", "Writer"},
             {"playerID", 1},
             {"arenaUniqueID", sequence + 1},
             {"personal", QVariantMap{{"1", QVariantMap{{"accountDBID", 1}, {"damageDealt", sequence}}}}},
-            {"payload", payload}};
+            {"payload", payload}});
 }
 
 } // namespace

@@ -84,7 +84,7 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("Клан: ") + clan));
         QVERIFY(!report.contains(QStringLiteral("Недостатньо даних для розрахунку ключових метрик.")));
         QCOMPARE(store.battleSummaries().size(), 1);
-        QCOMPARE(store.getReplayData(path).value(QStringLiteral("filePath")).toString(), path);
+        QCOMPARE(store.getReplayData(path).value().filePath, path);
         const QTableView* table = page.findChild<QTableView*>();
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);

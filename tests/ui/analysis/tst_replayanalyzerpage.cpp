@@ -179,7 +179,7 @@ private:
                        const QString& dateTime = QStringLiteral("16.12.2026 19:05:00"))
     {
         const QString path = writeFile(name, "not parsed: the store has its analysis");
-        m_store->saveReplayData(path, storedAnalysis(path, playerName, dateTime));
+        m_store->saveReplayData(path, ParsedReplay::fromJson(storedAnalysis(path, playerName, dateTime)));
         return path;
     }
     void selectRow(int row) const { table()->selectRow(row); }
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Recorder")));
         QVERIFY(view()->toPlainText().contains(QStringLiteral("2,345")));
         QCOMPARE(storedPaths(*m_store), QStringList{path});
-        QCOMPARE(m_store->getReplayData(path).value("filePath").toString(), path);
+        QCOMPARE(m_store->getReplayData(path).value().filePath, path);
     }
 
     void duplicateChoiceOnlyShowsBox()
