@@ -167,7 +167,8 @@ Timing storeAlone(const QStringList& files)
     QList<std::pair<QString, ParsedReplay>> batch;
     const Stopwatch stopwatch;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        batch.append({files.at(i), BenchSupport::battleCopy(parsed.at(i % parsed.size()), files.at(i), quint64(i + 1))});
+        batch.append(
+            {files.at(i), BenchSupport::battleCopy(parsed.at(i % parsed.size()), files.at(i), quint64(i + 1))});
         if (batch.size() == storingBatch || i + 1 == files.size()) {
             store.saveReplays(batch);
             batch.clear();

@@ -21,9 +21,7 @@ const QString partialKey = QStringLiteral("partial");
 // A battle without results is told by what its recording shows, and says so.
 QVariantMap partialBattleLine(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded)
 {
-    return {{filePathKey, replay.filePath},
-            {partialKey, true},
-            {metricsKey, AnalysisJson::recordedMetrics(recorded)}};
+    return {{filePathKey, replay.filePath}, {partialKey, true}, {metricsKey, AnalysisJson::recordedMetrics(recorded)}};
 }
 
 // A replay with results whose recorder has no metrics (no "playerID") prints an empty object.
@@ -42,8 +40,8 @@ int runMetricsCommand(const QStringList& arguments)
             CliOutput::printJsonLine(partialBattleLine(replay, *recorded));
             return;
         }
-        CliOutput::printJsonLine({{filePathKey, replay.filePath},
-                                  {metricsKey, metricsOf(calculator.calculateMetrics(replay))}});
+        CliOutput::printJsonLine(
+            {{filePathKey, replay.filePath}, {metricsKey, metricsOf(calculator.calculateMetrics(replay))}});
     });
 }
 

@@ -48,7 +48,7 @@ struct PersonalResults
     int markOfMastery = 0;
     int marksOnGun = 0;
     bool isFirstBlood = false;
-    int achievements = 0; // the length of "achievements"
+    int achievements = 0;        // the length of "achievements"
     QList<EnemyDetails> details; // in the order of their keys
 };
 
@@ -68,8 +68,8 @@ struct ResultPlayer
 struct BattleResults
 {
     quint64 arenaUniqueId = 0;
-    int winnerTeam = 0;              // 0: a draw
-    std::optional<int> bonusType;    // the game's number of the kind of battle
+    int winnerTeam = 0;                      // 0: a draw
+    std::optional<int> bonusType;            // the game's number of the kind of battle
     std::optional<PersonalResults> recorder; // nothing when "personal" names nobody for the recording player
     QHash<quint64, ResultPlayer> players;    // by account id
 };

@@ -173,8 +173,9 @@ QHash<quint64, ResultPlayer> readPlayers(const QVariantMap& players)
         if (!valid)
             continue;
         const QVariantMap entry = it.value().toMap();
-        result.insert(accountId, {entry.value(ReplayKeys::name).toString(), entry.value(ReplayKeys::realName).toString(),
-                                  entry.value(ReplayKeys::clanAbbrev).toString(), entry.value(ReplayKeys::team).toInt()});
+        result.insert(accountId,
+                      {entry.value(ReplayKeys::name).toString(), entry.value(ReplayKeys::realName).toString(),
+                       entry.value(ReplayKeys::clanAbbrev).toString(), entry.value(ReplayKeys::team).toInt()});
     }
     return result;
 }
@@ -187,8 +188,8 @@ BattleResults readResults(const QVariantMap& json)
     results.winnerTeam = common.value(ReplayKeys::winnerTeam).toInt();
     if (common.contains(ReplayKeys::bonusType))
         results.bonusType = common.value(ReplayKeys::bonusType).toInt();
-    const std::optional<QVariantMap> recorder = recorderEntry(json.value(ReplayKeys::personal).toMap(),
-                                                              json.value(ReplayKeys::playerID).toULongLong());
+    const std::optional<QVariantMap> recorder =
+        recorderEntry(json.value(ReplayKeys::personal).toMap(), json.value(ReplayKeys::playerID).toULongLong());
     if (recorder)
         results.recorder = readPersonal(*recorder);
     results.players = readPlayers(json.value(ReplayKeys::players).toMap());

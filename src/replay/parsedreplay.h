@@ -39,8 +39,8 @@ struct ParsedReplay
     QString filePath;
     QString playerName;
     std::optional<quint64> playerId;
-    QString playerVehicle; // "nation-tag" or "nation:tag"
-    QString mapTag;        // "10_hills"
+    QString playerVehicle;  // "nation-tag" or "nation:tag"
+    QString mapTag;         // "10_hills"
     QString mapDisplayName; // in the recorder's client language
     QString serverName;
     QString dateTime; // the recorder's local time, "dd.MM.yyyy HH:mm:ss"

@@ -106,7 +106,7 @@ QByteArray ReplayParser::decryptStream(const QByteArray& data) const
 }
 
 std::optional<QList<ShotEvent>> ReplayParser::parsePacketStream(const QByteArray& packets, quint64 playerId,
-                                                                 const VehicleRoster& roster) const
+                                                                const VehicleRoster& roster) const
 {
     qDebug() << "Починаємо детальний парсинг пакетів...";
     if (playerId == 0) {

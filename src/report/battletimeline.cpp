@@ -139,11 +139,10 @@ QString rowHtml(const ShotEvent& event, const QString& playerName, const Vehicle
     const QString& target = event.targetName;
     const int damage = event.damage;
     const QString rowClass = event.isFriendlyFire ? QStringLiteral("friendly-fire") : QString();
-    return rowTemplate.arg(rowClass, formatEventTime(event.timestamp),
-                           participantHtml(attacker, event.attackerId, vehicles),
-                           participantHtml(target, event.targetId, vehicles),
-                           damageClass(damage, attacker, target, playerName), QString::number(damage),
-                           outcomeText(event));
+    return rowTemplate.arg(
+        rowClass, formatEventTime(event.timestamp), participantHtml(attacker, event.attackerId, vehicles),
+        participantHtml(target, event.targetId, vehicles), damageClass(damage, attacker, target, playerName),
+        QString::number(damage), outcomeText(event));
 }
 
 } // namespace

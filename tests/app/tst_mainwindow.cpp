@@ -237,7 +237,8 @@ private slots:
         QTemporaryDir replays;
         const QString path = replays.filePath("battle.wotreplay");
         QVERIFY(writeBattle(path));
-        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path).value()), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path).value()),
+                 DatabaseManager::SaveResult::Saved);
 
         clickEntry(window, "Профіль гравця");
         emit profile->battleRequested(path);

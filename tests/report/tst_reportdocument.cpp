@@ -191,7 +191,8 @@ void TestReportDocument::frameAndSectionOrder()
     // The timeline fragment closes the document, followed only by the panel and frame ends.
     const QString timelineEnd = QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
                                                "Хронологія бою</h2>") +
-                                BattleTimeline::buildHtml(ParsedReplay::fromJson(sampleReplay())) + QStringLiteral("</div></div>");
+                                BattleTimeline::buildHtml(ParsedReplay::fromJson(sampleReplay())) +
+                                QStringLiteral("</div></div>");
     QVERIFY(html.endsWith(timelineEnd));
 }
 

@@ -342,7 +342,8 @@ private slots:
         QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
-        const QString battle = ReportPdf::battleLine(ReplayParser().parseReplay(replaysFolder().filePath(file)).value());
+        const QString battle =
+            ReportPdf::battleLine(ReplayParser().parseReplay(replaysFolder().filePath(file)).value());
         QVERIFY(!battle.isEmpty());
         const int pages = pdf.pageCount();
         for (int page = 0; page < pages; ++page) {
@@ -384,7 +385,8 @@ private slots:
 
     void unwritableFileFails()
     {
-        const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
+        const ParsedReplay replay =
+            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
         // Below a regular file nothing can be created, also for root.
         const QString below = m_dir.filePath(u"file.txt"_s);
         QFile file(below);

@@ -93,7 +93,8 @@ private slots:
 
     void recorderRowOfARealBattle()
     {
-        const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
+        const ParsedReplay replay =
+            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
         for (const Scoreboard::Team& team : Scoreboard::teams(replay)) {
             for (const Scoreboard::Row& row : team.rows) {
                 if (!row.recorder)
@@ -129,9 +130,9 @@ private slots:
 
     void nothingWithoutResults()
     {
-        QVERIFY(
-            Scoreboard::teams(ParsedReplay::fromJson({{u"vehicles"_s, QVariantMap{{u"11"_s, QVariantMap{{u"name"_s, u"A"_s}}}}}}))
-                .isEmpty());
+        QVERIFY(Scoreboard::teams(
+                    ParsedReplay::fromJson({{u"vehicles"_s, QVariantMap{{u"11"_s, QVariantMap{{u"name"_s, u"A"_s}}}}}}))
+                    .isEmpty());
         QCOMPARE(Scoreboard::html(ParsedReplay()), QString());
     }
 };

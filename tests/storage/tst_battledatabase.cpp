@@ -278,8 +278,9 @@ private slots:
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(0).filePath, u"/r/a.wotreplay"_s);
         QCOMPARE(stored.at(0).damage, 300);
-        QCOMPARE(database.replay(u"/r/a.wotreplay"_s).value().blocks.value(u"personal"_s).toMap().value(u"damageDealt"_s),
-                 300);
+        QCOMPARE(
+            database.replay(u"/r/a.wotreplay"_s).value().blocks.value(u"personal"_s).toMap().value(u"damageDealt"_s),
+            300);
     }
 
     // The same battle copied under another name: the first copy stays.
@@ -359,7 +360,8 @@ private slots:
         file.close();
         BattleDatabase database(m_path);
         QVERIFY(!database.isOpen());
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), ParsedReplay()), BattleDatabase::SaveOutcome::Failed);
+        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), ParsedReplay()),
+                 BattleDatabase::SaveOutcome::Failed);
         // Left as it was, for the caller to keep aside.
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), content);

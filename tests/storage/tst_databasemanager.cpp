@@ -319,8 +319,9 @@ private slots:
             exported = readFile(output);
             QJsonArray expected;
             for (const char* path : {"/r/a.wotreplay", "/r/b.wotreplay"})
-                expected.append(QJsonObject{{"filePath", path},
-                                            {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path).value().toJson())}});
+                expected.append(QJsonObject{
+                    {"filePath", path},
+                    {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path).value().toJson())}});
             QCOMPARE(exported, QJsonDocument(expected).toJson(QJsonDocument::Indented));
             before = store.battleSummaries();
             QVERIFY(store.resetAllData());

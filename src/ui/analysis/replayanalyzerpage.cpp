@@ -232,7 +232,8 @@ void ReplayAnalyzerPage::connectSignals()
     connect(m_importRunner, &ImportRunner::progressed, this, &ReplayAnalyzerPage::handleImportProgress);
     connect(m_importRunner, &ImportRunner::finished, this,
             [this](const ReplayImport::ImportSummary& summary) { handleImportFinished(summary); });
-    connect(&m_watcher, &QFutureWatcher<std::optional<ParsedReplay>>::finished, this, &ReplayAnalyzerPage::handleAnalysisFinished);
+    connect(&m_watcher, &QFutureWatcher<std::optional<ParsedReplay>>::finished, this,
+            &ReplayAnalyzerPage::handleAnalysisFinished);
     connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onClearReplaysButtonClicked);
     connect(m_deleteButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onDeleteSelectedClicked);
     connect(m_exportButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::onExportPdfClicked);

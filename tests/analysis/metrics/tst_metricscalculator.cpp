@@ -301,7 +301,8 @@ void TestMetricsCalculator::realReplay()
 void TestMetricsCalculator::realReplayWithoutResults()
 {
     const ReplayParser parser;
-    const ParsedReplay replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
+    const ParsedReplay replay =
+        parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
     QVERIFY(replay.playerId);
     QVERIFY(!calculator.calculateMetrics(replay));
 }

@@ -78,7 +78,8 @@ private slots:
         QFETCH(int, dealt);
         QFETCH(int, received);
         QFETCH(int, kills);
-        const RecordedBattle::Figures figures = RecordedBattle::figures(ParsedReplay::fromJson(battleWithoutResults(events)));
+        const RecordedBattle::Figures figures =
+            RecordedBattle::figures(ParsedReplay::fromJson(battleWithoutResults(events)));
         QVERIFY(figures.recorderFound);
         QCOMPARE(figures.recorderEntity, recorder);
         QCOMPARE(figures.team, 1);
@@ -119,7 +120,10 @@ private slots:
     // The stream's own health changes, as measured on this recording.
     void realBattleWithoutResults()
     {
-        const ParsedReplay replay = ReplayParser().parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
+        const ParsedReplay replay =
+            ReplayParser()
+                .parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s)
+                .value();
         const std::optional<RecordedBattle::Metrics> metrics = RecordedBattle::metrics(replay);
         QVERIFY(metrics);
         QCOMPARE(metrics->figures.damageDealt, 4208);

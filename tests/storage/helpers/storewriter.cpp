@@ -14,11 +14,12 @@ void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 
 ParsedReplay battle(int sequence, const QString& payload)
 {
-    return ParsedReplay::fromJson({{"playerName", "Writer"},
-            {"playerID", 1},
-            {"arenaUniqueID", sequence + 1},
-            {"personal", QVariantMap{{"1", QVariantMap{{"accountDBID", 1}, {"damageDealt", sequence}}}}},
-            {"payload", payload}});
+    return ParsedReplay::fromJson(
+        {{"playerName", "Writer"},
+         {"playerID", 1},
+         {"arenaUniqueID", sequence + 1},
+         {"personal", QVariantMap{{"1", QVariantMap{{"accountDBID", 1}, {"damageDealt", sequence}}}}},
+         {"payload", payload}});
 }
 
 } // namespace

@@ -62,7 +62,8 @@ void store(DatabaseManager& database, const QString& player, const QList<Battle>
 {
     for (const Battle& battle : battles) {
         const QString path = QString("/replays/%1-%2.wotreplay").arg(player).arg(database.battleSummaries().size());
-        QCOMPARE(database.saveReplayData(path, ParsedReplay::fromJson(replayOf(player, battle))), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(database.saveReplayData(path, ParsedReplay::fromJson(replayOf(player, battle))),
+                 DatabaseManager::SaveResult::Saved);
     }
 }
 
