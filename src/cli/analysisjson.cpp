@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/battleratios.h"
 #include "replay/replaykeys.h"
+#include "report/behaviortexts.h"
 #include "report/numbertext.h"
 
 #include <QDateTime>
@@ -138,9 +139,9 @@ QString unknownText()
 QVariantMap weaknessSection(const WeaknessAnalysis& weaknesses)
 {
     return {
-        {u"primaryWeaknesses"_s, weaknesses.primaryWeaknesses},
-        {u"secondaryWeaknesses"_s, weaknesses.secondaryWeaknesses},
-        {u"improvementAreas"_s, weaknesses.improvementAreas},
+        {u"primaryWeaknesses"_s, BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses)},
+        {u"secondaryWeaknesses"_s, BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses)},
+        {u"improvementAreas"_s, BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses)},
         {u"overallRating"_s, ReportText::percent(weaknesses.overallRating)},
     };
 }
@@ -203,8 +204,8 @@ QVariantMap predictionSection(const BehaviorAssessment& assessment)
     return {
         {u"winProbability"_s, ReportText::percent(100 * assessment.winProbability)},
         {u"expectedDamage"_s, ReportText::whole(assessment.expectedDamage)},
-        {u"riskLevel"_s, assessment.outlook.riskLevel},
-        {u"recommendedStrategy"_s, assessment.outlook.strategy},
+        {u"riskLevel"_s, BehaviorTexts::riskLevelText(assessment.risk)},
+        {u"recommendedStrategy"_s, BehaviorTexts::strategyText(assessment.risk)},
     };
 }
 
@@ -269,7 +270,7 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
     insertFields(advancedCombat, assessment.combat, advancedCombatFields);
     return {
         {u"performanceGrade"_s, gradeText(assessment.grade)},
-        {u"detailedBehavior"_s, assessment.description},
+        {u"detailedBehavior"_s, BehaviorTexts::playStyleText(assessment.style)},
         {u"advancedTacticalPatterns"_s, sectionOf(assessment.profile, profileFields)},
         {u"roleEffectiveness"_s, sectionOf(assessment.roles, roleFields)},
         {u"timeBasedAnalysis"_s, sectionOf(assessment.phases, phaseFields)},

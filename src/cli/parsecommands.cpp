@@ -5,6 +5,7 @@
 #include "cli/analysisjson.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "report/behaviortexts.h"
 
 int runParseCommand(const QStringList& arguments)
 {
@@ -65,7 +66,8 @@ int runAnalyzeCommand(const QStringList& arguments)
         if (metrics) {
             const BehaviorAssessment assessment = analyzer.analyzeBehavior(replay, *metrics);
             behavior = AnalysisJson::behavior(replay, *metrics, assessment);
-            recommendations = recommender.generateRecommendations(*metrics, assessment);
+            recommendations =
+                BehaviorTexts::recommendationTexts(recommender.generateRecommendations(*metrics, assessment));
         }
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);

@@ -23,7 +23,7 @@ QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCa
     if (!metrics)
         return ReportDocument::buildHtml(replay, std::nullopt, std::nullopt, {}, medium);
     const BehaviorAssessment behavior = behaviorAnalyzer.analyzeBehavior(replay, *metrics);
-    const QStringList recommendations = recommender.generateRecommendations(*metrics, behavior);
+    const QList<Recommendation> recommendations = recommender.generateRecommendations(*metrics, behavior);
     return ReportDocument::buildHtml(replay, metrics, behavior, recommendations, medium);
 }
 

@@ -5,6 +5,7 @@
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
 #include "report/battletimeline.h"
+#include "report/behaviortexts.h"
 #include "report/enemytable.h"
 #include "report/numbertext.h"
 #include "report/reportfragments.h"
@@ -69,14 +70,8 @@ const StatCard partialStatCards[] = {
 // The sub-lists of the weakness block, each under its heading.
 struct WeaknessList
 {
-    QStringList WeaknessAnalysis::*items;
+    QStringList items;
     const QString& heading;
-};
-
-const WeaknessList weaknessLists[] = {
-    {&WeaknessAnalysis::primaryWeaknesses, primaryWeaknessesHeading},
-    {&WeaknessAnalysis::secondaryWeaknesses, secondaryWeaknessesHeading},
-    {&WeaknessAnalysis::improvementAreas, improvementAreasHeading},
 };
 
 // Halves go away from zero, as the figures' own rounding does: 1234.5 -> 1235.
@@ -105,7 +100,7 @@ struct Sources
     CardFigures cards;
     const BattleMetrics* metrics; // null without results for the recorder
     const BehaviorAssessment* behavior;
-    const QStringList& recommendations;
+    const QList<Recommendation>& recommendations;
     ReportMedium medium;
     const ReportLook& look = reportLook(medium);
     const QLocale english{QLocale::English};
@@ -240,12 +235,16 @@ void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const R
 {
     html += weaknessHeading.arg(look.subHeading) + listOpen;
     html += overallRatingLine.arg(ReportText::percent(weaknesses.overallRating));
-    for (const WeaknessList& list : weaknessLists) {
-        const QStringList& items = weaknesses.*list.items;
-        if (items.isEmpty())
+    const WeaknessList lists[] = {
+        {BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses), primaryWeaknessesHeading},
+        {BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses), secondaryWeaknessesHeading},
+        {BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses), improvementAreasHeading},
+    };
+    for (const WeaknessList& list : lists) {
+        if (list.items.isEmpty())
             continue;
         html += list.heading + nestedListOpen;
-        for (const QString& item : items)
+        for (const QString& item : list.items)
             html += listItem.arg(item);
         html += listClose;
     }
@@ -266,8 +265,8 @@ void appendPrediction(QString& html, const BehaviorAssessment& behavior, const R
     html += predictionHeading.arg(look.subHeading) + listOpen;
     html += winProbabilityLine.arg(ReportText::percent(100 * behavior.winProbability));
     html += expectedDamageLine.arg(ReportText::whole(behavior.expectedDamage));
-    html += riskLevelLine.arg(behavior.outlook.riskLevel);
-    html += strategyLine.arg(behavior.outlook.strategy);
+    html += riskLevelLine.arg(BehaviorTexts::riskLevelText(behavior.risk));
+    html += strategyLine.arg(BehaviorTexts::strategyText(behavior.risk));
     html += listClose;
 }
 
@@ -283,7 +282,7 @@ void appendBehavior(QString& html, const Sources& sources)
     const BehaviorAssessment& behavior = *sources.behavior;
     html += overallHeading.arg(sources.look.subHeading) + listOpen;
     html += gradeLine.arg(gradeText(behavior.grade));
-    html += behaviorLine.arg(behavior.description);
+    html += behaviorLine.arg(BehaviorTexts::playStyleText(behavior.style));
     html += listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);
     appendMapAnalysis(html, behavior, sources.look);
@@ -299,8 +298,8 @@ void appendRecommendations(QString& html, const Sources& sources)
         return;
     }
     html += listOpen;
-    for (const QString& recommendation : sources.recommendations)
-        html += recommendationItem.arg(recommendation);
+    for (const Recommendation recommendation : sources.recommendations)
+        html += recommendationItem.arg(BehaviorTexts::recommendationText(recommendation));
     html += listClose;
 }
 
@@ -328,7 +327,7 @@ void appendStatCard(QString& html, const QString& label, const QString& value, c
 }
 
 QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
-                  const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
+                  const std::optional<BehaviorAssessment>& behavior, const QList<Recommendation>& recommendations,
                   ReportMedium medium)
 {
     const BattleMetrics shown = metrics.value_or(BattleMetrics());
@@ -358,7 +357,7 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
 
 QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded, ReportMedium medium)
 {
-    const QStringList noRecommendations;
+    const QList<Recommendation> noRecommendations;
     const Sources sources{replay,  recorded.vehicle, recorded.figures.team, cardsOf(recorded.figures),
                           nullptr, nullptr,          noRecommendations,     medium};
     QString html = documentOpen(sources.look) + partialBattleNotice.arg(sources.look.partialBattleBanner);

@@ -3,6 +3,7 @@
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/recommender/recommendation.h"
 #include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
@@ -24,7 +25,7 @@ namespace ReportDocument {
 // A battle whose recorder has no metrics shows its figures at 0 and says that the key metrics are missing; one
 // without an assessment leaves the behavior section empty.
 QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
-                  const std::optional<BehaviorAssessment>& behavior, const QStringList& recommendations,
+                  const std::optional<BehaviorAssessment>& behavior, const QList<Recommendation>& recommendations,
                   ReportMedium medium = ReportMedium::Screen);
 
 // The document for a battle whose recording ended before the results: a line saying so, the general information

@@ -1,9 +1,12 @@
 #include "report/battletimeline.h"
+#include "report/behaviortexts.h"
 #include "report/reportdocument.h"
 
 #include <QLocale>
 #include <QStringList>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Recommendation)
 
 namespace {
 
@@ -67,24 +70,22 @@ BehaviorAssessment sampleBehavior(PerformanceGrade grade = PerformanceGrade::Goo
 {
     BehaviorAssessment behavior;
     behavior.grade = grade;
-    behavior.description = QStringLiteral("Збалансований стиль гри\n");
+    behavior.style = {PlayStyle::Approach::Balanced, false, false};
     behavior.weaknesses.overallRating = 41.3;
-    behavior.weaknesses.primaryWeaknesses = QStringList{QStringLiteral("Слабка оборона")};
-    behavior.weaknesses.improvementAreas = QStringList{QStringLiteral("Вивчайте тактики використання покриття")};
+    behavior.weaknesses.primaryWeaknesses = {Weakness::WeakDefence};
     behavior.mapName = QStringLiteral("Хіммельсдорф");
     behavior.mapType = QStringLiteral("mixed");
     behavior.winProbability = 1;
     behavior.expectedDamage = 13579.5;
-    behavior.outlook = {QStringLiteral("Низький"), QStringLiteral("Агресивна тактика, лідерство в команді")};
+    behavior.risk = WinPrediction::RiskLevel::Low;
     return behavior;
 }
 
-const QStringList sampleRecommendations{
-    QStringLiteral("<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!")};
+const QList<Recommendation> sampleRecommendations{Recommendation::WorthyResult};
 
 QString buildWith(const QVariantMap& replay, const std::optional<BattleMetrics>& metrics,
                   const std::optional<BehaviorAssessment>& behavior = sampleBehavior(),
-                  const QStringList& recommendations = sampleRecommendations)
+                  const QList<Recommendation>& recommendations = sampleRecommendations)
 {
     return ReportDocument::buildHtml(ParsedReplay::fromJson(replay), metrics, behavior, recommendations);
 }
@@ -435,8 +436,7 @@ void TestReportDocument::weaknessBlockWithEmptyLists()
 void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()
 {
     const QString html = buildWith(sampleReplay(), sampleMetrics(), sampleBehavior(PerformanceGrade::DataError),
-                                   {QStringLiteral("Рекомендації не можуть бути сформовані через помилку в даних "
-                                                   "реплею.")});
+                                   {Recommendation::DataError});
     QCOMPARE(behaviorSection(html), dataErrorNotice);
     QCOMPARE(recommendationsSection(html), noRecommendationsNotice);
     // The figures are still shown.
@@ -445,21 +445,21 @@ void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()
 
 void TestReportDocument::recommendations_data()
 {
-    QTest::addColumn<QStringList>("recommendations");
+    QTest::addColumn<QList<Recommendation>>("recommendations");
     QTest::addColumn<QString>("section");
 
-    const QString first = QStringLiteral("<b>Аналіз стрільби:</b> Ваша точність була невисокою.");
-    const QString second = QStringLiteral("<b>Позитивна відзнака:</b> Майстер добивання.");
+    const QString first = BehaviorTexts::recommendationText(Recommendation::LowAccuracy);
+    const QString second = BehaviorTexts::recommendationText(Recommendation::FinishingMaster);
     QTest::newRow("two, with leading space")
-        << QStringList{first, second}
+        << QList<Recommendation>{Recommendation::LowAccuracy, Recommendation::FinishingMaster}
         << listOpen + QStringLiteral("<li> ") + first + QStringLiteral("</li><li> ") + second +
                QStringLiteral("</li></ul>");
-    QTest::newRow("none") << QStringList() << noRecommendationsNotice;
+    QTest::newRow("none") << QList<Recommendation>() << noRecommendationsNotice;
 }
 
 void TestReportDocument::recommendations()
 {
-    QFETCH(QStringList, recommendations);
+    QFETCH(QList<Recommendation>, recommendations);
     QFETCH(QString, section);
     QCOMPARE(recommendationsSection(buildWith(sampleReplay(), sampleMetrics(), sampleBehavior(), recommendations)),
              section);

@@ -38,11 +38,11 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.combat = BehaviorScores::combatEfficiency(metrics);
     assessment.team = BehaviorScores::teamInteraction(metrics);
     assessment.phases = BehaviorScores::timeBasedAnalysis(metrics);
-    assessment.description = describeProfile(assessment.profile);
+    assessment.style = describeProfile(assessment.profile);
     assessment.weaknesses = assessWeaknesses(assessment.profile, assessment.roles, assessment.combat);
     assessment.model = predictionModelOf(metrics);
     assessment.winProbability = WinPrediction::predict(WinPrediction::featureVector(metrics));
-    assessment.outlook = WinPrediction::outlookFor(assessment.winProbability);
+    assessment.risk = WinPrediction::riskLevelFor(assessment.winProbability);
     assessment.expectedDamage = metrics.damage * expectedDamageFactor;
     // The shown name is Ukrainian; the map's kind is read from words of its English name.
     assessment.mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);

@@ -11,7 +11,7 @@
 struct BehaviorAssessment
 {
     PerformanceGrade grade = PerformanceGrade::DataError;
-    QString description; // the play style and strengths, a line each (describeProfile)
+    PlayStyle style;
     BehaviorProfile profile;
     RoleEffectiveness roles;
     CombatEfficiency combat;
@@ -20,7 +20,7 @@ struct BehaviorAssessment
     WeaknessAnalysis weaknesses;
     PredictionModel model;
     double winProbability = 0; // 0..1
-    WinPrediction::Outlook outlook;
+    WinPrediction::RiskLevel risk = WinPrediction::RiskLevel::Medium;
     double expectedDamage = 0;
     QString mapName; // as the report names it: Ukrainian where the map list can
     QString mapType; // "urban", "open", "hills" or "mixed", from words of the English name

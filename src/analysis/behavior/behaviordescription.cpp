@@ -9,17 +9,6 @@ namespace {
 constexpr double highScore = 70;
 constexpr double lowScore = 30;
 
-struct StrengthLine
-{
-    double BehaviorProfile::*score;
-    QStringView text;
-};
-
-constexpr StrengthLine strengthLines[] = {
-    {&BehaviorProfile::defensiveness, u"Відмінне використання покриття та броні"},
-    {&BehaviorProfile::supportiveness, u"Ефективна підтримка команди"},
-};
-
 struct MapKind
 {
     std::array<QLatin1StringView, 2> fragments;
@@ -33,27 +22,20 @@ constexpr MapKind mapKinds[] = {
 };
 constexpr QLatin1StringView fallbackMapType = "mixed"_L1;
 
-QString styleLine(double aggressiveness)
+PlayStyle::Approach approachOf(double aggressiveness)
 {
     if (aggressiveness > highScore)
-        return u"Високоагресивний стиль гри з активною атакою"_s;
+        return PlayStyle::Approach::Aggressive;
     if (aggressiveness < lowScore)
-        return u"Обережний стиль гри з акцентом на виживання"_s;
-    return u"Збалансований стиль гри"_s;
+        return PlayStyle::Approach::Cautious;
+    return PlayStyle::Approach::Balanced;
 }
 
 } // namespace
 
-QString describeProfile(const BehaviorProfile& profile)
+PlayStyle describeProfile(const BehaviorProfile& profile)
 {
-    QString text = styleLine(profile.aggressiveness) + u'\n';
-    for (const StrengthLine& line : strengthLines) {
-        if (profile.*line.score > highScore) {
-            text += line.text;
-            text += u'\n';
-        }
-    }
-    return text;
+    return {approachOf(profile.aggressiveness), profile.defensiveness > highScore, profile.supportiveness > highScore};
 }
 
 QString mapTypeOf(const QString& mapName)

@@ -4,10 +4,10 @@
 
 #include <QString>
 
-// One to three lines, each ended by a line feed: the play style by
-// aggressiveness (> 70 aggressive, < 30 cautious, else balanced), then a line
-// each for defensiveness and supportiveness above 70.
-QString describeProfile(const BehaviorProfile& profile);
+// The approach by aggressiveness (> 70 aggressive, < 30 cautious, else
+// balanced); cover and armour used well for defensiveness above 70, the team
+// supported for supportiveness above 70.
+PlayStyle describeProfile(const BehaviorProfile& profile);
 
 // "urban", "open", "hills" or "mixed" by case-insensitive fragments of the
 // map name, city first: "Hill City" -> "urban", "Harbour" -> "mixed".

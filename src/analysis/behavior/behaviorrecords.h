@@ -59,12 +59,38 @@ struct TimeBasedAnalysis
     double clutchFactor = 0;
 };
 
+// A weak point of one battle: a behavior score or a combat score too low.
+enum class Weakness
+{
+    LowAggressiveness,
+    WeakDefence,
+    PoorTeamSupport,
+    WrongPositioning,
+    NoInitiative,
+    LowAccuracy,
+    PoorPenetration,
+    LowSurvival,
+};
+
 struct WeaknessAnalysis
 {
-    QStringList primaryWeaknesses;
-    QStringList secondaryWeaknesses;
-    QStringList improvementAreas;
+    QList<Weakness> primaryWeaknesses;   // of play style, in the order of their rules
+    QList<Weakness> secondaryWeaknesses; // of shooting and survival
     double overallRating = 0;
+};
+
+// How the battle was played, as its behavior profile tells it.
+struct PlayStyle
+{
+    enum class Approach
+    {
+        Aggressive,
+        Balanced,
+        Cautious,
+    };
+    Approach approach = Approach::Balanced;
+    bool usesCoverAndArmour = false;
+    bool supportsTeam = false;
 };
 
 struct PredictionModel

@@ -25,18 +25,16 @@ constexpr Importance importanceTable[] = {
     {u"accuracy", 0.1}, {u"penetration", 0.1}, {u"survival", 0.05},
 };
 
-struct OutlookBand
+struct RiskBand
 {
     double below; // the band holds probabilities strictly below this
-    QStringView riskLevel;
-    QStringView strategy;
+    WinPrediction::RiskLevel level;
 };
 
-constexpr OutlookBand outlookBands[] = {
-    {0.3, u"Високий", u"Обережна тактика, фокус на виживанні"},
-    {0.6, u"Середній", u"Збалансований підхід, активна підтримка команди"},
+constexpr RiskBand riskBands[] = {
+    {0.3, WinPrediction::RiskLevel::High},
+    {0.6, WinPrediction::RiskLevel::Medium},
 };
-constexpr OutlookBand confidentOutlook = {0, u"Низький", u"Агресивна тактика, лідерство в команді"};
 
 } // namespace
 
@@ -92,13 +90,13 @@ QStringList mostImportant(const QMap<QString, double>& importance, qsizetype cou
     return names;
 }
 
-Outlook outlookFor(double probability)
+RiskLevel riskLevelFor(double probability)
 {
-    for (const OutlookBand& band : outlookBands) {
+    for (const RiskBand& band : riskBands) {
         if (probability < band.below)
-            return {band.riskLevel.toString(), band.strategy.toString()};
+            return band.level;
     }
-    return {confidentOutlook.riskLevel.toString(), confidentOutlook.strategy.toString()};
+    return RiskLevel::Low;
 }
 
 } // namespace WinPrediction

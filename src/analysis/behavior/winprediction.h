@@ -27,14 +27,15 @@ QMap<QString, double> featureImportance();
 // The names of the `count` heaviest entries, heaviest first.
 QStringList mostImportant(const QMap<QString, double>& importance, qsizetype count = 3);
 
-struct Outlook
+// How much a battle risks losing; the report names a strategy for each.
+enum class RiskLevel
 {
-    QString riskLevel;
-    QString strategy;
+    High,
+    Medium,
+    Low,
 };
 
-// A low chance of winning is a high risk: p < 0.3 "Високий", p < 0.6
-// "Середній", otherwise "Низький", each with its strategy.
-Outlook outlookFor(double probability);
+// A low chance of winning is a high risk: p < 0.3 High, p < 0.6 Medium, otherwise Low.
+RiskLevel riskLevelFor(double probability);
 
 } // namespace WinPrediction

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/behavior/performancegrade.h"
+#include "analysis/recommender/recommendation.h"
 
 #include <QString>
 
@@ -27,16 +28,12 @@ using RuleCondition = bool (*)(const RecommendationInputs&);
 // One coaching remark and the condition under which it is given.
 struct RecommendationRule
 {
-    QStringView id;
+    Recommendation remark;
     RuleCondition holds;
-    QStringView text;
 };
 
 // Shooting, armour and survival, team play, kills - in the order they are tried.
 std::span<const RecommendationRule> recommendationRules();
 
 // The single remark for a battle that no rule has anything to say about.
-QString generalRemark(std::optional<PerformanceGrade> grade);
-
-// The only remark for a battle whose vehicle could not be identified.
-QString dataErrorRemark();
+Recommendation generalRemark(std::optional<PerformanceGrade> grade);

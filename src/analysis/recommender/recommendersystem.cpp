@@ -2,8 +2,6 @@
 
 #include "analysis/recommender/recommendationrules.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssessment& behavior)
@@ -27,17 +25,17 @@ RecommenderSystem::RecommenderSystem(QObject* parent)
     : QObject(parent)
 {}
 
-QStringList RecommenderSystem::generateRecommendations(const BattleMetrics& metrics,
-                                                       const BehaviorAssessment& behavior) const
+QList<Recommendation> RecommenderSystem::generateRecommendations(const BattleMetrics& metrics,
+                                                                 const BehaviorAssessment& behavior) const
 {
     const RecommendationInputs inputs = inputsOf(metrics, behavior);
     if (inputs.grade && isDataError(*inputs.grade))
-        return {dataErrorRemark()};
+        return {Recommendation::DataError};
 
-    QStringList remarks;
+    QList<Recommendation> remarks;
     for (const RecommendationRule& rule : recommendationRules()) {
         if (rule.holds(inputs))
-            remarks.append(rule.text.toString());
+            remarks.append(rule.remark);
     }
     if (remarks.isEmpty())
         remarks.append(generalRemark(inputs.grade));

@@ -2,12 +2,12 @@
 
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
+#include "analysis/recommender/recommendation.h"
 
+#include <QList>
 #include <QObject>
-#include <QStringList>
 
-// Turns one battle's figures and performance grade into coaching remarks
-// (HTML fragments with a bold lead). Stateless.
+// Turns one battle's figures and performance grade into coaching remarks, which the report words. Stateless.
 class RecommenderSystem final : public QObject
 {
     Q_OBJECT
@@ -19,5 +19,6 @@ public:
     // Every rule that holds adds its remark, in rule order; when none holds,
     // one general remark chosen by the grade. A data-error grade gives only
     // the data-error remark.
-    QStringList generateRecommendations(const BattleMetrics& metrics, const BehaviorAssessment& behavior) const;
+    QList<Recommendation> generateRecommendations(const BattleMetrics& metrics,
+                                                  const BehaviorAssessment& behavior) const;
 };

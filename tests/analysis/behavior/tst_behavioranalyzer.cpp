@@ -7,6 +7,8 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(WeaknessAnalysis)
+Q_DECLARE_METATYPE(Weakness)
+Q_DECLARE_METATYPE(WinPrediction::RiskLevel)
 Q_DECLARE_METATYPE(BattleMetrics)
 
 using namespace Qt::StringLiterals;
@@ -94,8 +96,8 @@ private slots:
     void gradeAndMap();
     void ordinaryBattle();
     void weaknessesOfAnEmptyBattle();
-    void weaknessAdvice_data();
-    void weaknessAdvice();
+    void primaryWeaknesses_data();
+    void primaryWeaknesses();
     void prediction_data();
     void prediction();
     void predictSumsInIndexOrder();
@@ -150,9 +152,9 @@ void TestBehaviorAnalyzer::gradeAndMap()
 void TestBehaviorAnalyzer::ordinaryBattle()
 {
     const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
-    QCOMPARE(assessment.description, u"Високоагресивний стиль гри з активною атакою\n"_s);
-    QCOMPARE(assessment.weaknesses.primaryWeaknesses, QStringList{u"Погана підтримка команди"_s});
-    QCOMPARE(assessment.weaknesses.improvementAreas, QStringList{u"Фокусуйтеся на допомозі команді"_s});
+    QCOMPARE(assessment.style.approach, PlayStyle::Approach::Aggressive);
+    QVERIFY(!assessment.style.usesCoverAndArmour && !assessment.style.supportsTeam);
+    QCOMPARE(assessment.weaknesses.primaryWeaknesses, QList<Weakness>{Weakness::PoorTeamSupport});
     QCOMPARE(assessment.expectedDamage, 2450 * 1.1);
     QCOMPARE(assessment.model.importantFeatures, QStringList({u"damage"_s, u"assists"_s, u"kills"_s}));
 }
@@ -160,79 +162,59 @@ void TestBehaviorAnalyzer::ordinaryBattle()
 void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
 {
     const WeaknessAnalysis weaknesses = m_analyzer.analyzeBehavior({}, zeroMetrics()).weaknesses;
-    QCOMPARE(weaknesses.primaryWeaknesses, QStringList({u"Низька агресивність"_s, u"Погана підтримка команди"_s,
-                                                        u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}));
-    QCOMPARE(weaknesses.secondaryWeaknesses,
-             QStringList({u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s}));
-    QCOMPARE(weaknesses.improvementAreas,
-             QStringList({u"Практикуйте більш активну гру в наступних боях"_s, u"Фокусуйтеся на допомозі команді"_s}));
+    QCOMPARE(weaknesses.primaryWeaknesses, (QList<Weakness>{Weakness::LowAggressiveness, Weakness::PoorTeamSupport,
+                                                            Weakness::WrongPositioning, Weakness::NoInitiative}));
+    QCOMPARE(weaknesses.secondaryWeaknesses, (QList<Weakness>{Weakness::LowAccuracy, Weakness::PoorPenetration}));
     QCOMPARE(weaknesses.overallRating, 0.3 * 10 + 0.3 * 20 / 3 + 0.2 * 100 / 3);
 }
 
-void TestBehaviorAnalyzer::weaknessAdvice_data()
+void TestBehaviorAnalyzer::primaryWeaknesses_data()
 {
     QTest::addColumn<WeaknessAnalysis>("weaknesses");
-    QTest::addColumn<QStringList>("primary");
-    QTest::addColumn<QStringList>("advice");
+    QTest::addColumn<QList<Weakness>>("primary");
 
-    QTest::newRow("nothing below 30") << weaknessesOf(30, 30, 30, 30, 30) << QStringList() << QStringList();
-    QTest::newRow("weak defence only") << weaknessesOf(50, 29.9, 50, 50, 50) << QStringList{u"Слабка оборона"_s}
-                                       << QStringList{u"Вивчайте тактики використання покриття"_s};
-    QTest::newRow("positioning and initiative bring no advice")
-        << weaknessesOf(50, 50, 50, 10, 10) << QStringList{u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}
-        << QStringList();
+    QTest::newRow("nothing below 30") << weaknessesOf(30, 30, 30, 30, 30) << QList<Weakness>();
+    QTest::newRow("weak defence only") << weaknessesOf(50, 29.9, 50, 50, 50) << QList<Weakness>{Weakness::WeakDefence};
+    QTest::newRow("positioning and initiative")
+        << weaknessesOf(50, 50, 50, 10, 10) << QList<Weakness>{Weakness::WrongPositioning, Weakness::NoInitiative};
     QTest::newRow("all five") << weaknessesOf(0, 0, 0, 0, 0)
-                              << QStringList{u"Низька агресивність"_s, u"Слабка оборона"_s,
-                                             u"Погана підтримка команди"_s, u"Неправильне позиціонування"_s,
-                                             u"Відсутність ініціативи"_s}
-                              << QStringList{u"Практикуйте більш активну гру в наступних боях"_s,
-                                             u"Вивчайте тактики використання покриття"_s,
-                                             u"Фокусуйтеся на допомозі команді"_s};
+                              << QList<Weakness>{Weakness::LowAggressiveness, Weakness::WeakDefence,
+                                                 Weakness::PoorTeamSupport, Weakness::WrongPositioning,
+                                                 Weakness::NoInitiative};
 }
 
-void TestBehaviorAnalyzer::weaknessAdvice()
+void TestBehaviorAnalyzer::primaryWeaknesses()
 {
     QFETCH(WeaknessAnalysis, weaknesses);
-    QFETCH(QStringList, primary);
-    QFETCH(QStringList, advice);
+    QFETCH(QList<Weakness>, primary);
     QCOMPARE(weaknesses.primaryWeaknesses, primary);
-    QCOMPARE(weaknesses.improvementAreas, advice);
-    QCOMPARE(weaknesses.secondaryWeaknesses, QStringList());
+    QCOMPARE(weaknesses.secondaryWeaknesses, QList<Weakness>());
 }
 
 void TestBehaviorAnalyzer::prediction_data()
 {
     QTest::addColumn<BattleMetrics>("metrics");
     QTest::addColumn<QString>("winProbability");
-    QTest::addColumn<QString>("riskLevel");
-    QTest::addColumn<QString>("strategy");
+    QTest::addColumn<WinPrediction::RiskLevel>("risk");
 
-    const QString cautious = u"Обережна тактика, фокус на виживанні"_s;
-    const QString balanced = u"Збалансований підхід, активна підтримка команди"_s;
-    const QString aggressive = u"Агресивна тактика, лідерство в команді"_s;
-
-    QTest::newRow("all zero is exactly 0.6") << zeroMetrics() << u"60.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("empty battle is exactly 0.6") << BattleMetrics() << u"60.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("ordinary battle saturates") << ordinaryMetrics() << u"100.0%"_s << u"Низький"_s << aggressive;
-    QTest::newRow("one kill fewer: medium risk")
-        << withFigure(&BattleMetrics::kills, -1) << u"50.0%"_s << u"Середній"_s << balanced;
-    QTest::newRow("four kills fewer: high risk")
-        << withFigure(&BattleMetrics::kills, -4) << u"20.0%"_s << u"Високий"_s << cautious;
-    QTest::newRow("negative sum gives 0")
-        << withFigure(&BattleMetrics::damage, -10000) << u"0.0%"_s << u"Високий"_s << cautious;
+    using enum WinPrediction::RiskLevel;
+    QTest::newRow("all zero is exactly 0.6") << zeroMetrics() << u"60.0%"_s << Low;
+    QTest::newRow("empty battle is exactly 0.6") << BattleMetrics() << u"60.0%"_s << Low;
+    QTest::newRow("ordinary battle saturates") << ordinaryMetrics() << u"100.0%"_s << Low;
+    QTest::newRow("one kill fewer: medium risk") << withFigure(&BattleMetrics::kills, -1) << u"50.0%"_s << Medium;
+    QTest::newRow("four kills fewer: high risk") << withFigure(&BattleMetrics::kills, -4) << u"20.0%"_s << High;
+    QTest::newRow("negative sum gives 0") << withFigure(&BattleMetrics::damage, -10000) << u"0.0%"_s << High;
 }
 
 void TestBehaviorAnalyzer::prediction()
 {
     QFETCH(BattleMetrics, metrics);
     QFETCH(QString, winProbability);
-    QFETCH(QString, riskLevel);
-    QFETCH(QString, strategy);
+    QFETCH(WinPrediction::RiskLevel, risk);
 
     const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
     QCOMPARE(percentText(100 * assessment.winProbability), winProbability);
-    QCOMPARE(assessment.outlook.riskLevel, riskLevel);
-    QCOMPARE(assessment.outlook.strategy, strategy);
+    QCOMPARE(assessment.risk, risk);
     QCOMPARE(percentText(assessment.model.predictionAccuracy), winProbability);
 }
 
@@ -249,21 +231,22 @@ void TestBehaviorAnalyzer::predictSumsInIndexOrder()
 void TestBehaviorAnalyzer::riskBands_data()
 {
     QTest::addColumn<double>("probability");
-    QTest::addColumn<QString>("riskLevel");
+    QTest::addColumn<WinPrediction::RiskLevel>("risk");
 
-    QTest::newRow("0") << 0.0 << u"Високий"_s;
-    QTest::newRow("just below 0.3") << 0.29999 << u"Високий"_s;
-    QTest::newRow("0.3") << 0.3 << u"Середній"_s;
-    QTest::newRow("just below 0.6") << 0.59999 << u"Середній"_s;
-    QTest::newRow("0.6") << 0.6 << u"Низький"_s;
-    QTest::newRow("1") << 1.0 << u"Низький"_s;
+    using enum WinPrediction::RiskLevel;
+    QTest::newRow("0") << 0.0 << High;
+    QTest::newRow("just below 0.3") << 0.29999 << High;
+    QTest::newRow("0.3") << 0.3 << Medium;
+    QTest::newRow("just below 0.6") << 0.59999 << Medium;
+    QTest::newRow("0.6") << 0.6 << Low;
+    QTest::newRow("1") << 1.0 << Low;
 }
 
 void TestBehaviorAnalyzer::riskBands()
 {
     QFETCH(double, probability);
-    QFETCH(QString, riskLevel);
-    QCOMPARE(WinPrediction::outlookFor(probability).riskLevel, riskLevel);
+    QFETCH(WinPrediction::RiskLevel, risk);
+    QCOMPARE(WinPrediction::riskLevelFor(probability), risk);
 }
 
 void TestBehaviorAnalyzer::importantFeatures()

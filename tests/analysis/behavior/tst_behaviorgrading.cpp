@@ -30,8 +30,8 @@ class TestBehaviorGrading final : public QObject
 private slots:
     void performanceGrade_data();
     void performanceGrade();
-    void behaviorDescription_data();
-    void behaviorDescription();
+    void playStyle_data();
+    void playStyle();
     void mapType_data();
     void mapType();
 };
@@ -82,30 +82,35 @@ void TestBehaviorGrading::performanceGrade()
     QCOMPARE(gradeText(gradePerformance(damage, assisted, type, tier)), grade);
 }
 
-void TestBehaviorGrading::behaviorDescription_data()
+void TestBehaviorGrading::playStyle_data()
 {
     QTest::addColumn<BehaviorProfile>("profile");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("approach");
+    QTest::addColumn<bool>("cover");
+    QTest::addColumn<bool>("support");
 
-    const QString balanced = u"Збалансований стиль гри\n"_s;
-    QTest::newRow("aggressiveness 70 is balanced") << profileWith(70, 0, 0) << balanced;
-    QTest::newRow("aggressiveness 30 is balanced") << profileWith(30, 70, 70) << balanced;
-    QTest::newRow("aggressiveness 70.01")
-        << profileWith(70.01, 0, 0) << u"Високоагресивний стиль гри з активною атакою\n"_s;
-    QTest::newRow("aggressiveness 29.99")
-        << profileWith(29.99, 0, 0) << u"Обережний стиль гри з акцентом на виживання\n"_s;
-    QTest::newRow("three lines") << profileWith(50, 71, 71)
-                                 << u"Збалансований стиль гри\nВідмінне використання покриття та броні\n"
-                                    u"Ефективна підтримка команди\n"_s;
-    QTest::newRow("support without defence")
-        << profileWith(50, 70, 71) << u"Збалансований стиль гри\nЕфективна підтримка команди\n"_s;
+    const int aggressive = int(PlayStyle::Approach::Aggressive);
+    const int balanced = int(PlayStyle::Approach::Balanced);
+    const int cautious = int(PlayStyle::Approach::Cautious);
+    QTest::newRow("aggressiveness 70 is balanced") << profileWith(70, 0, 0) << balanced << false << false;
+    QTest::newRow("aggressiveness 30 is balanced, 70 is no strength")
+        << profileWith(30, 70, 70) << balanced << false << false;
+    QTest::newRow("aggressiveness 70.01") << profileWith(70.01, 0, 0) << aggressive << false << false;
+    QTest::newRow("aggressiveness 29.99") << profileWith(29.99, 0, 0) << cautious << false << false;
+    QTest::newRow("both strengths") << profileWith(50, 71, 71) << balanced << true << true;
+    QTest::newRow("support without defence") << profileWith(50, 70, 71) << balanced << false << true;
 }
 
-void TestBehaviorGrading::behaviorDescription()
+void TestBehaviorGrading::playStyle()
 {
     QFETCH(BehaviorProfile, profile);
-    QFETCH(QString, description);
-    QCOMPARE(describeProfile(profile), description);
+    QFETCH(int, approach);
+    QFETCH(bool, cover);
+    QFETCH(bool, support);
+    const PlayStyle style = describeProfile(profile);
+    QCOMPARE(int(style.approach), approach);
+    QCOMPARE(style.usesCoverAndArmour, cover);
+    QCOMPARE(style.supportsTeam, support);
 }
 
 void TestBehaviorGrading::mapType_data()

@@ -7,12 +7,24 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(Recommendation)
+
 namespace {
 
-const QString standardRemark =
-    u"<b>Стандартний бій:</b> Непоганий результат. Щоб покращити ефективність, спробуйте сфокусуватися на одному з "
-    u"аспектів гри: вибір позиції, реалізація пострілів або читання мінікарти."_s;
-const QString dataErrorRemarkText = u"Рекомендації не можуть бути сформовані через помилку в даних реплею."_s;
+// The rules by the short names the table below uses: shooting, armour and survival, team play, kills.
+const QMap<QString, Recommendation> ruleIds = {
+    {u"S1"_s, Recommendation::HitsWithoutPenetration},
+    {u"S2"_s, Recommendation::LowAccuracy},
+    {u"S3"_s, Recommendation::CleanPenetrations},
+    {u"A1"_s, Recommendation::HeavyArmourUnused},
+    {u"A2"_s, Recommendation::EarlyDeath},
+    {u"A3"_s, Recommendation::ArmourMastery},
+    {u"T1"_s, Recommendation::LightScoutingWeak},
+    {u"T2"_s, Recommendation::MediumSupportWeak},
+    {u"T3"_s, Recommendation::TeamPlayPraise},
+    {u"K1"_s, Recommendation::DamageWithoutKills},
+    {u"K2"_s, Recommendation::FinishingMaster},
+};
 
 // Counts whose accuracy and penetration round to the given percents: 10000 shots, accuracy × 100 hits, and the
 // piercings nearest to penetration % of those hits (exactly the wanted percent for every pair used here).
@@ -64,21 +76,12 @@ BehaviorAssessment graded(const QString& gradeWords)
     return assessment;
 }
 
-QString ruleText(const QString& id)
+QList<Recommendation> remarksOf(const QStringList& ids)
 {
-    for (const RecommendationRule& rule : recommendationRules()) {
-        if (rule.id == id)
-            return rule.text.toString();
-    }
-    return {};
-}
-
-QStringList textsOf(const QStringList& ids)
-{
-    QStringList texts;
+    QList<Recommendation> remarks;
     for (const QString& id : ids)
-        texts.append(ruleText(id));
-    return texts;
+        remarks.append(ruleIds.value(id));
+    return remarks;
 }
 
 } // namespace
@@ -90,8 +93,6 @@ class TestRecommenderSystem final : public QObject
 private slots:
     void rules_data();
     void rules();
-    void ruleLeads_data();
-    void ruleLeads();
     void generalRemarks_data();
     void generalRemarks();
     void dataErrorGradeGivesOnlyItsRemark();
@@ -205,56 +206,24 @@ void TestRecommenderSystem::rules()
     QFETCH(QString, grade);
     QFETCH(QStringList, firing);
 
-    const QStringList remarks = m_recommender.generateRecommendations(metricsOf(metrics), graded(grade));
+    const QList<Recommendation> remarks = m_recommender.generateRecommendations(metricsOf(metrics), graded(grade));
     if (firing.isEmpty()) {
         QCOMPARE(remarks.size(), 1);
-        QVERIFY2(!textsOf({u"S1"_s, u"S2"_s, u"S3"_s, u"A1"_s, u"A2"_s, u"A3"_s, u"T1"_s, u"T2"_s, u"T3"_s, u"K1"_s,
-                           u"K2"_s})
-                      .contains(remarks.first()),
-                 qPrintable(remarks.first()));
+        QVERIFY(!ruleIds.values().contains(remarks.first()));
     } else {
-        QCOMPARE(remarks, textsOf(firing));
+        QCOMPARE(remarks, remarksOf(firing));
     }
-}
-
-void TestRecommenderSystem::ruleLeads_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("lead");
-
-    const QString shooting = u"<b>Аналіз стрільби:</b> "_s;
-    const QString praise = u"<b>Позитивна відзнака:</b> "_s;
-    QTest::newRow("S1") << u"S1"_s << shooting;
-    QTest::newRow("S2") << u"S2"_s << shooting;
-    QTest::newRow("S3") << u"S3"_s << praise;
-    QTest::newRow("A1") << u"A1"_s << u"<b>Аналіз виживання (Важкий танк):</b> "_s;
-    QTest::newRow("A2") << u"A2"_s << u"<b>Аналіз ранньої агресії:</b> "_s;
-    QTest::newRow("A3") << u"A3"_s << praise;
-    QTest::newRow("T1") << u"T1"_s << u"<b>Аналіз командної гри (Легкий танк):</b> "_s;
-    QTest::newRow("T2") << u"T2"_s << u"<b>Аналіз командної гри (Середній танк):</b> "_s;
-    QTest::newRow("T3") << u"T3"_s << praise;
-    QTest::newRow("K1") << u"K1"_s << u"<b>Стратегічний аналіз:</b> "_s;
-    QTest::newRow("K2") << u"K2"_s << praise;
-}
-
-void TestRecommenderSystem::ruleLeads()
-{
-    QFETCH(QString, id);
-    QFETCH(QString, lead);
-    const QString text = ruleText(id);
-    QVERIFY2(text.startsWith(lead), qPrintable(text));
-    QVERIFY(text.size() > lead.size());
 }
 
 void TestRecommenderSystem::generalRemarks_data()
 {
     QTest::addColumn<QVariantMap>("metrics");
     QTest::addColumn<PerformanceGrade>("grade");
-    QTest::addColumn<QString>("remark");
+    QTest::addColumn<Recommendation>("remark");
 
-    const QString excellent = u"<b>Чудовий бій:</b> Ви продемонстрували високий клас гри. Проаналізуйте реплей, щоб "
-                              u"закріпити успішні дії та повторити їх у майбутньому."_s;
-    const QString worthy = u"<b>Гідний результат:</b> Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!"_s;
+    const Recommendation excellent = Recommendation::ExcellentBattle;
+    const Recommendation worthy = Recommendation::WorthyResult;
+    const Recommendation standardRemark = Recommendation::StandardBattle;
     const QVariantMap withKills = battle({{u"kills"_s, 2.0}});
     QTest::newRow("Еталонний") << withKills << PerformanceGrade::Reference << excellent;
     QTest::newRow("Дуже хороший") << withKills << PerformanceGrade::VeryGood << excellent;
@@ -269,10 +238,10 @@ void TestRecommenderSystem::generalRemarks()
 {
     QFETCH(QVariantMap, metrics);
     QFETCH(PerformanceGrade, grade);
-    QFETCH(QString, remark);
+    QFETCH(Recommendation, remark);
     BehaviorAssessment assessment;
     assessment.grade = grade;
-    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), QStringList{remark});
+    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), QList<Recommendation>{remark});
 }
 
 void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
@@ -282,7 +251,7 @@ void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
         battle({{u"damageBlockedByArmor"_s, 5000.0}, {u"damageAssisted"_s, 5000.0}}, shooting(90, 60));
     QCOMPARE(
         m_recommender.generateRecommendations(metricsOf(metrics), graded(u"Неможливо визначити (помилка даних)"_s)),
-        QStringList{dataErrorRemarkText});
+        QList<Recommendation>{Recommendation::DataError});
 }
 
 QTEST_GUILESS_MAIN(TestRecommenderSystem)
