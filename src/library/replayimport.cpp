@@ -29,11 +29,6 @@ bool isStoredUnchanged(const DatabaseManager& store, const QString& filePath)
            stored->fileModified.toMSecsSinceEpoch() == file.lastModified().toMSecsSinceEpoch();
 }
 
-bool givesABattle(const QVariantMap& replay)
-{
-    return ReplayContent::hasBattleResults(replay) || ReplayContent::isPartialBattle(replay);
-}
-
 // Counts each file's outcome, reports progress and keeps the parsed battles until a batch is full.
 class ImportTally final
 {
@@ -55,12 +50,12 @@ public:
     void take(ParallelReplayReader::ParsedReplay parsed)
     {
         const QString filePath = parsed.filePath;
-        if (givesABattle(parsed.replay)) {
+        if (ReplayContent::isUsable(parsed.replay)) {
             m_batch.append({filePath, std::move(parsed.replay)});
             if (m_batch.size() >= battlesPerTransaction)
                 storeBatch();
         } else {
-            fail(filePath, ImportTexts::unreadableFile);
+            fail(filePath, ImportProblem::Unreadable);
         }
         reportDone(filePath);
     }
@@ -95,15 +90,17 @@ private:
             ++m_summary.skipped;
             return;
         case DatabaseManager::SaveResult::Failed:
-            fail(battle.first, ImportTexts::notSaved);
+            fail(battle.first, ImportProblem::NotSaved);
             return;
         }
     }
 
-    void fail(const QString& filePath, const QString& reason)
+    void fail(const QString& filePath, ImportProblem problem)
     {
         ++m_summary.failed;
-        m_summary.failures.append({filePath, reason});
+        const QString& reason =
+            problem == ImportProblem::Unreadable ? ImportTexts::unreadableFile : ImportTexts::notSaved;
+        m_summary.failures.append({filePath, problem, reason});
     }
 
     void reportDone(const QString& filePath)

@@ -15,4 +15,9 @@ bool isPartialBattle(const QVariantMap& replay)
            !replay.value(ReplayKeys::vehicles).toMap().isEmpty() && replay.contains(ReplayKeys::shotEvents);
 }
 
+bool isUsable(const QVariantMap& replay)
+{
+    return hasBattleResults(replay) || isPartialBattle(replay);
+}
+
 } // namespace ReplayContent

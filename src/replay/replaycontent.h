@@ -13,4 +13,8 @@ bool hasBattleResults(const QVariantMap& replay);
 // damage events read from the stream (possibly none).
 bool isPartialBattle(const QVariantMap& replay);
 
+// A battle to report and to store: one with its results, or a partial battle. Anything else (an unreadable file, a
+// replay of no battle) is refused by the window, the import and the command line alike.
+bool isUsable(const QVariantMap& replay);
+
 } // namespace ReplayContent

@@ -9,11 +9,6 @@
 
 namespace ReplayReport {
 
-bool isUsable(const QVariantMap& parsedReplay)
-{
-    return ReplayContent::hasBattleResults(parsedReplay) || ReplayContent::isPartialBattle(parsedReplay);
-}
-
 QString buildHtml(const QVariantMap& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviourAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
 {

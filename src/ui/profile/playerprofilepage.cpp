@@ -1,13 +1,12 @@
 #include "ui/profile/playerprofilepage.h"
 
-#include "gamedata/battletypenames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsights.h"
 #include "report/profiledocument.h"
 #include "report/reportpdf.h"
 #include "storage/databasemanager.h"
-#include "ui/periodchoices.h"
+#include "ui/battlefilterbar.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"
@@ -32,7 +31,6 @@
 #include <QSaveFile>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -64,14 +62,11 @@ constexpr CardSlot cardSlots[] = {
 
 constexpr int pageMargin = 30;
 constexpr int sectionSpacing = 20;
-constexpr int filterSpacing = 8;
 constexpr int playerBoxMinimumWidth = 250;
 constexpr int chartWidth = 460;
 constexpr int classTableWidth = 320;
 constexpr int classChartMinimumHeight = 260;
 constexpr int trendChartMinimumHeight = 220;
-constexpr int lowestTier = 1;
-constexpr int highestTier = 11;
 constexpr int battlesColumn = 3;
 constexpr int mapBattlesColumn = 1;
 // The pictures of the charts on paper, in pixels; the document scales them to the page's width.
@@ -246,62 +241,10 @@ QLayout* PlayerProfilePage::buildHeader()
 QLayout* PlayerProfilePage::buildFilters()
 {
     auto* filters = new QHBoxLayout;
-    filters->setSpacing(filterSpacing);
-    const QString style = ProfileStyles::filterBox.toString();
-
-    m_periodBox = new QComboBox(this);
-    m_periodBox->setObjectName(QStringLiteral("periodBox"));
-    for (const PeriodChoices::PeriodChoice& choice : PeriodChoices::choices)
-        m_periodBox->addItem(choice.text, QVariant::fromValue(int(choice.period)));
-
-    m_minTierBox = new QSpinBox(this);
-    m_minTierBox->setObjectName(QStringLiteral("minTierBox"));
-    m_maxTierBox = new QSpinBox(this);
-    m_maxTierBox->setObjectName(QStringLiteral("maxTierBox"));
-    for (QSpinBox* box : {m_minTierBox, m_maxTierBox})
-        box->setRange(lowestTier, highestTier);
-    m_maxTierBox->setValue(highestTier);
-
-    m_classBox = new QComboBox(this);
-    m_classBox->setObjectName(QStringLiteral("classBox"));
-    m_classBox->addItem(Texts::allClasses, QString());
-    for (const QString& classTag : VehicleClassNames::tags())
-        m_classBox->addItem(VehicleClassNames::fullName(classTag), classTag);
-
-    m_battleTypeBox = new QComboBox(this);
-    m_battleTypeBox->setObjectName(QStringLiteral("battleTypeBox"));
-    m_battleTypeBox->addItem(Texts::allBattleTypes);
-
-    filters->addWidget(createLabel(Texts::periodLabel, ProfileStyles::hintLabel, this));
-    filters->addWidget(m_periodBox);
-    filters->addWidget(createLabel(Texts::tierLabel, ProfileStyles::hintLabel, this));
-    filters->addWidget(m_minTierBox);
-    filters->addWidget(createLabel(Texts::tierSeparator, ProfileStyles::hintLabel, this));
-    filters->addWidget(m_maxTierBox);
-    filters->addWidget(m_classBox);
-    filters->addWidget(m_battleTypeBox);
-    filters->addStretch();
-    for (QWidget* box :
-         std::initializer_list<QWidget*>{m_periodBox, m_minTierBox, m_maxTierBox, m_classBox, m_battleTypeBox})
-        box->setStyleSheet(style);
-
-    for (QComboBox* box : {m_periodBox, m_classBox, m_battleTypeBox})
-        connect(box, &QComboBox::currentIndexChanged, this, &PlayerProfilePage::requestProfile);
-    // A range turned upside down takes the other end along.
-    connect(m_minTierBox, &QSpinBox::valueChanged, this, [this](int value) {
-        if (m_maxTierBox->value() < value) {
-            const QSignalBlocker blocker(m_maxTierBox);
-            m_maxTierBox->setValue(value);
-        }
-        requestProfile();
-    });
-    connect(m_maxTierBox, &QSpinBox::valueChanged, this, [this](int value) {
-        if (m_minTierBox->value() > value) {
-            const QSignalBlocker blocker(m_minTierBox);
-            m_minTierBox->setValue(value);
-        }
-        requestProfile();
-    });
+    m_filterBar = new BattleFilterBar(BattleFilterBar::Part::BattleType, this);
+    m_filterBar->setStyleSheet(ProfileStyles::filterBox.toString());
+    connect(m_filterBar, &BattleFilterBar::filterChanged, this, &PlayerProfilePage::requestProfile);
+    filters->addWidget(m_filterBar);
     return filters;
 }
 
@@ -472,47 +415,11 @@ void PlayerProfilePage::refillPlayerBox()
         m_playerBox->setCurrentIndex(0);
 }
 
-// The kinds of the player's battles; the chosen kind stays chosen while the player has it.
-void PlayerProfilePage::refillBattleTypes(const QList<int>& battleTypes)
-{
-    const QSignalBlocker blocker(m_battleTypeBox);
-    const QVariant chosen = m_battleTypeBox->currentData();
-    m_battleTypeBox->clear();
-    m_battleTypeBox->addItem(Texts::allBattleTypes);
-    for (const int battleType : battleTypes)
-        m_battleTypeBox->addItem(BattleTypeNames::name(battleType), battleType);
-    m_battleTypeBox->setCurrentIndex(std::max(0, m_battleTypeBox->findData(chosen)));
-}
-
-ProfileFilter PlayerProfilePage::currentFilter() const
-{
-    ProfileFilter filter;
-    filter.period = ProfileFilter::Period(m_periodBox->currentData().toInt());
-    filter.minTier = m_minTierBox->value();
-    filter.maxTier = m_maxTierBox->value();
-    filter.vehicleClass = m_classBox->currentData().toString();
-    const QVariant battleType = m_battleTypeBox->currentData();
-    if (battleType.isValid())
-        filter.battleType = battleType.toInt();
-    return filter;
-}
-
-QString PlayerProfilePage::filterDescription() const
-{
-    return QStringList{m_periodBox->currentText(),
-                       Texts::tierRange.arg(m_minTierBox->value()).arg(m_maxTierBox->value()),
-                       m_classBox->currentText(), m_battleTypeBox->currentText()}
-        .join(Texts::filterSeparator);
-}
-
 void PlayerProfilePage::onPlayerSelected(const QString& playerName)
 {
     Q_UNUSED(playerName)
     // Another player has other kinds of battle.
-    {
-        const QSignalBlocker blocker(m_battleTypeBox);
-        m_battleTypeBox->setCurrentIndex(0);
-    }
+    m_filterBar->clearBattleType();
     requestProfile();
 }
 
@@ -535,7 +442,7 @@ void PlayerProfilePage::requestProfile()
     }
     m_calculatingLabel->show();
     m_watcher->setFuture(QtConcurrent::run(
-        [battles = m_battles, player, filter = currentFilter(), now = QDateTime::currentDateTime(), request] {
+        [battles = m_battles, player, filter = m_filterBar->filter(), now = QDateTime::currentDateTime(), request] {
             return CalculatedProfile{request, buildPlayerProfile(battles, player, filter, now)};
         }));
 }
@@ -551,7 +458,7 @@ void PlayerProfilePage::onProfileCalculated()
     m_profile = std::move(calculated.profile);
     m_shownRequest = calculated.request;
     m_calculatingLabel->hide();
-    refillBattleTypes(m_profile.battleTypes);
+    m_filterBar->setBattleTypes(m_profile.battleTypes);
     if (m_profile.overall.battlesPlayed() == 0)
         showEmptyState();
     else
@@ -689,7 +596,7 @@ bool PlayerProfilePage::exportPdf(const QString& filePath)
     };
     const QList<ProfileDocument::ChartPicture> shown =
         m_profile.overall.battlesPlayed() > 0 ? charts : QList<ProfileDocument::ChartPicture>();
-    return ReportPdf::printHtml(ProfileDocument::html(m_profile, shown, filterDescription()),
+    return ReportPdf::printHtml(ProfileDocument::html(m_profile, shown, m_filterBar->description()),
                                 ProfileDocument::footerLine(m_profile, QDate::currentDate()), filePath);
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 
+class BattleFilterBar;
 class DatabaseManager;
 class ProfileTableModel;
 class QChart;
@@ -87,9 +88,6 @@ private:
 
     void reloadStore();
     void refillPlayerBox();
-    void refillBattleTypes(const QList<int>& battleTypes);
-    ProfileFilter currentFilter() const;
-    QString filterDescription() const;
     void requestProfile();
     void onProfileCalculated();
 
@@ -122,11 +120,7 @@ private:
     QTimer* m_reloadTimer = nullptr;
 
     QComboBox* m_playerBox = nullptr;
-    QComboBox* m_periodBox = nullptr;
-    QSpinBox* m_minTierBox = nullptr;
-    QSpinBox* m_maxTierBox = nullptr;
-    QComboBox* m_classBox = nullptr;
-    QComboBox* m_battleTypeBox = nullptr;
+    BattleFilterBar* m_filterBar = nullptr;
     QLabel* m_calculatingLabel = nullptr;
     QTabWidget* m_tabs = nullptr;
 

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -169,15 +168,12 @@ void verifyEmptyState(const PlayerProfilePage& page)
     QCOMPARE(panelText(page, "recommendationsPanel"), QString("Немає даних для рекомендацій."));
 }
 
-// Sets a filter box: a combo box's index or a spin box's value.
-void choose(const PlayerProfilePage& page, const QString& boxName, int value)
+// Chooses the item of a filter box.
+void choose(const PlayerProfilePage& page, const QString& boxName, int index)
 {
-    if (auto* combo = page.findChild<QComboBox*>(boxName))
-        combo->setCurrentIndex(value);
-    else if (auto* spin = page.findChild<QSpinBox*>(boxName))
-        spin->setValue(value);
-    else
-        QFAIL(qPrintable("no filter box " + boxName));
+    auto* box = page.findChild<QComboBox*>(boxName);
+    QVERIFY2(box, qPrintable("no filter box " + boxName));
+    box->setCurrentIndex(index);
 }
 
 QDateTime todayAt(int seconds)
@@ -385,8 +381,9 @@ private slots:
         QTest::newRow("today") << "periodBox" << 1 << "2" << 2 << 2 << 0 << 2;
         QTest::newRow("7 days") << "periodBox" << 2 << "3" << 3 << 3 << 1 << 3;
         QTest::newRow("30 days") << "periodBox" << 3 << "4" << 3 << 3 << 2 << 4;
-        QTest::newRow("tiers up to 9") << "maxTierBox" << 9 << "2" << 1 << 2 << 1 << 2;
-        QTest::newRow("tiers from 10") << "minTierBox" << 10 << "3" << 3 << 3 << 2 << 3;
+        // The tier boxes list I to XI: index 8 is IX, 9 is X.
+        QTest::newRow("tiers up to 9") << "highestTierBox" << 8 << "2" << 1 << 2 << 1 << 2;
+        QTest::newRow("tiers from 10") << "lowestTierBox" << 9 << "3" << 3 << 3 << 2 << 3;
         QTest::newRow("medium tanks") << "classBox" << 2 << "2" << 1 << 2 << 1 << 2;
         QTest::newRow("heavy tanks") << "classBox" << 3 << "1" << 1 << 1 << 0 << 1;
         QTest::newRow("ranked battles") << "battleTypeBox" << 2 << "1" << 1 << 1 << 0 << 1;
