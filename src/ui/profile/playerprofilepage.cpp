@@ -68,7 +68,7 @@ void PlayerProfilePage::buildFrame()
     layout->setSpacing(sectionSpacing);
     layout->addLayout(buildHeader());
     m_filterBar = new BattleFilterBar(BattleFilterBar::Part::BattleType, this);
-    m_filterBar->setStyleSheet(ProfileStyles::filterBox.toString());
+    m_filterBar->setStyleSheet(ProfileStyles::filterBar.toString());
     layout->addWidget(m_filterBar);
     buildTabs();
     layout->addWidget(m_tabs, 1);
