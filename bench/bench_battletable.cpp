@@ -4,7 +4,7 @@
 #include "analysis/summary/battlesummary.h"
 #include "benchsupport.h"
 #include "library/battlecsv.h"
-#include "library/battlefilter.h"
+#include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
 
 #include <QApplication>
@@ -112,6 +112,7 @@ int main(int argc, char* argv[])
     BattleTableModel model;
     BattleFilterProxy proxy;
     proxy.setSourceModel(&model);
+    const QDateTime now = QDateTime::currentDateTime();
     row(QStringLiteral("set the battles (sorted newest first)"), bestMs([&] { model.setBattles(battles); }));
 
     for (int column = 0; column < BattleColumns::Count; ++column) {
@@ -127,13 +128,13 @@ int main(int argc, char* argv[])
     const QString word = QStringLiteral("himmelsdorf");
     QList<double> perLetter(word.size(), std::numeric_limits<double>::max());
     for (int run = 0; run < repeatCount; ++run) {
-        proxy.setFilter({});
+        proxy.setFilter({}, now);
         for (qsizetype length = 1; length <= word.size(); ++length) {
             BattleFilter filter;
             filter.searchText = word.left(length);
             QElapsedTimer timer;
             timer.start();
-            proxy.setFilter(filter);
+            proxy.setFilter(filter, now);
             // The view asks at once; a proxy may defer its work until then.
             proxy.rowCount();
             perLetter[length - 1] = std::min(perLetter[length - 1], timer.nsecsElapsed() / 1e6);
@@ -148,10 +149,10 @@ int main(int argc, char* argv[])
     for (int run = 0; run < repeatCount; ++run) {
         BattleFilter filter;
         filter.searchText = word;
-        proxy.setFilter(filter);
+        proxy.setFilter(filter, now);
         QElapsedTimer timer;
         timer.start();
-        proxy.setFilter({});
+        proxy.setFilter({}, now);
         proxy.rowCount();
         clearing = std::min(clearing, timer.nsecsElapsed() / 1e6);
     }
@@ -163,12 +164,13 @@ int main(int argc, char* argv[])
     }();
     int accepted = 0;
     row(QStringLiteral("the filter alone over every battle"), bestMs([&] {
-            accepted = int(std::count_if(battles.begin(), battles.end(),
-                                         [&](const BattleSummary& battle) { return firstLetter.accepts(battle); }));
+            accepted = int(std::count_if(battles.begin(), battles.end(), [&](const BattleSummary& battle) {
+                return firstLetter.accepts(battle, now);
+            }));
         }));
     std::printf("%s %9d rows\n", qPrintable(QStringLiteral("battles with the first letter").leftJustified(labelWidth)),
                 accepted);
-    proxy.setFilter({});
+    proxy.setFilter({}, now);
 
     const QList<BattleSummary> shown = proxy.battles();
     qint64 csvBytes = 0;

@@ -89,12 +89,12 @@ int main(int argc, char* argv[])
         }
         const QList<BattleSummary> summaries = store.battleSummaries();
         const QDateTime now = QDateTime::currentDateTime();
-        ProfileFilter filter;
-        filter.period = ProfileFilter::Period::LastMonth;
+        BattleFilter filter;
+        filter.period = BattlePeriod::LastMonth;
         filter.minTier = 9;
         filter.maxTier = 10;
         filter.vehicleClass = QStringLiteral("mediumTank");
-        const PlayerProfile whole = buildPlayerProfile(summaries, playerName, ProfileFilter(), now);
+        const PlayerProfile whole = buildPlayerProfile(summaries, playerName, BattleFilter(), now);
         const PlayerProfile filtered = buildPlayerProfile(summaries, playerName, filter, now);
         std::printf("Store: %lld battles of one player; the filter (30 days, tiers 9-10, medium tanks) keeps %d\n",
                     static_cast<long long>(summaries.size()), filtered.overall.battlesPlayed());
@@ -115,7 +115,7 @@ int main(int argc, char* argv[])
                     BenchSupport::bestMilliseconds([] { DatabaseManager second; }, repetitions));
         std::printf("  buildPlayerProfile, no filter          %8.2f ms\n",
                     BenchSupport::bestMilliseconds(
-                        [&] { buildPlayerProfile(summaries, playerName, ProfileFilter(), now); }, repetitions));
+                        [&] { buildPlayerProfile(summaries, playerName, BattleFilter(), now); }, repetitions));
         std::printf("  buildPlayerProfile, filtered           %8.2f ms\n",
                     BenchSupport::bestMilliseconds([&] { buildPlayerProfile(summaries, playerName, filter, now); },
                                                    repetitions));

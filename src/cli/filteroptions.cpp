@@ -1,12 +1,20 @@
 #include "cli/filteroptions.h"
 
+#include "analysis/summary/battlefilter.h"
 #include "gamedata/vehicleclassnames.h"
 
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <utility>
+
 namespace FilterOptions {
+
+namespace {
+
+const QString tiersProblem = QStringLiteral("--tiers takes a range such as 6-8");
+const QString sinceProblem = QStringLiteral("--since takes a date such as 2024-05-31");
 
 std::optional<std::pair<int, int>> tierRange(const QString& text)
 {
@@ -21,18 +29,39 @@ std::optional<std::pair<int, int>> tierRange(const QString& text)
     return std::pair{lowest, highest};
 }
 
-QDateTime dayStart(const QString& text)
-{
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    return date.isValid() ? date.startOfDay() : QDateTime();
-}
-
 QString classProblem(const QString& text)
 {
     const QStringList tags = VehicleClassNames::tags();
     if (tags.contains(text))
         return {};
     return QStringLiteral("--class takes one of %1").arg(tags.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+std::optional<QString> read(const QString& option, const QString& value, BattleFilter& filter)
+{
+    if (option == u"--class") {
+        const QString problem = classProblem(value);
+        if (problem.isEmpty())
+            filter.vehicleClass = value;
+        return problem;
+    }
+    if (option == u"--tiers") {
+        const auto tiers = tierRange(value);
+        if (!tiers)
+            return tiersProblem;
+        std::tie(filter.lowestTier, filter.highestTier) = *tiers;
+        return QString();
+    }
+    if (option == u"--since") {
+        const QDate date = QDate::fromString(value, Qt::ISODate);
+        if (!date.isValid())
+            return sinceProblem;
+        filter.since = date.startOfDay();
+        return QString();
+    }
+    return std::nullopt;
 }
 
 } // namespace FilterOptions

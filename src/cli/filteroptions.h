@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
-#include <utility>
 
-// The filter options that list and profile share, read the same way and refused with the same words.
+struct BattleFilter;
+
+// The filter options that list and profile share (--class, --tiers, --since), read into the one BattleFilter the
+// same way and refused with the same words.
 namespace FilterOptions {
 
-inline const QString tiersProblem = QStringLiteral("--tiers takes a range such as 6-8");
-inline const QString sinceProblem = QStringLiteral("--since takes a date such as 2024-05-31");
-
-// "5-8" -> {5, 8}, "10" -> {10, 10}; nothing for any other text or a range given backwards.
-std::optional<std::pair<int, int>> tierRange(const QString& text);
-
-// The start of the day "2024-05-31" names, in local time; invalid for any other text.
-QDateTime dayStart(const QString& text);
-
-// Why the text is not a vehicle class tag, or an empty text when it is one.
-QString classProblem(const QString& text);
+// Reads a shared option and its value into the filter: nothing when the option is not a shared one, else the problem
+// with the value, or an empty text when it was read. "--tiers 5-8" -> tiers 5 to 8, "--tiers 10" -> 10 to 10 (a
+// range given backwards is refused); "--since 2024-05-31" -> from that day's start in local time; "--class heavyTank"
+// -> that class tag.
+std::optional<QString> read(const QString& option, const QString& value, BattleFilter& filter);
 
 } // namespace FilterOptions

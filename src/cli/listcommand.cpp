@@ -3,8 +3,8 @@
 #include "cli/filteroptions.h"
 #include "cli/userstore.h"
 
+#include "analysis/summary/battlefilter.h"
 #include "library/battlecsv.h"
-#include "library/battlefilter.h"
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <tuple>
 
 namespace {
 
@@ -65,6 +64,8 @@ std::optional<BattleResult> resultNamed(const QString& text)
 // Reads one option and its value into the options; the problem, or an empty text.
 QString readOption(const QString& option, const QString& value, ListOptions& options)
 {
+    if (const std::optional<QString> shared = FilterOptions::read(option, value, options.filter))
+        return *shared;
     BattleFilter& filter = options.filter;
     if (option == u"--search") {
         filter.searchText = value;
@@ -73,19 +74,6 @@ QString readOption(const QString& option, const QString& value, ListOptions& opt
         if (!result)
             return QStringLiteral("--result takes win, loss, draw or partial");
         filter.results.append(*result);
-    } else if (option == u"--class") {
-        if (const QString problem = FilterOptions::classProblem(value); !problem.isEmpty())
-            return problem;
-        filter.vehicleClass = value;
-    } else if (option == u"--tiers") {
-        const auto tiers = FilterOptions::tierRange(value);
-        if (!tiers)
-            return FilterOptions::tiersProblem;
-        std::tie(filter.lowestTier, filter.highestTier) = *tiers;
-    } else if (option == u"--since") {
-        filter.since = FilterOptions::dayStart(value);
-        if (!filter.since.isValid())
-            return FilterOptions::sinceProblem;
     } else {
         return QStringLiteral("unknown option %1").arg(option);
     }
@@ -114,9 +102,7 @@ ParsedOptions parseOptions(const QStringList& arguments)
 
 QList<BattleSummary> newestFirst(const QList<BattleSummary>& battles, const BattleFilter& filter)
 {
-    QList<BattleSummary> shown;
-    std::copy_if(battles.begin(), battles.end(), std::back_inserter(shown),
-                 [&filter](const BattleSummary& battle) { return filter.accepts(battle); });
+    QList<BattleSummary> shown = filteredBattles(battles, filter, QDateTime::currentDateTime());
     std::stable_sort(shown.begin(), shown.end(), [](const BattleSummary& left, const BattleSummary& right) {
         return BattleColumns::lessThan(right, left, BattleColumns::Date);
     });

@@ -6,13 +6,11 @@
 #include "profile/playerprofile.h"
 #include "storage/databasemanager.h"
 
-#include <QDate>
 #include <QHash>
 #include <QJsonDocument>
 
 #include <array>
 #include <cstdio>
-#include <tuple>
 
 namespace {
 
@@ -22,23 +20,23 @@ const QString usage = QStringLiteral("usage: varnholt-cli profile [--player NAME
 struct PeriodName
 {
     QStringView name;
-    ProfileFilter::Period period;
+    BattlePeriod period;
 };
 
 constexpr std::array periodNames{
-    PeriodName{u"all", ProfileFilter::Period::All},
-    PeriodName{u"today", ProfileFilter::Period::Today},
-    PeriodName{u"week", ProfileFilter::Period::LastWeek},
-    PeriodName{u"month", ProfileFilter::Period::LastMonth},
+    PeriodName{u"all", BattlePeriod::All},
+    PeriodName{u"today", BattlePeriod::Today},
+    PeriodName{u"week", BattlePeriod::LastWeek},
+    PeriodName{u"month", BattlePeriod::LastMonth},
 };
 
 struct ProfileOptions
 {
     QString player;
-    ProfileFilter filter;
+    BattleFilter filter;
 };
 
-bool readPeriod(const QString& text, ProfileFilter& filter)
+bool readPeriod(const QString& text, BattleFilter& filter)
 {
     for (const PeriodName& name : periodNames) {
         if (name.name == text) {
@@ -52,25 +50,14 @@ bool readPeriod(const QString& text, ProfileFilter& filter)
 // Reads one option and its value; the problem, or an empty text.
 QString readOption(const QString& option, const QString& value, ProfileOptions& options)
 {
-    ProfileFilter& filter = options.filter;
+    if (const std::optional<QString> shared = FilterOptions::read(option, value, options.filter))
+        return *shared;
+    BattleFilter& filter = options.filter;
     if (option == u"--player") {
         options.player = value;
-    } else if (option == u"--since") {
-        filter.since = FilterOptions::dayStart(value);
-        if (!filter.since.isValid())
-            return FilterOptions::sinceProblem;
     } else if (option == u"--period") {
         if (!readPeriod(value, filter))
             return QStringLiteral("--period takes all, today, week or month");
-    } else if (option == u"--tiers") {
-        const auto tiers = FilterOptions::tierRange(value);
-        if (!tiers)
-            return FilterOptions::tiersProblem;
-        std::tie(filter.minTier, filter.maxTier) = *tiers;
-    } else if (option == u"--class") {
-        if (const QString problem = FilterOptions::classProblem(value); !problem.isEmpty())
-            return problem;
-        filter.vehicleClass = value;
     } else if (option == u"--battle-type") {
         bool isNumber = false;
         const int battleType = value.toInt(&isNumber);

@@ -1,6 +1,7 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
 
+#include "replay/replaycontent.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
@@ -38,7 +39,7 @@ int runReportCommand(const QStringList& arguments)
     const QString& outputFile = arguments.at(2);
 
     const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
-    if (!replay || !ReplayReport::isUsable(*replay)) {
+    if (!replay || !ReplayContent::isUsable(*replay)) {
         CliOutput::printError(ReportTexts::unusableReplay);
         return 1;
     }

@@ -55,7 +55,7 @@ public:
             if (m_batch.size() >= battlesPerTransaction)
                 storeBatch();
         } else {
-            fail(filePath, ImportTexts::unreadableFile);
+            fail(filePath, ImportProblem::Unreadable);
         }
         reportDone(filePath);
     }
@@ -90,15 +90,17 @@ private:
             ++m_summary.skipped;
             return;
         case DatabaseManager::SaveResult::Failed:
-            fail(battle.first, ImportTexts::notSaved);
+            fail(battle.first, ImportProblem::NotSaved);
             return;
         }
     }
 
-    void fail(const QString& filePath, const QString& reason)
+    void fail(const QString& filePath, ImportProblem problem)
     {
         ++m_summary.failed;
-        m_summary.failures.append({filePath, reason});
+        const QString& reason =
+            problem == ImportProblem::Unreadable ? ImportTexts::unreadableFile : ImportTexts::notSaved;
+        m_summary.failures.append({filePath, problem, reason});
     }
 
     void reportDone(const QString& filePath)

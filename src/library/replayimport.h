@@ -12,9 +12,17 @@ class DatabaseManager;
 // batches, one transaction each, so that a folder of thousands of battles goes in quickly and with flat memory.
 namespace ReplayImport {
 
+// Why a file was not stored: what a window decides on; the reason says it to the user.
+enum class ImportProblem
+{
+    Unreadable, // not a replay of a battle (ReplayContent::isUsable)
+    NotSaved,   // read, but the store refused it
+};
+
 struct ImportFailure
 {
     QString filePath;
+    ImportProblem problem = ImportProblem::Unreadable;
     QString reason; // for the user, from ImportTexts
 };
 

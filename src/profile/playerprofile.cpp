@@ -122,18 +122,19 @@ QJsonArray sessionsJson(const QList<PlaySession>& sessions)
 } // namespace
 
 PlayerProfile buildPlayerProfile(const QList<BattleSummary>& battles, const QString& playerName,
-                                 const ProfileFilter& filter, const QDateTime& now)
+                                 const BattleFilter& filter, const QDateTime& now)
 {
     PlayerProfile profile;
     profile.playerName = playerName;
     profile.overall.name = playerName;
     QList<BattleSummary> players;
     QSet<int> types;
+    const QDateTime start = filter.start(now);
     for (const BattleSummary& battle : battles) {
         if (battle.playerName != playerName)
             continue;
         types.insert(battle.battleType);
-        if (filter.accepts(battle, now))
+        if (filter.acceptsFrom(battle, start))
             players.append(battle);
     }
     profile.battleTypes = QList<int>(types.cbegin(), types.cend());

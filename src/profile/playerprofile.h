@@ -1,10 +1,10 @@
 #pragma once
 
+#include "analysis/summary/battlefilter.h"
 #include "analysis/summary/battlesummary.h"
 #include "profile/playerstats.h"
 #include "profile/playsessions.h"
 #include "profile/profilebreakdown.h"
-#include "profile/profilefilter.h"
 #include "profile/profiletrends.h"
 
 #include <QDateTime>
@@ -27,7 +27,7 @@ struct PlayerProfile
 
 // The named player's battles (an exact name) that pass the filter at the moment `now`.
 PlayerProfile buildPlayerProfile(const QList<BattleSummary>& battles, const QString& playerName,
-                                 const ProfileFilter& filter, const QDateTime& now);
+                                 const BattleFilter& filter, const QDateTime& now);
 
 // The names of the players among the battles, sorted, each once.
 QStringList profilePlayers(const QList<BattleSummary>& battles);

@@ -13,7 +13,8 @@ bool hasBattleResults(const ParsedReplay& replay);
 // damage events read from the stream (possibly none).
 bool isPartialBattle(const ParsedReplay& replay);
 
-// Either of the two: a battle the program can tell something about.
+// A battle to report and to store: one with its results, or a partial battle. Anything else (a replay of no battle)
+// is refused by the window, the import and the command line alike.
 bool isUsable(const ParsedReplay& replay);
 
 } // namespace ReplayContent

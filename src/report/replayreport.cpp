@@ -9,11 +9,6 @@
 
 namespace ReplayReport {
 
-bool isUsable(const ParsedReplay& parsedReplay)
-{
-    return ReplayContent::isUsable(parsedReplay);
-}
-
 QString buildHtml(const ParsedReplay& replay, const MetricsCalculator& metricsCalculator,
                   const BehaviorAnalyzer& behaviorAnalyzer, const RecommenderSystem& recommender, ReportMedium medium)
 {

@@ -12,11 +12,6 @@ class RecommenderSystem;
 // One parsed replay through the three analysis stages into the report HTML.
 namespace ReplayReport {
 
-// A parse result gives a report when it carries the battle results, or when it is a battle whose recording ended
-// before them (ReplayContent::isPartialBattle).
-bool isUsable(const ParsedReplay& parsedReplay);
-
-// Runs metrics, behavior analysis and recommendations, in that order, on the
 // given stage objects and returns the report document for the replay. A battle
 // without results gets the partial document, from the recording alone. The
 // medium picks the look: the page's view, or paper for the PDF.

@@ -1,4 +1,4 @@
-#include "library/battlefilter.h"
+#include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
 
 #include <QAbstractItemModelTester>
@@ -166,9 +166,9 @@ private slots:
 
         BattleFilter filter;
         filter.results = {BattleResult::Loss};
-        m_proxy->setFilter(filter);
+        m_proxy->setFilter(filter, someEvening);
         QCOMPARE(shownNames(*m_proxy), QStringList{"loss"});
-        m_proxy->setFilter({});
+        m_proxy->setFilter({}, someEvening);
         for (int column = 0; column < BattleColumns::Count; ++column) {
             m_proxy->sort(column, Qt::AscendingOrder);
             m_proxy->sort(column, Qt::DescendingOrder);
@@ -353,11 +353,11 @@ private slots:
         m_model->setBattles(battles);
         m_proxy->sort(-1);
 
-        m_proxy->setFilter(filter);
+        m_proxy->setFilter(filter, someEvening);
         QCOMPARE(shownNames(*m_proxy), shown);
         for (const BattleSummary& summary : battles) {
             const QString name = summary.filePath.section(u'/', -1).section(u'.', 0, 0);
-            QCOMPARE(filter.accepts(summary), shown.contains(name));
+            QCOMPARE(filter.accepts(summary, someEvening), shown.contains(name));
         }
     }
 

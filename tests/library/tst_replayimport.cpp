@@ -113,6 +113,7 @@ private slots:
         QVERIFY(!summary.cancelled);
         QCOMPARE(summary.failures.size(), 1);
         QCOMPARE(summary.failures.first().filePath, m_replays.broken);
+        QCOMPARE(summary.failures.first().problem, ReplayImport::ImportProblem::Unreadable);
         QCOMPARE(summary.failures.first().reason, ImportTexts::unreadableFile);
 
         QCOMPARE(store.battleSummaries().size(), 3);
@@ -126,6 +127,23 @@ private slots:
             QCOMPARE(reports.at(i).total, m_replays.replays().size());
             QVERIFY(m_replays.replays().contains(reports.at(i).currentFile));
         }
+    }
+
+    // A store that refuses every write: each battle read fails as not saved, told apart from an unreadable file.
+    void refusedBattlesFailAsNotSaved()
+    {
+        DatabaseManager store;
+        TestSupport::refuseStoreChanges(store.storeFilePath());
+        const ImportSummary summary = importReplays(store, {m_replays.full, m_replays.broken});
+        QCOMPARE(summary.imported, 0);
+        QCOMPARE(summary.failed, 2);
+        QCOMPARE(summary.failures.size(), 2);
+        for (const ImportFailure& failure : summary.failures) {
+            const bool unreadable = failure.filePath == m_replays.broken;
+            QCOMPARE(failure.problem, unreadable ? ImportProblem::Unreadable : ImportProblem::NotSaved);
+            QCOMPARE(failure.reason, unreadable ? ImportTexts::unreadableFile : ImportTexts::notSaved);
+        }
+        QVERIFY(store.battleSummaries().isEmpty());
     }
 
     // Stored files are known by their size and time, without reading them: a stored file whose bytes changed but

@@ -85,7 +85,7 @@ QList<BattleSummary> store()
     return summaries;
 }
 
-PlayerProfile profileOf(const QList<BattleSummary>& battles, const ProfileFilter& filter = {})
+PlayerProfile profileOf(const QList<BattleSummary>& battles, const BattleFilter& filter = {})
 {
     return buildPlayerProfile(battles, u"Tester"_s, filter, now);
 }
@@ -177,7 +177,7 @@ private slots:
         QTest::addColumn<int>("battleType");
         QTest::addColumn<int>("played");
         QTest::addColumn<int>("withResults");
-        using Period = ProfileFilter::Period;
+        using Period = BattlePeriod;
         QTest::newRow("all") << int(Period::All) << 1 << 11 << QString() << -1 << 14 << 13;
         QTest::newRow("today") << int(Period::Today) << 1 << 11 << QString() << -1 << 2 << 2;
         QTest::newRow("7 days") << int(Period::LastWeek) << 1 << 11 << QString() << -1 << 4 << 3;
@@ -199,10 +199,10 @@ private slots:
         QFETCH(int, battleType);
         QFETCH(int, played);
         QFETCH(int, withResults);
-        ProfileFilter filter;
-        filter.period = ProfileFilter::Period(period);
-        filter.minTier = minTier;
-        filter.maxTier = maxTier;
+        BattleFilter filter;
+        filter.period = BattlePeriod(period);
+        filter.lowestTier = minTier;
+        filter.highestTier = maxTier;
         filter.vehicleClass = vehicleClass;
         if (battleType >= 0)
             filter.battleType = battleType;
@@ -224,8 +224,8 @@ private slots:
 
     void anExplicitStartNarrowsThePeriod()
     {
-        ProfileFilter filter;
-        filter.period = ProfileFilter::Period::LastWeek;
+        BattleFilter filter;
+        filter.period = BattlePeriod::LastWeek;
         filter.since = daysAgo(1, 0);
         QCOMPARE(profileOf(store(), filter).overall.battlesPlayed(), 2);
         filter.since = daysAgo(100, 0);
@@ -237,15 +237,15 @@ private slots:
         BattleSummary undated = store().first();
         undated.recordedAt = {};
         undated.tier = 0;
-        ProfileFilter all;
+        BattleFilter all;
         QCOMPARE(profileOf({undated}, all).overall.battles, 1);
         QVERIFY(profileOf({undated}, all).sessions.isEmpty());
         QVERIFY(profileOf({undated}, all).trends.isEmpty());
-        ProfileFilter today;
-        today.period = ProfileFilter::Period::Today;
+        BattleFilter today;
+        today.period = BattlePeriod::Today;
         QCOMPARE(profileOf({undated}, today).overall.battlesPlayed(), 0);
-        ProfileFilter tiers;
-        tiers.minTier = 5;
+        BattleFilter tiers;
+        tiers.lowestTier = 5;
         QCOMPARE(profileOf({undated}, tiers).overall.battlesPlayed(), 0);
     }
 

@@ -2,6 +2,7 @@
 // small multiple of its size, and end either refused or in a report whose outside
 // texts show as text.
 #include "common/replayfixture.h"
+#include "replay/replaycontent.h"
 #include "replay/replayparser.h"
 #include "report/enemytable.h"
 #include "report/replayreport.h"
@@ -224,7 +225,7 @@ private slots:
                                                              .addJsonArray({QVariantMap{{"personal", personal}}})
                                                              .bytes());
         const ParsedReplay replay = ReplayParser().parseReplay(path).value();
-        QVERIFY(ReplayReport::isUsable(replay));
+        QVERIFY(ReplayContent::isUsable(replay));
         const QString html = ReplayReport::buildHtml(replay);
         QVERIFY(!html.contains(QStringLiteral("<img")));
         QVERIFY(!html.contains(QStringLiteral("<a href")));

@@ -48,7 +48,7 @@ PlayerProfile profileOf(const QString& player, const QList<Battle>& battles)
     QList<BattleSummary> summaries;
     for (const Battle& battle : battles)
         summaries << summaryOf(player, battle);
-    return buildPlayerProfile(summaries, player, ProfileFilter(), monday.addDays(1));
+    return buildPlayerProfile(summaries, player, BattleFilter(), monday.addDays(1));
 }
 
 // Battles on the given map, a minute apart from `from` on.

@@ -1,5 +1,5 @@
+#include "replay/replaycontent.h"
 #include "replay/replayparser.h"
-#include "report/replayreport.h"
 #include "report/reportpdf.h"
 
 #include <QDir>
@@ -292,7 +292,7 @@ private:
         if (!m_printed.contains(file)) {
             const ParsedReplay replay = ReplayParser().parseReplay(replaysFolder().filePath(file)).value();
             const QString pdf = m_dir.filePath(file + u".pdf"_s);
-            const bool printed = ReplayReport::isUsable(replay) && ReportPdf::printReport(replay, pdf);
+            const bool printed = ReplayContent::isUsable(replay) && ReportPdf::printReport(replay, pdf);
             m_printed.insert(file, printed ? pdf : QString());
         }
         return m_printed.value(file);

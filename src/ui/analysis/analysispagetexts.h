@@ -31,7 +31,6 @@ inline const QString openFilter = QStringLiteral("World of Tanks Replays (*.wotr
 inline const QString duplicateTitle = QStringLiteral("Файл вже додано");
 inline const QString duplicateText = QStringLiteral("Цей реплей вже є у списку.");
 
-inline const QString progressTimerName = QStringLiteral("replayProgressTimer");
 inline const QString progressRunning = QStringLiteral("📊 Аналіз файлу...");
 inline const QString progressDone = QStringLiteral("✅ Аналіз завершено");
 inline const QString analysisStarted = QStringLiteral("Початок аналізу файлу: %1");
@@ -99,14 +98,6 @@ inline const QString importCancelledTitle = QStringLiteral("Імпорт ска�
 inline const QString importSummary =
     QStringLiteral("Імпортовано: %1\nПропущено (уже збережені): %2\nБез результатів бою: %3\nЗ помилками: %4");
 inline const QString importFailure = QStringLiteral("%1 — %2");
-
-// The battle table and its filters
-inline const QString searchPlaceholder = QStringLiteral("Пошук: гравець, мапа, техніка");
-inline const QString allResults = QStringLiteral("Усі результати");
-inline const QString allClasses = QStringLiteral("Усі класи");
-inline const QString tiersLabel = QStringLiteral("Рівні:");
-inline const QString tierRangeDash = QStringLiteral("–");
-inline const QString periodLabel = QStringLiteral("Період:");
 
 // Context menu of the battle table
 inline const QString showInFolderAction = QStringLiteral("Показати у теці");

@@ -4,31 +4,29 @@
 #include "profile/playerprofile.h"
 
 #include <QList>
-#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
-#include <array>
-
+class BattleFilterBar;
 class DatabaseManager;
-class ProfileTableModel;
-class QChart;
-class QChartView;
+class ProfileAnalysisTab;
+class ProfileMapsTab;
+class ProfileOverviewTab;
+class ProfileSessionsTab;
+class ProfileStatisticsTab;
+class ProfileTrendsTab;
+class ProfileVehiclesTab;
 class QComboBox;
 class QLabel;
 class QLayout;
-class QModelIndex;
-class QSortFilterProxyModel;
-class QSpinBox;
 class QTabWidget;
-class QTableView;
-class QTextEdit;
 class QTimer;
 template <typename T> class QFutureWatcher;
 
 // The player profile page: the chosen player's stored battles under the chosen filter (period, tiers, class, kind of
-// battle), as cards, a class chart and tables, trends over time, per-vehicle, per-map and per-session tables, and
-// advice; printable to PDF and the vehicles exportable as CSV.
+// battle), computed into one PlayerProfile and handed to the tabs, each a widget of its own: overview, trends,
+// vehicles, maps, sessions, statistics and advice. The profile prints to PDF.
 //
 // The profile is computed off the window's thread (buildPlayerProfile is pure); a newer request supersedes an older
 // one, whose result is dropped. The battle summaries are read on the window's thread through the store's own
@@ -49,10 +47,6 @@ public:
     // The profile on screen: the selected player's under the filter (empty before the first result).
     const PlayerProfile& shownProfile() const { return m_profile; }
 
-    // Print the shown profile / write its vehicles table; false when the file could not be written.
-    bool exportPdf(const QString& filePath);
-    bool exportVehiclesCsv(const QString& filePath) const;
-
 signals:
     // A battle on a trend chart was clicked.
     void battleRequested(const QString& filePath);
@@ -70,47 +64,22 @@ public slots:
     void onTabChanged(int index);
 
 private:
-    static constexpr std::size_t cardCount = 6;
-
-    void buildFrame();
-    QLayout* buildHeader();
-    QLayout* buildFilters();
-    QWidget* buildOverviewTab();
-    QWidget* buildTrendsTab();
-    QWidget* buildVehiclesTab();
-    QWidget* buildMapsTab();
-    QWidget* buildSessionsTab();
-    QWidget* buildStatisticsTab();
-    QWidget* buildAnalysisTab();
-    QTableView* createTableView(ProfileTableModel* model, const QString& objectName, bool sortable);
-    QChartView* createChartView(const QString& objectName);
-
-    void reloadStore();
-    void refillPlayerBox();
-    void refillBattleTypes(const QList<int>& battleTypes);
-    ProfileFilter currentFilter() const;
-    QString filterDescription() const;
-    void requestProfile();
-    void onProfileCalculated();
-
-    void showProfile();
-    void showEmptyState();
-    void showOverview(const PlayerStats& stats);
-    void showTrends(const QList<ProfileTrends::TrendPoint>& points);
-    void showSessions();
-    void showInsights(const PlayerStats& stats);
-    void followTrendSeries(QChart* chart);
-    void showBattleTip(const QPointF& point, bool hovered, const QString& figureName);
-    void openBattleAt(const QPointF& point);
-    void onVehicleActivated(const QModelIndex& index);
-    void askAndExportPdf();
-    void askAndExportCsv();
-
     struct CalculatedProfile
     {
         quint64 request = 0;
         PlayerProfile profile;
     };
+
+    void buildFrame();
+    QLayout* buildHeader();
+    void buildTabs();
+    void reloadStore();
+    void refillPlayerBox();
+    void requestProfile();
+    void onProfileCalculated();
+    // Every tab shows the profile; one without battles shows each tab's empty state.
+    void showProfile(const PlayerProfile& profile);
+    void askAndExportPdf();
 
     DatabaseManager* m_store;
     QList<BattleSummary> m_battles;
@@ -122,27 +91,14 @@ private:
     QTimer* m_reloadTimer = nullptr;
 
     QComboBox* m_playerBox = nullptr;
-    QComboBox* m_periodBox = nullptr;
-    QSpinBox* m_minTierBox = nullptr;
-    QSpinBox* m_maxTierBox = nullptr;
-    QComboBox* m_classBox = nullptr;
-    QComboBox* m_battleTypeBox = nullptr;
+    BattleFilterBar* m_filterBar = nullptr;
     QLabel* m_calculatingLabel = nullptr;
     QTabWidget* m_tabs = nullptr;
-
-    std::array<QLabel*, cardCount> m_cardValues{};
-    QChartView* m_classChartView = nullptr;
-    ProfileTableModel* m_classModel = nullptr;
-    QChartView* m_damageChartView = nullptr;
-    QChartView* m_winRateChartView = nullptr;
-    QChartView* m_ratingChartView = nullptr;
-    ProfileTableModel* m_vehicleModel = nullptr;
-    QSortFilterProxyModel* m_vehicleProxy = nullptr;
-    ProfileTableModel* m_mapModel = nullptr;
-    QLabel* m_sessionCaption = nullptr;
-    ProfileTableModel* m_latestSessionModel = nullptr;
-    ProfileTableModel* m_earlierSessionsModel = nullptr;
-    ProfileTableModel* m_statisticsModel = nullptr;
-    QTextEdit* m_insightsPanel = nullptr;
-    QTextEdit* m_recommendationsPanel = nullptr;
+    ProfileOverviewTab* m_overview = nullptr;
+    ProfileTrendsTab* m_trends = nullptr;
+    ProfileVehiclesTab* m_vehicles = nullptr;
+    ProfileMapsTab* m_maps = nullptr;
+    ProfileSessionsTab* m_sessions = nullptr;
+    ProfileStatisticsTab* m_statistics = nullptr;
+    ProfileAnalysisTab* m_analysis = nullptr;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "profile/profilefilter.h"
-
 #include <QString>
 
 // The captions and messages of the player profile page.
@@ -17,16 +15,6 @@ inline const QString mapsTab = QStringLiteral("🗺 Мапи");
 inline const QString sessionsTab = QStringLiteral("🕒 Сесії");
 inline const QString statisticsTab = QStringLiteral("📈 Статистика");
 inline const QString analysisTab = QStringLiteral("🔍 Аналіз");
-
-// The filters.
-inline const QString periodLabel = QStringLiteral("Період:");
-inline const QString tierLabel = QStringLiteral("Рівні:");
-inline const QString tierSeparator = QStringLiteral("–");
-inline const QString allClasses = QStringLiteral("Усі класи");
-inline const QString allBattleTypes = QStringLiteral("Усі типи");
-// The filter as the printed profile names it: "Сьогодні · рівні 5–10 · Середній танк · Усі типи".
-inline const QString filterSeparator = QStringLiteral(" · ");
-inline const QString tierRange = QStringLiteral("рівні %1–%2");
 
 // The overview.
 inline const QString chartTitle = QStringLiteral("Розподіл боїв за класами");

@@ -14,9 +14,11 @@ inline constexpr QStringView playerBox =
     u"QComboBox { background-color: #2e2e2e; color: #f0f0f0; padding: 6px 12px; border-radius: 6px; }"
     u"QComboBox::drop-down { border: none; }"
     u"QComboBox QAbstractItemView { background-color: #2e2e2e; selection-background-color: #55aaff; }";
-inline constexpr QStringView filterBox =
-    u"QComboBox, QSpinBox { background-color: #2e2e2e; color: #f0f0f0; padding: 4px 8px; border-radius: 4px; }"
-    u"QComboBox QAbstractItemView { background-color: #2e2e2e; selection-background-color: #55aaff; }";
+// The filter bar's boxes, and its captions as hints.
+inline constexpr QStringView filterBar =
+    u"QComboBox { background-color: #2e2e2e; color: #f0f0f0; padding: 4px 8px; border-radius: 4px; }"
+    u"QComboBox QAbstractItemView { background-color: #2e2e2e; selection-background-color: #55aaff; }"
+    u"QLabel { font-size: 12px; color: #aaaaaa; }";
 inline constexpr QStringView button =
     u"QPushButton { background-color: #3a3a3a; color: #f0f0f0; padding: 6px 12px; border-radius: 6px; }"
     u"QPushButton:hover { background-color: #4a4a4a; }";

@@ -3,6 +3,7 @@
 #include "common/testsupport.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -37,6 +38,10 @@ inline void answerFileDialog(const QString& path)
             return;
         }
         dialog->selectFile(path);
+        // selectFile leaves the name box alone while it has the focus, which a dialog shown on screen may have
+        // given it already: the whole path typed there is read as it stands.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");
     });
 }

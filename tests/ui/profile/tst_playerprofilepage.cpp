@@ -1,6 +1,9 @@
 #include "common/testsupport.h"
+#include "profiletestdata.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
+#include "ui/profile/profiletrendstab.h"
+#include "ui/profile/profilevehiclestab.h"
 
 #include <QAbstractItemModelTester>
 #include <QChart>
@@ -14,7 +17,6 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,66 +24,18 @@
 #include <QTextEdit>
 #include <QXYSeries>
 
+using namespace ProfileTestData;
+
 namespace {
-
-constexpr quint64 playerId = 7;
-
-// One stored battle as the replay reader produces it; the vehicle is a catalogue name.
-struct Battle
-{
-    QString vehicle = "IS-7";
-    double damage = 0.0;
-    double experience = 0.0;
-    bool won = false;
-    bool survived = true;
-    QString map = "Himmelsdorf";
-    QDateTime at;       // none: the replay has no date
-    int battleType = 1; // random
-};
-
-QVariantMap replayOf(const QString& player, const Battle& battle)
-{
-    QVariantMap result{
-        {"accountDBID", playerId}, {"damageDealt", battle.damage}, {"xp", battle.experience}, {"team", 1}};
-    if (!battle.survived)
-        result.insert("deathReason", 1);
-    QVariantMap replay{{"playerName", player},
-                       {"playerID", playerId},
-                       {"playerVehicle", battle.vehicle},
-                       {"mapName", battle.map},
-                       {"battleType", battle.battleType},
-                       {"personal", QVariantMap{{"avatar", QVariantMap()}, {"12345", result}}},
-                       {"common", QVariantMap{{"winnerTeam", battle.won ? 1 : 2}}}};
-    if (battle.at.isValid())
-        replay.insert("dateTime", battle.at.toString("dd.MM.yyyy HH:mm:ss"));
-    return replay;
-}
 
 // Stores the battles under paths of their own, in order.
 void store(DatabaseManager& database, const QString& player, const QList<Battle>& battles)
 {
     for (const Battle& battle : battles) {
-        const QString path = QString("/replays/%1-%2.wotreplay").arg(player).arg(database.battleSummaries().size());
+        const QString path = replayPath(player, database.battleSummaries().size());
         QCOMPARE(database.saveReplayData(path, ParsedReplay::fromJson(replayOf(player, battle))),
                  DatabaseManager::SaveResult::Saved);
     }
-}
-
-Battle withDamage(double damage, const QString& vehicle = "IS-7")
-{
-    Battle battle;
-    battle.damage = damage;
-    battle.vehicle = vehicle;
-    return battle;
-}
-
-Battle dated(const QString& vehicle, const QString& map, const QDateTime& at, int battleType = 1)
-{
-    Battle battle = withDamage(1000, vehicle);
-    battle.map = map;
-    battle.at = at;
-    battle.battleType = battleType;
-    return battle;
 }
 
 // Waits for the profile computed off the window's thread to be shown.
@@ -170,34 +124,17 @@ void verifyEmptyState(const PlayerProfilePage& page)
     QCOMPARE(panelText(page, "recommendationsPanel"), QString("Немає даних для рекомендацій."));
 }
 
-// Sets a filter box: a combo box's index or a spin box's value.
-void choose(const PlayerProfilePage& page, const QString& boxName, int value)
+// Chooses the item of a filter box.
+void choose(const PlayerProfilePage& page, const QString& boxName, int index)
 {
-    if (auto* combo = page.findChild<QComboBox*>(boxName))
-        combo->setCurrentIndex(value);
-    else if (auto* spin = page.findChild<QSpinBox*>(boxName))
-        spin->setValue(value);
-    else
-        QFAIL(qPrintable("no filter box " + boxName));
+    auto* box = page.findChild<QComboBox*>(boxName);
+    QVERIFY2(box, qPrintable("no filter box " + boxName));
+    box->setCurrentIndex(index);
 }
 
-QDateTime todayAt(int seconds)
-{
-    return QDateTime(QDate::currentDate(), QTime(0, 0)).addSecs(seconds);
-}
-
-// Five battles of one player: two today in one sitting (IS-7 heavy X on Himmelsdorf, won; T-54 medium IX on Mines),
-// a ranked one on a T-100 LT (light X) 5 days ago on Erlenberg, a T-54 on Himmelsdorf 20 days ago and an Object 268
-// (tank destroyer X) on Prokhorovka 60 days ago: each its own sitting.
 void storeFiveBattles(DatabaseManager& database)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    Battle heavyWin = dated("IS-7", "Himmelsdorf", todayAt(0));
-    heavyWin.won = true;
-    heavyWin.damage = 3000;
-    store(database, "Tester",
-          {heavyWin, dated("T-54", "Mines", todayAt(1)), dated("T-100 LT", "Erlenberg", now.addDays(-5), 22),
-           dated("T-54", "Himmelsdorf", now.addDays(-20)), dated("Object 268", "Prokhorovka", now.addDays(-60))});
+    store(database, "Tester", fiveBattles());
 }
 
 } // namespace
@@ -238,36 +175,6 @@ private slots:
         QCOMPARE(cardTexts(page).first(), QString("2"));
     }
 
-    void fillsTheCards_data()
-    {
-        QTest::addColumn<QList<Battle>>("battles");
-        QTest::addColumn<QStringList>("cards");
-        Battle wonSurvived = withDamage(1500);
-        wonSurvived.won = true;
-        Battle wonDestroyed = wonSurvived;
-        wonDestroyed.survived = false;
-        Battle lostDestroyed = withDamage(1500);
-        lostDestroyed.survived = false;
-        QTest::newRow("3 battles, 2 wins, 1 survival") << QList<Battle>({wonSurvived, wonDestroyed, lostDestroyed})
-                                                       << QStringList({"3", "66.7%", "1,500", "468", "663", "33.3%"});
-        QTest::newRow("average damage 1234.5") << QList<Battle>({withDamage(1234), withDamage(1235)})
-                                               << QStringList({"2", "0.0%", "1,235", "346", "605", "100.0%"});
-        QTest::newRow("average damage 999.4")
-            << QList<Battle>({withDamage(999), withDamage(999), withDamage(999), withDamage(999), withDamage(1001)})
-            << QStringList({"5", "0.0%", "999", "280", "528", "100.0%"});
-    }
-
-    void fillsTheCards()
-    {
-        QFETCH(QList<Battle>, battles);
-        QFETCH(QStringList, cards);
-        DatabaseManager database;
-        store(database, "Tester", battles);
-        PlayerProfilePage page(&database);
-        settle(page);
-        QCOMPARE(cardTexts(page), cards);
-    }
-
     void computesOffTheWindowsThread()
     {
         DatabaseManager database;
@@ -289,90 +196,6 @@ private slots:
         QCOMPARE(cardTexts(page).at(2), QString("3,000"));
     }
 
-    void drawsOneSlicePerClassWithItsShare()
-    {
-        DatabaseManager database;
-        store(database, "Tester",
-              {withDamage(100, "T-54"), withDamage(100, "Object 261"), withDamage(100, "IS-7"),
-               withDamage(100, "T-100 LT"), withDamage(100, "Object 268"), withDamage(100, "IS-7")});
-        PlayerProfilePage page(&database);
-        settle(page);
-        const QPieSeries* series = pieSeries(page);
-        QVERIFY(series);
-        const QStringList labels = {"Легкий танк — 16.7%", "Середній танк — 16.7%", "Важкий танк — 33.3%",
-                                    "ПТ-САУ — 16.7%", "САУ — 16.7%"};
-        const QList<qreal> values = {1, 1, 2, 1, 1};
-        const QStringList colours = {"#55aaff", "#ffaa55", "#55ffaa", "#ff5555", "#aa55ff"};
-        QCOMPARE(series->slices().size(), labels.size());
-        for (int i = 0; i < labels.size(); ++i) {
-            QPieSlice* slice = series->slices().at(i);
-            QCOMPARE(slice->label(), labels.at(i));
-            QCOMPARE(slice->value(), values.at(i));
-            QCOMPARE(slice->brush().color(), QColor(colours.at(i)));
-            // The legend names the slices; labels on the pie would be clipped by the frame.
-            QVERIFY(!slice->isLabelVisible());
-        }
-        const QChart* chart = page.findChild<QChartView*>("classChartView")->chart();
-        QVERIFY(chart->legend()->isVisible());
-        QCOMPARE(chart->title(), QString("Розподіл боїв за класами"));
-    }
-
-    void namesClassesInUkrainian()
-    {
-        DatabaseManager database;
-        Battle heavy = withDamage(1500);
-        heavy.experience = 800;
-        heavy.won = true;
-        Battle lightWon = withDamage(600, "T-100 LT");
-        lightWon.experience = 1000;
-        lightWon.won = true;
-        Battle lightLost = withDamage(601, "T-100 LT");
-        lightLost.experience = 1001;
-        store(database, "Tester", {heavy, heavy, heavy, lightWon, lightLost});
-        PlayerProfilePage page(&database);
-        settle(page);
-        QCOMPARE(rows(page, "overviewClassTable"),
-                 QList<QStringList>({{"Легкий танк", "2", "1", "601"}, {"Важкий танк", "3", "3", "1,500"}}));
-        const QString wn8 = cardTexts(page).at(3);
-        QCOMPARE(rows(page, "statisticsTable"), QList<QStringList>({{"Легкий танк", "2", "1", "601", "1,001", wn8},
-                                                                    {"Важкий танк", "3", "3", "1,500", "800", wn8}}));
-        const QAbstractItemModel* model = table(page, "statisticsTable")->model();
-        QVERIFY(!model->index(0, 0).data(Qt::TextAlignmentRole).isValid());
-        for (int column = 1; column < model->columnCount(); ++column)
-            QCOMPARE(model->index(1, column).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-        const QStringList vehicleClasses = {rows(page, "vehiclesTable").at(0).at(2),
-                                            rows(page, "vehiclesTable").at(1).at(2)};
-        QCOMPARE(vehicleClasses, QStringList({"Важкий танк", "Легкий танк"}));
-        QVERIFY(panelText(page, "insightsPanel").contains("Найефективніший клас: Важкий танк (середня шкода 1,500)."));
-    }
-
-    void showsTotalsButNoClassesForUnknownVehicles()
-    {
-        DatabaseManager database;
-        store(database, "Tester", {withDamage(700, "ussr-R999_Nothing_4M")});
-        PlayerProfilePage page(&database);
-        settle(page);
-        QCOMPARE(cardTexts(page).mid(0, 3), QStringList({"1", "0.0%", "700"}));
-        QVERIFY(pieSeries(page));
-        QVERIFY(pieSeries(page)->slices().isEmpty());
-        QVERIFY(rows(page, "overviewClassTable").isEmpty());
-        QVERIFY(rows(page, "statisticsTable").isEmpty());
-    }
-
-    void showsTheInsightsOfThePlayer()
-    {
-        DatabaseManager database;
-        Battle battle = withDamage(800);
-        battle.won = true;
-        store(database, "Tester", {battle});
-        PlayerProfilePage page(&database);
-        settle(page);
-        const QString insights = panelText(page, "insightsPanel");
-        QVERIFY2(insights.startsWith("Аналітичні висновки"), qPrintable(insights));
-        QVERIFY(insights.contains("Найефективніший клас: Важкий танк (середня шкода 800)."));
-        QVERIFY(panelText(page, "recommendationsPanel").contains("Більше даних:"));
-    }
-
     void everyTabFollowsTheFilter_data()
     {
         QTest::addColumn<QString>("box");
@@ -386,8 +209,9 @@ private slots:
         QTest::newRow("today") << "periodBox" << 1 << "2" << 2 << 2 << 0 << 2;
         QTest::newRow("7 days") << "periodBox" << 2 << "3" << 3 << 3 << 1 << 3;
         QTest::newRow("30 days") << "periodBox" << 3 << "4" << 3 << 3 << 2 << 4;
-        QTest::newRow("tiers up to 9") << "maxTierBox" << 9 << "2" << 1 << 2 << 1 << 2;
-        QTest::newRow("tiers from 10") << "minTierBox" << 10 << "3" << 3 << 3 << 2 << 3;
+        // The tier boxes list I to XI: index 8 is IX, 9 is X.
+        QTest::newRow("tiers up to 9") << "highestTierBox" << 8 << "2" << 1 << 2 << 1 << 2;
+        QTest::newRow("tiers from 10") << "lowestTierBox" << 9 << "3" << 3 << 3 << 2 << 3;
         QTest::newRow("medium tanks") << "classBox" << 2 << "2" << 1 << 2 << 1 << 2;
         QTest::newRow("heavy tanks") << "classBox" << 3 << "1" << 1 << 1 << 0 << 1;
         QTest::newRow("ranked battles") << "battleTypeBox" << 2 << "1" << 1 << 1 << 0 << 1;
@@ -451,100 +275,37 @@ private slots:
         QCOMPARE(cardTexts(page).first(), QString("5"));
     }
 
-    void sortsVehiclesByTheirFigures()
+    // A tier-XI battle can be shown alone, or left out.
+    void tierElevenBattlesCanBeFiltered()
     {
         DatabaseManager database;
-        store(database, "Tester", {withDamage(900, "T-54"), withDamage(10000, "IS-7"), withDamage(1200, "T-100 LT")});
+        store(database, "Tester", {withDamage(1000, "ussr-R124_Object_279"), withDamage(1000), withDamage(1000)});
         PlayerProfilePage page(&database);
         settle(page);
-        QTableView* view = table(page, "vehiclesTable");
-        QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        view->sortByColumn(5, Qt::AscendingOrder);
-        QStringList damages;
-        for (const QStringList& row : rows(page, "vehiclesTable"))
-            damages << row.at(5);
-        QCOMPARE(damages, QStringList({"900", "1,200", "10,000"}));
-        QCOMPARE(view->horizontalHeader()->count(), 11);
+        QCOMPARE(cardTexts(page).first(), QString("3"));
+        choose(page, "lowestTierBox", 10); // XI
+        settle(page);
+        QCOMPARE(cardTexts(page).first(), QString("1"));
+        QCOMPARE(page.shownProfile().vehicles.first().vehicleName, QString("Obj. 279"));
+        choose(page, "lowestTierBox", 0);
+        choose(page, "highestTierBox", 9); // X
+        settle(page);
+        QCOMPARE(cardTexts(page).first(), QString("2"));
     }
 
-    void doubleClickOnAVehicleAsksForItsBattles()
+    // What the tabs ask for, the page asks the window for.
+    void tabRequestsGoOutThroughThePage()
     {
         DatabaseManager database;
-        store(database, "Tester", {withDamage(900, "T-54"), withDamage(1000, "T-54"), withDamage(1200, "IS-7")});
         PlayerProfilePage page(&database);
-        page.resize(1200, 900);
-        page.show();
-        settle(page);
-        page.findChild<QTabWidget*>("profileTabs")->setCurrentIndex(2);
-        QTableView* view = table(page, "vehiclesTable");
-        QSignalSpy requested(&page, &PlayerProfilePage::vehicleRequested);
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const QPoint second = view->visualRect(view->model()->index(1, 4)).center();
-        // A double click is a click and a second press on the same row.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, second);
-        QCOMPARE(requested.size(), 1);
-        QCOMPARE(requested.first().first().toString(), QString("IS-7"));
-    }
-
-    void clickOnATrendPointAsksForTheBattle()
-    {
-        DatabaseManager database;
-        const QDateTime first = QDateTime::currentDateTime().addDays(-2);
-        store(database, "Tester",
-              {dated("T-54", "Mines", first), dated("IS-7", "Himmelsdorf", first.addSecs(600)),
-               dated("IS-7", "Erlenberg", first.addSecs(1200))});
-        PlayerProfilePage page(&database);
-        settle(page);
-        auto* battles =
-            qobject_cast<QXYSeries*>(page.findChild<QChartView*>("damageChartView")->chart()->series().first());
-        QSignalSpy requested(&page, &PlayerProfilePage::battleRequested);
-        emit battles->clicked(QPointF(first.addSecs(590).toMSecsSinceEpoch(), 0));
-        QCOMPARE(requested.size(), 1);
-        QCOMPARE(requested.first().first().toString(), QString("/replays/Tester-1.wotreplay"));
-    }
-
-    void marksTheBestAndWorstMaps()
-    {
-        DatabaseManager database;
-        QList<Battle> battles;
-        for (int i = 0; i < 5; ++i) {
-            Battle won = withDamage(1000);
-            won.won = true;
-            battles << won;
-            Battle lost = withDamage(1000);
-            lost.map = "Mines";
-            battles << lost;
-        }
-        store(database, "Tester", battles);
-        PlayerProfilePage page(&database);
-        settle(page);
-        const QAbstractItemModel* model = table(page, "mapsTable")->model();
-        QCOMPARE(model->rowCount(), 2);
-        QCOMPARE(model->index(0, 0).data().toString(), QString("▲ Himmelsdorf"));
-        QCOMPARE(model->index(1, 0).data().toString(), QString("▼ Mines"));
-        QVERIFY(model->index(0, 0).data(Qt::ToolTipRole).toString().contains("щонайменше 5 боїв"));
-        QVERIFY(model->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color() !=
-                model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color());
-    }
-
-    void exportsTheProfileAndTheVehicles()
-    {
-        DatabaseManager database;
-        storeFiveBattles(database);
-        PlayerProfilePage page(&database);
-        settle(page);
-        QTemporaryDir folder;
-        QVERIFY(page.exportPdf(folder.filePath("profile.pdf")));
-        QFile pdf(folder.filePath("profile.pdf"));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
-        QVERIFY(page.exportVehiclesCsv(folder.filePath("vehicles.csv")));
-        QFile csv(folder.filePath("vehicles.csv"));
-        QVERIFY(csv.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(csv.readAll()).split("\r\n", Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + 4);
-        QVERIFY(!page.exportVehiclesCsv(folder.filePath("missing/vehicles.csv")));
+        QSignalSpy battles(&page, &PlayerProfilePage::battleRequested);
+        QSignalSpy vehicles(&page, &PlayerProfilePage::vehicleRequested);
+        emit page.findChild<ProfileTrendsTab*>()->battleRequested("/replays/Tester-1.wotreplay");
+        emit page.findChild<ProfileVehiclesTab*>()->vehicleRequested("IS-7");
+        QCOMPARE(battles.size(), 1);
+        QCOMPARE(battles.first().first().toString(), QString("/replays/Tester-1.wotreplay"));
+        QCOMPARE(vehicles.size(), 1);
+        QCOMPARE(vehicles.first().first().toString(), QString("IS-7"));
     }
 
     void followsStoreChanges()

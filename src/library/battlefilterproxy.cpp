@@ -1,44 +1,6 @@
-#include "library/battlefilter.h"
+#include "library/battlefilterproxy.h"
 
-#include "gamedata/vehicleclassnames.h"
 #include "library/battletablemodel.h"
-
-namespace {
-
-bool matchesSearch(const BattleSummary& battle, const QString& text)
-{
-    if (text.isEmpty())
-        return true;
-    for (const QString* field :
-         {&battle.playerName, &battle.mapName, &battle.mapTag, &battle.vehicleName, &battle.vehicleTag}) {
-        if (field->contains(text, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-bool BattleFilter::accepts(const BattleSummary& battle) const
-{
-    if (!results.isEmpty() && !results.contains(battle.result))
-        return false;
-    if (!vehicleClass.isEmpty() && battle.vehicleClass != vehicleClass)
-        return false;
-    if (battle.tier < lowestTier || battle.tier > highestTier)
-        return false;
-    if (since.isValid() && !(battle.recordedAt.isValid() && battle.recordedAt >= since))
-        return false;
-    return matchesSearch(battle, searchText.trimmed());
-}
-
-QList<VehicleClassChoice> vehicleClassChoices()
-{
-    QList<VehicleClassChoice> choices;
-    for (const QString& tag : VehicleClassNames::tags())
-        choices.append({tag, VehicleClassNames::shortName(tag)});
-    return choices;
-}
 
 BattleFilterProxy::BattleFilterProxy(QObject* parent)
     : QSortFilterProxyModel(parent)
@@ -53,11 +15,13 @@ void BattleFilterProxy::setSourceModel(QAbstractItemModel* sourceModel)
     QSortFilterProxyModel::setSourceModel(sourceModel);
 }
 
-void BattleFilterProxy::setFilter(const BattleFilter& filter)
+void BattleFilterProxy::setFilter(const BattleFilter& filter, const QDateTime& now)
 {
-    if (filter == m_filter)
+    const QDateTime start = filter.start(now);
+    if (filter == m_filter && start == m_start)
         return;
     m_filter = filter;
+    m_start = start;
     // One layout change instead of invalidateFilter's removal of every range of rows that no longer match: five times
     // faster over ten thousand rows sorted by date, where those ranges are scattered (bench_battletable).
     invalidate();
@@ -79,7 +43,7 @@ QList<BattleSummary> BattleFilterProxy::battles() const
 
 bool BattleFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    return m_battles && !sourceParent.isValid() && m_filter.accepts(m_battles->battle(sourceRow));
+    return m_battles && !sourceParent.isValid() && m_filter.acceptsFrom(m_battles->battle(sourceRow), m_start);
 }
 
 bool BattleFilterProxy::lessThan(const QModelIndex& sourceLeft, const QModelIndex& sourceRight) const

@@ -1,0 +1,114 @@
+#include "ui/analysis/reportview.h"
+
+#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/metrics/metricscalculator.h"
+#include "analysis/recommender/recommendersystem.h"
+#include "replay/replaycontent.h"
+#include "replay/replayparser.h"
+#include "report/replayreport.h"
+#include "storage/databasemanager.h"
+#include "ui/analysis/analysislook.h"
+#include "ui/analysis/analysispagetexts.h"
+#include "ui/analysis/reportpdfexport.h"
+
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
+
+namespace Texts = AnalysisPageTexts;
+
+ReportView::ReportView(DatabaseManager* store, QWidget* parent)
+    : QWidget(parent)
+    , m_text(new QTextEdit(this))
+    , m_metricsCalculator(new MetricsCalculator(this))
+    , m_behaviorAnalyzer(new BehaviorAnalyzer(this))
+    , m_recommender(new RecommenderSystem(this))
+    , m_pdfExport(new ReportPdfExport(store, this))
+    , m_fileReader(new QFutureWatcher<std::optional<ParsedReplay>>(this))
+    , m_store(store)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(10);
+    layout->addWidget(AnalysisLook::columnTitle(Texts::reportTitle, this));
+    m_text->setReadOnly(true);
+    m_text->verticalScrollBar()->setSingleStep(20);
+    AnalysisLook::addDropShadow(m_text, 10, 3);
+    layout->addWidget(m_text);
+    showInstructions();
+    connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
+    connect(m_pdfExport, &ReportPdfExport::finished, this, &ReportView::pdfExportFinished);
+}
+
+void ReportView::setDefaultFolder(const QString& folder)
+{
+    m_pdfExport->setDefaultFolder(folder);
+}
+
+bool ReportView::showStoredBattle(const QString& filePath)
+{
+    const std::optional<ParsedReplay> stored = m_store ? m_store->getReplayData(filePath) : std::nullopt;
+    if (!stored)
+        return false;
+    showReplay(*stored);
+    return true;
+}
+
+void ReportView::showBattleOfFile(const QString& filePath)
+{
+    m_waitingForFile = true;
+    m_fileReader->setFuture(QtConcurrent::run([filePath] { return ReplayParser().parseReplay(filePath); }));
+}
+
+void ReportView::onFileRead()
+{
+    // Another report or status shown meanwhile stays.
+    if (!std::exchange(m_waitingForFile, false))
+        return;
+    const std::optional<ParsedReplay> replay = m_fileReader->result();
+    if (replay && ReplayContent::isUsable(*replay))
+        showReplay(*replay);
+    else
+        showStatus(Texts::analysisFailed);
+}
+
+void ReportView::showReplay(const ParsedReplay& replay)
+{
+    m_text->clear();
+    m_text->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviorAnalyzer, *m_recommender));
+    m_shownReplay = replay;
+    m_showsReport = true;
+    m_waitingForFile = false;
+}
+
+void ReportView::showStatus(const QString& text)
+{
+    m_text->setPlainText(text);
+    m_showsReport = false;
+    m_waitingForFile = false;
+}
+
+void ReportView::showInstructions()
+{
+    showStatus(Texts::instructions);
+}
+
+void ReportView::exportShownReport()
+{
+    if (!m_showsReport) {
+        QMessageBox::information(this, Texts::noReportTitle, Texts::noReportText);
+        return;
+    }
+    // Printed from the replay, in the report's paper look; the view shows its screen look.
+    m_pdfExport->exportReplay(m_shownReplay);
+}
+
+void ReportView::exportStoredReports(const QStringList& filePaths)
+{
+    m_pdfExport->exportStored(filePaths);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "replay/parsedreplay.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <optional>
+
+class BehaviorAnalyzer;
+class DatabaseManager;
+class MetricsCalculator;
+class QTextEdit;
+class RecommenderSystem;
+class ReportPdfExport;
+template <typename T> class QFutureWatcher;
+
+// The report of one battle, or a status text in its place, with the PDF export of the report shown and of stored
+// battles. The report document itself is built without the view (report/replayreport.h).
+class ReportView final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReportView)
+
+public:
+    // The store is not owned and may be null; it must outlive the view.
+    explicit ReportView(DatabaseManager* store, QWidget* parent = nullptr);
+
+    // Where the PDF dialogs for stored battles start.
+    void setDefaultFolder(const QString& folder);
+
+    // The report of a stored battle; false, with the view unchanged, when the store does not hold it.
+    bool showStoredBattle(const QString& filePath);
+    // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
+    // the window's thread; the status of a failed analysis when the file gives no battle.
+    void showBattleOfFile(const QString& filePath);
+    void showReplay(const ParsedReplay& replay);
+    // A text instead of a report: what to do, what is happening, what failed.
+    void showStatus(const QString& text);
+    // The first status: how to get a report.
+    void showInstructions();
+    bool showsReport() const { return m_showsReport; }
+
+    // The report shown, as PDF; tells the user when no report is shown.
+    void exportShownReport();
+    // The reports of stored battles, as PDF.
+    void exportStoredReports(const QStringList& filePaths);
+
+signals:
+    // A PDF export ended and the user has been told.
+    void pdfExportFinished(bool written);
+
+private:
+    void onFileRead();
+
+    QTextEdit* m_text = nullptr;
+    MetricsCalculator* m_metricsCalculator = nullptr;
+    BehaviorAnalyzer* m_behaviorAnalyzer = nullptr;
+    RecommenderSystem* m_recommender = nullptr;
+    ReportPdfExport* m_pdfExport = nullptr;
+    QFutureWatcher<std::optional<ParsedReplay>>* m_fileReader = nullptr;
+    DatabaseManager* m_store = nullptr;
+    // Set by showReplay, cleared whenever the view shows a status text instead.
+    bool m_showsReport = false;
+    // Set while a file is read for showBattleOfFile.
+    bool m_waitingForFile = false;
+    // The replay of the report shown, which the PDF export prints.
+    ParsedReplay m_shownReplay;
+};

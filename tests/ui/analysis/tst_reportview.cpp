@@ -1,0 +1,154 @@
+#include "analysispagedriver.h"
+#include "analysistestdata.h"
+#include "common/messageboxanswers.h"
+#include "common/testsupport.h"
+#include "storage/databasemanager.h"
+#include "ui/analysis/reportview.h"
+
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QThreadPool>
+
+#include <memory>
+
+using namespace AnalysisTestData;
+
+class TestReportView final : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DatabaseManager> m_store;
+    std::unique_ptr<Battles> m_battles;
+    std::unique_ptr<ReportView> m_view;
+
+    QString text() const { return m_view->findChild<QTextEdit*>()->toPlainText(); }
+    bool showsReport() const { return text().contains(reportTitle); }
+    // Lets a file read on the thread pool arrive.
+    static void finishReading()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        TestSupport::isolateAppData();
+        m_store = std::make_unique<DatabaseManager>();
+        m_battles = std::make_unique<Battles>(*m_store);
+        QVERIFY(m_battles->isValid());
+        // The file dialogs keep their history in Qt's settings: each test starts without one.
+        TestSupport::isolateSettings(m_battles->filePath(QStringLiteral("settings")));
+        m_view = std::make_unique<ReportView>(m_store.get());
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_battles.reset();
+        m_store.reset();
+    }
+
+    void startsWithTheInstructions()
+    {
+        QCOMPARE(text(), instructions);
+        QVERIFY(m_view->findChild<QTextEdit*>()->isReadOnly());
+        QVERIFY(!m_view->showsReport());
+    }
+
+    void storedBattleShowsWithoutParsing()
+    {
+        const QString path = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
+        QVERIFY(m_view->showStoredBattle(path));
+        QVERIFY(m_view->showsReport());
+        QVERIFY(showsReport());
+        QVERIFY(text().contains(QStringLiteral("Гравець: StoredPlayer")));
+
+        m_view->showStatus(QStringLiteral("something else"));
+        QVERIFY(!m_view->showsReport());
+        QVERIFY(!m_view->showStoredBattle(m_battles->filePath(QStringLiteral("unknown.wotreplay"))));
+        QCOMPARE(text(), QStringLiteral("something else"));
+    }
+
+    // A file the store does not hold is read off the window's thread: its report arrives through the event loop.
+    void fileIsReadOffTheWindowsThread()
+    {
+        const QString path = m_battles->writeBattle(QStringLiteral("fresh.wotreplay"));
+        m_view->showBattleOfFile(path);
+        QCOMPARE(text(), instructions);
+        QTRY_VERIFY(showsReport());
+        QVERIFY(text().contains(QStringLiteral("Гравець: Recorder")));
+        QVERIFY(m_store->battleSummaries().isEmpty());
+
+        m_view->showBattleOfFile(m_battles->writeFile(QStringLiteral("broken.wotreplay"), "abc"));
+        QTRY_COMPARE(text(), QStringLiteral("❌ Помилка при аналізі файлу."));
+        QVERIFY(!m_view->showsReport());
+    }
+
+    // What is shown while a file is read stays: the file's report came too late.
+    void laterReportWinsOverAFileBeingRead()
+    {
+        const QString stored = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
+        m_view->showBattleOfFile(m_battles->writeBattle(QStringLiteral("fresh.wotreplay")));
+        QVERIFY(m_view->showStoredBattle(stored));
+        finishReading();
+        QVERIFY(text().contains(QStringLiteral("Гравець: StoredPlayer")));
+    }
+
+    void exportNeedsReport()
+    {
+        const QString path = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
+        const MessageBoxAnswers boxes;
+
+        m_view->exportShownReport();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Немає звіту"));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF."));
+
+        // A status text in the report's place leaves nothing to export.
+        QVERIFY(m_view->showStoredBattle(path));
+        m_view->showStatus(QStringLiteral("❌ Помилка при аналізі файлу."));
+        m_view->exportShownReport();
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.at(1).title, QStringLiteral("Немає звіту"));
+    }
+
+    // The report shown is printed, in its paper look, off the window's thread.
+    void exportsTheShownReport()
+    {
+        QVERIFY(m_view->showStoredBattle(m_battles->storeEntry(QStringLiteral("stored.wotreplay"))));
+        const QString target = m_battles->filePath(QStringLiteral("report.pdf"));
+        AnalysisPageDriver::answerFileDialog(target);
+        const MessageBoxAnswers boxes;
+        QSignalSpy finished(m_view.get(), &ReportView::pdfExportFinished);
+
+        m_view->exportShownReport();
+        QVERIFY(finished.isEmpty());
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Звіт збережено у PDF: %1").arg(target));
+        QVERIFY(looksLikePdfWithPages(target));
+    }
+
+    void exportsStoredReports()
+    {
+        const QString first = m_battles->storeEntry(QStringLiteral("first.wotreplay"));
+        const QString second = m_battles->storeEntry(QStringLiteral("second.wotreplay"), "Other");
+        const QString folder = m_battles->filePath(QStringLiteral("pdfs"));
+        QVERIFY(QDir().mkpath(folder));
+        AnalysisPageDriver::answerFileDialog(folder);
+        const MessageBoxAnswers boxes;
+        QSignalSpy finished(m_view.get(), &ReportView::pdfExportFinished);
+
+        m_view->exportStoredReports({first, second});
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(looksLikePdfWithPages(QDir(folder).filePath(QStringLiteral("first.pdf"))));
+        QVERIFY(looksLikePdfWithPages(QDir(folder).filePath(QStringLiteral("second.pdf"))));
+        QCOMPARE(text(), instructions);
+    }
+};
+
+QTEST_MAIN(TestReportView)
+#include "tst_reportview.moc"
