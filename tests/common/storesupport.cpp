@@ -1,0 +1,25 @@
+#include "common/testsupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace TestSupport {
+
+void refuseStoreChanges(const QString& databasePath)
+{
+    const QString connection = QStringLiteral("refuser");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON battles "
+                                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                   .arg(QLatin1String(change))));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+} // namespace TestSupport
