@@ -33,11 +33,6 @@ function(varnholt_setup_target target)
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
-    if(VARNHOLT_FUZZ)
-        # Coverage feedback for the fuzz targets, which link libFuzzer itself (fuzz/CMakeLists.txt); the tests of
-        # the same tree link no fuzzer and run as they are.
-        target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
-    endif()
 endfunction()
 
 # A static library of one subject. Sources are listed, dependencies named: PUBLIC only where a header of the
