@@ -1,18 +1,17 @@
 # Entry points: `make run` and `make test` (both install what is missing first).
 BUILD_DIR    ?= build
 SAN_DIR      ?= build-sanitize
-FUZZ_DIR     ?= build-fuzz
 JOBS         ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 PREFIX       ?= /usr/local
 
 PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
-            fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev \
+            fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev clang-format ccache \
             desktop-file-utils appstream
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run install package test test-release test-sanitize bench fuzz format clean
+.PHONY: all deps build run install package test test-release test-sanitize sanitize-tree bench fuzz format format-check clean
 
 all: build
 
@@ -27,10 +26,15 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# `make test` turns warnings into errors; the trees keep it in their cache, so that a later `make run` does not
+# rebuild everything for a flag.
+WARNINGS_AS_ERRORS ?=
+werror = $(if $(WARNINGS_AS_ERRORS),-DVARNHOLT_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS))
+
 # The benchmarks share the Release build; set here, so that a `make bench` before does not leave them in `make test`.
 build: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF \
-	  -DCMAKE_CXX_COMPILER=g++
+	  -DCMAKE_CXX_COMPILER=g++ $(werror)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -43,15 +47,19 @@ install: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-test: test-release test-sanitize
+test: WARNINGS_AS_ERRORS = ON
+test: format-check test-release test-sanitize
 
 test-release: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# Built with Clang, while the Release tree is built with GCC: two compilers see every change.
-test-sanitize: deps
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_BUILD_BENCH=OFF \
-	  -DCMAKE_CXX_COMPILER=clang++
+# Built with Clang, while the Release tree is built with GCC: two compilers see every change. The fuzz targets are
+# built in the same tree, on the same instrumented libraries (`make fuzz`).
+sanitize-tree: deps
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DVARNHOLT_SANITIZE=ON -DVARNHOLT_FUZZ=ON \
+	  -DVARNHOLT_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER=clang++ $(werror)
+
+test-sanitize: sanitize-tree
 	cmake --build $(SAN_DIR) -j$(JOBS)
 	cd $(SAN_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
@@ -62,15 +70,17 @@ bench: deps
 	  echo "== $$b"; $$b || exit 1; \
 	done
 
-fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNHOLT_FUZZ=ON \
-	  -DVARNHOLT_BUILD_TESTS=OFF -DVARNHOLT_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) --target fuzz_parsereplay fuzz_storereader -j$(JOBS)
-	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS) fuzz/seeds
-	fuzz/run.sh $(FUZZ_DIR)/fuzz/fuzz_storereader $(FUZZ_SECONDS) fuzz/seeds-store
+fuzz: sanitize-tree
+	cmake --build $(SAN_DIR) --target fuzz_parsereplay fuzz_storereader -j$(JOBS)
+	fuzz/run.sh $(SAN_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS) fuzz/seeds
+	fuzz/run.sh $(SAN_DIR)/fuzz/fuzz_storereader $(FUZZ_SECONDS) fuzz/seeds-store
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# Fails, naming the lines, when a tracked source differs from what `make format` would make of it.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 clean:
-	rm -rf $(BUILD_DIR) $(SAN_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

@@ -36,7 +36,7 @@ inline double bestMilliseconds(const std::function<void()>& work, int repeats)
     return best;
 }
 
-// Every readable replay of the shared folder, in name order.
+// Every readable replay of the real-replays folder, in name order.
 inline QList<ParsedReplay> parsedRealReplays()
 {
     const ReplayParser parser;

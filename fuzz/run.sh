@@ -12,7 +12,7 @@ corpus="$here/corpus/$name"
 artifacts="$here/artifacts"
 mkdir -p "$corpus" "$artifacts"
 seeds=("$@")
-replays="$here/../../shared/replays"
+replays="$here/../tests/data/replays"
 if [ "$name" = fuzz_parsereplay ] && [ -d "$replays" ]; then seeds+=("$replays"); fi
 # Real replays are 1-2 MB; under the sanitizers one of them takes close to the 1 s hang
 # limit, so the fuzzer works on their first part (the tests read them whole).

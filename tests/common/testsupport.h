@@ -2,9 +2,10 @@
 
 #include <QString>
 #include <QVariant>
-#include <QWidget>
 
 #include <functional>
+
+class QWidget;
 
 // Tests that run the programs as child processes move the children's application-data folder with XDG_DATA_HOME,
 // which only Qt on Linux and the BSDs reads; elsewhere such a child would use the user's own folder, so the test skips.
@@ -16,6 +17,8 @@
 
 namespace TestSupport {
 
+// In varnholt_testsupport, which every test links; Qt Core only.
+
 // Switches QStandardPaths to its test locations and empties this test's
 // application-data folder, so a test never sees the user's store or an earlier run's.
 // Returns the folder.
@@ -25,6 +28,8 @@ QString isolateAppData();
 // folder, so that a test neither reads nor writes the user's configuration.
 void isolateSettings(const QString& folder);
 
+// In varnholt_storesupport, for tests that reach into the store's SQLite file.
+
 // Makes the store's database at databasePath refuse every change from now on, as a full disk or a read-only folder
 // would (file permissions do not stop root).
 void refuseStoreChanges(const QString& databasePath);
@@ -32,6 +37,8 @@ void refuseStoreChanges(const QString& databasePath);
 // The first column of the statement's first row in the database at databasePath, read through a connection of its
 // own; invalid when there is none.
 QVariant storedValue(const QString& databasePath, const QString& statement);
+
+// In varnholt_dialogsupport, for tests of windows.
 
 // Calls the given function on the next modal dialog that is not a message box.
 void onNextModalDialog(const std::function<void(QWidget* dialog)>& handle);

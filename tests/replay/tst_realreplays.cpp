@@ -97,8 +97,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = replaysFolder().filePath(file + ".wotreplay");
-        if (!QFile::exists(path))
-            QSKIP("replay file not present");
+        QVERIFY2(QFile::exists(path), qPrintable(path));
         const RecorderDamage damage = recorderDamage(ReplayParser().parseReplay(path).value());
         QTEST(damage.dealt, "dealt");
         QTEST(damage.received, "received");

@@ -1,0 +1,42 @@
+#include "common/testsupport.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace TestSupport {
+
+void refuseStoreChanges(const QString& databasePath)
+{
+    const QString connection = QStringLiteral("refuser");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        for (const char* change : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(query.exec(QStringLiteral("CREATE TRIGGER refuse_%1 BEFORE %1 ON battles "
+                                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                                   .arg(QLatin1String(change))));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+QVariant storedValue(const QString& databasePath, const QString& statement)
+{
+    const QString connection = QStringLiteral("reader");
+    QVariant value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(statement) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return value;
+}
+
+} // namespace TestSupport
