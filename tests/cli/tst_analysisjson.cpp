@@ -1,6 +1,7 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "cli/analysisjson.h"
+#include "common/samplebattles.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+using namespace SampleBattles;
 
 namespace {
 
@@ -32,42 +34,6 @@ QVariantMap metricsJson(const QByteArray& replayJson)
 {
     const QVariantMap replay = QJsonDocument::fromJson(replayJson).object().toVariantMap();
     return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(ParsedReplay::fromJson(replay)).value());
-}
-
-// A tier 8 medium tank with 2450 damage on Mountain Pass.
-BattleMetrics ordinaryMetrics()
-{
-    BattleMetrics metrics;
-    metrics.vehicle.name = u"T-44-100"_s;
-    metrics.vehicle.tier = 8;
-    metrics.vehicle.vehicleClass = VehicleClass::Medium;
-    metrics.damage = 2450;
-    metrics.assisted = 830;
-    metrics.blocked = 400;
-    metrics.potential = 3100;
-    metrics.kills = 2;
-    metrics.spotted = 3;
-    metrics.shots = 9;
-    metrics.hits = 7;
-    metrics.piercings = 6;
-    metrics.achievements = 1;
-    metrics.firstBlood = true;
-    return metrics;
-}
-
-QVariantMap ordinaryReplay()
-{
-    return {{u"mapDisplayName"_s, u"Mountain Pass"_s}, {u"playerName"_s, u"Tanker_UA"_s}};
-}
-
-// A player-not-found battle of a known tier 8 heavy tank.
-BattleMetrics zeroMetrics()
-{
-    BattleMetrics metrics;
-    metrics.vehicle.name = u"IS-3"_s;
-    metrics.vehicle.tier = 8;
-    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
-    return metrics;
 }
 
 QVariantMap percentSection(const QStringList& keys, const QStringList& texts)
@@ -312,7 +278,7 @@ void TestAnalysisJson::ordinaryBattle()
     QFETCH(QString, section);
     QFETCH(QVariant, expected);
 
-    QVariantMap report = behaviorJson(ordinaryReplay(), ordinaryMetrics());
+    QVariantMap report = behaviorJson(ordinaryReplayJson(), ordinaryMetrics());
     QCOMPARE(report.size(), 16);
     QVariantMap detailedReport = report.value(u"detailedReport"_s).toMap();
     detailedReport.remove(u"timestamp"_s);
@@ -325,7 +291,7 @@ void TestAnalysisJson::ordinaryBattle()
 void TestAnalysisJson::timestampIsLocalTextDate()
 {
     const QDateTime before = QDateTime::currentDateTime().addMSecs(-1000);
-    const QVariantMap report = behaviorJson(ordinaryReplay(), ordinaryMetrics());
+    const QVariantMap report = behaviorJson(ordinaryReplayJson(), ordinaryMetrics());
     const QDateTime after = QDateTime::currentDateTime();
 
     const QString timestamp = report.value(u"detailedReport"_s).toMap().value(u"timestamp"_s).toString();
@@ -339,11 +305,11 @@ void TestAnalysisJson::playerNotFound()
     for (int tier : {8, 9, 10, 11}) {
         BattleMetrics metrics = zeroMetrics();
         metrics.vehicle.tier = tier;
-        const QVariantMap report = behaviorJson(ordinaryReplay(), metrics);
+        const QVariantMap report = behaviorJson(ordinaryReplayJson(), metrics);
         QCOMPARE(report.size(), 16);
         QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Жахливий"_s);
     }
-    const QVariantMap report = behaviorJson(ordinaryReplay(), zeroMetrics());
+    const QVariantMap report = behaviorJson(ordinaryReplayJson(), zeroMetrics());
     const QVariantMap combat = report.value(u"combatEfficiency"_s).toMap();
     QCOMPARE(combat.value(u"accuracy"_s).toString(), u"0.0%"_s);
     QCOMPARE(combat.value(u"damagePerShot"_s).toString(), u"0"_s);
@@ -358,7 +324,7 @@ void TestAnalysisJson::unknownVehicleStillFillsEverySection()
     BattleMetrics metrics = ordinaryMetrics();
     metrics.vehicle.tier = 0;
     metrics.vehicle.vehicleClass = VehicleClass::Unknown;
-    const QVariantMap report = behaviorJson(ordinaryReplay(), metrics);
+    const QVariantMap report = behaviorJson(ordinaryReplayJson(), metrics);
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Неможливо визначити (помилка даних)"_s);
     QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"2695"_s);

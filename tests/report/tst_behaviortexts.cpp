@@ -1,4 +1,5 @@
 #include "analysis/behavior/behaviordescription.h"
+#include "common/samplebattles.h"
 #include "report/behaviortexts.h"
 
 #include <QTest>
@@ -9,19 +10,7 @@ Q_DECLARE_METATYPE(Recommendation)
 Q_DECLARE_METATYPE(WinPrediction::RiskLevel)
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-BehaviorProfile profileWith(double aggressiveness, double defensiveness, double supportiveness)
-{
-    BehaviorProfile profile;
-    profile.aggressiveness = aggressiveness;
-    profile.defensiveness = defensiveness;
-    profile.supportiveness = supportiveness;
-    return profile;
-}
-
-} // namespace
+using SampleBattles::profileWith;
 
 class TestBehaviorTexts final : public QObject
 {

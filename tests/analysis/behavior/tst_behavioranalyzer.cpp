@@ -2,6 +2,7 @@
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/behavior/winprediction.h"
+#include "common/samplebattles.h"
 
 #include <QLocale>
 #include <QTest>
@@ -12,29 +13,9 @@ Q_DECLARE_METATYPE(WinPrediction::RiskLevel)
 Q_DECLARE_METATYPE(BattleMetrics)
 
 using namespace Qt::StringLiterals;
+using namespace SampleBattles;
 
 namespace {
-
-// A tier 8 medium tank with 2450 damage on Mountain Pass.
-BattleMetrics ordinaryMetrics()
-{
-    BattleMetrics metrics;
-    metrics.vehicle.name = u"T-44-100"_s;
-    metrics.vehicle.tier = 8;
-    metrics.vehicle.vehicleClass = VehicleClass::Medium;
-    metrics.damage = 2450;
-    metrics.assisted = 830;
-    metrics.blocked = 400;
-    metrics.potential = 3100;
-    metrics.kills = 2;
-    metrics.spotted = 3;
-    metrics.shots = 9;
-    metrics.hits = 7;
-    metrics.piercings = 6;
-    metrics.achievements = 1;
-    metrics.firstBlood = true;
-    return metrics;
-}
 
 BattleMetrics withFigure(double BattleMetrics::*figure, double value)
 {
@@ -49,24 +30,9 @@ QString percentText(double percent)
     return QString::number(percent, 'f', 1) + u'%';
 }
 
-QVariantMap ordinaryJson()
-{
-    return {{u"mapDisplayName"_s, u"Mountain Pass"_s}, {u"playerName"_s, u"Tanker_UA"_s}};
-}
-
 ParsedReplay ordinaryReplay()
 {
-    return ParsedReplay::fromJson(ordinaryJson());
-}
-
-// A player-not-found battle of a known tier 8 heavy tank.
-BattleMetrics zeroMetrics()
-{
-    BattleMetrics metrics;
-    metrics.vehicle.name = u"IS-3"_s;
-    metrics.vehicle.tier = 8;
-    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
-    return metrics;
+    return ParsedReplay::fromJson(ordinaryReplayJson());
 }
 
 WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, double supportiveness, double positioning,
@@ -120,11 +86,11 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
     BattleMetrics unknownVehicle = ordinaryMetrics();
     unknownVehicle.vehicle.tier = 0;
     unknownVehicle.vehicle.vehicleClass = VehicleClass::Unknown;
-    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryJson() << PerformanceGrade::Decent
+    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::Decent
                                      << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("player not found") << zeroMetrics() << ordinaryJson() << PerformanceGrade::Terrible
+    QTest::newRow("player not found") << zeroMetrics() << ordinaryReplayJson() << PerformanceGrade::Terrible
                                       << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryJson() << PerformanceGrade::DataError
+    QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplayJson() << PerformanceGrade::DataError
                                      << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("no map") << ordinaryMetrics() << QVariantMap() << PerformanceGrade::Decent << u"Unknown"_s
                             << u"mixed"_s;

@@ -1,5 +1,6 @@
 #include "analysis/behavior/behaviordescription.h"
 #include "analysis/behavior/performancegrade.h"
+#include "common/samplebattles.h"
 
 #include <QTest>
 
@@ -7,19 +8,11 @@ Q_DECLARE_METATYPE(BehaviorProfile)
 Q_DECLARE_METATYPE(VehicleClass)
 
 using namespace Qt::StringLiterals;
+using SampleBattles::profileWith;
 
 namespace {
 
 const QString dataError = u"Неможливо визначити (помилка даних)"_s;
-
-BehaviorProfile profileWith(double aggressiveness, double defensiveness, double supportiveness)
-{
-    BehaviorProfile profile;
-    profile.aggressiveness = aggressiveness;
-    profile.defensiveness = defensiveness;
-    profile.supportiveness = supportiveness;
-    return profile;
-}
 
 } // namespace
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "analysis/behavior/behaviorrecords.h"
+#include "analysis/metrics/battlemetrics.h"
+
+#include <QVariantMap>
+
+// Battles written in code, for the tests of the metrics, the behavior analysis and what is made of them.
+namespace SampleBattles {
+
+// A tier 8 medium tank with 2450 damage, 830 assisted, 2 kills, 7 of 9 shots hitting, 6 piercing, first blood.
+inline BattleMetrics ordinaryMetrics()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.name = QStringLiteral("T-44-100");
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
+    metrics.damage = 2450;
+    metrics.assisted = 830;
+    metrics.blocked = 400;
+    metrics.potential = 3100;
+    metrics.kills = 2;
+    metrics.spotted = 3;
+    metrics.shots = 9;
+    metrics.hits = 7;
+    metrics.piercings = 6;
+    metrics.achievements = 1;
+    metrics.firstBlood = true;
+    return metrics;
+}
+
+// The ordinary battle's replay: Mountain Pass, a map the game's list does not name.
+inline QVariantMap ordinaryReplayJson()
+{
+    return {{QStringLiteral("mapDisplayName"), QStringLiteral("Mountain Pass")},
+            {QStringLiteral("playerName"), QStringLiteral("Tanker_UA")}};
+}
+
+// A player-not-found battle of a known tier 8 heavy tank: every figure 0.
+inline BattleMetrics zeroMetrics()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.name = QStringLiteral("IS-3");
+    metrics.vehicle.tier = 8;
+    metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    return metrics;
+}
+
+inline BehaviorProfile profileWith(double aggressiveness, double defensiveness, double supportiveness)
+{
+    BehaviorProfile profile;
+    profile.aggressiveness = aggressiveness;
+    profile.defensiveness = defensiveness;
+    profile.supportiveness = supportiveness;
+    return profile;
+}
+
+} // namespace SampleBattles
