@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/replayfixture.h"
+#include "common/testsupport.h"
 #include "storage/databasemanager.h"
 
 #include <QAbstractItemView>
@@ -18,6 +19,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 // The battles, files and views the tests of the analysis page's parts share.
 namespace AnalysisTestData {
@@ -172,6 +174,19 @@ inline QAction* actionOf(const QMenu* menu, const QString& text)
             return action;
     }
     return nullptr;
+}
+
+// A fresh store in this test's own application-data folder, and a folder for battle files where the file dialogs
+// keep their history too, so that each test starts without one. False when that folder could not be made.
+inline bool openIsolatedStore(std::unique_ptr<DatabaseManager>& store, std::unique_ptr<Battles>& battles)
+{
+    TestSupport::isolateAppData();
+    store = std::make_unique<DatabaseManager>();
+    battles = std::make_unique<Battles>(*store);
+    if (!battles->isValid())
+        return false;
+    TestSupport::isolateSettings(battles->filePath(QStringLiteral("settings")));
+    return true;
 }
 
 } // namespace AnalysisTestData

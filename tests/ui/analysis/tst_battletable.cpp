@@ -34,15 +34,7 @@ private:
     int rowOf(const QString& path) const { return int(entryPaths(view()).indexOf(path)); }
 
 private slots:
-    void init()
-    {
-        TestSupport::isolateAppData();
-        m_store = std::make_unique<DatabaseManager>();
-        m_battles = std::make_unique<Battles>(*m_store);
-        QVERIFY(m_battles->isValid());
-        // The file dialogs keep their history in Qt's settings: each test starts without one.
-        TestSupport::isolateSettings(m_battles->filePath(QStringLiteral("settings")));
-    }
+    void init() { QVERIFY(openIsolatedStore(m_store, m_battles)); }
 
     void cleanup()
     {

@@ -26,12 +26,7 @@ private:
 private slots:
     void init()
     {
-        TestSupport::isolateAppData();
-        m_store = std::make_unique<DatabaseManager>();
-        m_battles = std::make_unique<Battles>(*m_store);
-        QVERIFY(m_battles->isValid());
-        // The file dialogs keep their history in Qt's settings: each test starts without one.
-        TestSupport::isolateSettings(m_battles->filePath(QStringLiteral("settings")));
+        QVERIFY(openIsolatedStore(m_store, m_battles));
         m_window = std::make_unique<QWidget>();
         m_export = new ReportPdfExport(m_store.get(), m_window.get());
     }

@@ -34,12 +34,7 @@ private:
 private slots:
     void init()
     {
-        TestSupport::isolateAppData();
-        m_store = std::make_unique<DatabaseManager>();
-        m_battles = std::make_unique<Battles>(*m_store);
-        QVERIFY(m_battles->isValid());
-        // The file dialogs keep their history in Qt's settings: each test starts without one.
-        TestSupport::isolateSettings(m_battles->filePath(QStringLiteral("settings")));
+        QVERIFY(openIsolatedStore(m_store, m_battles));
         m_view = std::make_unique<ReportView>(m_store.get());
     }
 
