@@ -9,6 +9,10 @@ PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6
             fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev clang-format ccache \
             desktop-file-utils appstream
 
+# ccache takes paths inside the checkout as relative, so that a clone in another folder (CI's) reuses what an earlier
+# build of the same sources compiled.
+export CCACHE_BASEDIR ?= $(CURDIR)
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps build run install package test test-release test-sanitize sanitize-tree bench fuzz format format-check clean
