@@ -322,7 +322,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
+        QVERIFY2(!path.isEmpty(), "every real replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         for (int page = 0; page < pdf.pageCount(); ++page) {
@@ -339,7 +339,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
+        QVERIFY2(!path.isEmpty(), "every real replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         const QString battle =
@@ -366,7 +366,7 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = printedReport(file);
-        QVERIFY2(!path.isEmpty(), "every shared replay prints a report");
+        QVERIFY2(!path.isEmpty(), "every real replay prints a report");
         QPdfDocument pdf;
         QVERIFY(loads(pdf, path));
         const int headingPage = pageOf(pdf, timelineHeading);
