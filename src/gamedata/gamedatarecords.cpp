@@ -15,6 +15,8 @@ const QStringList vehicleColumns{u"tag"_s,          u"nation"_s,        u"tier"_
                                  u"premium"_s,      u"short_name"_s,    u"name"_s,        u"type_comp_descr"_s,
                                  u"tier_history"_s, u"first_version"_s, u"last_version"_s};
 const QStringList mapColumns{u"map"_s, u"id"_s, u"name"_s, u"name_uk"_s, u"first_version"_s, u"last_version"_s};
+const QStringList expectedValuesColumns{u"type_comp_descr"_s, u"tag"_s,     u"exp_damage"_s,  u"exp_spot"_s,
+                                        u"exp_frag"_s,        u"exp_def"_s, u"exp_win_rate"_s};
 
 constexpr int lowestTier = 1;
 constexpr int highestTier = 11;
@@ -44,6 +46,15 @@ public:
         const quint32 value = text(column).toUInt(&valid);
         if (!valid)
             fail(column, u"an unsigned whole number"_s);
+        return value;
+    }
+
+    double decimal(int column, double highest)
+    {
+        bool valid = false;
+        const double value = text(column).toDouble(&valid);
+        if (!valid || !(value >= 0) || value > highest)
+            fail(column, u"a decimal from 0 to %1"_s.arg(highest));
         return value;
     }
 
@@ -144,6 +155,22 @@ std::optional<MapRecord> readMap(RowReader& row)
     return map;
 }
 
+std::optional<ExpectedValuesRecord> readExpectedValues(RowReader& row)
+{
+    constexpr double noLimit = std::numeric_limits<double>::max();
+    ExpectedValuesRecord record;
+    record.typeCompDescr = row.unsignedNumber(0);
+    record.tag = row.text(1);
+    record.values.damage = row.decimal(2, noLimit);
+    record.values.spot = row.decimal(3, noLimit);
+    record.values.frag = row.decimal(4, noLimit);
+    record.values.def = row.decimal(5, noLimit);
+    record.values.winRate = row.decimal(6, 100);
+    if (!row.error().isEmpty())
+        return std::nullopt;
+    return record;
+}
+
 template <typename Record, typename ReadRow>
 GameDataTable<Record> readTable(QStringView csv, const QStringList& columns, ReadRow readRow)
 {
@@ -225,4 +252,9 @@ GameDataTable<VehicleRecord> readVehicleTable(QStringView csv)
 GameDataTable<MapRecord> readMapTable(QStringView csv)
 {
     return readTable<MapRecord>(csv, mapColumns, readMap);
+}
+
+GameDataTable<ExpectedValuesRecord> readExpectedValuesTable(QStringView csv)
+{
+    return readTable<ExpectedValuesRecord>(csv, expectedValuesColumns, readExpectedValues);
 }

@@ -48,6 +48,24 @@ struct MapRecord
     GameVersion lastVersion;
 };
 
+// What an average player achieves per battle in one vehicle: the yardstick of the WN8 rating.
+struct ExpectedValues
+{
+    double damage = 0;  // damage dealt
+    double spot = 0;    // vehicles spotted
+    double frag = 0;    // vehicles destroyed
+    double def = 0;     // capture points dropped
+    double winRate = 0; // in percent
+};
+
+// One row of the expected-values table, keyed by the battle results' vehicle id.
+struct ExpectedValuesRecord
+{
+    quint32 typeCompDescr = 0;
+    QString tag; // the vehicle list's tag last in use with the id; may be empty
+    ExpectedValues values;
+};
+
 // The rows of a data file that could be read, and a message for each row or header that could not ("line 7: ...").
 template <typename Record> struct GameDataTable
 {
@@ -59,3 +77,6 @@ template <typename Record> struct GameDataTable
 // first). A row with a missing or malformed value is left out with an error; a wrong header is one error and no rows.
 GameDataTable<VehicleRecord> readVehicleTable(QStringView csv);
 GameDataTable<MapRecord> readMapTable(QStringView csv);
+// Reads the expected values in their CSV form (columns as in data/wn8-expected.csv); values are non-negative
+// decimals, the win rate at most 100.
+GameDataTable<ExpectedValuesRecord> readExpectedValuesTable(QStringView csv);

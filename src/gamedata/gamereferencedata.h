@@ -33,6 +33,8 @@ public:
     QList<const VehicleRecord*> vehiclesWithId(quint32 typeCompDescr) const;
     // The rows of the nation whose tag ends with "_" + `oldTag`: "ussr", "KV1" -> ussr:R80_KV1.
     QList<const VehicleRecord*> vehiclesEndingWith(const QString& nation, const QString& oldTag) const;
+    // Every vehicle row, in the order they were added.
+    const QList<VehicleRecord>& vehicles() const { return m_vehicles; }
     // The row of an arena tag ("10_hills"); null when there is none.
     const MapRecord* map(const QString& arenaTag) const;
 
