@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gamedata/gamedatarecords.h"
+
+// What a set of battles achieved and what an average player would have achieved in the same vehicles: WN8 is
+// computed on these sums, never averaged over battles.
+struct Wn8Sums
+{
+    double damage = 0;
+    double spots = 0;
+    double frags = 0;
+    double defence = 0; // capture points dropped
+    double wins = 0;
+    int battles = 0;
+    ExpectedValues expected; // each battle's expected values added up, win rates (in percent) too
+
+    // Adds one battle in a vehicle with these expected values.
+    void addBattle(double battleDamage, double battleSpots, double battleFrags, double battleDefence, bool won,
+                   const ExpectedValues& vehicleExpected);
+};
+
+// WN8 of the sums; 0 for no battles. The win rate counts as it was.
+double wn8(const Wn8Sums& sums);
+
+// WN8 of one battle with its win ratio taken as exactly the expected one, as the statistics mods show it after a
+// battle: the figure measures the player's own play, not the team's result.
+double battleWn8(const Wn8Sums& battle);
+
+// The bands stat sites colour WN8 in, worst first.
+enum class Wn8Band
+{
+    VeryBad,
+    Bad,
+    BelowAverage,
+    Average,
+    AboveAverage,
+    Good,
+    VeryGood,
+    Great,
+    Unicum,
+    SuperUnicum,
+};
+
+Wn8Band wn8Band(double wn8);
+
+// The efficiency rating (EFF) of a player's averages per battle in vehicles of this average tier.
+struct EfficiencyInputs
+{
+    double damage = 0;
+    double frags = 0;
+    double spots = 0;
+    double capture = 0; // capture points earned
+    double defence = 0; // capture points dropped
+    double tier = 0;
+};
+
+double efficiency(const EfficiencyInputs& perBattle);
+
+// The bands stat sites colour EFF in, worst first.
+enum class EfficiencyBand
+{
+    Bad,
+    BelowAverage,
+    Average,
+    Good,
+    Great,
+    Unicum,
+};
+
+EfficiencyBand efficiencyBand(double efficiency);
