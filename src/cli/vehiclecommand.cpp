@@ -1,6 +1,8 @@
 #include "analysis/metrics/vehicleidentification.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "gamedata/expectedvaluestable.h"
+#include "gamedata/gamereferencedata.h"
 
 namespace {
 
@@ -22,6 +24,31 @@ VehicleQuery queryOf(const QString& argument, const GameVersion& version)
     return isNumber ? VehicleQuery{QString(), typeCompDescr, version} : VehicleQuery{argument, 0, version};
 }
 
+// The id the argument gave, else that of the list row the tag resolved to; 0 when there is none.
+quint32 typeCompDescrOf(const VehicleQuery& query, const VehicleIdentity& vehicle)
+{
+    if (query.typeCompDescr != 0)
+        return query.typeCompDescr;
+    const VehicleRecord* row = GameReferenceData::instance().vehicle(vehicle.tag);
+    return row ? row->typeCompDescr : 0;
+}
+
+// The expected values behind WN8; null values for a vehicle the table cannot place.
+void addExpectedValues(QVariantMap& object, quint32 typeCompDescr)
+{
+    const std::optional<ExpectedValuesLookup> expected = ExpectedValuesTable::instance().lookup(typeCompDescr);
+    const auto value = [&expected](double ExpectedValues::*field) {
+        return expected ? QVariant(expected->values.*field) : QVariant::fromValue(nullptr);
+    };
+    object.insert(QStringLiteral("expectedDamage"), value(&ExpectedValues::damage));
+    object.insert(QStringLiteral("expectedSpot"), value(&ExpectedValues::spot));
+    object.insert(QStringLiteral("expectedFrag"), value(&ExpectedValues::frag));
+    object.insert(QStringLiteral("expectedDef"), value(&ExpectedValues::def));
+    object.insert(QStringLiteral("expectedWinRate"), value(&ExpectedValues::winRate));
+    object.insert(QStringLiteral("expectedFromClassAverage"),
+                  expected ? QVariant(expected->fromClassAverage) : QVariant::fromValue(nullptr));
+}
+
 } // namespace
 
 int runVehicleCommand(const QStringList& arguments)
@@ -38,15 +65,18 @@ int runVehicleCommand(const QStringList& arguments)
     if (tags.isEmpty())
         return usageError(QStringLiteral("no vehicle tag given"));
     for (const QString& tag : tags) {
-        const VehicleIdentity vehicle = identifyVehicle(queryOf(tag, version));
-        CliOutput::printJsonLine({{QStringLiteral("tag"), tag},
-                                  {QStringLiteral("resolvedTag"), vehicle.tag},
-                                  {QStringLiteral("name"), vehicle.name},
-                                  {QStringLiteral("fullName"), vehicle.fullName},
-                                  {QStringLiteral("tier"), vehicle.tier},
-                                  {QStringLiteral("class"), vehicleClassTag(vehicle.vehicleClass)},
-                                  {QStringLiteral("premium"), vehicle.premium},
-                                  {QStringLiteral("foundBy"), vehicleMatchName(vehicle.match)}});
+        const VehicleQuery query = queryOf(tag, version);
+        const VehicleIdentity vehicle = identifyVehicle(query);
+        QVariantMap object{{QStringLiteral("tag"), tag},
+                           {QStringLiteral("resolvedTag"), vehicle.tag},
+                           {QStringLiteral("name"), vehicle.name},
+                           {QStringLiteral("fullName"), vehicle.fullName},
+                           {QStringLiteral("tier"), vehicle.tier},
+                           {QStringLiteral("class"), vehicleClassTag(vehicle.vehicleClass)},
+                           {QStringLiteral("premium"), vehicle.premium},
+                           {QStringLiteral("foundBy"), vehicleMatchName(vehicle.match)}};
+        addExpectedValues(object, typeCompDescrOf(query, vehicle));
+        CliOutput::printJsonLine(object);
     }
     return 0;
 }

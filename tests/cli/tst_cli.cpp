@@ -354,6 +354,44 @@ private slots:
         QCOMPARE(byId.value("foundBy").toString(), QString("typeCompDescr"));
     }
 
+    // The expected values behind WN8: the vehicle's own row, its tier and class's average, or nothing.
+    void vehiclePrintsItsExpectedValues_data()
+    {
+        QTest::addColumn<QString>("vehicle");
+        QTest::addColumn<QJsonValue>("expectedDamage");
+        QTest::addColumn<QJsonValue>("expectedWinRate");
+        QTest::addColumn<QJsonValue>("fromClassAverage");
+        QTest::newRow("own row") << "ussr:R04_T-34" << QJsonValue(491.322) << QJsonValue(54.807) << QJsonValue(false);
+        QTest::newRow("own row by id") << "11777" << QJsonValue(638.437) << QJsonValue(54.992) << QJsonValue(false);
+        QTest::newRow("tier 5 heavy without a row")
+            << "ussr:R80_KV1_G0_5" << QJsonValue() << QJsonValue() << QJsonValue(true);
+        QTest::newRow("unknown vehicle") << "ussr:R999_Nothing" << QJsonValue(QJsonValue::Null)
+                                         << QJsonValue(QJsonValue::Null) << QJsonValue(QJsonValue::Null);
+    }
+
+    void vehiclePrintsItsExpectedValues()
+    {
+        QFETCH(QString, vehicle);
+        QFETCH(QJsonValue, fromClassAverage);
+        const CliResult result = runCli({"vehicle", vehicle});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 1);
+        const QJsonObject object = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(object.value("expectedFromClassAverage"), fromClassAverage);
+        for (const char* key : {"expectedDamage", "expectedSpot", "expectedFrag", "expectedDef", "expectedWinRate"})
+            QCOMPARE(object.value(key).isNull(), fromClassAverage.isNull());
+        if (fromClassAverage.toBool()) {
+            // The mean of the table's tier 5 heavies: a damage figure and a plausible win rate.
+            QVERIFY(object.value("expectedDamage").toDouble() > 0);
+            QVERIFY(object.value("expectedWinRate").toDouble() > 40 && object.value("expectedWinRate").toDouble() < 70);
+            return;
+        }
+        if (!fromClassAverage.isNull()) {
+            QTEST(object.value("expectedDamage"), "expectedDamage");
+            QTEST(object.value("expectedWinRate"), "expectedWinRate");
+        }
+    }
+
     void unreadableFileFailsButOthersArePrinted()
     {
         QTemporaryDir folder;
