@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -49,12 +50,21 @@ public:
         return value;
     }
 
-    double decimal(int column, double highest)
+    double nonNegativeDecimal(int column)
     {
         bool valid = false;
         const double value = text(column).toDouble(&valid);
-        if (!valid || !(value >= 0) || value > highest)
-            fail(column, u"a decimal from 0 to %1"_s.arg(highest));
+        if (!valid || !(value >= 0) || !std::isfinite(value))
+            fail(column, u"a decimal of 0 or more"_s);
+        return value;
+    }
+
+    double percentage(int column)
+    {
+        bool valid = false;
+        const double value = text(column).toDouble(&valid);
+        if (!valid || !(value >= 0 && value <= 100))
+            fail(column, u"a percentage from 0 to 100"_s);
         return value;
     }
 
@@ -157,15 +167,14 @@ std::optional<MapRecord> readMap(RowReader& row)
 
 std::optional<ExpectedValuesRecord> readExpectedValues(RowReader& row)
 {
-    constexpr double noLimit = std::numeric_limits<double>::max();
     ExpectedValuesRecord record;
     record.typeCompDescr = row.unsignedNumber(0);
     record.tag = row.text(1);
-    record.values.damage = row.decimal(2, noLimit);
-    record.values.spot = row.decimal(3, noLimit);
-    record.values.frag = row.decimal(4, noLimit);
-    record.values.def = row.decimal(5, noLimit);
-    record.values.winRate = row.decimal(6, 100);
+    record.values.damage = row.nonNegativeDecimal(2);
+    record.values.spot = row.nonNegativeDecimal(3);
+    record.values.frag = row.nonNegativeDecimal(4);
+    record.values.def = row.nonNegativeDecimal(5);
+    record.values.winRate = row.percentage(6);
     if (!row.error().isEmpty())
         return std::nullopt;
     return record;

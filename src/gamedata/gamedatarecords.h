@@ -78,5 +78,5 @@ template <typename Record> struct GameDataTable
 GameDataTable<VehicleRecord> readVehicleTable(QStringView csv);
 GameDataTable<MapRecord> readMapTable(QStringView csv);
 // Reads the expected values in their CSV form (columns as in data/wn8-expected.csv); values are non-negative
-// decimals, the win rate at most 100.
+// decimals, the win rate a percentage.
 GameDataTable<ExpectedValuesRecord> readExpectedValuesTable(QStringView csv);
