@@ -37,6 +37,7 @@ struct PersonalResults
     double piercings = 0;
     double potentialDamageReceived = 0;
     double damageReceived = 0;
+    double droppedCapturePoints = 0; // the defence WN8 counts
     double xp = 0;
     double credits = 0;
     double originalXP = 0;

@@ -126,6 +126,7 @@ PersonalResults readPersonal(const QVariantMap& entry)
     personal.piercings = number(entry, u"piercings"_s);
     personal.potentialDamageReceived = number(entry, u"potentialDamageReceived"_s);
     personal.damageReceived = number(entry, u"damageReceived"_s);
+    personal.droppedCapturePoints = number(entry, u"droppedCapturePoints"_s);
     personal.xp = number(entry, u"xp"_s);
     personal.credits = number(entry, u"credits"_s);
     personal.originalXP = number(entry, u"originalXP"_s);

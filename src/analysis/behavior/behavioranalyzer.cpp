@@ -4,6 +4,7 @@
 #include "analysis/behavior/behaviorscores.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/rating/battlerating.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,8 +32,8 @@ BehaviorAnalyzer::BehaviorAnalyzer(QObject* parent)
 BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics) const
 {
     BehaviorAssessment assessment;
-    assessment.grade =
-        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier);
+    assessment.grade = gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass,
+                                        metrics.vehicle.tier, battleWn8Of(metrics));
     assessment.profile = BehaviorScores::behaviorProfile(metrics);
     assessment.roles = BehaviorScores::roleEffectiveness(metrics);
     assessment.combat = BehaviorScores::combatEfficiency(metrics);

@@ -1,7 +1,10 @@
 #include "analysis/behavior/performancegrade.h"
 
+#include "analysis/rating/wn8.h"
+
 #include <array>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -84,6 +87,25 @@ const GradeRow* findRow(int tier, bool light, bool heavy)
     return nullptr;
 }
 
+// The WN8 bands on the eight grades, best first: the two unicum bands share the best grade, the two below average
+// the worst.
+constexpr std::pair<Wn8Band, PerformanceGrade> gradesOfWn8Bands[] = {
+    {Wn8Band::SuperUnicum, PerformanceGrade::Reference}, {Wn8Band::Unicum, PerformanceGrade::Reference},
+    {Wn8Band::Great, PerformanceGrade::VeryGood},        {Wn8Band::VeryGood, PerformanceGrade::Good},
+    {Wn8Band::Good, PerformanceGrade::Decent},           {Wn8Band::AboveAverage, PerformanceGrade::Average},
+    {Wn8Band::Average, PerformanceGrade::BelowAverage},  {Wn8Band::BelowAverage, PerformanceGrade::Poor},
+    {Wn8Band::Bad, PerformanceGrade::Terrible},          {Wn8Band::VeryBad, PerformanceGrade::Terrible},
+};
+
+PerformanceGrade gradeOfWn8Band(Wn8Band band)
+{
+    for (const auto& [wn8Band, grade] : gradesOfWn8Bands) {
+        if (wn8Band == band)
+            return grade;
+    }
+    return PerformanceGrade::Terrible;
+}
+
 PerformanceGrade gradeInRow(const GradeRow& row, double value)
 {
     for (std::size_t i = 0; i < row.thresholds.size(); ++i) {
@@ -131,7 +153,8 @@ std::optional<PerformanceGrade> gradeFromCode(QStringView code)
     return std::nullopt;
 }
 
-PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier)
+PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier,
+                                  std::optional<double> battleWn8)
 {
     if (tier == 0 || vehicleClass == VehicleClass::Unknown)
         return PerformanceGrade::DataError;
@@ -139,6 +162,6 @@ PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass v
     const bool heavy = vehicleClass == VehicleClass::Heavy;
     const GradeRow* row = findRow(tier, light, heavy);
     if (!row)
-        return PerformanceGrade::Terrible;
+        return battleWn8 ? gradeOfWn8Band(wn8Band(*battleWn8)) : PerformanceGrade::Terrible;
     return gradeInRow(*row, light ? assisted : damage);
 }

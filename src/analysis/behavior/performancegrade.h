@@ -39,6 +39,9 @@ inline bool isDataError(PerformanceGrade grade)
 }
 
 // Grades one battle from the tier, the vehicle class and the damage dealt (assisted damage for light vehicles),
-// e.g. tier 8 Heavy with 3200 damage -> VeryGood, tier 9 Light with 1800 assisted -> Poor, tier 7 -> Terrible.
-// A tier 0 or Unknown vehicle gives DataError.
-PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier);
+// e.g. tier 8 Heavy with 3200 damage -> VeryGood, tier 9 Light with 1800 assisted -> Poor. A tier the table has no
+// row for (I to VII) is graded by the battle's WN8 band: 2,450 and above Reference, 2,000 VeryGood, 1,600 Good,
+// 1,200 Decent, 900 Average, 650 BelowAverage, 450 Poor, below Terrible; Terrible without a WN8. A tier 0 or
+// Unknown vehicle gives DataError.
+PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier,
+                                  std::optional<double> battleWn8 = std::nullopt);

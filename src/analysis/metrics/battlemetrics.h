@@ -17,6 +17,7 @@ struct BattleMetrics
     double shots = 0;
     double hits = 0; // direct hits
     double piercings = 0;
+    double droppedCapturePoints = 0; // defence: points taken from the enemies' capture
     double xp = 0;
     double credits = 0;
     double originalXP = 0;

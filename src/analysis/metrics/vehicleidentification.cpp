@@ -36,7 +36,8 @@ QString listTag(const QString& tag)
 
 VehicleIdentity identityOf(const VehicleRecord& row, const GameVersion& version, VehicleMatch match)
 {
-    return {row.tag, row.displayName(), row.fullName(), row.tierAt(version), row.vehicleClass, row.premium, match};
+    return {row.tag,          row.displayName(), row.fullName(), row.tierAt(version),
+            row.vehicleClass, row.premium,       match,          row.typeCompDescr};
 }
 
 // A row listed at the version; else the nearest in time: the earliest row listed after it (the lists of the oldest

@@ -30,6 +30,7 @@ struct VehicleIdentity
     VehicleClass vehicleClass = VehicleClass::Unknown;
     bool premium = false;
     VehicleMatch match = VehicleMatch::CatalogueRules;
+    quint32 typeCompDescr = 0; // the list row's vehicle id; 0 when the catalogue answered
 };
 
 // What a replay says about one vehicle.

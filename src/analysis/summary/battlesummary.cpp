@@ -4,6 +4,7 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/rating/battlerating.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,8 +56,8 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.xp = figure(metrics.xp);
     summary.credits = figure(metrics.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
-    summary.grade =
-        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier);
+    summary.grade = gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass,
+                                     metrics.vehicle.tier, found ? battleWn8Of(*found) : std::nullopt);
 }
 
 void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::Metrics>& recorded)

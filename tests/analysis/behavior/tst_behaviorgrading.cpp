@@ -23,6 +23,8 @@ class TestBehaviorGrading final : public QObject
 private slots:
     void performanceGrade_data();
     void performanceGrade();
+    void gradeOfLowTiers_data();
+    void gradeOfLowTiers();
     void playStyle_data();
     void playStyle();
     void mapType_data();
@@ -59,7 +61,7 @@ void TestBehaviorGrading::performanceGrade_data()
     QTest::newRow("t11 heavy 5999") << VehicleClass::Heavy << 11 << 5999.0 << 0.0 << u"Дуже хороший"_s;
     QTest::newRow("t11 light 7000 assisted") << VehicleClass::Light << 11 << 0.0 << 7000.0 << u"Еталонний"_s;
     QTest::newRow("t11 light 2999 assisted") << VehicleClass::Light << 11 << 0.0 << 2999.0 << u"Жахливий"_s;
-    QTest::newRow("tier 7") << VehicleClass::Heavy << 7 << 99999.0 << 0.0 << u"Жахливий"_s;
+    QTest::newRow("tier 7 without a WN8") << VehicleClass::Heavy << 7 << 99999.0 << 0.0 << u"Жахливий"_s;
     QTest::newRow("tier 12") << VehicleClass::Medium << 12 << 99999.0 << 0.0 << u"Жахливий"_s;
     QTest::newRow("tier 0 with a known type") << VehicleClass::Heavy << 0 << 5000.0 << 0.0 << dataError;
     QTest::newRow("unknown vehicle") << VehicleClass::Unknown << 8 << 5000.0 << 0.0 << dataError;
@@ -73,6 +75,39 @@ void TestBehaviorGrading::performanceGrade()
     QFETCH(double, assisted);
     QFETCH(QString, grade);
     QCOMPARE(gradeText(gradePerformance(damage, assisted, type, tier)), grade);
+    // The battle's WN8 grades only the tiers the table has no row for.
+    if (tier >= 8 && tier <= 11)
+        QCOMPARE(gradeText(gradePerformance(damage, assisted, type, tier, 3000.0)), grade);
+}
+
+void TestBehaviorGrading::gradeOfLowTiers_data()
+{
+    QTest::addColumn<int>("tier");
+    QTest::addColumn<double>("wn8");
+    QTest::addColumn<QString>("grade");
+
+    QTest::newRow("super unicum") << 7 << 2900.0 << u"Еталонний"_s;
+    QTest::newRow("unicum at 2,450") << 7 << 2450.0 << u"Еталонний"_s;
+    QTest::newRow("great just below") << 7 << 2449.99 << u"Дуже хороший"_s;
+    QTest::newRow("great at 2,000") << 5 << 2000.0 << u"Дуже хороший"_s;
+    QTest::newRow("very good at 1,600") << 4 << 1600.0 << u"Хороший"_s;
+    QTest::newRow("good at 1,200") << 3 << 1200.0 << u"Непоганий"_s;
+    QTest::newRow("above average at 900") << 2 << 900.0 << u"Посередній"_s;
+    QTest::newRow("average at 650") << 1 << 650.0 << u"Нижче середнього"_s;
+    QTest::newRow("below average at 450") << 6 << 450.0 << u"Поганий"_s;
+    QTest::newRow("bad just below 450") << 6 << 449.99 << u"Жахливий"_s;
+    QTest::newRow("very bad") << 6 << 0.0 << u"Жахливий"_s;
+}
+
+// A tier below the table's follows the battle's WN8 band whatever the damage; the class no longer matters.
+void TestBehaviorGrading::gradeOfLowTiers()
+{
+    QFETCH(int, tier);
+    QFETCH(double, wn8);
+    QFETCH(QString, grade);
+    for (const VehicleClass vehicleClass : knownVehicleClasses)
+        QCOMPARE(gradeText(gradePerformance(0, 0, vehicleClass, tier, wn8)), grade);
+    QCOMPARE(gradeText(gradePerformance(0, 0, VehicleClass::Unknown, tier, wn8)), dataError);
 }
 
 void TestBehaviorGrading::playStyle_data()

@@ -1,3 +1,5 @@
+#include "analysis/metrics/metricscalculator.h"
+#include "analysis/rating/battlerating.h"
 #include "analysis/summary/battlesummary.h"
 #include "replay/replayparser.h"
 
@@ -20,6 +22,37 @@ class TestBattleSummary : public QObject
     Q_OBJECT
 
 private slots:
+    // Tier VII battles are graded by their WN8 band; by hand from the expected values of data/wn8-expected.csv:
+    // E-25 (989.494 damage, 1.426 spots, 1.218 kills), 892 damage, 3 spots, 1 kill -> 1,268, "good";
+    // G.W. Panther (1105.174, 0.042, 0.948), 1,962 damage, 0 spots, 1 kill -> 2,544 and more, "unicum".
+    void lowTierGradeFollowsWn8_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("lowestWn8");
+        QTest::addColumn<double>("highestWn8");
+        QTest::addColumn<int>("grade");
+        QTest::newRow("0.9.8 E-25") << u"1-0_9_8_1-06_ensk-EU-full.wotreplay"_s << 1267.0 << 1269.0
+                                    << int(PerformanceGrade::Decent);
+        QTest::newRow("1.6 G.W. Panther") << u"1-1_6_0_7-95_lost_city_ctf-EU-full.wotreplay"_s << 2543.0 << 2900.0
+                                          << int(PerformanceGrade::Reference);
+    }
+
+    void lowTierGradeFollowsWn8()
+    {
+        QFETCH(QString, file);
+        QFETCH(double, lowestWn8);
+        QFETCH(double, highestWn8);
+        QFETCH(int, grade);
+        const ParsedReplay replay = parsedReplay(file);
+        const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(replay);
+        QVERIFY(metrics);
+        QCOMPARE(metrics->vehicle.tier, 7);
+        const std::optional<double> wn8 = battleWn8Of(*metrics);
+        QVERIFY(wn8);
+        QVERIFY2(*wn8 >= lowestWn8 && *wn8 <= highestWn8, qPrintable(QString::number(*wn8)));
+        QCOMPARE(int(summarizeBattle(replay).grade.value()), grade);
+    }
+
     void realBattles_data()
     {
         QTest::addColumn<QString>("file");
