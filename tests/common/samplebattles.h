@@ -2,6 +2,7 @@
 
 #include "analysis/behavior/behaviorrecords.h"
 #include "analysis/metrics/battlemetrics.h"
+#include "gamedata/vehicleclass.h"
 
 #include <QVariantMap>
 
@@ -43,6 +44,28 @@ inline BattleMetrics zeroMetrics()
     metrics.vehicle.name = QStringLiteral("IS-3");
     metrics.vehicle.tier = 8;
     metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    return metrics;
+}
+
+// A battle's metrics from figures named as the results name them ("totalDamageDealt", "damageAssisted", "hits",
+// "achievementsCount", "isFirstBlood", …) and the class by its tag ("vehicleType"); figures not given stay 0.
+inline BattleMetrics metricsOf(const QVariantMap& figures)
+{
+    const auto number = [&figures](const char* key) { return figures.value(QLatin1String(key)).toDouble(); };
+    BattleMetrics metrics;
+    metrics.vehicle.vehicleClass =
+        vehicleClassFromTag(figures.value(QStringLiteral("vehicleType")).toString()).value_or(VehicleClass::Unknown);
+    metrics.damage = number("totalDamageDealt");
+    metrics.assisted = number("damageAssisted");
+    metrics.blocked = number("damageBlockedByArmor");
+    metrics.potential = number("potentialDamageReceived");
+    metrics.kills = number("kills");
+    metrics.spotted = number("spotted");
+    metrics.shots = number("shots");
+    metrics.hits = number("hits");
+    metrics.piercings = number("piercings");
+    metrics.achievements = figures.value(QStringLiteral("achievementsCount")).toInt();
+    metrics.firstBlood = figures.value(QStringLiteral("isFirstBlood")).toBool();
     return metrics;
 }
 

@@ -1,31 +1,14 @@
 #include "analysis/behavior/behaviorscores.h"
+#include "common/samplebattles.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using SampleBattles::metricsOf;
 
 namespace {
-
-// A battle's metrics from figures named as the results name them; figures not given stay 0.
-BattleMetrics metricsOf(const QVariantMap& figures)
-{
-    const auto number = [&figures](const QString& key) { return figures.value(key).toDouble(); };
-    BattleMetrics metrics;
-    metrics.damage = number(u"totalDamageDealt"_s);
-    metrics.assisted = number(u"damageAssisted"_s);
-    metrics.blocked = number(u"damageBlockedByArmor"_s);
-    metrics.potential = number(u"potentialDamageReceived"_s);
-    metrics.kills = number(u"kills"_s);
-    metrics.spotted = number(u"spotted"_s);
-    metrics.shots = number(u"shots"_s);
-    metrics.hits = number(u"hits"_s);
-    metrics.piercings = number(u"piercings"_s);
-    metrics.achievements = figures.value(u"achievementsCount"_s).toInt();
-    metrics.firstBlood = figures.value(u"isFirstBlood"_s).toBool();
-    return metrics;
-}
 
 // Every score of the five records, keyed "record.field".
 QMap<QString, double> allScores(const QVariantMap& figures)

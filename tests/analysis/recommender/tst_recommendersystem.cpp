@@ -1,11 +1,13 @@
 #include "analysis/recommender/recommendationrules.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "common/samplebattles.h"
 
 #include <QTest>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using SampleBattles::metricsOf;
 
 Q_DECLARE_METATYPE(Recommendation)
 
@@ -46,25 +48,6 @@ QVariantMap battle(const QVariantMap& figures, const QVariantMap& shots = shooti
         for (auto it = layer.cbegin(); it != layer.cend(); ++it)
             metrics.insert(it.key(), it.value());
     }
-    return metrics;
-}
-
-// The metrics of a battle from figures named as the results name them and the class by its tag; figures not given
-// stay 0.
-BattleMetrics metricsOf(const QVariantMap& figures)
-{
-    const auto number = [&figures](const QString& key) { return figures.value(key).toDouble(); };
-    BattleMetrics metrics;
-    metrics.vehicle.vehicleClass =
-        vehicleClassFromTag(figures.value(u"vehicleType"_s).toString()).value_or(VehicleClass::Unknown);
-    metrics.damage = number(u"totalDamageDealt"_s);
-    metrics.assisted = number(u"damageAssisted"_s);
-    metrics.blocked = number(u"damageBlockedByArmor"_s);
-    metrics.kills = number(u"kills"_s);
-    metrics.spotted = number(u"spotted"_s);
-    metrics.shots = number(u"shots"_s);
-    metrics.hits = number(u"hits"_s);
-    metrics.piercings = number(u"piercings"_s);
     return metrics;
 }
 
