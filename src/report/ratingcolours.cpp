@@ -21,11 +21,11 @@ const std::array<QString, 10> wn8Colours{
 };
 
 const std::array<QString, 6> efficiencyColours{
-    u"#fe0e00"_s, // bad
-    u"#fe7903"_s, // below average
+    u"#fe0e00"_s, // very bad
+    u"#fe7903"_s, // bad
     u"#f8f400"_s, // average
     u"#60ff00"_s, // good
-    u"#02c9b3"_s, // great
+    u"#02c9b3"_s, // very good
     u"#d042f3"_s, // unicum
 };
 

@@ -21,11 +21,11 @@ constexpr std::array<std::pair<double, Wn8Band>, 9> wn8BandFloors{{
 }};
 
 constexpr std::array<std::pair<double, EfficiencyBand>, 5> efficiencyBandFloors{{
-    {630, EfficiencyBand::BelowAverage},
-    {860, EfficiencyBand::Average},
-    {1140, EfficiencyBand::Good},
-    {1460, EfficiencyBand::Great},
-    {1735, EfficiencyBand::Unicum},
+    {645, EfficiencyBand::Bad},
+    {875, EfficiencyBand::Average},
+    {1155, EfficiencyBand::Good},
+    {1470, EfficiencyBand::VeryGood},
+    {1740, EfficiencyBand::Unicum},
 }};
 
 template <typename Band, std::size_t Size>
@@ -110,5 +110,5 @@ double efficiency(const EfficiencyInputs& perBattle)
 
 EfficiencyBand efficiencyBand(double efficiency)
 {
-    return bandOf(efficiency, efficiencyBandFloors, EfficiencyBand::Bad);
+    return bandOf(efficiency, efficiencyBandFloors, EfficiencyBand::VeryBad);
 }

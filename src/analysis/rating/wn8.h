@@ -56,14 +56,14 @@ struct EfficiencyInputs
 
 double efficiency(const EfficiencyInputs& perBattle);
 
-// The bands stat sites colour EFF in, worst first.
+// The bands the XVM statistics mod colours EFF in, worst first.
 enum class EfficiencyBand
 {
+    VeryBad,
     Bad,
-    BelowAverage,
     Average,
     Good,
-    Great,
+    VeryGood,
     Unicum,
 };
 

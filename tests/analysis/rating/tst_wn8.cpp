@@ -128,14 +128,14 @@ private slots:
     {
         QTest::addColumn<double>("efficiency");
         QTest::addColumn<EfficiencyBand>("band");
-        QTest::newRow("629.99") << 629.99 << EfficiencyBand::Bad;
-        QTest::newRow("630") << 630.0 << EfficiencyBand::BelowAverage;
-        QTest::newRow("860") << 860.0 << EfficiencyBand::Average;
-        QTest::newRow("1139.99") << 1139.99 << EfficiencyBand::Average;
-        QTest::newRow("1140") << 1140.0 << EfficiencyBand::Good;
-        QTest::newRow("1460") << 1460.0 << EfficiencyBand::Great;
-        QTest::newRow("1734.99") << 1734.99 << EfficiencyBand::Great;
-        QTest::newRow("1735") << 1735.0 << EfficiencyBand::Unicum;
+        QTest::newRow("644.99") << 644.99 << EfficiencyBand::VeryBad;
+        QTest::newRow("645") << 645.0 << EfficiencyBand::Bad;
+        QTest::newRow("875") << 875.0 << EfficiencyBand::Average;
+        QTest::newRow("1154.99") << 1154.99 << EfficiencyBand::Average;
+        QTest::newRow("1155") << 1155.0 << EfficiencyBand::Good;
+        QTest::newRow("1470") << 1470.0 << EfficiencyBand::VeryGood;
+        QTest::newRow("1739.99") << 1739.99 << EfficiencyBand::VeryGood;
+        QTest::newRow("1740") << 1740.0 << EfficiencyBand::Unicum;
     }
 
     void efficiencyBands()
