@@ -37,6 +37,7 @@ struct PersonalResults
     double piercings = 0;
     double potentialDamageReceived = 0;
     double damageReceived = 0;
+    double capturePoints = 0;        // earned in the enemies' base
     double droppedCapturePoints = 0; // the defence WN8 counts
     double xp = 0;
     double credits = 0;

@@ -52,6 +52,9 @@ ReplayVehicle readVehicle(quint32 entityId, const QVariantMap& entry)
     vehicle.damageAssistedTrack = number(entry, u"damageAssistedTrack"_s);
     vehicle.damageBlockedByArmor = number(entry, u"damageBlockedByArmor"_s);
     vehicle.kills = number(entry, u"kills"_s);
+    vehicle.spotted = number(entry, u"spotted"_s);
+    vehicle.capturePoints = number(entry, u"capturePoints"_s);
+    vehicle.droppedCapturePoints = number(entry, u"droppedCapturePoints"_s);
     vehicle.xp = number(entry, u"xp"_s);
     vehicle.deathReason = entry.value(u"deathReason"_s, -1).toInt();
     return vehicle;
@@ -126,6 +129,7 @@ PersonalResults readPersonal(const QVariantMap& entry)
     personal.piercings = number(entry, u"piercings"_s);
     personal.potentialDamageReceived = number(entry, u"potentialDamageReceived"_s);
     personal.damageReceived = number(entry, u"damageReceived"_s);
+    personal.capturePoints = number(entry, u"capturePoints"_s);
     personal.droppedCapturePoints = number(entry, u"droppedCapturePoints"_s);
     personal.xp = number(entry, u"xp"_s);
     personal.credits = number(entry, u"credits"_s);

@@ -27,6 +27,9 @@ struct ReplayVehicle
     double damageAssistedTrack = 0;
     double damageBlockedByArmor = 0;
     double kills = 0;
+    double spotted = 0;
+    double capturePoints = 0;        // earned in the enemies' base
+    double droppedCapturePoints = 0; // taken from the enemies' capture of the own base
     double xp = 0;
     int deathReason = -1; // -1: survived
 };

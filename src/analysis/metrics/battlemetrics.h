@@ -17,6 +17,7 @@ struct BattleMetrics
     double shots = 0;
     double hits = 0; // direct hits
     double piercings = 0;
+    double capturePoints = 0;        // earned in the enemies' base
     double droppedCapturePoints = 0; // defence: points taken from the enemies' capture
     double xp = 0;
     double credits = 0;

@@ -15,6 +15,7 @@ void readFigures(BattleMetrics& metrics, const PersonalResults& results)
     metrics.shots = results.shots;
     metrics.hits = results.directHits;
     metrics.piercings = results.piercings;
+    metrics.capturePoints = results.capturePoints;
     metrics.droppedCapturePoints = results.droppedCapturePoints;
     metrics.xp = results.xp;
     metrics.credits = results.credits;
