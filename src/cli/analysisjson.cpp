@@ -30,7 +30,7 @@ enum class TextForm
     Whole
 };
 
-// One leaf of a section: a score of a record, or a score that no formula gives (written as 0).
+// One leaf of a section: a score of a record, or a score that no formula gives (written as null).
 template <typename Record> struct Field
 {
     QStringView key;
@@ -68,9 +68,6 @@ constexpr Field<RoleEffectiveness> roleFields[] = {
 };
 
 constexpr Field<TimeBasedAnalysis> phaseFields[] = {
-    noFormula<TimeBasedAnalysis>(u"earlyGame"),
-    noFormula<TimeBasedAnalysis>(u"midGame"),
-    noFormula<TimeBasedAnalysis>(u"lateGame"),
     {u"clutchFactor", &TimeBasedAnalysis::clutchFactor},
 };
 
@@ -118,7 +115,11 @@ template <typename Record, std::size_t N>
 void insertFields(QVariantMap& section, const Record& record, const Field<Record> (&fields)[N])
 {
     for (const Field<Record>& field : fields) {
-        const double value = field.value ? record.*field.value : 0;
+        if (!field.value) {
+            section.insert(field.key.toString(), QVariant());
+            continue;
+        }
+        const double value = record.*field.value;
         section.insert(field.key.toString(),
                        field.form == TextForm::Whole ? ReportText::whole(value) : ReportText::percent(value));
     }
@@ -131,9 +132,10 @@ template <typename Record, std::size_t N> QVariantMap sectionOf(const Record& re
     return section;
 }
 
-QString unknownText()
+// A figure the replay does not give: positions are not read yet, so no place or distance is known.
+QVariant notMeasured()
 {
-    return u"unknown"_s;
+    return QVariant();
 }
 
 QVariantMap weaknessSection(const WeaknessAnalysis& weaknesses)
@@ -149,61 +151,89 @@ QVariantMap weaknessSection(const WeaknessAnalysis& weaknesses)
 QVariantMap mapSection(const BehaviorAssessment& assessment)
 {
     return {
-        {u"mapName"_s, assessment.mapName},
-        {u"mapType"_s, assessment.mapType},
-        {u"effectiveness"_s, ReportText::percent(0)},
-        {u"preferredZone"_s, unknownText()},
-        {u"averagePosition"_s, ReportText::oneDecimal(0)},
+        {u"mapName"_s, assessment.mapName},  {u"mapType"_s, assessment.mapType},    {u"effectiveness"_s, notMeasured()},
+        {u"preferredZone"_s, notMeasured()}, {u"averagePosition"_s, notMeasured()},
     };
 }
 
-// No positions are read yet: every entry is at its origin.
 QVariantMap positioningSection()
 {
-    const QString origin = ReportText::twoDecimals(0);
-    const QString none = ReportText::percent(0);
-    return {
-        {u"x"_s, origin},
-        {u"y"_s, origin},
-        {u"z"_s, origin},
-        {u"distanceToEnemies"_s, origin},
-        {u"distanceToAllies"_s, origin},
-        {u"mapPosition"_s, none},
-        {u"zone"_s, unknownText()},
-        {u"coverUsage"_s, none},
-        {u"mobility"_s, none},
-    };
+    QVariantMap section;
+    for (const QString& key : {u"x"_s, u"y"_s, u"z"_s, u"distanceToEnemies"_s, u"distanceToAllies"_s, u"mapPosition"_s,
+                               u"zone"_s, u"coverUsage"_s, u"mobility"_s})
+        section.insert(key, notMeasured());
+    return section;
 }
 
+QVariant percentOrNull(const std::optional<double>& value)
+{
+    return value ? QVariant(ReportText::percent(*value)) : QVariant();
+}
+
+// The phases' shares of the damage dealt, with their bounds in seconds of the recording.
+QVariantMap phaseSection(const BehaviorAssessment& assessment)
+{
+    QVariantMap section = sectionOf(assessment.phases, phaseFields);
+    const std::optional<DamagePhases>& phases = assessment.damagePhases;
+    section.insert(u"earlyGame"_s, percentOrNull(phases ? std::optional(phases->earlyGame) : std::nullopt));
+    section.insert(u"midGame"_s, percentOrNull(phases ? std::optional(phases->midGame) : std::nullopt));
+    section.insert(u"lateGame"_s, percentOrNull(phases ? std::optional(phases->lateGame) : std::nullopt));
+    section.insert(u"earlyGameEndSeconds"_s, DamagePhases::earlyGameEnd);
+    section.insert(u"lateGameStartSeconds"_s, DamagePhases::lateGameStart);
+    return section;
+}
+
+// The win estimate is a fixed weighing, not a trained model: it has no accuracy to claim.
 QVariantMap machineLearningSection(const PredictionModel& model)
 {
     return {
-        {u"predictionAccuracy"_s, ReportText::percent(model.predictionAccuracy)},
+        {u"predictionAccuracy"_s, notMeasured()},
         {u"importantFeatures"_s, model.importantFeatures},
     };
 }
 
-// No history is kept, so the battle is compared with an average of 0.
-QVariantMap historySection(const BattleMetrics& metrics)
+QString basisCode(HistoricalComparison::Basis basis)
 {
-    const QVariantMap recommendations = {
-        {u"primary"_s, u"Покращте точність стрільби"_s},
-        {u"secondary"_s, u"Збільшіть активність в розвідці"_s},
-        {u"tertiary"_s, u"Практикуйте позиціонування"_s},
+    return basis == HistoricalComparison::Basis::OwnBattles ? u"ownBattles"_s : u"vehicleAverage"_s;
+}
+
+QVariantMap historyRecommendations(const WeaknessAnalysis& weaknesses)
+{
+    const QStringList areas = BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses);
+    const QStringList keys{u"primary"_s, u"secondary"_s, u"tertiary"_s};
+    QVariantMap recommendations;
+    for (qsizetype i = 0; i < keys.size() && i < areas.size(); ++i)
+        recommendations.insert(keys[i], areas[i]);
+    return recommendations;
+}
+
+// The battle's damage against the player's own battles in the vehicle, else the vehicle's average player; the grade
+// is the battle's own.
+QVariantMap historySection(const BehaviorAssessment& assessment)
+{
+    QVariantMap section{
+        {u"performanceGrade"_s, gradeText(assessment.grade)},
+        {u"recommendations"_s, historyRecommendations(assessment.weaknesses)},
+        {u"damageDeviation"_s, notMeasured()},
+        {u"vsAverageDamage"_s, notMeasured()},
+        {u"basis"_s, notMeasured()},
     };
-    return {
-        {u"damageDeviation"_s, ReportText::percent(0)},
-        {u"vsAverageDamage"_s, ReportText::whole(metrics.damage)},
-        {u"performanceGrade"_s, gradeText(PerformanceGrade::BelowAverage)},
-        {u"recommendations"_s, recommendations},
-    };
+    if (const std::optional<HistoricalComparison>& history = assessment.history) {
+        section.insert(u"damageDeviation"_s, ReportText::percent(history->damageDeviation));
+        section.insert(u"vsAverageDamage"_s, ReportText::whole(history->averageDamage));
+        section.insert(u"basis"_s, basisCode(history->basis));
+        section.insert(u"battles"_s, history->battles);
+        section.insert(u"standardDeviation"_s, ReportText::whole(history->standardDeviation));
+    }
+    return section;
 }
 
 QVariantMap predictionSection(const BehaviorAssessment& assessment)
 {
     return {
         {u"winProbability"_s, ReportText::percent(100 * assessment.winProbability)},
-        {u"expectedDamage"_s, ReportText::whole(assessment.expectedDamage)},
+        {u"expectedDamage"_s,
+         assessment.expectedDamage ? QVariant(ReportText::whole(*assessment.expectedDamage)) : notMeasured()},
         {u"riskLevel"_s, BehaviorTexts::riskLevelText(assessment.risk)},
         {u"recommendedStrategy"_s, BehaviorTexts::strategyText(assessment.risk)},
     };
@@ -217,6 +247,16 @@ QVariantMap detailedReportSection(const ParsedReplay& replay, const BattleMetric
         {u"playerName"_s, replay.blocks.value(ReplayKeys::playerName, u"Невідомо"_s)},
         {u"vehicleName"_s, metrics.vehicle.name},
     };
+}
+
+// The bands' codes, worst first, in the enums' order.
+const QString wn8BandCodes[] = {u"veryBad"_s, u"bad"_s,      u"belowAverage"_s, u"average"_s, u"aboveAverage"_s,
+                                u"good"_s,    u"veryGood"_s, u"great"_s,        u"unicum"_s,  u"superUnicum"_s};
+const QString efficiencyBandCodes[] = {u"veryBad"_s, u"bad"_s, u"average"_s, u"good"_s, u"veryGood"_s, u"unicum"_s};
+
+QVariant roundedOrNull(const std::optional<BattleRating>& rating, double BattleRating::*figure)
+{
+    return rating ? QVariant(qRound64((*rating).*figure)) : QVariant();
 }
 
 } // namespace
@@ -273,7 +313,7 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"detailedBehavior"_s, BehaviorTexts::playStyleText(assessment.style)},
         {u"advancedTacticalPatterns"_s, sectionOf(assessment.profile, profileFields)},
         {u"roleEffectiveness"_s, sectionOf(assessment.roles, roleFields)},
-        {u"timeBasedAnalysis"_s, sectionOf(assessment.phases, phaseFields)},
+        {u"timeBasedAnalysis"_s, phaseSection(assessment)},
         {u"combatEfficiency"_s, sectionOf(assessment.combat, combatFields)},
         {u"teamInteraction"_s, sectionOf(assessment.team, teamFields)},
         {u"weaknessAnalysis"_s, weaknessSection(assessment.weaknesses)},
@@ -282,10 +322,42 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"mapAnalysis"_s, mapSection(assessment)},
         {u"positioning"_s, positioningSection()},
         {u"machineLearning"_s, machineLearningSection(assessment.model)},
-        {u"historicalComparison"_s, historySection(metrics)},
+        {u"historicalComparison"_s, historySection(assessment)},
         {u"performancePrediction"_s, predictionSection(assessment)},
         {u"detailedReport"_s, detailedReportSection(replay, metrics)},
     };
+}
+
+QVariantMap benchmark(const BattleRating& rating)
+{
+    return {
+        {u"wn8"_s, qRound64(rating.wn8)},
+        {u"efficiency"_s, qRound64(rating.efficiency)},
+        {u"band"_s, wn8BandCodes[static_cast<int>(rating.wn8Band())]},
+        {u"efficiencyBand"_s, efficiencyBandCodes[static_cast<int>(rating.efficiencyBand())]},
+        {u"expectedDamage"_s, rating.expected.damage},
+        {u"expectedSpot"_s, rating.expected.spot},
+        {u"expectedFrag"_s, rating.expected.frag},
+        {u"expectedDef"_s, rating.expected.def},
+        {u"expectedWinRate"_s, rating.expected.winRate},
+        {u"fromClassAverage"_s, rating.fromClassAverage},
+    };
+}
+
+QVariantList players(const QList<PlayerRating>& players)
+{
+    QVariantList list;
+    list.reserve(players.size());
+    for (const PlayerRating& player : players) {
+        list.append(QVariantMap{
+            {u"name"_s, player.name},
+            {u"vehicle"_s, player.vehicle.name},
+            {u"team"_s, player.team},
+            {u"wn8"_s, roundedOrNull(player.rating, &BattleRating::wn8)},
+            {u"efficiency"_s, roundedOrNull(player.rating, &BattleRating::efficiency)},
+        });
+    }
+    return list;
 }
 
 } // namespace AnalysisJson

@@ -3,6 +3,7 @@
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/rating/battlerating.h"
 
 #include <QVariantMap>
 
@@ -18,8 +19,17 @@ QVariantMap metrics(const BattleMetrics& metrics);
 // "metrics" of a battle without results: the vehicle keys, "totalDamageDealt", "damageReceived", "kills", "team".
 QVariantMap recordedMetrics(const RecordedBattle::Metrics& recorded);
 
-// "behaviour": sixteen sections, every leaf as text ("57.5%", "346"). Scores that no formula gives are written as
-// 0; "detailedReport" carries the time of the call.
+// "behaviour": sixteen sections, every leaf as text ("57.5%", "346"). A figure that no formula gives or the replay
+// does not hold is null; "detailedReport" carries the time of the call.
 QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment);
+
+// "benchmark": the battle's WN8 and efficiency (whole numbers), their bands' codes, and the vehicle's expected values
+// per battle ("expectedDamage", "expectedSpot", "expectedFrag", "expectedDef", "expectedWinRate"), with
+// "fromClassAverage" when they are its tier and class's average.
+QVariantMap benchmark(const BattleRating& rating);
+
+// "players": per player of the results, "name", "vehicle", "team", "wn8" and "efficiency" (null for a vehicle the
+// expected values do not know).
+QVariantList players(const QList<PlayerRating>& players);
 
 } // namespace AnalysisJson

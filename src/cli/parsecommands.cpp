@@ -1,11 +1,16 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/rating/battlerating.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "analysis/summary/damagehistory.h"
 #include "cli/analysisjson.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
 #include "report/behaviortexts.h"
+#include "storage/databasemanager.h"
+
+#include <QFile>
 
 int runParseCommand(const QStringList& arguments)
 {
@@ -31,6 +36,29 @@ QVariantMap metricsOf(const std::optional<BattleMetrics>& metrics)
     return metrics ? AnalysisJson::metrics(*metrics) : QVariantMap();
 }
 
+// The player's battles in the user's store, read once, when there is a store: analysing never creates one.
+class StoredHistory
+{
+public:
+    StoredHistory()
+    {
+        if (QFile::exists(DatabaseManager::defaultStorePath())) {
+            const DatabaseManager store;
+            if (store.openingNotice() != DatabaseManager::OpeningNotice::StoreUnavailable)
+                m_battles = store.battleSummaries();
+        }
+    }
+
+    std::optional<DamageHistory> of(const ParsedReplay& replay, const BattleMetrics& metrics) const
+    {
+        const quint64 arenaId = replay.results ? replay.results->arenaUniqueId : 0;
+        return damageHistory(m_battles, replay.playerName, metrics.vehicle.tag, arenaId);
+    }
+
+private:
+    QList<BattleSummary> m_battles;
+};
+
 } // namespace
 
 int runMetricsCommand(const QStringList& arguments)
@@ -51,6 +79,7 @@ int runAnalyzeCommand(const QStringList& arguments)
     const MetricsCalculator calculator;
     const BehaviorAnalyzer analyzer;
     const RecommenderSystem recommender;
+    const StoredHistory history;
     return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
         // Without the results' metrics there is no behavior or advice.
         QVariantMap line;
@@ -63,14 +92,20 @@ int runAnalyzeCommand(const QStringList& arguments)
         }
         QVariantMap behavior;
         QStringList recommendations;
+        QVariant benchmark;
         if (metrics) {
-            const BehaviorAssessment assessment = analyzer.analyzeBehavior(replay, *metrics);
+            const BehaviorAssessment assessment =
+                analyzer.analyzeBehavior(replay, *metrics, history.of(replay, *metrics));
             behavior = AnalysisJson::behavior(replay, *metrics, assessment);
             recommendations =
                 BehaviorTexts::recommendationTexts(recommender.generateRecommendations(*metrics, assessment));
+            if (assessment.rating)
+                benchmark = AnalysisJson::benchmark(*assessment.rating);
         }
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);
+        line.insert(QStringLiteral("benchmark"), benchmark);
+        line.insert(QStringLiteral("players"), AnalysisJson::players(playerRatings(replay)));
         CliOutput::printJsonLine(line);
     });
 }

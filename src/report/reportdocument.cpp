@@ -264,7 +264,8 @@ void appendPrediction(QString& html, const BehaviorAssessment& behavior, const R
 {
     html += predictionHeading.arg(look.subHeading) + listOpen;
     html += winProbabilityLine.arg(ReportText::percent(100 * behavior.winProbability));
-    html += expectedDamageLine.arg(ReportText::whole(behavior.expectedDamage));
+    if (behavior.expectedDamage)
+        html += expectedDamageLine.arg(ReportText::whole(*behavior.expectedDamage));
     html += riskLevelLine.arg(BehaviorTexts::riskLevelText(behavior.risk));
     html += strategyLine.arg(BehaviorTexts::strategyText(behavior.risk));
     html += listClose;

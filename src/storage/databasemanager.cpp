@@ -93,11 +93,16 @@ DatabaseManager::SaveResult saveResultOf(BattleDatabase::SaveOutcome outcome)
 
 } // namespace
 
+QString DatabaseManager::defaultStorePath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(databaseFileName);
+}
+
 DatabaseManager::DatabaseManager(QObject* parent)
     : QObject(parent)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    m_filePath = QDir(folder).filePath(databaseFileName);
+    m_filePath = defaultStorePath();
     m_legacyPath = QDir(folder).filePath(legacyFileName);
     if (!QDir().mkpath(folder))
         qDebug() << "Failed to create application data directory.";

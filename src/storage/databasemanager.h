@@ -53,6 +53,9 @@ public:
     };
 
     explicit DatabaseManager(QObject* parent = nullptr);
+
+    // Where the constructor opens the store: the application-data folder's store file.
+    static QString defaultStorePath();
     ~DatabaseManager() override;
 
     QList<BattleSummary> battleSummaries() const;

@@ -36,12 +36,20 @@ QVariantMap metricsJson(const QByteArray& replayJson)
     return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(ParsedReplay::fromJson(replay)).value());
 }
 
+// Texts past the end read "0.0%"; an empty text stands for null, a figure nothing gives.
 QVariantMap percentSection(const QStringList& keys, const QStringList& texts)
 {
     QVariantMap section;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        section.insert(keys[i], texts.value(i, u"0.0%"_s));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString text = texts.value(i, u"0.0%"_s);
+        section.insert(keys[i], text.isEmpty() ? QVariant() : QVariant(text));
+    }
     return section;
+}
+
+QVariantMap nullSection(const QStringList& keys)
+{
+    return percentSection(keys, QStringList(keys.size(), QString()));
 }
 
 void compareSections(const QVariant& actual, const QVariant& expected)
@@ -182,23 +190,35 @@ void TestAnalysisJson::ordinaryBattle_data()
         << QVariant(percentSection({u"aggressiveness"_s, u"defensiveness"_s, u"supportiveness"_s, u"positioning"_s,
                                     u"mapControl"_s, u"initiative"_s, u"adaptability"_s, u"riskTaking"_s, u"patience"_s,
                                     u"decisionMaking"_s, u"resourceManagement"_s, u"situationalAwareness"_s},
-                                   {u"100.0%"_s, u"37.1%"_s, u"23.8%"_s, u"65.4%"_s, u"21.2%"_s, u"100.0%"_s, u"0.0%"_s,
-                                    u"57.9%"_s, u"0.0%"_s, u"76.7%"_s, u"0.0%"_s, u"29.6%"_s}));
+                                   {u"100.0%"_s,
+                                    u"37.1%"_s,
+                                    u"23.8%"_s,
+                                    u"65.4%"_s,
+                                    u"21.2%"_s,
+                                    u"100.0%"_s,
+                                    {},
+                                    u"57.9%"_s,
+                                    {},
+                                    u"76.7%"_s,
+                                    {},
+                                    u"29.6%"_s}));
     QTest::newRow("roleEffectiveness")
         << u"roleEffectiveness"_s
         << QVariant(percentSection({u"damageDealer"_s, u"scout"_s, u"support"_s, u"tank"_s, u"sniper"_s, u"brawler"_s},
                                    {u"49.9%"_s, u"34.5%"_s, u"13.2%"_s, u"12.1%"_s, u"62.9%"_s, u"43.4%"_s}));
-    QTest::newRow("timeBasedAnalysis") << u"timeBasedAnalysis"_s
-                                       << QVariant(percentSection(
-                                              {u"earlyGame"_s, u"midGame"_s, u"lateGame"_s, u"clutchFactor"_s},
-                                              {u"0.0%"_s, u"0.0%"_s, u"0.0%"_s, u"44.5%"_s}));
+    // The sample replay has no damage events: no phase has a share.
+    QVariantMap phases =
+        percentSection({u"earlyGame"_s, u"midGame"_s, u"lateGame"_s, u"clutchFactor"_s}, {{}, {}, {}, u"44.5%"_s});
+    phases.insert(u"earlyGameEndSeconds"_s, 180.0);
+    phases.insert(u"lateGameStartSeconds"_s, 420.0);
+    QTest::newRow("timeBasedAnalysis") << u"timeBasedAnalysis"_s << QVariant(phases);
     const QStringList combatKeys = {u"accuracy"_s,     u"penetrationRate"_s, u"damagePerShot"_s,
                                     u"survivalRate"_s, u"killEfficiency"_s,  u"assistEfficiency"_s};
     const QStringList combatTexts = {u"77.8%"_s, u"85.7%"_s, u"272"_s, u"100.0%"_s, u"66.7%"_s, u"276.7%"_s};
     QTest::newRow("combatEfficiency") << u"combatEfficiency"_s << QVariant(percentSection(combatKeys, combatTexts));
-    QTest::newRow("teamInteraction")
-        << u"teamInteraction"_s
-        << QVariant(percentSection({u"communication"_s, u"coordination"_s, u"leadership"_s, u"adaptability"_s}, {}));
+    QTest::newRow("teamInteraction") << u"teamInteraction"_s
+                                     << QVariant(nullSection({u"communication"_s, u"coordination"_s, u"leadership"_s,
+                                                              u"adaptability"_s}));
     QTest::newRow("weaknessAnalysis") << u"weaknessAnalysis"_s
                                       << QVariant(QVariantMap{
                                              {u"primaryWeaknesses"_s, QStringList{u"Погана підтримка команди"_s}},
@@ -208,59 +228,50 @@ void TestAnalysisJson::ordinaryBattle_data()
                                          });
     QTest::newRow("advancedCombatEfficiency")
         << u"advancedCombatEfficiency"_s
-        << QVariant(percentSection(combatKeys + QStringList{u"targetSelection"_s, u"timing"_s, u"ammoEfficiency"_s,
-                                                            u"criticalHitRate"_s, u"moduleDamage"_s, u"crewDamage"_s,
-                                                            u"fireRate"_s, u"reloadEfficiency"_s},
-                                   combatTexts + QStringList{u"81.7%"_s, u"22.2%"_s, u"272.2%"_s, u"0.0%"_s, u"0.0%"_s,
-                                                             u"0.0%"_s, u"1.8%"_s, u"0.0%"_s}));
-    QTest::newRow("teamSynergy") << u"teamSynergy"_s
-                                 << QVariant(percentSection(
-                                        {u"coordination"_s, u"communication"_s, u"leadership"_s, u"adaptability"_s,
-                                         u"roleFlexibility"_s, u"supportReadiness"_s, u"initiative"_s,
-                                         u"conflictResolution"_s, u"resourceSharing"_s, u"tacticalAwareness"_s},
-                                        {u"0.0%"_s, u"0.0%"_s, u"0.0%"_s, u"0.0%"_s, u"30.1%"_s, u"40.0%"_s, u"30.0%"_s,
-                                         u"0.0%"_s, u"89.0%"_s, u"36.5%"_s}));
+        << QVariant(percentSection(
+               combatKeys + QStringList{u"targetSelection"_s, u"timing"_s, u"ammoEfficiency"_s, u"criticalHitRate"_s,
+                                        u"moduleDamage"_s, u"crewDamage"_s, u"fireRate"_s, u"reloadEfficiency"_s},
+               combatTexts + QStringList{u"81.7%"_s, u"22.2%"_s, u"272.2%"_s, {}, {}, {}, u"1.8%"_s, {}}));
+    QTest::newRow("teamSynergy")
+        << u"teamSynergy"_s
+        << QVariant(percentSection({u"coordination"_s, u"communication"_s, u"leadership"_s, u"adaptability"_s,
+                                    u"roleFlexibility"_s, u"supportReadiness"_s, u"initiative"_s,
+                                    u"conflictResolution"_s, u"resourceSharing"_s, u"tacticalAwareness"_s},
+                                   {{}, {}, {}, {}, u"30.1%"_s, u"40.0%"_s, u"30.0%"_s, {}, u"89.0%"_s, u"36.5%"_s}));
     QTest::newRow("mapAnalysis") << u"mapAnalysis"_s
                                  << QVariant(QVariantMap{
                                         {u"mapName"_s, u"Mountain Pass"_s},
                                         {u"mapType"_s, u"hills"_s},
-                                        {u"effectiveness"_s, u"0.0%"_s},
-                                        {u"preferredZone"_s, u"unknown"_s},
-                                        {u"averagePosition"_s, u"0.0"_s},
+                                        {u"effectiveness"_s, QVariant()},
+                                        {u"preferredZone"_s, QVariant()},
+                                        {u"averagePosition"_s, QVariant()},
                                     });
+    // Positions are not read: nothing is said of them.
     QTest::newRow("positioning") << u"positioning"_s
-                                 << QVariant(QVariantMap{
-                                        {u"x"_s, u"0.00"_s},
-                                        {u"y"_s, u"0.00"_s},
-                                        {u"z"_s, u"0.00"_s},
-                                        {u"distanceToEnemies"_s, u"0.00"_s},
-                                        {u"distanceToAllies"_s, u"0.00"_s},
-                                        {u"mapPosition"_s, u"0.0%"_s},
-                                        {u"zone"_s, u"unknown"_s},
-                                        {u"coverUsage"_s, u"0.0%"_s},
-                                        {u"mobility"_s, u"0.0%"_s},
-                                    });
+                                 << QVariant(nullSection({u"x"_s, u"y"_s, u"z"_s, u"distanceToEnemies"_s,
+                                                          u"distanceToAllies"_s, u"mapPosition"_s, u"zone"_s,
+                                                          u"coverUsage"_s, u"mobility"_s}));
     QTest::newRow("machineLearning") << u"machineLearning"_s
                                      << QVariant(QVariantMap{
-                                            {u"predictionAccuracy"_s, u"100.0%"_s},
+                                            {u"predictionAccuracy"_s, QVariant()},
                                             {u"importantFeatures"_s,
                                              QStringList{u"damage"_s, u"assists"_s, u"kills"_s}},
                                         });
+    // Neither a history nor the vehicle's expected values: only the battle's own grade and remarks.
     QTest::newRow("historicalComparison")
         << u"historicalComparison"_s
         << QVariant(QVariantMap{
-               {u"damageDeviation"_s, u"0.0%"_s},
-               {u"vsAverageDamage"_s, u"2450"_s},
-               {u"performanceGrade"_s, u"Нижче середнього"_s},
-               {u"recommendations"_s, QVariantMap{{u"primary"_s, u"Покращте точність стрільби"_s},
-                                                  {u"secondary"_s, u"Збільшіть активність в розвідці"_s},
-                                                  {u"tertiary"_s, u"Практикуйте позиціонування"_s}}},
+               {u"damageDeviation"_s, QVariant()},
+               {u"vsAverageDamage"_s, QVariant()},
+               {u"basis"_s, QVariant()},
+               {u"performanceGrade"_s, u"Непоганий"_s},
+               {u"recommendations"_s, QVariantMap{{u"primary"_s, u"Фокусуйтеся на допомозі команді"_s}}},
            });
     QTest::newRow("performancePrediction")
         << u"performancePrediction"_s
         << QVariant(QVariantMap{
                {u"winProbability"_s, u"100.0%"_s},
-               {u"expectedDamage"_s, u"2695"_s},
+               {u"expectedDamage"_s, QVariant()},
                {u"riskLevel"_s, u"Низький"_s},
                {u"recommendedStrategy"_s, u"Агресивна тактика, лідерство в команді"_s},
            });
@@ -327,7 +338,7 @@ void TestAnalysisJson::unknownVehicleStillFillsEverySection()
     const QVariantMap report = behaviorJson(ordinaryReplayJson(), metrics);
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Неможливо визначити (помилка даних)"_s);
-    QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"2695"_s);
+    QVERIFY(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).isNull());
 }
 
 void TestAnalysisJson::missingNames()
@@ -369,15 +380,21 @@ void TestAnalysisJson::weaknessesOfAnEmptyBattle()
              QStringList({u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s}));
 }
 
+// A T-34 battle with no stored history: set against the vehicle's expected damage, 491.322.
 void TestAnalysisJson::historicalComparison()
 {
     BattleMetrics metrics;
+    metrics.vehicle.typeCompDescr = 1;
+    metrics.vehicle.tier = 5;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
     metrics.damage = 2500;
     const QVariantMap report = behaviorJson({}, metrics);
-    QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"2750"_s);
+    QCOMPARE(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).toString(), u"491"_s);
     const QVariantMap history = report.value(u"historicalComparison"_s).toMap();
-    QCOMPARE(history.value(u"vsAverageDamage"_s).toString(), u"2500"_s);
-    QCOMPARE(history.value(u"damageDeviation"_s).toString(), u"0.0%"_s);
+    QCOMPARE(history.value(u"basis"_s).toString(), u"vehicleAverage"_s);
+    QCOMPARE(history.value(u"vsAverageDamage"_s).toString(), u"491"_s);
+    QCOMPARE(history.value(u"damageDeviation"_s).toString(), u"408.8%"_s);
+    QCOMPARE(history.value(u"performanceGrade"_s), report.value(u"performanceGrade"_s));
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisJson)

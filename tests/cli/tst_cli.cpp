@@ -75,7 +75,8 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("parse") << "parse" << QStringList{"filePath", "personal", "playerName", "vehicles"};
         QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
-        QTest::newRow("analyze") << "analyze" << QStringList{"filePath", "metrics", "behaviour", "recommendations"};
+        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",        "metrics",   "behaviour",
+                                                             "recommendations", "benchmark", "players"};
     }
 
     void subcommandsPrintOneJsonLinePerFile()
@@ -101,6 +102,60 @@ private slots:
         QCOMPARE(metrics.value("vehicleTier").toInt(), 9);
         QCOMPARE(metrics.value("vehicleTag").toString(), QString("usa:A66_M103"));
         QCOMPARE(metrics.value("vehicleIdentifiedBy").toString(), QString("tag"));
+    }
+
+    // The M103 battle (3,175 damage, 2 spotted, 3 kills, 16 capture points at tier IX) against the M103's row:
+    // 1,523.418 damage, 1.075 spots, 0.848 kills, 0.731 defence. Kills count only as far as damage backs them
+    // (rFRAGc = rDAMAGEc + 0.2), so WN8 = 4,745.5; EFF = 3,007.1.
+    void analyzeSetsTheBattleAgainstTheVehicle()
+    {
+        QTemporaryDir dataHome;
+        const CliResult result = runCli({"analyze", realReplay(fullReplay)}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject line = QJsonDocument::fromJson(result.lines.value(0)).object();
+        const QJsonObject benchmark = line.value("benchmark").toObject();
+        QCOMPARE(benchmark.value("wn8").toInt(), 4746);
+        QCOMPARE(benchmark.value("efficiency").toInt(), 3007);
+        QCOMPARE(benchmark.value("band").toString(), QString("superUnicum"));
+        QCOMPARE(benchmark.value("expectedDamage").toDouble(), 1523.418);
+        QCOMPARE(benchmark.value("expectedWinRate").toDouble(), 50.776);
+        const QJsonObject behaviour = line.value("behaviour").toObject();
+        QCOMPARE(behaviour.value("performancePrediction").toObject().value("expectedDamage").toString(),
+                 QString("1523"));
+        QCOMPARE(behaviour.value("historicalComparison").toObject().value("basis").toString(),
+                 QString("vehicleAverage"));
+
+        const QJsonArray players = line.value("players").toArray();
+        QCOMPARE(players.size(), 30);
+        int recorders = 0;
+        for (const QJsonValue& player : players) {
+            const QJsonObject object = player.toObject();
+            QVERIFY(!object.value("name").toString().isEmpty() && !object.value("vehicle").toString().isEmpty());
+            QVERIFY(object.value("wn8").isDouble() && object.value("efficiency").isDouble());
+            if (object.value("name").toString() ==
+                line.value("behaviour").toObject().value("detailedReport").toObject().value("playerName").toString()) {
+                ++recorders;
+                QCOMPARE(object.value("wn8").toInt(), 4746);
+            }
+        }
+        QCOMPARE(recorders, 1);
+        // Analysing reads a store where there is one, and never creates one.
+        QVERIFY(QDir(dataHome.path()).isEmpty());
+    }
+
+    // The battle itself, once stored, is no history of its own.
+    void analyzeLeavesTheBattleOutOfItsHistory()
+    {
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+        const CliResult result = runCli({"analyze", realReplay(fullReplay)}, {{"XDG_DATA_HOME", dataHome.path()}});
+        const QJsonObject history = QJsonDocument::fromJson(result.lines.value(0))
+                                        .object()
+                                        .value("behaviour")
+                                        .toObject()
+                                        .value("historicalComparison")
+                                        .toObject();
+        QCOMPARE(history.value("basis").toString(), QString("vehicleAverage"));
     }
 
     // Without results the figures come from the recording, and the line says the battle is partial.

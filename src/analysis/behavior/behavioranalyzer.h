@@ -2,6 +2,7 @@
 
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
+#include "analysis/summary/damagehistory.h"
 #include "replay/parsedreplay.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ class BehaviorAnalyzer final : public QObject
 public:
     explicit BehaviorAnalyzer(QObject* parent = nullptr);
 
-    // From the replay only the map is read; it is named in Ukrainian where the game's map list can.
-    BehaviorAssessment analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics) const;
+    // From the replay the map and the damage events are read; the map is named in Ukrainian where the game's map
+    // list can. `history` is the player's stored battles in the vehicle, this one left out.
+    BehaviorAssessment analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
+                                       const std::optional<DamageHistory>& history = std::nullopt) const;
 };

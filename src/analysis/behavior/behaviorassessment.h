@@ -1,10 +1,14 @@
 #pragma once
 
 #include "analysis/behavior/behaviorrecords.h"
+#include "analysis/behavior/damagephases.h"
+#include "analysis/behavior/historicalcomparison.h"
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/winprediction.h"
 
 #include <QString>
+
+#include <optional>
 
 // How the recording player fought one battle with results: the grade, the scores, his weak points and how likely
 // such a battle is won.
@@ -17,11 +21,14 @@ struct BehaviorAssessment
     CombatEfficiency combat;
     TeamInteraction team;
     TimeBasedAnalysis phases;
+    std::optional<DamagePhases> damagePhases;
     WeaknessAnalysis weaknesses;
     PredictionModel model;
     double winProbability = 0; // 0..1
     WinPrediction::RiskLevel risk = WinPrediction::RiskLevel::Medium;
-    double expectedDamage = 0;
-    QString mapName; // as the report names it: Ukrainian where the map list can
-    QString mapType; // "urban", "open", "hills" or "mixed", from words of the English name
+    std::optional<BattleRating> rating;          // against the vehicle's average player
+    std::optional<double> expectedDamage;        // the vehicle's, where the expected values know it
+    std::optional<HistoricalComparison> history; // the damage against the player's own or the vehicle's average
+    QString mapName;                             // as the report names it: Ukrainian where the map list can
+    QString mapType;                             // "urban", "open", "hills" or "mixed", from words of the English name
 };

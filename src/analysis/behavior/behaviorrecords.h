@@ -96,7 +96,6 @@ struct PlayStyle
 struct PredictionModel
 {
     QList<double> features;
-    QMap<QString, double> featureImportance;
-    double predictionAccuracy = 0;
+    QMap<QString, double> featureImportance; // the fixed weights: no model was trained, so none claims an accuracy
     QStringList importantFeatures;
 };

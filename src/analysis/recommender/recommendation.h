@@ -16,6 +16,8 @@ enum class Recommendation
     TeamPlayPraise,
     DamageWithoutKills,
     FinishingMaster,
+    DamageAboveVehicleAverage,
+    DamageBelowVehicleAverage,
     ExcellentBattle,
     WorthyResult,
     StandardBattle,

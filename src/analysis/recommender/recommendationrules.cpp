@@ -24,6 +24,15 @@ bool goodGrade(const RecommendationInputs& in)
     return gradeIsOneOf(in, PerformanceGrade::Good, PerformanceGrade::Decent);
 }
 
+// A battle whose damage is at least this many times the vehicle's expected damage, or below the lower share of it.
+constexpr double farAboveExpected = 1.5;
+constexpr double farBelowExpected = 0.5;
+
+bool damageAgainstExpected(const RecommendationInputs& in, bool (*compare)(double damage, double expected))
+{
+    return in.expectedDamage && *in.expectedDamage > 0 && compare(in.damage, *in.expectedDamage);
+}
+
 bool topGrade(const RecommendationInputs& in)
 {
     return gradeIsOneOf(in, PerformanceGrade::Reference, PerformanceGrade::VeryGood);
@@ -82,6 +91,20 @@ constexpr std::array rules = {
     RecommendationRule{
         Recommendation::FinishingMaster,
         [](const RecommendationInputs& in) { return in.kills >= 3 && in.damage < 2000 && goodGrade(in); },
+    },
+    RecommendationRule{
+        Recommendation::DamageAboveVehicleAverage,
+        [](const RecommendationInputs& in) {
+            return damageAgainstExpected(
+                in, [](double damage, double expected) { return damage >= farAboveExpected * expected; });
+        },
+    },
+    RecommendationRule{
+        Recommendation::DamageBelowVehicleAverage,
+        [](const RecommendationInputs& in) {
+            return damageAgainstExpected(
+                in, [](double damage, double expected) { return damage < farBelowExpected * expected; });
+        },
     },
 };
 

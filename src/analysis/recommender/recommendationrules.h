@@ -16,6 +16,7 @@ struct RecommendationInputs
     double accuracy = 0;    // percent
     double penetration = 0; // percent
     double damage = 0;
+    std::optional<double> expectedDamage; // what an average player deals in the vehicle
     double blocked = 0;
     double assisted = 0;
     int spotted = 0;

@@ -11,6 +11,7 @@ RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssess
     inputs.accuracy = metrics.accuracy();
     inputs.penetration = metrics.penetration();
     inputs.damage = metrics.damage;
+    inputs.expectedDamage = behavior.expectedDamage;
     inputs.blocked = metrics.blocked;
     inputs.assisted = metrics.assisted;
     inputs.spotted = static_cast<int>(metrics.spotted);

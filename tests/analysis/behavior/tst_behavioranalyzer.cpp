@@ -53,6 +53,9 @@ WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, doubl
 
 } // namespace
 
+Q_DECLARE_METATYPE(ShotEvent)
+Q_DECLARE_METATYPE(std::optional<DamageHistory>)
+
 class TestBehaviorAnalyzer final : public QObject
 {
     Q_OBJECT
@@ -61,6 +64,11 @@ private slots:
     void gradeAndMap_data();
     void gradeAndMap();
     void ordinaryBattle();
+    void againstTheVehicleAverage();
+    void damageByPhase_data();
+    void damageByPhase();
+    void historicalComparison_data();
+    void historicalComparison();
     void weaknessesOfAnEmptyBattle();
     void primaryWeaknesses_data();
     void primaryWeaknesses();
@@ -121,8 +129,114 @@ void TestBehaviorAnalyzer::ordinaryBattle()
     QCOMPARE(assessment.style.approach, PlayStyle::Approach::Aggressive);
     QVERIFY(!assessment.style.usesCoverAndArmour && !assessment.style.supportsTeam);
     QCOMPARE(assessment.weaknesses.primaryWeaknesses, QList<Weakness>{Weakness::PoorTeamSupport});
-    QCOMPARE(assessment.expectedDamage, 2450 * 1.1);
+    // Without a vehicle id nothing is expected of the battle.
+    QVERIFY(!assessment.rating && !assessment.expectedDamage);
     QCOMPARE(assessment.model.importantFeatures, QStringList({u"damage"_s, u"assists"_s, u"kills"_s}));
+}
+
+// The T-34's row of the built-in table: 491.322 damage expected per battle.
+void TestBehaviorAnalyzer::againstTheVehicleAverage()
+{
+    BattleMetrics metrics;
+    metrics.vehicle.typeCompDescr = 1;
+    metrics.vehicle.tier = 5;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
+    metrics.damage = 800;
+    metrics.spotted = 2;
+    metrics.kills = 1;
+    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
+    QVERIFY(assessment.rating && !assessment.rating->fromClassAverage);
+    QCOMPARE(assessment.expectedDamage, std::optional(491.322));
+    QVERIFY2(qAbs(assessment.rating->wn8 - 2569.13) < 0.01, qPrintable(QString::number(assessment.rating->wn8)));
+    QCOMPARE(assessment.grade, PerformanceGrade::Reference);
+    QCOMPARE(assessment.history->basis, HistoricalComparison::Basis::VehicleAverage);
+    QCOMPARE(qRound(assessment.history->damageDeviation), 63);
+}
+
+namespace {
+
+ShotEvent hit(float timestamp, quint32 attacker, quint32 target, qint16 damage, bool friendlyFire = false)
+{
+    ShotEvent event;
+    event.timestamp = timestamp;
+    event.attackerId = attacker;
+    event.targetId = target;
+    event.damage = damage;
+    event.isFriendlyFire = friendlyFire;
+    return event;
+}
+
+// The recorder (account 7) in vehicle 10 against vehicle 20.
+ParsedReplay battleWithHits(const QList<ShotEvent>& events)
+{
+    ParsedReplay replay;
+    replay.playerId = 7;
+    ReplayVehicle recorder;
+    recorder.entityId = 10;
+    recorder.accountId = 7;
+    replay.vehicles = {recorder};
+    replay.shotEvents = events;
+    return replay;
+}
+
+} // namespace
+
+void TestBehaviorAnalyzer::damageByPhase_data()
+{
+    QTest::addColumn<QList<ShotEvent>>("events");
+    QTest::addColumn<QList<double>>("shares");
+
+    QTest::newRow("one hit in each phase, bounds inclusive above")
+        << QList<ShotEvent>{hit(10, 10, 20, 100), hit(180, 10, 20, 200), hit(420, 10, 20, 100)}
+        << QList<double>{25, 50, 25};
+    QTest::newRow("hits on him, on himself and on allies do not count")
+        << QList<ShotEvent>{hit(500, 10, 20, 300), hit(20, 20, 10, 400), hit(30, 10, 10, 50), hit(40, 10, 30, 70, true)}
+        << QList<double>{0, 0, 100};
+    QTest::newRow("no damage dealt") << QList<ShotEvent>{hit(20, 20, 10, 400)} << QList<double>();
+}
+
+void TestBehaviorAnalyzer::damageByPhase()
+{
+    QFETCH(QList<ShotEvent>, events);
+    QFETCH(QList<double>, shares);
+    const std::optional<DamagePhases> phases = damagePhases(battleWithHits(events));
+    QCOMPARE(phases.has_value(), !shares.isEmpty());
+    if (phases)
+        QCOMPARE((QList<double>{phases->earlyGame, phases->midGame, phases->lateGame}), shares);
+}
+
+void TestBehaviorAnalyzer::historicalComparison_data()
+{
+    QTest::addColumn<std::optional<DamageHistory>>("history");
+    QTest::addColumn<bool>("rated");
+    QTest::addColumn<int>("basis");
+    QTest::addColumn<double>("average");
+    QTest::addColumn<double>("deviation");
+
+    const int own = int(HistoricalComparison::Basis::OwnBattles);
+    const int vehicle = int(HistoricalComparison::Basis::VehicleAverage);
+    QTest::newRow("own battles first") << std::optional(DamageHistory{4, 1000, 200}) << true << own << 1000.0 << 50.0;
+    QTest::newRow("else the vehicle's average") << std::optional<DamageHistory>() << true << vehicle << 600.0 << 150.0;
+    QTest::newRow("neither") << std::optional<DamageHistory>() << false << -1 << 0.0 << 0.0;
+}
+
+void TestBehaviorAnalyzer::historicalComparison()
+{
+    QFETCH(std::optional<DamageHistory>, history);
+    QFETCH(bool, rated);
+    QFETCH(int, basis);
+    QFETCH(double, average);
+    QFETCH(double, deviation);
+    BattleRating rating;
+    rating.expected.damage = 600;
+    const std::optional<HistoricalComparison> comparison =
+        compareDamage(1500, history, rated ? std::optional(rating) : std::nullopt);
+    QCOMPARE(comparison.has_value(), basis >= 0);
+    if (!comparison)
+        return;
+    QCOMPARE(int(comparison->basis), basis);
+    QCOMPARE(comparison->averageDamage, average);
+    QCOMPARE(comparison->damageDeviation, deviation);
 }
 
 void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
@@ -181,7 +295,6 @@ void TestBehaviorAnalyzer::prediction()
     const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
     QCOMPARE(percentText(100 * assessment.winProbability), winProbability);
     QCOMPARE(assessment.risk, risk);
-    QCOMPARE(percentText(assessment.model.predictionAccuracy), winProbability);
 }
 
 void TestBehaviorAnalyzer::predictSumsInIndexOrder()

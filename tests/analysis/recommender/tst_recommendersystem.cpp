@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 using SampleBattles::metricsOf;
 
 Q_DECLARE_METATYPE(Recommendation)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
@@ -79,6 +80,8 @@ private slots:
     void generalRemarks_data();
     void generalRemarks();
     void dataErrorGradeGivesOnlyItsRemark();
+    void damageAgainstTheVehicleAverage_data();
+    void damageAgainstTheVehicleAverage();
 
 private:
     const RecommenderSystem m_recommender;
@@ -196,6 +199,34 @@ void TestRecommenderSystem::rules()
     } else {
         QCOMPARE(remarks, remarksOf(firing));
     }
+}
+
+// Damage against what an average player deals in the vehicle: from 1.5 times it, and below half of it.
+void TestRecommenderSystem::damageAgainstTheVehicleAverage_data()
+{
+    QTest::addColumn<double>("damage");
+    QTest::addColumn<std::optional<double>>("expected");
+    QTest::addColumn<QList<Recommendation>>("remarks");
+
+    const QList<Recommendation> none{Recommendation::StandardBattle};
+    QTest::newRow("1.5 times exactly") << 1500.0 << std::optional(1000.0)
+                                       << QList<Recommendation>{Recommendation::DamageAboveVehicleAverage};
+    QTest::newRow("just below 1.5 times") << 1499.0 << std::optional(1000.0) << none;
+    QTest::newRow("half exactly") << 500.0 << std::optional(1000.0) << none;
+    QTest::newRow("below half") << 499.0 << std::optional(1000.0)
+                                << QList<Recommendation>{Recommendation::DamageBelowVehicleAverage};
+    QTest::newRow("nothing expected") << 0.0 << std::optional<double>() << none;
+}
+
+void TestRecommenderSystem::damageAgainstTheVehicleAverage()
+{
+    QFETCH(double, damage);
+    QFETCH(std::optional<double>, expected);
+    QFETCH(QList<Recommendation>, remarks);
+    BehaviorAssessment assessment = graded(u"Посередній"_s);
+    assessment.expectedDamage = expected;
+    const QVariantMap metrics = battle({{u"totalDamageDealt"_s, damage}});
+    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), remarks);
 }
 
 void TestRecommenderSystem::generalRemarks_data()

@@ -1,0 +1,39 @@
+#include "analysis/behavior/damagephases.h"
+
+namespace {
+
+// The recorder's vehicle: the results' entry of his account, else block 0's entry under his name.
+std::optional<const ReplayVehicle*> recorderVehicle(const ParsedReplay& replay)
+{
+    for (const ReplayVehicle& vehicle : replay.vehicles) {
+        const bool ownAccount = replay.playerId && vehicle.accountId == replay.playerId;
+        if (ownAccount || (!vehicle.name.isEmpty() && vehicle.name == replay.playerName))
+            return &vehicle;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
+{
+    const std::optional<const ReplayVehicle*> recorder = recorderVehicle(replay);
+    if (!replay.shotEvents || !recorder)
+        return std::nullopt;
+    const quint32 entity = (*recorder)->entityId;
+    double early = 0;
+    double middle = 0;
+    double late = 0;
+    for (const ShotEvent& event : *replay.shotEvents) {
+        if (event.attackerId != entity || event.targetId == entity || event.isFriendlyFire || event.damage <= 0)
+            continue;
+        double& phase = event.timestamp < DamagePhases::earlyGameEnd    ? early
+                        : event.timestamp < DamagePhases::lateGameStart ? middle
+                                                                        : late;
+        phase += event.damage;
+    }
+    const double total = early + middle + late;
+    if (total <= 0)
+        return std::nullopt;
+    return DamagePhases{100 * early / total, 100 * middle / total, 100 * late / total};
+}
