@@ -222,8 +222,10 @@ QVariantMap historySection(const BehaviorAssessment& assessment)
         section.insert(u"damageDeviation"_s, ReportText::percent(history->damageDeviation));
         section.insert(u"vsAverageDamage"_s, ReportText::whole(history->averageDamage));
         section.insert(u"basis"_s, basisCode(history->basis));
-        section.insert(u"battles"_s, history->battles);
-        section.insert(u"standardDeviation"_s, ReportText::whole(history->standardDeviation));
+        if (history->basis == HistoricalComparison::Basis::OwnBattles) {
+            section.insert(u"battles"_s, history->battles);
+            section.insert(u"standardDeviation"_s, ReportText::whole(history->standardDeviation));
+        }
     }
     return section;
 }
