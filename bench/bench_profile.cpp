@@ -23,15 +23,25 @@ const QString playerName = QStringLiteral("Tester");
 const QStringList vehicles{QStringLiteral("IS-7"),       QStringLiteral("T-54"),       QStringLiteral("T-100 LT"),
                            QStringLiteral("Object 268"), QStringLiteral("Object 261"), QStringLiteral("Leopard 1"),
                            QStringLiteral("E 100"),      QStringLiteral("STB-1")};
+// The battle results' ids of the vehicles above, so that every battle is rated against its vehicle's expected values.
+const QList<int> vehicleIds{7169, 7937, 19201, 13569, 8705, 14609, 9489, 3681};
 const QStringList maps{QStringLiteral("Himmelsdorf"), QStringLiteral("Mines"),     QStringLiteral("Erlenberg"),
                        QStringLiteral("Prokhorovka"), QStringLiteral("Malinovka"), QStringLiteral("Ensk")};
 
 // The i-th generated battle: vehicles, maps, results and kinds in turn, about 20 minutes apart over the last months.
 QVariantMap generatedReplay(int i, const QDateTime& newest)
 {
-    const QVariantMap result{{"accountDBID", 7},    {"damageDealt", 500 + (i * 37) % 4000},
-                             {"xp", 400 + i % 900}, {"team", 1},
-                             {"kills", i % 4},      {"damageAssistedRadio", i % 700}};
+    const int vehicleId = vehicleIds.at(i % vehicleIds.size());
+    const QVariantMap result{{"accountDBID", 7},
+                             {"typeCompDescr", vehicleId},
+                             {"damageDealt", 500 + (i * 37) % 4000},
+                             {"xp", 400 + i % 900},
+                             {"team", 1},
+                             {"kills", i % 4},
+                             {"damageAssistedRadio", i % 700},
+                             {"spotted", i % 5},
+                             {"capturePoints", i % 11 == 0 ? 40 : 0},
+                             {"droppedCapturePoints", i % 6}};
     return {{"playerName", playerName},
             {"playerID", 7},
             {"playerVehicle", vehicles.at(i % vehicles.size())},
@@ -39,7 +49,7 @@ QVariantMap generatedReplay(int i, const QDateTime& newest)
             {"battleType", i % 10 == 0 ? 22 : 1},
             {"dateTime", newest.addSecs(-20LL * 60 * (battleCount - i)).toString("dd.MM.yyyy HH:mm:ss")},
             {"arenaUniqueID", qulonglong(i + 1)},
-            {"personal", QVariantMap{{"avatar", QVariantMap()}, {"12345", result}}},
+            {"personal", QVariantMap{{"avatar", QVariantMap()}, {QString::number(vehicleId), result}}},
             {"common", QVariantMap{{"winnerTeam", i % 7 < 4 ? 1 : 2}}}};
 }
 
@@ -91,8 +101,8 @@ int main(int argc, char* argv[])
         const QDateTime now = QDateTime::currentDateTime();
         BattleFilter filter;
         filter.period = BattlePeriod::LastMonth;
-        filter.minTier = 9;
-        filter.maxTier = 10;
+        filter.lowestTier = 9;
+        filter.highestTier = 10;
         filter.vehicleClass = QStringLiteral("mediumTank");
         const PlayerProfile whole = buildPlayerProfile(summaries, playerName, BattleFilter(), now);
         const PlayerProfile filtered = buildPlayerProfile(summaries, playerName, filter, now);

@@ -47,8 +47,8 @@ QJsonObject figuresJson(const PlayerStats& stats)
         {QStringLiteral("averageExperience"), perBattle(stats.totalExperience, stats.battles)},
         {QStringLiteral("survivalRate"), rate(stats.survived, stats.battles)},
         {QStringLiteral("maxDamage"), stats.maxDamage},
-        {QStringLiteral("wn8"), stats.wn8Score()},
-        {QStringLiteral("efficiency"), stats.efficiencyScore()},
+        {QStringLiteral("wn8"), stats.wn8()},
+        {QStringLiteral("efficiency"), stats.efficiency()},
     };
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ratingsums.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -37,13 +39,14 @@ struct PlayerStats final
     // Battles per vehicle display name, partial battles included, so that vehicle-specific advice can be given.
     QMap<QString, int> battlesByVehicle;
 
+    // What WN8 and the efficiency rating read, over the battles with results.
+    RatingSums ratings;
+
     int battlesPlayed() const { return battles + partialBattles; }
 
-    // The score captioned "WN8": a fixed blend of per-battle damage, kills, spotting
-    // and blocking, scaled by win and survival rates; no per-vehicle expectations.
-    // 10 battles, 15000 damage, 10 kills, 8 spotted, 5000 blocked, 5 wins, 4 survived -> 1195.73.
-    double wn8Score() const;
-    // Per-battle averages weighted together with a tenth of wn8Score()/1000, times 1000.
-    // The record above -> 26724.57; one all-zero survived battle -> 200.
-    double efficiencyScore() const;
+    // The community WN8 of the battles whose vehicle has expected values: 0 without any.
+    double wn8() const { return ratings.wn8(); }
+    bool hasWn8() const { return ratings.hasWn8(); }
+    // The efficiency rating (EFF) of the battles with results: 0 without any.
+    double efficiency() const { return ratings.efficiency(); }
 };

@@ -93,6 +93,7 @@ void addBattleWithResults(PlayerStats& stats, const BattleSummary& battle)
     addTier(stats, battle);
     addVehicle(stats, battle);
     addRecent(stats, battle);
+    stats.ratings.addBattle(battle, expectedValuesOf(battle));
 }
 
 } // namespace

@@ -128,10 +128,12 @@ void addWinRateInsight(const PlayerStats& stats, QStringList& items)
 
 void addScoreInsight(const PlayerStats& stats, QStringList& items)
 {
-    const double score = stats.wn8Score();
-    if (score > Texts::highScoreAbove)
+    if (!stats.hasWn8())
+        return;
+    const Wn8Band band = wn8Band(stats.wn8());
+    if (band >= Texts::highScoreFrom)
         items << Texts::highScore.toString();
-    else if (score < Texts::lowScoreBelow && stats.battles > Texts::growthRemarkBattlesAbove)
+    else if (band < Texts::scoreGrowthBelow && stats.battles > Texts::growthRemarkBattlesAbove)
         items << Texts::scoreGrowth.toString();
 }
 

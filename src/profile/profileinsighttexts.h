@@ -33,8 +33,9 @@ inline constexpr QStringView tier11Activity =
 inline constexpr double winStrengthAbove = 55.0;
 inline constexpr double winGrowthBelow = 45.0;
 inline constexpr double survivalStrengthAbove = 40.0;
-inline constexpr double highScoreAbove = 1500.0;
-inline constexpr double lowScoreBelow = 800.0;
+// WN8 bands as stat sites draw them: good or better is praised, below average invites growth.
+inline constexpr Wn8Band highScoreFrom = Wn8Band::Good;
+inline constexpr Wn8Band scoreGrowthBelow = Wn8Band::Average;
 // Growth remarks on win rate and score need more battles than this.
 inline constexpr int growthRemarkBattlesAbove = 10;
 

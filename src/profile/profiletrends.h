@@ -22,7 +22,7 @@ struct TrendPoint
     // Over the last `window` battles, or all before it while there are fewer.
     double movingDamage = 0.0;
     double movingWinRate = 0.0; // percent
-    double movingWn8 = 0.0;
+    double movingWn8 = 0.0;     // of the window's sums; 0 while none of its vehicles has expected values
     double movingEfficiency = 0.0;
 };
 

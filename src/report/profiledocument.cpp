@@ -36,14 +36,17 @@ QString cardsHtml(const PlayerStats& stats)
     const ReportLook& look = reportLook(paper);
     QString html = look.cardsOpen;
     for (const ProfileTables::Card& card : ProfileTables::cards(stats))
-        html += look.cardLabel.arg(card.caption) + look.cardValue.arg(u"#1f4e8c"_s, card.value);
+        html += look.cardLabel.arg(card.caption) +
+                look.cardValue.arg(card.colour.isEmpty() ? u"#1f4e8c"_s : card.colour, card.value);
     return html + look.cardsClose;
 }
 
 QString cellStyle(const Cell& cell, bool firstColumn)
 {
     QString style = firstColumn || cell.isText() ? QString() : rightAligned;
-    if (cell.tone == Tone::Better)
+    if (!cell.colour.isEmpty())
+        style += toneStyle.arg(cell.colour);
+    else if (cell.tone == Tone::Better)
         style += toneStyle.arg(OutcomeColours::victory.paper);
     else if (cell.tone == Tone::Worse)
         style += toneStyle.arg(OutcomeColours::defeat.paper);
@@ -131,7 +134,7 @@ ProfileTables::Row headerRow(const QStringList& headers)
 {
     ProfileTables::Row row;
     for (const QString& header : headers)
-        row.append({header, header, header, {}, Tone::Plain});
+        row.append({header, header, header, {}, Tone::Plain, {}});
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "gamedata/vehicleclassnames.h"
 #include "profile/profileformat.h"
 #include "report/profiletexts.h"
+#include "report/ratingcolours.h"
 
 #include <algorithm>
 
@@ -14,12 +15,12 @@ using namespace ProfileFormat;
 
 Cell textCell(const QString& text)
 {
-    return {text, text, text, {}, Tone::Plain};
+    return {text, text, text, {}, Tone::Plain, {}};
 }
 
 Cell numberCell(double value, const QString& text, const QString& plainText)
 {
-    return {text, plainText, value, {}, Tone::Plain};
+    return {text, plainText, value, {}, Tone::Plain, {}};
 }
 
 Cell integerCell(double value)
@@ -40,14 +41,14 @@ Cell percentCell(double value)
 // A figure over battles with results; groups without any sort below every real figure.
 Cell missingFigure()
 {
-    return {ProfileTexts::noFigure, QString(), -1.0, {}, Tone::Plain};
+    return {ProfileTexts::noFigure, QString(), -1.0, {}, Tone::Plain, {}};
 }
 
 Cell dateTimeCell(const QDateTime& at, const QString& format)
 {
     if (!at.isValid())
-        return {ProfileTexts::noFigure, QString(), QDateTime(), {}, Tone::Plain};
-    return {at.toString(format), at.toString(Qt::ISODate), at, {}, Tone::Plain};
+        return {ProfileTexts::noFigure, QString(), QDateTime(), {}, Tone::Plain, {}};
+    return {at.toString(format), at.toString(Qt::ISODate), at, {}, Tone::Plain, {}};
 }
 
 double winRate(const PlayerStats& stats)
@@ -68,6 +69,19 @@ double averageDamage(const PlayerStats& stats)
 Cell withResults(const PlayerStats& stats, Cell cell)
 {
     return stats.battles > 0 ? cell : missingFigure();
+}
+
+Cell wn8Cell(double value)
+{
+    Cell cell = countCell(rounded(value));
+    cell.colour = wn8Colour(wn8Band(value));
+    return cell;
+}
+
+// Missing while none of the battles' vehicles has expected values.
+Cell wn8Figure(const PlayerStats& stats)
+{
+    return stats.hasWn8() ? wn8Cell(stats.wn8()) : missingFigure();
 }
 
 // Position of a class tag among the known ones; unknown tags after them, in key order.
@@ -106,7 +120,7 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
             withResults(stats, numberCell(kills, QString::number(kills, 'f', 2), QString::number(kills, 'f', 2))),
             withResults(stats, integerCell(average(stats.totalAssisted, stats.battles))),
             withResults(stats, percentCell(survivalRate(stats))),
-            withResults(stats, countCell(rounded(stats.wn8Score()))),
+            wn8Figure(stats),
             dateTimeCell(vehicle.lastBattle, ProfileTexts::dateTimeFormat)};
 }
 
@@ -151,24 +165,32 @@ Cell changeCell(double session, double overall, int decimals)
     return cell;
 }
 
-Row comparedRow(const QString& caption, const PlayerStats& session, const PlayerStats& overall,
-                double (*figure)(const PlayerStats&), Cell (*cellOf)(double), int decimals)
+bool hasResults(const PlayerStats& stats)
 {
-    if (session.battles < 1 || overall.battles < 1)
-        return {textCell(caption), withResults(session, cellOf(figure(session))),
-                withResults(overall, cellOf(figure(overall))), missingFigure()};
+    return stats.battles > 0;
+}
+
+bool hasWn8(const PlayerStats& stats)
+{
+    return stats.hasWn8();
+}
+
+Row comparedRow(const QString& caption, const PlayerStats& session, const PlayerStats& overall,
+                double (*figure)(const PlayerStats&), Cell (*cellOf)(double), int decimals,
+                bool (*hasFigure)(const PlayerStats&) = hasResults)
+{
+    const auto shown = [&](const PlayerStats& stats) {
+        return hasFigure(stats) ? cellOf(figure(stats)) : missingFigure();
+    };
+    if (!hasFigure(session) || !hasFigure(overall))
+        return {textCell(caption), shown(session), shown(overall), missingFigure()};
     return {textCell(caption), cellOf(figure(session)), cellOf(figure(overall)),
             changeCell(figure(session), figure(overall), decimals)};
 }
 
 double wn8Of(const PlayerStats& stats)
 {
-    return rounded(stats.wn8Score());
-}
-
-Cell wn8Cell(double value)
-{
-    return countCell(rounded(value));
+    return rounded(stats.wn8());
 }
 
 QString spanOf(const PlaySession& session)
@@ -188,19 +210,22 @@ Row sessionRow(const PlaySession& session)
             countCell(stats.battlesPlayed()),
             withResults(stats, percentCell(winRate(stats))),
             withResults(stats, integerCell(averageDamage(stats))),
-            withResults(stats, countCell(rounded(stats.wn8Score())))};
+            wn8Figure(stats)};
 }
 
 } // namespace
 
 QList<Card> cards(const PlayerStats& stats)
 {
-    return {{ProfileTexts::battlesCard, plainInteger(stats.battlesPlayed())},
-            {ProfileTexts::winRateCard, percent(winRate(stats))},
-            {ProfileTexts::damageCard, groupedInteger(averageDamage(stats))},
-            {ProfileTexts::wn8Card, plainInteger(rounded(stats.wn8Score()))},
-            {ProfileTexts::efficiencyCard, plainInteger(rounded(stats.efficiencyScore()))},
-            {ProfileTexts::survivalCard, percent(survivalRate(stats))}};
+    const QString wn8Shade = stats.hasWn8() ? wn8Colour(wn8Band(stats.wn8())) : QString();
+    const QString efficiencyShade =
+        stats.battles > 0 ? efficiencyColour(efficiencyBand(stats.efficiency())) : QString();
+    return {{ProfileTexts::battlesCard, plainInteger(stats.battlesPlayed()), {}},
+            {ProfileTexts::winRateCard, percent(winRate(stats)), {}},
+            {ProfileTexts::damageCard, groupedInteger(averageDamage(stats)), {}},
+            {ProfileTexts::wn8Card, plainInteger(rounded(stats.wn8())), wn8Shade},
+            {ProfileTexts::efficiencyCard, plainInteger(rounded(stats.efficiency())), efficiencyShade},
+            {ProfileTexts::survivalCard, percent(survivalRate(stats)), {}}};
 }
 
 QList<ClassShare> classShares(const PlayerStats& stats)
@@ -231,7 +256,7 @@ Table classStatisticsTable(const PlayerStats& stats)
         const int battles = stats.battlesByClass.value(classTag);
         table.rows.append(classRow(stats, classTag)
                           << integerCell(average(stats.experienceByClass.value(classTag), battles))
-                          << countCell(rounded(stats.wn8Score())));
+                          << wn8Figure(stats));
     }
     return table;
 }
@@ -263,7 +288,7 @@ Table latestSessionTable(const PlayerProfile& profile)
                        countCell(overall.battlesPlayed()), textCell(QString())});
     table.rows.append(comparedRow(ProfileTexts::sessionWinRate, session, overall, winRate, percentCell, 1));
     table.rows.append(comparedRow(ProfileTexts::sessionDamage, session, overall, averageDamage, integerCell, 0));
-    table.rows.append(comparedRow(ProfileTexts::sessionWn8, session, overall, wn8Of, wn8Cell, 0));
+    table.rows.append(comparedRow(ProfileTexts::sessionWn8, session, overall, wn8Of, wn8Cell, 0, hasWn8));
     return table;
 }
 

@@ -27,6 +27,7 @@ struct Cell
     QVariant sortKey;
     QString toolTip;
     Tone tone = Tone::Plain;
+    QString colour; // a rating's band colour ("#rrggbb"), which it is shown in over the tone; empty for other figures
 
     bool isText() const { return sortKey.typeId() == QMetaType::QString; }
 };
@@ -43,9 +44,11 @@ struct Card
 {
     QString caption;
     QString value;
+    QString colour; // as Cell::colour
 };
 
-// Battles (battles without results included), win rate, average damage, WN8, efficiency, survival.
+// Battles (battles without results included), win rate, average damage, WN8, efficiency, survival. WN8 reads 0 while
+// no battle's vehicle has expected values, as every figure of an empty profile does.
 QList<Card> cards(const PlayerStats& stats);
 
 // The classes in the order players list them (light to artillery), unknown tags after them, named in Ukrainian.
@@ -60,7 +63,7 @@ QList<ClassShare> classShares(const PlayerStats& stats);
 
 // Class, battles, wins, average damage.
 Table classTable(const PlayerStats& stats);
-// The same with average experience and the player's WN8.
+// The same with average experience and the player's WN8 (of all his battles).
 Table classStatisticsTable(const PlayerStats& stats);
 Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles);
 // The best map's name carries ProfileTexts::bestMapSign and tone Better, the worst one worstMapSign and Worse, both

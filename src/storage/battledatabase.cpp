@@ -21,6 +21,7 @@ const QString driverName = u"QSQLITE"_s;
 
 bool fillBattleTypes(QSqlQuery& query);
 bool codeGrades(QSqlQuery& query);
+bool summarizeStoredReplaysAgain(QSqlQuery& query);
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.
@@ -68,12 +69,18 @@ const QList<Migration> migrations = {
     }},
     {{u"ALTER TABLE battles ADD COLUMN battle_type INTEGER NOT NULL DEFAULT 0"_s}, fillBattleTypes},
     {{}, codeGrades},
+    {{
+         u"ALTER TABLE battles ADD COLUMN type_comp_descr INTEGER NOT NULL DEFAULT 0"_s,
+         u"ALTER TABLE battles ADD COLUMN capture_points INTEGER NOT NULL DEFAULT 0"_s,
+         u"ALTER TABLE battles ADD COLUMN dropped_capture_points INTEGER NOT NULL DEFAULT 0"_s,
+     },
+     summarizeStoredReplaysAgain},
 };
 
 const QString summaryColumns =
     u"file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, server, map_tag, "
     "map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
-    "penetrations, xp, credits, survived, grade, battle_type"_s;
+    "penetrations, xp, credits, survived, grade, battle_type, type_comp_descr, capture_points, dropped_capture_points"_s;
 
 struct ResultName
 {
@@ -168,6 +175,9 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":survived"_s, summary.survived ? 1 : 0);
     query.bindValue(u":grade"_s, summary.grade ? gradeCode(*summary.grade) : u""_s);
     query.bindValue(u":battle_type"_s, summary.battleType);
+    query.bindValue(u":type_comp_descr"_s, qint64(summary.typeCompDescr));
+    query.bindValue(u":capture_points"_s, summary.capturePoints);
+    query.bindValue(u":dropped_capture_points"_s, summary.droppedCapturePoints);
 }
 
 // The recorded date as bindSummary writes it, "yyyy-MM-ddTHH:mm:ss" in local time, read digit by digit: reading every
@@ -231,6 +241,9 @@ BattleSummary summaryAt(const QSqlQuery& query)
     summary.survived = next().toInt() != 0;
     summary.grade = gradeFromCode(next().toString());
     summary.battleType = next().toInt();
+    summary.typeCompDescr = quint32(next().toLongLong());
+    summary.capturePoints = next().toInt();
+    summary.droppedCapturePoints = next().toInt();
     return summary;
 }
 
@@ -298,6 +311,49 @@ bool codeGrades(QSqlQuery& query)
         query.bindValue(u":id"_s, id);
         if (!query.exec()) {
             qWarning() << "Battle store: cannot write the code of a grade:" << query.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+// What summarizeStoredReplaysAgain rewrites of one stored battle.
+struct ResummarizedBattle
+{
+    qint64 id = 0;
+    BattleSummary summary;
+};
+
+// Battles stored before the vehicle id and the capture points had columns get them from their replay, and their grade
+// again: tiers I to VII were graded by a rule since replaced. A replay that cannot be read leaves its battle as it
+// was, unrated, rather than the whole store unopenable.
+bool summarizeStoredReplaysAgain(QSqlQuery& query)
+{
+    QList<ResummarizedBattle> battles;
+    int unreadable = 0;
+    query.setForwardOnly(true);
+    if (!run(query, u"SELECT id, replay FROM battles"_s))
+        return false;
+    while (query.next()) {
+        const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray());
+        if (replay)
+            battles.append({query.value(0).toLongLong(), summarizeBattle(*replay)});
+        else
+            ++unreadable;
+    }
+    query.finish();
+    if (unreadable > 0)
+        qWarning() << "Battle store:" << unreadable << "stored replays cannot be read; their battles stay unrated";
+    query.prepare(u"UPDATE battles SET type_comp_descr = :type_comp_descr, capture_points = :capture_points, "
+                  "dropped_capture_points = :dropped_capture_points, grade = :grade WHERE id = :id"_s);
+    for (const auto& [id, summary] : battles) {
+        query.bindValue(u":type_comp_descr"_s, qint64(summary.typeCompDescr));
+        query.bindValue(u":capture_points"_s, summary.capturePoints);
+        query.bindValue(u":dropped_capture_points"_s, summary.droppedCapturePoints);
+        query.bindValue(u":grade"_s, summary.grade ? gradeCode(*summary.grade) : u""_s);
+        query.bindValue(u":id"_s, id);
+        if (!query.exec()) {
+            qWarning() << "Battle store: cannot write a battle's ratings:" << query.lastError().text();
             return false;
         }
     }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using ProfileBreakdown::MapRecord;
+using Mark = ProfileBreakdown::MapRecord::Mark;
 
 namespace {
 
@@ -29,10 +29,11 @@ BattleSummary summaryOf(const Battle& battle)
         QString tag;
         int tier;
         QString vehicleClass;
+        quint32 typeCompDescr;
     };
-    static const QList<Vehicle> vehicles{{u"IS-7"_s, u"ussr:R45_IS-7"_s, 10, u"heavyTank"_s},
-                                         {u"T-44"_s, u"ussr:R20_T-44"_s, 8, u"mediumTank"_s},
-                                         {u"Bat"_s, u"france:F67_Bat_Chatillon155_58"_s, 10, u"SPG"_s}};
+    static const QList<Vehicle> vehicles{{u"IS-7"_s, u"ussr:R45_IS-7"_s, 10, u"heavyTank"_s, 7169},
+                                         {u"T-44"_s, u"ussr:R20_T-44"_s, 8, u"mediumTank"_s, 4353},
+                                         {u"Bat"_s, u"france:F67_Bat_Chatillon155_58"_s, 10, u"SPG"_s, 11841}};
     BattleSummary summary;
     summary.playerName = u"Tester"_s;
     summary.filePath = u"%1-%2.wotreplay"_s.arg(battle.map, battle.at.toString(Qt::ISODate));
@@ -49,6 +50,7 @@ BattleSummary summaryOf(const Battle& battle)
             summary.vehicleTag = vehicle.tag;
             summary.tier = vehicle.tier;
             summary.vehicleClass = vehicle.vehicleClass;
+            summary.typeCompDescr = vehicle.typeCompDescr;
         }
     }
     return summary;
@@ -133,13 +135,13 @@ private slots:
         QCOMPARE(profile.maps.at(0).mapName, u"Ензк"_s);
         QCOMPARE(profile.maps.at(0).stats.battlesPlayed(), 6);
         QCOMPARE(profile.maps.at(0).stats.battles, 5);
-        QCOMPARE(profile.maps.at(0).mark, MapRecord::Mark::Worst);
+        QCOMPARE(profile.maps.at(0).mark, Mark::Worst);
         QCOMPARE(profile.maps.at(1).mapName, u"Прохорівка"_s);
         QCOMPARE(profile.maps.at(1).stats.wins, 3);
-        QCOMPARE(profile.maps.at(1).mark, MapRecord::Mark::Best);
+        QCOMPARE(profile.maps.at(1).mark, Mark::Best);
         // Three battles are too few to rank.
         QCOMPARE(profile.maps.at(2).mapName, u"Малинівка"_s);
-        QCOMPARE(profile.maps.at(2).mark, MapRecord::Mark::None);
+        QCOMPARE(profile.maps.at(2).mark, Mark::None);
     }
 
     void oneRankedMapIsNeitherBestNorWorst()
@@ -147,7 +149,7 @@ private slots:
         QList<BattleSummary> battles = store().mid(0, 5);
         const PlayerProfile profile = profileOf(battles);
         QCOMPARE(profile.maps.size(), 1);
-        QCOMPARE(profile.maps.first().mark, MapRecord::Mark::None);
+        QCOMPARE(profile.maps.first().mark, Mark::None);
     }
 
     void sessionsSplitAfterTwoHours()
@@ -262,12 +264,13 @@ private slots:
         QCOMPARE(points.at(3).movingWinRate, 200.0 / 3);
         QCOMPARE(points.last().filePath, store().last().filePath);
         QCOMPARE(points.last().vehicleName, u"Bat"_s);
-        // The moving score is the score of the window's battles.
+        // The moving ratings are those of the window's battles together.
         PlayerStats lastThree;
         for (const BattleSummary& battle : store().mid(11, 3))
             ProfileAggregation::addBattle(lastThree, battle);
-        QCOMPARE(points.last().movingWn8, lastThree.wn8Score());
-        QCOMPARE(points.last().movingEfficiency, lastThree.efficiencyScore());
+        QVERIFY(lastThree.hasWn8());
+        QCOMPARE(points.last().movingWn8, lastThree.wn8());
+        QCOMPARE(points.last().movingEfficiency, lastThree.efficiency());
     }
 
     void emptyAndSingleBattlePlayers()
@@ -286,12 +289,18 @@ private slots:
 
     void json()
     {
-        const QJsonObject json = profileJson(profileOf(store()));
+        const PlayerProfile profile = profileOf(store());
+        const QJsonObject json = profileJson(profile);
         QCOMPARE(json.value(u"player"_s).toString(), u"Tester"_s);
         const QJsonObject cards = json.value(u"cards"_s).toObject();
         QCOMPARE(cards.value(u"battles"_s).toInt(), 14);
         QCOMPARE(cards.value(u"battlesWithResults"_s).toInt(), 13);
         QCOMPARE(cards.value(u"wins"_s).toInt(), 6);
+        QCOMPARE(cards.value(u"wn8"_s).toDouble(), profile.overall.wn8());
+        QCOMPARE(cards.value(u"efficiency"_s).toDouble(), profile.overall.efficiency());
+        const QJsonObject firstVehicle = json.value(u"vehicles"_s).toArray().first().toObject();
+        QCOMPARE(firstVehicle.value(u"wn8"_s).toDouble(), profile.vehicles.first().stats.wn8());
+        QCOMPARE(firstVehicle.value(u"efficiency"_s).toDouble(), profile.vehicles.first().stats.efficiency());
         QCOMPARE(json.value(u"classes"_s).toArray().size(), 3);
         QCOMPARE(json.value(u"vehicles"_s).toArray().first().toObject().value(u"vehicle"_s).toString(), u"IS-7"_s);
         QCOMPARE(json.value(u"maps"_s).toArray().at(1).toObject().value(u"mark"_s).toString(), u"best"_s);

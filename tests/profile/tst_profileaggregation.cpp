@@ -48,6 +48,22 @@ BattleSummary battleOf(const QString& player)
     return battle;
 }
 
+// A tier V battle in the vehicle with this id (0: none known) and these figures.
+BattleSummary ratedBattle(quint32 typeCompDescr, int damage, int spots, int kills, int defence, int capture,
+                          BattleResult result)
+{
+    BattleSummary battle = testBattle();
+    battle.typeCompDescr = typeCompDescr;
+    battle.tier = 5;
+    battle.damage = damage;
+    battle.spotted = spots;
+    battle.kills = kills;
+    battle.droppedCapturePoints = defence;
+    battle.capturePoints = capture;
+    battle.result = result;
+    return battle;
+}
+
 PlayerStats onlyPlayer(const QList<BattleSummary>& battles)
 {
     const auto players = aggregatePlayers(battles);
@@ -328,56 +344,60 @@ private slots:
         QCOMPARE(stats.wins, 11);
     }
 
-    void computesScores_data()
+    // By hand from the published formulas and data/wn8-expected.csv: a T-34 (id 1: 491.322 damage, 1.388 spots,
+    // 0.986 kills, 1.136 defence, 54.807 % wins) and a T14 (id 33: 641.402, 1.581, 1.246, 1.159, 55.747), all tier V.
+    // WN8 of the sums; EFF of the averages per battle and the average tier.
+    void computesRatings_data()
     {
-        QTest::addColumn<int>("battles");
-        QTest::addColumn<double>("damage");
-        QTest::addColumn<double>("kills");
-        QTest::addColumn<double>("spotted");
-        QTest::addColumn<double>("blocked");
-        QTest::addColumn<int>("wins");
-        QTest::addColumn<int>("survived");
+        QTest::addColumn<QList<BattleSummary>>("battles");
         QTest::addColumn<double>("wn8");
         QTest::addColumn<double>("efficiency");
-        QTest::addColumn<QString>("wn8Shown");
-        QTest::addColumn<QString>("efficiencyShown");
-        QTest::newRow("ten battles") << 10 << 15000.0 << 10.0 << 8.0 << 5000.0 << 5 << 4 << 1195.73 << 26724.57
-                                     << "1196"
-                                     << "26725";
-        QTest::newRow("one all-zero survived battle") << 1 << 0.0 << 0.0 << 0.0 << 0.0 << 0 << 1 << 0.0 << 200.0 << "0"
-                                                      << "200";
-        QTest::newRow("no battles") << 0 << 5000.0 << 3.0 << 0.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << "0"
-                                    << "0";
-        QTest::newRow("negative figures") << 1 << -90000.0 << 0.0 << 0.0 << 0.0 << 0 << 0 << 0.0 << 0.0 << "0"
-                                          << "0";
+        QTest::addColumn<bool>("hasWn8");
+        const BattleSummary strong = ratedBattle(1, 1200, 3, 2, 0, 0, BattleResult::Win);
+        const BattleSummary weak = ratedBattle(1, 300, 0, 0, 10, 50, BattleResult::Loss);
+        const BattleSummary heavy = ratedBattle(33, 900, 1, 1, 2, 0, BattleResult::Win);
+        BattleSummary unrated = ratedBattle(0, 5000, 0, 0, 0, 0, BattleResult::Win);
+        unrated.tier = 8;
+        QTest::newRow("one battle") << QList{strong} << 5316.5968 << 1515.7143 << true;
+        QTest::newRow("two vehicles") << QList{strong, weak, heavy} << 2385.3200 << 2211.3594 << true;
+        QTest::newRow("a vehicle without expected values counts in EFF alone")
+            << QList{strong, weak, heavy, unrated} << 2385.3200 << 2321.8074 << true;
+        QTest::newRow("no vehicle with expected values") << QList{unrated} << 0.0 << 1950.0 << false;
+        QTest::newRow("no battles") << QList<BattleSummary>() << 0.0 << 0.0 << false;
     }
 
-    void computesScores()
+    void computesRatings()
     {
-        PlayerStats stats;
-        QFETCH(int, battles);
-        stats.battles = battles;
-        QFETCH(double, damage);
-        stats.totalDamage = damage;
-        QFETCH(double, kills);
-        stats.totalKills = kills;
-        QFETCH(double, spotted);
-        stats.totalSpotted = spotted;
-        QFETCH(double, blocked);
-        stats.totalBlocked = blocked;
-        QFETCH(int, wins);
-        stats.wins = wins;
-        QFETCH(int, survived);
-        stats.survived = survived;
+        QFETCH(QList<BattleSummary>, battles);
         QFETCH(double, wn8);
         QFETCH(double, efficiency);
-        QFETCH(QString, wn8Shown);
-        QFETCH(QString, efficiencyShown);
-        QVERIFY2(std::abs(stats.wn8Score() - wn8) < 0.005, qPrintable(QString::number(stats.wn8Score(), 'f', 4)));
-        QVERIFY2(std::abs(stats.efficiencyScore() - efficiency) < 0.005,
-                 qPrintable(QString::number(stats.efficiencyScore(), 'f', 4)));
-        QCOMPARE(ProfileFormat::plainInteger(ProfileFormat::rounded(stats.wn8Score())), wn8Shown);
-        QCOMPARE(ProfileFormat::plainInteger(ProfileFormat::rounded(stats.efficiencyScore())), efficiencyShown);
+        QFETCH(bool, hasWn8);
+        PlayerStats stats;
+        for (const BattleSummary& battle : battles)
+            ProfileAggregation::addBattle(stats, battle);
+        QVERIFY2(std::abs(stats.wn8() - wn8) < 0.0005, qPrintable(QString::number(stats.wn8(), 'f', 4)));
+        QVERIFY2(std::abs(stats.efficiency() - efficiency) < 0.0005,
+                 qPrintable(QString::number(stats.efficiency(), 'f', 4)));
+        QCOMPARE(stats.hasWn8(), hasWn8);
+    }
+
+    // Three battles of WN8 5,317, 491 and 2,138 alone, which average 2,648: together they make the formula on their
+    // sums, 2,385.
+    void wn8OfManyBattlesIsTheFormulaOnTheirSums()
+    {
+        const QList<BattleSummary> battles{ratedBattle(1, 1200, 3, 2, 0, 0, BattleResult::Win),
+                                           ratedBattle(1, 300, 0, 0, 10, 50, BattleResult::Loss),
+                                           ratedBattle(33, 900, 1, 1, 2, 0, BattleResult::Win)};
+        double averageOfBattles = 0.0;
+        PlayerStats together;
+        for (const BattleSummary& battle : battles) {
+            PlayerStats alone;
+            ProfileAggregation::addBattle(alone, battle);
+            averageOfBattles += alone.wn8() / battles.size();
+            ProfileAggregation::addBattle(together, battle);
+        }
+        QCOMPARE(qRound(averageOfBattles), 2648);
+        QCOMPARE(qRound(together.wn8()), 2385);
     }
 
     void formatsNumbers_data()

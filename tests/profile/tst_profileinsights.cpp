@@ -125,6 +125,18 @@ PlayerStats player(int battles, int wins = 0, int survived = 0)
     return stats;
 }
 
+// Battles against expected values of 1,000 damage, one spot, kill and defence point and a 50 % win rate, every other
+// one won, with `damageRatio` of the expected damage and the rest as expected: a ratio of 1 rates about 1,565
+// ("good"), 0.7 about 990 ("above average"), 0.4 about 425 to 470 ("bad" to "below average").
+PlayerStats ratedPlayer(int battles, double damageRatio)
+{
+    PlayerStats stats = player(battles);
+    const ExpectedValues expected{1000, 1, 1, 1, 50};
+    for (int i = 0; i < battles; ++i)
+        stats.ratings.wn8Sums.addBattle(1000 * damageRatio, 1, 1, 1, i % 2 == 0, expected);
+    return stats;
+}
+
 void addClass(PlayerStats& stats, const QString& name, int battles, double damage)
 {
     stats.battlesByClass[name] = battles;
@@ -214,20 +226,18 @@ private slots:
         QTest::newRow("survival 30") << player(10, 0, 3) << QStringList() << QStringList({survivalAdvice});
         QTest::newRow("survival 20") << player(10, 0, 2) << QStringList({survivalAdvice}) << QStringList();
         QTest::newRow("win rate 50") << player(10, 5) << QStringList() << QStringList({teamAdvice});
+        QTest::newRow("WN8 good") << ratedPlayer(10, 1.0) << QStringList({highScore}) << QStringList({scoreGrowth});
+        QTest::newRow("WN8 above average")
+            << ratedPlayer(11, 0.7) << QStringList() << QStringList({highScore, scoreGrowth});
+        QTest::newRow("WN8 below average, 11 battles")
+            << ratedPlayer(11, 0.4) << QStringList({scoreGrowth}) << QStringList({highScore});
+        QTest::newRow("WN8 below average, 10 battles")
+            << ratedPlayer(10, 0.4) << QStringList() << QStringList({scoreGrowth, highScore});
+        QTest::newRow("no vehicle with expected values")
+            << player(11) << QStringList() << QStringList({scoreGrowth, highScore});
         {
-            PlayerStats stats = player(20, 20, 20);
-            stats.totalDamage = 75000; // a score of exactly 1500
-            QTest::newRow("score 1500") << stats << QStringList() << QStringList({highScore, scoreGrowth});
-            stats.totalDamage = 75001;
-            QTest::newRow("score above 1500") << stats << QStringList({highScore}) << QStringList({scoreGrowth});
-        }
-        {
-            PlayerStats stats = player(11);
-            stats.totalDamage = 11000;
-            QTest::newRow("low score, 11 battles") << stats << QStringList({scoreGrowth}) << QStringList({highScore});
-            stats = player(10);
+            PlayerStats stats = player(10);
             stats.totalDamage = 10000;
-            QTest::newRow("low score, 10 battles") << stats << QStringList() << QStringList({scoreGrowth, highScore});
             QTest::newRow("average damage 1000") << stats << QStringList() << QStringList({damageAdvice});
         }
         {

@@ -35,6 +35,8 @@ BattleSummary summaryOf(const QString& player, const Battle& battle)
     summary.mapName = battle.map;
     summary.vehicleTag = QStringLiteral("ussr:") + battle.vehicle;
     summary.vehicleName = battle.vehicle;
+    // The T-54 is rated against its expected values; no other vehicle here has any.
+    summary.typeCompDescr = battle.vehicle == QStringLiteral("T-54") ? 7937 : 0;
     summary.tier = 9;
     summary.vehicleClass = QStringLiteral("mediumTank");
     summary.result = battle.result;
@@ -75,12 +77,12 @@ QStringList texts(const ProfileTables::Row& row)
 
 Cell text(const QString& value)
 {
-    return {value, value, value, {}, Tone::Plain};
+    return {value, value, value, {}, Tone::Plain, {}};
 }
 
 Cell number(double value, const QString& plain)
 {
-    return {plain, plain, value, {}, Tone::Plain};
+    return {plain, plain, value, {}, Tone::Plain, {}};
 }
 
 QImage solidPicture(QColor colour)
@@ -237,6 +239,35 @@ private slots:
             QCOMPARE(row.at(column).text, QString("—"));
     }
 
+    // One won T-54 battle (expected 1390.248 damage, 1.547 spots, 0.900 kills, 0.831 defence, 51.107 % wins) of 1,000
+    // damage and nothing else: WN8 888, "average"; EFF at tier IX 373, "very bad". A vehicle without expected values
+    // has no WN8 to colour.
+    void coloursRatingsByTheirBand()
+    {
+        Battle unrated;
+        unrated.vehicle = QStringLiteral("IS-7");
+        unrated.minutesAfterMonday = 10;
+        const PlayerProfile rated = profileOf(QStringLiteral("Tester"), {Battle()});
+
+        const QList<ProfileTables::Card> cards = ProfileTables::cards(rated.overall);
+        QCOMPARE(cards.at(3).value, QString("888"));
+        QCOMPARE(cards.at(3).colour, QString("#ccb800"));
+        QCOMPARE(cards.at(4).value, QString("373"));
+        QCOMPARE(cards.at(4).colour, QString("#fe0e00"));
+        const Cell wn8 = ProfileTables::vehicleTable(rated.vehicles).rows.first().at(9);
+        QCOMPARE(wn8.text, QString("888"));
+        QCOMPARE(wn8.colour, QString("#ccb800"));
+        QVERIFY(ProfileDocument::html(rated, {}, QStringLiteral("Усі")).contains("color:#ccb800"));
+
+        const PlayerProfile withUnrated = profileOf(QStringLiteral("Tester"), {Battle(), unrated});
+        const ProfileTables::Row isSeven = ProfileTables::vehicleTable(withUnrated.vehicles).rows.first();
+        QCOMPARE(isSeven.first().text, QString("IS-7"));
+        const Cell none = isSeven.at(9);
+        QCOMPARE(none.text, QString("—"));
+        QVERIFY(none.colour.isEmpty());
+        QCOMPARE(ProfileTables::cards(withUnrated.overall).at(3).value, QString("888"));
+    }
+
     void sortsFiguresAsNumbers()
     {
         QList<Battle> battles = onMap(QStringLiteral("Mines"), 10, BattleResult::Win, 0);
@@ -309,9 +340,7 @@ private slots:
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), QString("Техніка,Рівень,Клас,Боїв,Перемог %,Сер. шкода,Знищено,Допомога,Виживання %,"
                                         "WN8,Останній бій"));
-        QVERIFY2(lines.contains(QString("T-54,9,Середній танк,1,100.0,1000,0.00,0,100.0,") +
-                                QString::number(qRound(profile.vehicles.first().stats.wn8Score())) +
-                                ",2024-03-11T20:00:00"),
+        QVERIFY2(lines.contains(QString("T-54,9,Середній танк,1,100.0,1000,0.00,0,100.0,888,2024-03-11T20:00:00")),
                  qPrintable(csv));
         QVERIFY(csv.contains("\n'=cmd|' /C calc'!A0,"));
     }

@@ -44,6 +44,9 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.survived = true;
     summary.grade = PerformanceGrade::Good;
     summary.battleType = 22;
+    summary.typeCompDescr = 7169;
+    summary.capturePoints = 35;
+    summary.droppedCapturePoints = 12;
     return summary;
 }
 
@@ -86,6 +89,42 @@ void execute(const QString& path, const QString& statement)
         QVERIFY2(query.exec(statement), qPrintable(statement));
     }
     QSqlDatabase::removeDatabase(u"writer"_s);
+}
+
+// Takes a store written now back to schema version 3, before the vehicle id and the capture points had columns.
+void dropRatingColumns(const QString& path)
+{
+    for (const char* column : {"type_comp_descr", "capture_points", "dropped_capture_points"})
+        execute(path, u"ALTER TABLE battles DROP COLUMN "_s + QLatin1StringView(column));
+    execute(path, u"PRAGMA user_version = 3"_s);
+}
+
+// A T-34 (expected 491.322 damage, 1.388 spots, 0.986 kills, 1.136 defence, 54.807 % wins): 800 damage, 2 spots,
+// 1 kill and no defence make a battle WN8 of 2,569, unicum, which grades a tier V battle "reference".
+QVariantMap ratedBattleJson()
+{
+    const QVariantMap personal{{u"accountDBID"_s, 7},   {u"typeCompDescr"_s, 1}, {u"team"_s, 1},
+                               {u"damageDealt"_s, 800}, {u"spotted"_s, 2},       {u"kills"_s, 1},
+                               {u"capturePoints"_s, 30}};
+    return {{u"playerName"_s, u"Гравець"_s},
+            {u"playerID"_s, 7},
+            {u"playerVehicle"_s, u"ussr-R04_T-34"_s},
+            {u"personal"_s, QVariantMap{{u"1"_s, personal}}},
+            {u"common"_s, QVariantMap{{u"winnerTeam"_s, 1}}}};
+}
+
+// The same battle as a store of schema version 3 holds it: no rating figures, and a grade by the old rule.
+void writeRatedBattleAtVersion3(const QString& path)
+{
+    const ParsedReplay replay = ParsedReplay::fromJson(ratedBattleJson());
+    BattleSummary summary = summarizeBattle(replay);
+    summary.filePath = u"/r/t34.wotreplay"_s;
+    summary.grade = PerformanceGrade::Terrible;
+    {
+        BattleDatabase database(path);
+        QCOMPARE(database.save(summary, replay), BattleDatabase::SaveOutcome::Stored);
+    }
+    dropRatingColumns(path);
 }
 
 // What a battle stored with a grade's words holds once its store is brought up to date.
@@ -156,6 +195,7 @@ private slots:
             QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
                      BattleDatabase::SaveOutcome::Stored);
         }
+        dropRatingColumns(m_path);
         execute(m_path, u"ALTER TABLE battles DROP COLUMN battle_type"_s);
         execute(m_path, u"PRAGMA user_version = 1"_s);
 
@@ -235,6 +275,39 @@ private slots:
                      .toString(),
                  u"Еталонний|Дуже хороший|Хороший|Непоганий|Посередній|Нижче середнього|Поганий|Жахливий|"
                  "Неможливо визначити (помилка даних)||хороший"_s);
+    }
+
+    // A store of the version before learns each battle's vehicle id and capture points from its replay, and its grade
+    // again by today's rule.
+    void upgradeRatesTheStoredBattlesFromTheirReplays()
+    {
+        writeRatedBattleAtVersion3(m_path);
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles"_s).toString(), u"terrible"_s);
+
+        const BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        const BattleSummary summary = database.summary(u"/r/t34.wotreplay"_s).value();
+        QCOMPARE(summary.typeCompDescr, 1u);
+        QCOMPARE(summary.capturePoints, 30);
+        QCOMPARE(summary.droppedCapturePoints, 0);
+        QCOMPARE(summary.grade, PerformanceGrade::Reference);
+        QCOMPARE(summary.damage, 800);
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
+
+    // A store whose battles cannot be rewritten stays at its version with its old grades, for the opening to keep
+    // aside.
+    void refusedRatingsLeaveTheStoreAsItWas()
+    {
+        writeRatedBattleAtVersion3(m_path);
+        execute(m_path, u"CREATE TRIGGER refuse BEFORE UPDATE ON battles BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        {
+            const BattleDatabase database(m_path);
+            QVERIFY(!database.isOpen());
+        }
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), 3);
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles"_s).toString(), u"terrible"_s);
+        QVERIFY(!TestSupport::storedValue(m_path, u"SELECT type_comp_descr FROM battles"_s).isValid());
     }
 
     void newFileGetsTheSchemaAndWriteAheadLog()

@@ -38,10 +38,20 @@ void fillVehicle(BattleSummary& summary, const std::optional<VehicleIdentity>& v
     summary.vehicleClass = vehicleClassTag(vehicle->vehicleClass);
 }
 
+// The results' own id first, as the ratings of every player take it: the vehicle list may have answered through the
+// tag, with no id or with a reused one.
+quint32 vehicleIdOf(const BattleResults& results, const BattleMetrics& metrics)
+{
+    if (results.recorder && results.recorder->typeCompDescr != 0)
+        return results.recorder->typeCompDescr;
+    return metrics.vehicle.typeCompDescr;
+}
+
 void fillResults(BattleSummary& summary, const BattleResults& results, const std::optional<BattleMetrics>& found)
 {
     fillVehicle(summary, found ? std::optional(found->vehicle) : std::nullopt);
     const BattleMetrics metrics = found.value_or(BattleMetrics());
+    summary.typeCompDescr = found ? vehicleIdOf(results, metrics) : 0;
     summary.team = metrics.team;
     summary.damage = figure(metrics.damage);
     summary.kills = figure(metrics.kills);
@@ -50,6 +60,8 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.assisted = figure(metrics.assisted);
     summary.blocked = figure(metrics.blocked);
     summary.spotted = figure(metrics.spotted);
+    summary.capturePoints = figure(metrics.capturePoints);
+    summary.droppedCapturePoints = figure(metrics.droppedCapturePoints);
     summary.shots = figure(metrics.shots);
     summary.hits = figure(metrics.hits);
     summary.penetrations = figure(metrics.piercings);

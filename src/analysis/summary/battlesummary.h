@@ -32,7 +32,8 @@ struct BattleSummary
     QString mapTag;
     QString mapName; // as the report names it: Ukrainian where the map list can
     QString vehicleTag;
-    QString vehicleName; // short name
+    QString vehicleName;       // short name
+    quint32 typeCompDescr = 0; // the battle results' vehicle id, which the expected values are keyed by; 0 unknown
     int tier = 0;
     QString vehicleClass;
     int team = 0;
@@ -42,6 +43,8 @@ struct BattleSummary
     int blocked = 0;
     int kills = 0;
     int spotted = 0;
+    int capturePoints = 0;        // earned in the enemies' base
+    int droppedCapturePoints = 0; // defence: points taken from the enemies' capture
     int shots = 0;
     int hits = 0;
     int penetrations = 0;

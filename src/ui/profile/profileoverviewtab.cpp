@@ -62,6 +62,13 @@ QFrame* createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLa
     return card;
 }
 
+void showCard(QLabel* valueLabel, const ProfileTables::Card& card)
+{
+    valueLabel->setText(card.value);
+    valueLabel->setStyleSheet(card.colour.isEmpty() ? ProfileStyles::cardValue.toString()
+                                                    : ProfileStyles::bandCardValue.toString().arg(card.colour));
+}
+
 } // namespace
 
 ProfileOverviewTab::ProfileOverviewTab(QWidget* parent)
@@ -106,7 +113,7 @@ void ProfileOverviewTab::showProfile(const PlayerProfile& profile)
     } else {
         const QList<ProfileTables::Card> cards = ProfileTables::cards(stats);
         for (std::size_t i = 0; i < cardCount; ++i)
-            m_cardValues[i]->setText(cards.at(qsizetype(i)).value);
+            showCard(m_cardValues[i], cards.at(qsizetype(i)));
     }
     ProfileWidgets::replaceChart(
         m_classChartView, ProfileCharts::classChart(ProfileTables::classShares(stats), ProfileCharts::Look::Screen));
@@ -116,5 +123,5 @@ void ProfileOverviewTab::showProfile(const PlayerProfile& profile)
 void ProfileOverviewTab::showEmptyCards()
 {
     for (std::size_t i = 0; i < cardCount; ++i)
-        m_cardValues[i]->setText(cardSlots[i].emptyText.toString());
+        showCard(m_cardValues[i], {{}, cardSlots[i].emptyText.toString(), {}});
 }

@@ -33,6 +33,8 @@ inline constexpr QStringView card =
     u"border-radius: 12px; padding: 12px; }"
     u"QFrame:hover { background-color: #4a4a4a; }";
 inline constexpr QStringView cardValue = u"font-size: 28px; font-weight: bold; color: #55aaff;";
+// A rating's value in its band colour, "%1" being "#rrggbb".
+inline constexpr QStringView bandCardValue = u"font-size: 28px; font-weight: bold; color: %1;";
 inline constexpr QStringView cardCaption = u"font-size: 12px; color: #bbbbbb;";
 
 inline constexpr QStringView splitter = u"QSplitter::handle { background: #444; }";

@@ -58,7 +58,7 @@ QVariant ProfileTableModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
     case Qt::ForegroundRole:
-        return toneBrush(cell.tone);
+        return cell.colour.isEmpty() ? toneBrush(cell.tone) : QVariant(QBrush(QColor(cell.colour)));
     case Qt::TextAlignmentRole:
         return index.column() == 0 ? QVariant() : QVariant(int(Qt::AlignCenter));
     case sortRole:

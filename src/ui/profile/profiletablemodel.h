@@ -4,9 +4,9 @@
 
 #include <QAbstractTableModel>
 
-// One of the profile's tables (ProfileTables) as a model: the cell's text to show, its tooltip and tone colour, and
-// under sortRole the number or date it sorts by, so that a proxy sorting by that role puts 9 before 10.
-// No Q_OBJECT: it has no signals or slots of its own.
+// One of the profile's tables (ProfileTables) as a model: the cell's text to show, its tooltip and colour (a rating's
+// band colour, else its tone's), and under sortRole the number or date it sorts by, so that a proxy sorting by that
+// role puts 9 before 10. No Q_OBJECT: it has no signals or slots of its own.
 class ProfileTableModel final : public QAbstractTableModel
 {
 public:

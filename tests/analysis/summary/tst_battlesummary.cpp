@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(summarizeBattle(ParsedReplay::fromJson(replay)).battleType, battleType);
     }
 
+    // What WN8 and the efficiency rating need later, without the replay: the vehicle id as the results give it, else
+    // as the vehicle list knows the tag (T-34: 1), and the capture points.
+    void ratingFiguresFromTheResults_data()
+    {
+        QTest::addColumn<QVariantMap>("personal");
+        QTest::addColumn<uint>("typeCompDescr");
+        const QVariantMap figures{{u"accountDBID"_s, 7}, {u"capturePoints"_s, 40}, {u"droppedCapturePoints"_s, 9}};
+        QVariantMap withId = figures;
+        withId.insert(u"typeCompDescr"_s, 33);
+        QTest::newRow("the results' id") << withId << 33u;
+        QTest::newRow("the tag's id") << figures << 1u;
+    }
+
+    void ratingFiguresFromTheResults()
+    {
+        QFETCH(QVariantMap, personal);
+        QFETCH(uint, typeCompDescr);
+        const QVariantMap replay{{u"playerName"_s, u"P"_s},
+                                 {u"playerID"_s, 7},
+                                 {u"playerVehicle"_s, u"ussr-R04_T-34"_s},
+                                 {u"personal"_s, QVariantMap{{u"1"_s, personal}}},
+                                 {u"common"_s, QVariantMap{{u"winnerTeam"_s, 1}}}};
+        const BattleSummary summary = summarizeBattle(ParsedReplay::fromJson(replay));
+        QCOMPARE(summary.typeCompDescr, typeCompDescr);
+        QCOMPARE(summary.capturePoints, 40);
+        QCOMPARE(summary.droppedCapturePoints, 9);
+    }
+
     void resultFromTheWinningTeam_data()
     {
         QTest::addColumn<int>("winnerTeam");

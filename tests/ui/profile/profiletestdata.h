@@ -22,9 +22,13 @@ struct Battle
     bool won = false;
     bool survived = true;
     QString map = "Himmelsdorf";
-    QDateTime at;       // none: the replay has no date
-    int battleType = 1; // random
+    QDateTime at;          // none: the replay has no date
+    int battleType = 1;    // random
+    quint32 vehicleId = 0; // the results' vehicle id; 0: the results name none
 };
+
+// The battle results' id of the IS-7, which the expected values behind WN8 are kept under.
+inline constexpr quint32 isSevenId = 7169;
 
 inline QVariantMap replayOf(const QString& player, const Battle& battle)
 {
@@ -32,6 +36,8 @@ inline QVariantMap replayOf(const QString& player, const Battle& battle)
         {"accountDBID", playerId}, {"damageDealt", battle.damage}, {"xp", battle.experience}, {"team", 1}};
     if (!battle.survived)
         result.insert("deathReason", 1);
+    if (battle.vehicleId != 0)
+        result.insert("typeCompDescr", battle.vehicleId);
     QVariantMap replay{{"playerName", player},
                        {"playerID", playerId},
                        {"playerVehicle", battle.vehicle},

@@ -45,6 +45,12 @@ QList<QStringList> classRows(const ProfileOverviewTab& tab)
     return result;
 }
 
+Battle rated(Battle battle)
+{
+    battle.vehicleId = isSevenId;
+    return battle;
+}
+
 } // namespace
 
 class TestProfileOverviewTab final : public QObject
@@ -67,23 +73,28 @@ private slots:
         QVERIFY(classRows(tab).isEmpty());
     }
 
+    // IS-7 battles (expected 1817.804 damage, 1.289 spots, 0.852 kills, 0.572 defence, 49.775 % wins; tier X) of
+    // damage alone: WN8 of the sums and EFF of the averages, by hand from the published formulas.
     void fillsTheCards_data()
     {
         QTest::addColumn<QList<Battle>>("battles");
         QTest::addColumn<QStringList>("cards");
-        Battle wonSurvived = withDamage(1500);
+        Battle wonSurvived = rated(withDamage(1500));
         wonSurvived.won = true;
         Battle wonDestroyed = wonSurvived;
         wonDestroyed.survived = false;
-        Battle lostDestroyed = withDamage(1500);
+        Battle lostDestroyed = rated(withDamage(1500));
         lostDestroyed.survived = false;
         QTest::newRow("3 battles, 2 wins, 1 survival") << QList<Battle>({wonSurvived, wonDestroyed, lostDestroyed})
-                                                       << QStringList({"3", "66.7%", "1,500", "468", "663", "33.3%"});
-        QTest::newRow("average damage 1234.5") << QList<Battle>({withDamage(1234), withDamage(1235)})
-                                               << QStringList({"2", "0.0%", "1,235", "346", "605", "100.0%"});
+                                                       << QStringList({"3", "66.7%", "1,500", "1021", "538", "33.3%"});
+        QTest::newRow("average damage 1234.5") << QList<Battle>({rated(withDamage(1234)), rated(withDamage(1235))})
+                                               << QStringList({"2", "0.0%", "1,235", "577", "442", "100.0%"});
+        const Battle average = rated(withDamage(999));
         QTest::newRow("average damage 999.4")
-            << QList<Battle>({withDamage(999), withDamage(999), withDamage(999), withDamage(999), withDamage(1001)})
-            << QStringList({"5", "0.0%", "999", "280", "528", "100.0%"});
+            << QList<Battle>({average, average, average, average, rated(withDamage(1001))})
+            << QStringList({"5", "0.0%", "999", "414", "358", "100.0%"});
+        QTest::newRow("no vehicle id: no WN8")
+            << QList<Battle>({withDamage(1500)}) << QStringList({"1", "0.0%", "1,500", "0", "538", "100.0%"});
     }
 
     void fillsTheCards()
