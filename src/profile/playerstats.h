@@ -29,6 +29,7 @@ struct PlayerStats final
     QMap<QString, double> damageByClass;
     QMap<QString, double> experienceByClass;
     QMap<QString, int> winsByClass;
+    QMap<QString, RatingSums> ratingsByClass;
     QMap<QString, int> battlesByMap;
     QMap<QString, int> winsByMap;
     // 1.0 for a won battle, else 0.0; the player's last 30 battles in store order, oldest first.

@@ -33,7 +33,7 @@ void addTotals(PlayerStats& stats, const BattleSummary& battle)
         ++stats.wins;
 }
 
-void addClass(PlayerStats& stats, const BattleSummary& battle)
+void addClass(PlayerStats& stats, const BattleSummary& battle, const std::optional<ExpectedValues>& expected)
 {
     const QString& vehicleClass = battle.vehicleClass;
     if (vehicleClass.isEmpty() || vehicleClass == unknownClass)
@@ -41,6 +41,7 @@ void addClass(PlayerStats& stats, const BattleSummary& battle)
     ++stats.battlesByClass[vehicleClass];
     stats.damageByClass[vehicleClass] += battle.damage;
     stats.experienceByClass[vehicleClass] += battle.xp;
+    stats.ratingsByClass[vehicleClass].addBattle(battle, expected);
     if (isWon(battle))
         ++stats.winsByClass[vehicleClass];
 }
@@ -87,13 +88,14 @@ void addPartialBattle(PlayerStats& stats, const BattleSummary& battle)
 void addBattleWithResults(PlayerStats& stats, const BattleSummary& battle)
 {
     ++stats.battles;
+    const std::optional<ExpectedValues> expected = expectedValuesOf(battle);
     addTotals(stats, battle);
-    addClass(stats, battle);
+    addClass(stats, battle, expected);
     addMap(stats, battle);
     addTier(stats, battle);
     addVehicle(stats, battle);
     addRecent(stats, battle);
-    stats.ratings.addBattle(battle, expectedValuesOf(battle));
+    stats.ratings.addBattle(battle, expected);
 }
 
 } // namespace

@@ -79,9 +79,14 @@ Cell wn8Cell(double value)
 }
 
 // Missing while none of the battles' vehicles has expected values.
+Cell wn8Figure(const RatingSums& ratings)
+{
+    return ratings.hasWn8() ? wn8Cell(ratings.wn8()) : missingFigure();
+}
+
 Cell wn8Figure(const PlayerStats& stats)
 {
-    return stats.hasWn8() ? wn8Cell(stats.wn8()) : missingFigure();
+    return wn8Figure(stats.ratings);
 }
 
 // Position of a class tag among the known ones; unknown tags after them, in key order.
@@ -256,7 +261,7 @@ Table classStatisticsTable(const PlayerStats& stats)
         const int battles = stats.battlesByClass.value(classTag);
         table.rows.append(classRow(stats, classTag)
                           << integerCell(average(stats.experienceByClass.value(classTag), battles))
-                          << wn8Figure(stats));
+                          << wn8Figure(stats.ratingsByClass.value(classTag)));
     }
     return table;
 }

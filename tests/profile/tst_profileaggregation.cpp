@@ -381,6 +381,27 @@ private slots:
         QCOMPARE(stats.hasWn8(), hasWn8);
     }
 
+    // A class's WN8 is that of its own battles' sums: the two T-34 battles count together as medium tanks, the T14
+    // battle gives the heavies its own 2,138, whatever the other class did.
+    void ratesEachClassOnItsOwn()
+    {
+        BattleSummary heavy = ratedBattle(33, 900, 1, 1, 2, 0, BattleResult::Win);
+        heavy.vehicleClass = QStringLiteral("heavyTank");
+        QList<BattleSummary> battles{ratedBattle(1, 1200, 3, 2, 0, 0, BattleResult::Win),
+                                     ratedBattle(1, 300, 0, 0, 10, 50, BattleResult::Loss), heavy};
+        for (int i = 0; i < 2; ++i)
+            battles[i].vehicleClass = QStringLiteral("mediumTank");
+        PlayerStats stats;
+        for (const BattleSummary& battle : battles)
+            ProfileAggregation::addBattle(stats, battle);
+        PlayerStats heavyAlone;
+        ProfileAggregation::addBattle(heavyAlone, heavy);
+        QCOMPARE(stats.ratingsByClass.value(QStringLiteral("heavyTank")).wn8(), heavyAlone.wn8());
+        QCOMPARE(qRound(heavyAlone.wn8()), 2138);
+        QCOMPARE(stats.ratingsByClass.value(QStringLiteral("mediumTank")).wn8Sums.battles, 2);
+        QVERIFY(stats.ratingsByClass.value(QStringLiteral("mediumTank")).wn8() != stats.wn8());
+    }
+
     // Three battles of WN8 5,317, 491 and 2,138 alone, which average 2,648: together they make the formula on their
     // sums, 2,385.
     void wn8OfManyBattlesIsTheFormulaOnTheirSums()
