@@ -1,6 +1,9 @@
 #include "report/ratingcolours.h"
 
+#include <QColor>
+
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,27 @@ const std::array<QString, 6> efficiencyColours{
     u"#d042f3"_s, // unicum
 };
 
+const QString badgeStyle = u"background-color:%1; color:%2; font-weight:600;"_s;
+const QString blackType = u"#000000"_s;
+const QString whiteType = u"#ffffff"_s;
+
+// The relative luminance of WCAG 2, from 0 (black) to 1 (white).
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// Black and white contrast with a colour of luminance L as (L + 0.05) / 0.05 and 1.05 / (L + 0.05): black wins
+// where the first is the larger.
+const QString& typeOn(const QString& background)
+{
+    const double level = luminance(QColor::fromString(background)) + 0.05;
+    return level / 0.05 >= 1.05 / level ? blackType : whiteType;
+}
+
 } // namespace
 
 QString wn8Colour(Wn8Band band)
@@ -39,4 +63,9 @@ QString wn8Colour(Wn8Band band)
 QString efficiencyColour(EfficiencyBand band)
 {
     return efficiencyColours[static_cast<std::size_t>(band)];
+}
+
+QString bandBadgeStyle(const QString& bandColour)
+{
+    return badgeStyle.arg(bandColour, typeOn(bandColour));
 }

@@ -4,6 +4,8 @@
 #include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
+#include "analysis/rating/battlerating.h"
+#include "report/averagecomparison.h"
 #include "report/battletimeline.h"
 #include "report/behaviortexts.h"
 #include "report/enemytable.h"
@@ -231,6 +233,13 @@ void appendKeyMetrics(QString& html, const Sources& sources)
     html += listClose;
 }
 
+// Left out where the battle has no results for the recorder or his vehicle no expected values.
+void appendAverageComparison(QString& html, const Sources& sources)
+{
+    if (sources.metrics)
+        html += AverageComparison::html(*sources.metrics, rateRecorder(*sources.metrics), sources.medium);
+}
+
 void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
 {
     html += weaknessHeading.arg(look.subHeading) + listOpen;
@@ -349,6 +358,7 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     appendCombat(html, sources, shown);
     appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
+    appendAverageComparison(html, sources);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);

@@ -16,14 +16,13 @@
 // results of the three analysis stages. Pure; needs no window.
 namespace ReportDocument {
 
-// The whole document for one battle: general information, the four result
-// cards, clan and team, combat, economy, key metrics, behavior analysis,
-// recommendations and the battle timeline. Texts that come from the replay
-// file (names of player, server, map, clan and unknown vehicles) are
-// HTML-escaped; the recommendations are HTML already and go in as they are.
-// The medium picks the look (ReportLook); the content is the same on both.
-// A battle whose recorder has no metrics shows its figures at 0 and says that the key metrics are missing; one
-// without an assessment leaves the behavior section empty.
+// The whole document for one battle: general information, the four result cards, clan and team, combat, economy,
+// key metrics, the comparison with the vehicle's average player, behavior analysis, recommendations and the battle
+// timeline. Texts that come from the replay file (names of player, server, map, clan and unknown vehicles) are
+// HTML-escaped; the recommendations are HTML already and go in as they are. The medium picks the look (ReportLook);
+// the content is the same on both. A battle whose recorder has no metrics shows its figures at 0 and says that the
+// key metrics are missing; one without an assessment leaves the behavior section empty. The comparison is left out
+// where the recorder has no metrics or his vehicle no expected values.
 QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
                   const std::optional<BehaviorAssessment>& behavior, const QList<Recommendation>& recommendations,
                   ReportMedium medium = ReportMedium::Screen);

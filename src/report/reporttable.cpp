@@ -37,11 +37,19 @@ const QString& alignmentStyle(Alignment alignment)
     return ReportTableStyle::leftAligned;
 }
 
-QString dataCell(const QString& text, Alignment alignment)
+// A left-aligned cell states no alignment: cells have it anyway.
+QString cellStyle(const Cell& cell, Alignment alignment)
 {
-    const QString escaped = text.toHtmlEscaped();
-    return alignment == Alignment::Left ? plainCellTemplate.arg(escaped)
-                                        : styledCellTemplate.arg(alignmentStyle(alignment), escaped);
+    const QString aligned = alignment == Alignment::Left ? QString() : alignmentStyle(alignment);
+    if (aligned.isEmpty() || cell.style.isEmpty())
+        return aligned + cell.style;
+    return aligned + u' ' + cell.style;
+}
+
+QString dataCell(const Cell& cell, Alignment alignment)
+{
+    const QString style = cellStyle(cell, alignment);
+    return style.isEmpty() ? plainCellTemplate.arg(cell.html) : styledCellTemplate.arg(style, cell.html);
 }
 
 } // namespace
@@ -69,13 +77,27 @@ QString close()
     return tableClose;
 }
 
+Cell textCell(const QString& text, const QString& style)
+{
+    return {text.toHtmlEscaped(), style};
+}
+
 QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis, ReportMedium medium)
 {
-    QString cells;
+    QList<Cell> cells;
+    cells.reserve(texts.size());
+    for (const QString& text : texts)
+        cells.append(textCell(text));
+    return row(columns, cells, emphasis, medium);
+}
+
+QString row(const QList<Column>& columns, const QList<Cell>& cells, RowEmphasis emphasis, ReportMedium medium)
+{
+    QString html;
     for (qsizetype i = 0; i < columns.size(); ++i)
-        cells += dataCell(texts.value(i), columns[i].alignment);
-    return emphasis == RowEmphasis::Highlighted ? styledRowTemplate.arg(reportLook(medium).highlightedRow, cells)
-                                                : plainRowTemplate.arg(cells);
+        html += dataCell(cells.value(i), columns[i].alignment);
+    return emphasis == RowEmphasis::Highlighted ? styledRowTemplate.arg(reportLook(medium).highlightedRow, html)
+                                                : plainRowTemplate.arg(html);
 }
 
 QString vehicleWithTier(const QString& name, int tier)

@@ -38,8 +38,22 @@ enum class RowEmphasis
     Highlighted,
 };
 
-// One row: the texts in column order, each escaped, so a text from the replay shows as text ("<b>" -> "&lt;b&gt;").
+// One data cell: markup that is safe as it stands, and a style on top of the column's alignment (a rating's colours)
+// or none.
+struct Cell
+{
+    QString html;
+    QString style;
+};
+
+// A cell of plain text, escaped, so a text from the replay shows as text ("<b>" -> "&lt;b&gt;").
+Cell textCell(const QString& text, const QString& style = QString());
+
+// One row: the texts in column order, each escaped.
 QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis = RowEmphasis::Plain,
+            ReportMedium medium = ReportMedium::Screen);
+// One row of cells in column order.
+QString row(const QList<Column>& columns, const QList<Cell>& cells, RowEmphasis emphasis = RowEmphasis::Plain,
             ReportMedium medium = ReportMedium::Screen);
 
 // "M103 (IX)"; the name alone when the tier is unknown (0).

@@ -1,6 +1,8 @@
 #include "report/scoreboard.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/rating/battlerating.h"
+#include "report/ratingcolours.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
@@ -22,10 +24,11 @@ const QList<ReportTable::Column> columns{
     {u"Техніка"_s, ReportTable::Alignment::Left},      {u"Шкода"_s, ReportTable::Alignment::Right},
     {u"Допомога"_s, ReportTable::Alignment::Right},    {u"Знищено"_s, ReportTable::Alignment::Right},
     {u"Заблоковано"_s, ReportTable::Alignment::Right}, {u"Досвід"_s, ReportTable::Alignment::Right},
-    {u"Вижив"_s, ReportTable::Alignment::Centre},
+    {u"WN8"_s, ReportTable::Alignment::Right},         {u"Вижив"_s, ReportTable::Alignment::Centre},
 };
 const QString survivedMark = u"✔"_s;
 const QString destroyedMark = u"✘"_s;
+const QString noRating = u"—"_s;
 
 struct Outcome
 {
@@ -35,6 +38,17 @@ struct Outcome
 const Outcome victoryOutcome{u"перемога"_s, OutcomeColours::victory};
 const Outcome defeatOutcome{u"поразка"_s, OutcomeColours::defeat};
 const Outcome drawOutcome{u"нічия"_s, OutcomeColours::draw};
+
+// Each player's battle WN8 by his vehicle's entity id; a player whose vehicle has no expected values is missing.
+QHash<quint32, double> wn8ByEntity(const ParsedReplay& replay)
+{
+    QHash<quint32, double> wn8;
+    for (const PlayerRating& player : playerRatings(replay)) {
+        if (player.rating)
+            wn8.insert(player.entityId, player.rating->wn8);
+    }
+    return wn8;
+}
 
 Row rowOf(const ReplayVehicle& entry, const QHash<quint64, ResultPlayer>& players, const VehicleIdentity& vehicle,
           quint64 recorderId)
@@ -56,19 +70,27 @@ Row rowOf(const ReplayVehicle& entry, const QHash<quint64, ResultPlayer>& player
     return row;
 }
 
+ReportTable::Cell wn8Cell(const std::optional<double>& wn8)
+{
+    if (!wn8)
+        return ReportTable::textCell(noRating);
+    return ReportTable::textCell(ReportTable::groupedNumber(*wn8), bandBadgeStyle(wn8Colour(wn8Band(*wn8))));
+}
+
 QString rowHtml(const Row& row, ReportMedium medium)
 {
-    const QStringList texts{row.player,
-                            row.clan,
-                            ReportTable::vehicleWithTier(row.vehicle, row.tier),
-                            ReportTable::groupedNumber(row.damage),
-                            ReportTable::groupedNumber(row.assisted),
-                            QString::number(qRound64(row.kills)),
-                            ReportTable::groupedNumber(row.blocked),
-                            ReportTable::groupedNumber(row.xp),
-                            row.survived ? survivedMark : destroyedMark};
+    const QList<ReportTable::Cell> cells{ReportTable::textCell(row.player),
+                                         ReportTable::textCell(row.clan),
+                                         ReportTable::textCell(ReportTable::vehicleWithTier(row.vehicle, row.tier)),
+                                         ReportTable::textCell(ReportTable::groupedNumber(row.damage)),
+                                         ReportTable::textCell(ReportTable::groupedNumber(row.assisted)),
+                                         ReportTable::textCell(QString::number(qRound64(row.kills))),
+                                         ReportTable::textCell(ReportTable::groupedNumber(row.blocked)),
+                                         ReportTable::textCell(ReportTable::groupedNumber(row.xp)),
+                                         wn8Cell(row.wn8),
+                                         ReportTable::textCell(row.survived ? survivedMark : destroyedMark)};
     return ReportTable::row(
-        columns, texts, row.recorder ? ReportTable::RowEmphasis::Highlighted : ReportTable::RowEmphasis::Plain, medium);
+        columns, cells, row.recorder ? ReportTable::RowEmphasis::Highlighted : ReportTable::RowEmphasis::Plain, medium);
 }
 
 const Outcome& outcomeOf(const Team& team, int winnerTeam)
@@ -88,6 +110,7 @@ QList<Team> teams(const ParsedReplay& replay)
     const int winnerTeam = replay.results->winnerTeam;
     const quint64 recorderId = replay.playerId.value_or(0);
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
+    const QHash<quint32, double> wn8 = wn8ByEntity(replay);
 
     QMap<int, Team> byNumber;
     int recorderTeam = 0;
@@ -99,6 +122,8 @@ QList<Team> teams(const ParsedReplay& replay)
         team.number = number;
         team.won = number == winnerTeam;
         team.rows.append(rowOf(entry, players, vehicles.value(entry.entityId), recorderId));
+        if (wn8.contains(entry.entityId))
+            team.rows.last().wn8 = wn8.value(entry.entityId);
         if (team.rows.constLast().recorder)
             recorderTeam = number;
     }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Both teams of a battle as the battle results give them: every player's end-of-battle figures.
 namespace Scoreboard {
 
@@ -20,6 +22,7 @@ struct Row
     double kills = 0;
     double blocked = 0;
     double xp = 0;
+    std::optional<double> wn8; // the battle's, against the vehicle's expected values; none for a vehicle without them
     bool survived = false;
     bool recorder = false;
 };

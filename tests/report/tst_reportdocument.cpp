@@ -3,6 +3,7 @@
 #include "report/reportdocument.h"
 
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
 
@@ -47,6 +48,7 @@ BattleMetrics sampleMetrics()
     metrics.vehicle.name = QStringLiteral("IS-7");
     metrics.vehicle.tier = 10;
     metrics.vehicle.vehicleClass = VehicleClass::Heavy;
+    metrics.vehicle.typeCompDescr = 7169;
     metrics.team = 1;
     metrics.damage = 12345;
     metrics.kills = 3;
@@ -151,10 +153,12 @@ private slots:
     void partialBattleDocument();
 };
 
-// Grouping must not follow the system: run every case under a locale that groups with dots.
+// Grouping must not follow the system: run every case under a locale that groups with dots. The expected values
+// come from the program's own table, never from a newer copy in the user's folder.
 void TestReportDocument::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestReportDocument::frameAndSectionOrder()
@@ -175,6 +179,7 @@ void TestReportDocument::frameAndSectionOrder()
         QStringLiteral("Бойова ефективність</h2>"),
         QStringLiteral("Економіка та досвід</h2>"),
         QStringLiteral("Ключові метрики ефективності</h2>"),
+        QStringLiteral("Порівняння з середнім гравцем</h2>"),
         QStringLiteral("ігрової поведінки</h2>"),
         QStringLiteral("Загальна оцінка</h3>"),
         QStringLiteral("Аналіз слабких місць</h3>"),

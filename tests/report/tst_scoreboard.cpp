@@ -2,6 +2,7 @@
 #include "report/scoreboard.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,20 @@ QVariantMap twoPlayerBattle(const QString& name, const QString& clan)
                                        {u"2"_s, QVariantMap{{u"name"_s, name}, {u"clanAbbrev"_s, clan}}}}}};
 }
 
+// The battle with a third player, whose vehicle id the game's lists do not know.
+QVariantMap withUnknownVehicle(QVariantMap battle)
+{
+    const QVariantMap stranger{{u"accountDBID"_s, 3},   {u"team"_s, 2},        {u"xp"_s, 100},
+                               {u"damageDealt"_s, 900}, {u"deathReason"_s, 0}, {u"typeCompDescr"_s, 65521}};
+    QVariantMap vehicles = battle.value(u"vehicles"_s).toMap();
+    vehicles.insert(u"13"_s, QVariantList{stranger});
+    battle.insert(u"vehicles"_s, vehicles);
+    QVariantMap players = battle.value(u"players"_s).toMap();
+    players.insert(u"3"_s, QVariantMap{{u"name"_s, u"Stranger"_s}});
+    battle.insert(u"players"_s, players);
+    return battle;
+}
+
 QString scoreboardOf(const QVariantMap& replay)
 {
     return Scoreboard::html(ParsedReplay::fromJson(replay));
@@ -47,6 +62,9 @@ class TestScoreboard final : public QObject
     Q_OBJECT
 
 private slots:
+    // The expected values come from the program's own table, never from a newer copy in the user's folder.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void everyPlayerOfTheRealBattles_data()
     {
         QTest::addColumn<QString>("path");
@@ -78,6 +96,7 @@ private slots:
                 const Scoreboard::Row& row = team.rows[i];
                 QVERIFY(!row.player.isEmpty());
                 QVERIFY2(row.tier > 0, qPrintable(row.player));
+                QVERIFY2(row.wn8, qPrintable(row.player));
                 if (i > 0)
                     QVERIFY(team.rows[i - 1].xp >= row.xp);
                 recorders += row.recorder ? 1 : 0;
@@ -103,6 +122,7 @@ private slots:
                 QCOMPARE(row.tier, 9);
                 QCOMPARE(row.damage, 3175.0);
                 QCOMPARE(row.kills, 3.0);
+                QCOMPARE(qRound(row.wn8.value()), 4746);
                 return;
             }
         }
@@ -118,6 +138,21 @@ private slots:
         QVERIFY(html.contains(u"<td>Enemy</td><td>CLAN</td><td>IS-7 (X)</td>"_s));
         QVERIFY(html.contains(u"<tr style='background-color:#2c3b55; font-weight:600;'><td>Recorder</td><td></td>"
                               "<td>M103 (IX)</td><td style='text-align:right;'>1,200</td>"_s));
+    }
+
+    // WN8 follows the experience: the recorder's 1,200 damage in the M103 (1,523.418 expected) gives 858, an average
+    // battle; the enemy's one kill and no damage in the IS-7 gives the 145 of the win term alone; a vehicle without
+    // expected values has none.
+    void wn8Column()
+    {
+        const QString html = scoreboardOf(withUnknownVehicle(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s)));
+        QVERIFY(html.contains(u"<th style='text-align:right;'>Досвід</th><th style='text-align:right;'>WN8</th>"
+                              "<th style='text-align:center;'>Вижив</th>"_s));
+        QVERIFY(html.contains(u"<td style='text-align:right;'>500</td><td style='text-align:right; "
+                              "background-color:#ccb800; color:#000000; font-weight:600;'>858</td>"_s));
+        QVERIFY(html.contains(u"<td style='text-align:right;'>900</td><td style='text-align:right; "
+                              "background-color:#930d0d; color:#ffffff; font-weight:600;'>145</td>"_s));
+        QVERIFY(html.contains(u"<td style='text-align:right;'>100</td><td style='text-align:right;'>—</td>"_s));
     }
 
     void namesAndClansAreEscaped()

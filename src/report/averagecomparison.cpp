@@ -1,0 +1,138 @@
+#include "report/averagecomparison.h"
+
+#include "report/ratingbandnames.h"
+#include "report/ratingcolours.h"
+#include "report/reportfragments.h"
+#include "report/reportlook.h"
+#include "report/reporttable.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace AverageComparison {
+
+namespace {
+
+const QString heading = u"Порівняння з середнім гравцем"_s;
+const QString classAverageNotice =
+    u"<p style='%1'>Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.</p>"_s;
+const QList<ReportTable::Column> columns{
+    {u"Показник"_s, ReportTable::Alignment::Left},
+    {u"У бою"_s, ReportTable::Alignment::Right},
+    {u"Середній гравець"_s, ReportTable::Alignment::Right},
+    {u"Відношення"_s, ReportTable::Alignment::Right},
+    {QString(), ReportTable::Alignment::Left},
+};
+const QString noRatio = u"—"_s;
+const QString ratioText = u"%1×"_s;
+
+enum class Precision
+{
+    Whole,      // 1,831
+    Hundredths, // 1.39: a count that an average player reaches a part of per battle
+};
+
+struct Measure
+{
+    QString label;
+    double BattleMetrics::*actual;
+    double ExpectedValues::*expected;
+    Precision expectedPrecision;
+};
+
+const Measure measures[] = {
+    {u"Шкода"_s, &BattleMetrics::damage, &ExpectedValues::damage, Precision::Whole},
+    {u"Виявлено"_s, &BattleMetrics::spotted, &ExpectedValues::spot, Precision::Hundredths},
+    {u"Знищено"_s, &BattleMetrics::kills, &ExpectedValues::frag, Precision::Hundredths},
+    {u"Захист бази"_s, &BattleMetrics::droppedCapturePoints, &ExpectedValues::def, Precision::Hundredths},
+};
+
+// The bar spans the ratios 0 to 3: a battle three times the average fills it, one beyond that too, and its label
+// tells by how much. Its parts have widths in pixels: Qt's rich text gives a nested table's percentages no room in a
+// table cell of no set width.
+constexpr double barFullRatio = 3;
+constexpr int barWidthPixels = 200;
+// Set in small type, the bar is lower than the row's text and clear of the rows above and below it.
+const QString barTemplate =
+    u"<table cellspacing='0' cellpadding='0' style='margin:3px 0 0 8px; font-size:8px;'><tr>%1</tr></table>"_s;
+const QString barPartTemplate = u"<td width='%1' style='background-color:%2;'>&nbsp;</td>"_s;
+const AccentColour aboveAverageBar{u"#5cc878"_s, u"#2e8b45"_s};
+const AccentColour belowAverageBar{u"#e0a040"_s, u"#c77c12"_s};
+const AccentColour barTrack{u"#2e3440"_s, u"#e4e8ee"_s};
+
+const QString ratingLine = u"<li><b>%1:</b> <span style='%2'>&nbsp;%3&nbsp;</span> %4</li>"_s;
+const QString wn8Label = u"WN8 за бій"_s;
+const QString efficiencyLabel = u"Рейтинг ефективності (EFF)"_s;
+
+QString expectedText(double value, Precision precision)
+{
+    return precision == Precision::Whole ? ReportTable::groupedNumber(value) : QString::number(value, 'f', 2);
+}
+
+// Nothing where the average player scores nothing: no ratio measures against that.
+std::optional<double> ratioOf(double actual, double expected)
+{
+    return expected > 0 ? std::optional(actual / expected) : std::nullopt;
+}
+
+QString barPart(int pixels, const AccentColour& colour, ReportMedium medium)
+{
+    return barPartTemplate.arg(QString::number(pixels), colour.on(medium));
+}
+
+// A track of fixed width with the ratio's share filled, so that the bars of all rows compare at a glance.
+QString bar(double ratio, ReportMedium medium)
+{
+    const int filled = qRound(std::min(ratio, barFullRatio) / barFullRatio * barWidthPixels);
+    QString parts;
+    if (filled > 0)
+        parts += barPart(filled, ratio >= 1 ? aboveAverageBar : belowAverageBar, medium);
+    if (filled < barWidthPixels)
+        parts += barPart(barWidthPixels - filled, barTrack, medium);
+    return barTemplate.arg(parts);
+}
+
+QString measureRow(const Measure& measure, const BattleMetrics& metrics, const ExpectedValues& expected,
+                   ReportMedium medium)
+{
+    const double actual = metrics.*measure.actual;
+    const double average = expected.*measure.expected;
+    const std::optional<double> ratio = ratioOf(actual, average);
+    const QList<ReportTable::Cell> cells{
+        ReportTable::textCell(measure.label),
+        ReportTable::textCell(ReportTable::groupedNumber(actual)),
+        ReportTable::textCell(expectedText(average, measure.expectedPrecision)),
+        ReportTable::textCell(ratio ? ratioText.arg(QString::number(*ratio, 'f', 2)) : noRatio),
+        {ratio ? bar(*ratio, medium) : QString(), QString()},
+    };
+    return ReportTable::row(columns, cells, ReportTable::RowEmphasis::Plain, medium);
+}
+
+QString ratingItem(const QString& label, double value, const QString& bandColour, const QString& bandName)
+{
+    return ratingLine.arg(label, bandBadgeStyle(bandColour), ReportTable::groupedNumber(value), bandName);
+}
+
+} // namespace
+
+QString html(const BattleMetrics& metrics, const std::optional<BattleRating>& rating, ReportMedium medium)
+{
+    if (!rating)
+        return {};
+    QString text = ReportTable::sectionHeading(heading, medium);
+    if (rating->fromClassAverage)
+        text += classAverageNotice.arg(reportLook(medium).quietNotice);
+    text += ReportTable::open(columns, medium);
+    for (const Measure& measure : measures)
+        text += measureRow(measure, metrics, rating->expected, medium);
+    text += ReportTable::close();
+    text += ReportFragments::listOpen;
+    text += ratingItem(wn8Label, rating->wn8, wn8Colour(rating->wn8Band()), wn8BandName(rating->wn8Band()));
+    text += ratingItem(efficiencyLabel, rating->efficiency, efficiencyColour(rating->efficiencyBand()),
+                       efficiencyBandName(rating->efficiencyBand()));
+    text += ReportFragments::listClose;
+    return text;
+}
+
+} // namespace AverageComparison
