@@ -260,15 +260,6 @@ void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const R
     html += listClose;
 }
 
-void appendMapAnalysis(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
-{
-    html += mapHeading.arg(look.subHeading) + listOpen;
-    // The map name is the replay's own text where the map list does not know the map.
-    html += mapNameLine.arg(behavior.mapName.toHtmlEscaped());
-    html += mapTypeLine.arg(behavior.mapType);
-    html += listClose;
-}
-
 void appendPrediction(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
 {
     html += predictionHeading.arg(look.subHeading) + listOpen;
@@ -295,7 +286,6 @@ void appendBehavior(QString& html, const Sources& sources)
     html += behaviorLine.arg(BehaviorTexts::playStyleText(behavior.style));
     html += listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);
-    appendMapAnalysis(html, behavior, sources.look);
     appendPrediction(html, behavior, sources.look);
 }
 

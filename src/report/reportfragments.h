@@ -81,9 +81,6 @@ inline const QString secondaryWeaknessesHeading = QStringLiteral("<li><b>Дру�
 inline const QString improvementAreasHeading = QStringLiteral("<li><b>Рекомендації для покращення:</b></li>");
 inline const QString nestedListOpen = QStringLiteral("<ul style='margin-left: 20px;'>");
 inline const QString listItem = QStringLiteral("<li>%1</li>");
-inline const QString mapHeading = QStringLiteral("<h3 style='%1'>🗺️ Аналіз карти</h3>");
-inline const QString mapNameLine = QStringLiteral("<li><b>Назва карти:</b> %1</li>");
-inline const QString mapTypeLine = QStringLiteral("<li><b>Тип карти:</b> %1</li>");
 inline const QString predictionHeading = QStringLiteral("<h3 style='%1'>🔮 Прогнозування продуктивності</h3>");
 inline const QString winProbabilityLine = QStringLiteral("<li><b>Ймовірність перемоги:</b> %1</li>");
 inline const QString expectedDamageLine = QStringLiteral("<li><b>Очікувана шкода:</b> %1</li>");

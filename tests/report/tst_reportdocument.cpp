@@ -183,7 +183,6 @@ void TestReportDocument::frameAndSectionOrder()
         QStringLiteral("ігрової поведінки</h2>"),
         QStringLiteral("Загальна оцінка</h3>"),
         QStringLiteral("Аналіз слабких місць</h3>"),
-        QStringLiteral("🗺️ Аналіз карти</h3>"),
         QStringLiteral("🔮 Прогнозування продуктивності</h3>"),
         QStringLiteral("Персональні рекомендації</h2>"),
         QStringLiteral("Хронологія бою</h2>"),
@@ -413,10 +412,6 @@ void TestReportDocument::behaviorAnalysis()
                                 "<li>Слабка оборона</li></ul>"
                                 "<li><b>Рекомендації для покращення:</b></li><ul style='margin-left: 20px;'>"
                                 "<li>Вивчайте тактики використання покриття</li></ul></ul>"
-                                "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🗺️ Аналіз "
-                                "карти</h3>") +
-                 listOpen +
-                 QStringLiteral("<li><b>Назва карти:</b> Хіммельсдорф</li><li><b>Тип карти:</b> mixed</li></ul>"
                                 "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🔮 Прогнозування "
                                 "продуктивності</h3>") +
                  listOpen +
@@ -498,7 +493,6 @@ void TestReportDocument::replayTextsAreEscaped()
     QVERIFY(
         html.contains(QStringLiteral("<li><b>Сервер:</b> &lt;a href='http://example.invalid'&gt;EU&lt;/a&gt;</li>")));
     QVERIFY(html.contains(QStringLiteral("<li><b>Карта:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
-    QVERIFY(html.contains(QStringLiteral("<li><b>Назва карти:</b> Map &amp; &lt;b&gt;bold&lt;/b&gt;</li>")));
     QVERIFY(html.contains(QStringLiteral("<li><b>Техніка:</b> &lt;img src=x&gt;Tank (рівень X)</li>")));
     // A placeholder in the clan text is not filled with the team.
     QVERIFY(html.contains(QStringLiteral("<b>Клан:</b> &lt;i&gt;%2&lt;/i&gt; &nbsp;&nbsp; <b>Команда:</b> 1</p>")));
