@@ -15,7 +15,8 @@ namespace {
 // Each template is filled by one QString::arg call, so a text never re-enters it.
 const QString sectionHeadingTemplate = u"<h2 style='%1'>%2</h2>"_s;
 const QString groupHeadingTemplate = u"<h3 style='%1'>%2</h3>"_s;
-const QString tableOpenTemplate = u"<table style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
+// Cells keep a little room on each side, so that neighbouring figures and names never run together.
+const QString tableOpenTemplate = u"<table cellpadding='3' style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
 const QString tableClose = u"</tbody></table>"_s;
 const QString headerCellTemplate = u"<th style='%1'>%2</th>"_s;
 const QString plainCellTemplate = u"<td>%1</td>"_s;
