@@ -26,7 +26,7 @@ const QString legacyFileName = u"replays.json"_s;
 // SQLite's companions of a database in write-ahead-log mode.
 const QString writeAheadLog = u"-wal"_s;
 const QStringList databaseCompanions{writeAheadLog, u"-shm"_s};
-// Battles summarized again per transaction: about a third of a second of work, which a stop waits for at most.
+// Battles summarized again per transaction: under a second of work, which a stop waits for at most.
 constexpr int refreshBatchSize = 200;
 // The first bytes of every SQLite database file.
 const QByteArray sqliteHeader("SQLite format 3", 16);
