@@ -5,6 +5,7 @@
 #include "app/storeopening.h"
 #include "library/battlefollower.h"
 #include "library/followsettings.h"
+#include "library/storedbattlerefresher.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
@@ -23,6 +24,7 @@
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -62,6 +64,27 @@ MainWindow::MainWindow(QWidget* parent)
         showAnalysisPage();
         m_replayAnalyzerPage->showBattlesOfVehicle(vehicleName);
     });
+    // Once the event loop runs, that is once the window is on screen.
+    QTimer::singleShot(0, this, &MainWindow::refreshOutdatedBattles);
+}
+
+void MainWindow::refreshOutdatedBattles()
+{
+    if (m_storedBattleRefresher || m_store->outdatedBattleCount() == 0)
+        return;
+    // Destroyed with the window, which stops the refresh after its current batch.
+    m_storedBattleRefresher = new StoredBattleRefresher(this);
+    connect(m_storedBattleRefresher, &StoredBattleRefresher::progressed, this, [this](qsizetype done, qsizetype total) {
+        statusBar()->showMessage(ShellTexts::storedBattlesRefreshing.arg(done).arg(total));
+    });
+    connect(m_storedBattleRefresher, &StoredBattleRefresher::finished, this, [this](bool complete) {
+        if (complete)
+            statusBar()->showMessage(ShellTexts::storedBattlesRefreshed);
+        else
+            statusBar()->clearMessage();
+        m_store->announceChangesFromElsewhere();
+    });
+    m_storedBattleRefresher->start();
 }
 
 void MainWindow::applyFollowSettings(const FollowSettings& settings)

@@ -12,9 +12,11 @@ class QListWidgetItem;
 class QMenuBar;
 class QStackedWidget;
 class ReplayAnalyzerPage;
+class StoredBattleRefresher;
 
 // The frame of the program: menus, the navigation list and the stack of the two pages; it follows the game's replays
-// folder as the settings say, and tells in the status bar of each battle that came in from there. A battle or a
+// folder as the settings say, and tells in the status bar of each battle that came in from there. Battles stored by an
+// earlier version are brought up to date in the background once the window shows. A battle or a
 // vehicle chosen on the profile opens on the analysis page.
 class MainWindow final : public QMainWindow
 {
@@ -48,6 +50,8 @@ private:
     QMenuBar* createMenuBar();
     QWidget* createCentralArea();
     void showAddedBattle(const BattleSummary& battle);
+    // Battles stored by an earlier version are summarized again in the background, told of in the status bar.
+    void refreshOutdatedBattles();
     // Follows the settings' folder, and starts the file dialogs there.
     void applyFollowSettings(const FollowSettings& settings);
     void showAnalysisPage();
@@ -62,4 +66,5 @@ private:
     PlayerProfilePage* m_playerProfilePage = nullptr;
     DatabaseManager* m_store = nullptr;
     BattleFollower* m_battleFollower = nullptr;
+    StoredBattleRefresher* m_storedBattleRefresher = nullptr;
 };

@@ -18,6 +18,9 @@ inline const QString profileEntry = QStringLiteral("Профіль гравця"
 
 // In the status bar when a battle from the game's folder was stored: map, vehicle.
 inline const QString battleAdded = QStringLiteral("Додано бій: %1, %2");
+// In the status bar while the battles stored by an earlier version are summarized again: done, total.
+inline const QString storedBattlesRefreshing = QStringLiteral("Оновлення збережених боїв: %1 з %2");
+inline const QString storedBattlesRefreshed = QStringLiteral("Збережені бої оновлено");
 
 inline const QString aboutTitle = QStringLiteral("Про застосунок");
 inline const QString aboutText = QStringLiteral(

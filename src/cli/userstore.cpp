@@ -15,6 +15,9 @@ bool prepare(DatabaseManager& store)
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot import %1").arg(store.legacyStorePath()));
         return false;
     }
+    // The window refreshes in the background; a command reads once, so it waits for today's figures.
+    if (!store.refreshOutdatedBattles().complete)
+        CliOutput::printError(QStringLiteral("varnholt-cli: some stored battles could not be brought up to date"));
     return true;
 }
 

@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,7 +23,10 @@ const QString driverName = u"QSQLITE"_s;
 
 bool fillBattleTypes(QSqlQuery& query);
 bool codeGrades(QSqlQuery& query);
-bool summarizeStoredReplaysAgain(QSqlQuery& query);
+
+// The figures of a stored battle are what summarizeBattle made of its replay under this version. Raise it when
+// summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
+constexpr int summaryVersion = 1;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.
@@ -70,11 +75,13 @@ const QList<Migration> migrations = {
     {{u"ALTER TABLE battles ADD COLUMN battle_type INTEGER NOT NULL DEFAULT 0"_s}, fillBattleTypes},
     {{}, codeGrades},
     {{
-         u"ALTER TABLE battles ADD COLUMN type_comp_descr INTEGER NOT NULL DEFAULT 0"_s,
-         u"ALTER TABLE battles ADD COLUMN capture_points INTEGER NOT NULL DEFAULT 0"_s,
-         u"ALTER TABLE battles ADD COLUMN dropped_capture_points INTEGER NOT NULL DEFAULT 0"_s,
-     },
-     summarizeStoredReplaysAgain},
+        u"ALTER TABLE battles ADD COLUMN type_comp_descr INTEGER NOT NULL DEFAULT 0"_s,
+        u"ALTER TABLE battles ADD COLUMN capture_points INTEGER NOT NULL DEFAULT 0"_s,
+        u"ALTER TABLE battles ADD COLUMN dropped_capture_points INTEGER NOT NULL DEFAULT 0"_s,
+        // 0: summarized before versions were kept, so every battle stored until now is out of date.
+        u"ALTER TABLE battles ADD COLUMN summary_version INTEGER NOT NULL DEFAULT 0"_s,
+        u"CREATE INDEX battles_by_summary_version ON battles (summary_version)"_s,
+    }},
 };
 
 const QString summaryColumns =
@@ -205,10 +212,10 @@ QDateTime recordedAtFrom(const QString& text)
     return QDateTime(date, time);
 }
 
-// Reads the columns of summaryColumns, in that order.
-BattleSummary summaryAt(const QSqlQuery& query)
+// Reads the columns of summaryColumns, in that order, from firstColumn on.
+BattleSummary summaryAt(const QSqlQuery& query, int firstColumn = 0)
 {
-    int column = 0;
+    int column = firstColumn;
     const auto next = [&query, &column] { return query.value(column++); };
     BattleSummary summary;
     summary.filePath = next().toString();
@@ -247,18 +254,31 @@ BattleSummary summaryAt(const QSqlQuery& query)
     return summary;
 }
 
+// "column = :column, ..." for every column of summaryColumns, each with the given prefix before its placeholder's name.
+QString assignments(const QString& valuePrefix)
+{
+    QStringList updates;
+    for (const QString& column : summaryColumns.split(u", "_s))
+        updates << u"%1 = %2%1"_s.arg(column, valuePrefix);
+    return updates.join(u", "_s);
+}
+
 QString insertStatement()
 {
     QStringList placeholders;
     for (const QString& column : summaryColumns.split(u", "_s))
         placeholders << u":"_s + column;
-    return u"INSERT INTO battles (%1, replay) VALUES (%2, :replay) ON CONFLICT (file_path) DO UPDATE SET %3"_s.arg(
-        summaryColumns, placeholders.join(u", "_s), [] {
-            QStringList updates;
-            for (const QString& column : summaryColumns.split(u", "_s))
-                updates << u"%1 = excluded.%1"_s.arg(column);
-            return updates.join(u", "_s) + u", replay = excluded.replay"_s;
-        }());
+    return u"INSERT INTO battles (%1, summary_version, replay) VALUES (%2, :summary_version, :replay) "
+           "ON CONFLICT (file_path) DO UPDATE SET %3, summary_version = excluded.summary_version, "
+           "replay = excluded.replay"_s.arg(summaryColumns, placeholders.join(u", "_s), assignments(u"excluded."_s));
+}
+
+// A battle saved again between reading its replay and writing its new figures has them already, under this version:
+// the figures of the older replay must not overwrite them.
+QString refreshStatement()
+{
+    return u"UPDATE battles SET %1, summary_version = :summary_version WHERE id = :id AND summary_version < :older"_s
+        .arg(assignments(u":"_s));
 }
 
 bool run(QSqlQuery& query, const QString& statement)
@@ -317,43 +337,66 @@ bool codeGrades(QSqlQuery& query)
     return true;
 }
 
-// What summarizeStoredReplaysAgain rewrites of one stored battle.
-struct ResummarizedBattle
+// A stored battle whose figures are older than summaryVersion, and its figures summarized again: nothing when its
+// replay cannot be read.
+struct OutdatedBattle
 {
     qint64 id = 0;
-    BattleSummary summary;
+    std::optional<BattleSummary> summary;
 };
 
-// Battles stored before the vehicle id and the capture points had columns get them from their replay, and their grade
-// again: tiers I to VII were graded by a rule since replaced. A replay that cannot be read leaves its battle as it
-// was, unrated, rather than the whole store unopenable.
-bool summarizeStoredReplaysAgain(QSqlQuery& query)
+// What identifies the row stays as stored: the path, the file's size and time, and the arena id that finds copies.
+BattleSummary summarizedAgain(const BattleSummary& stored, const ParsedReplay& replay)
 {
-    QList<ResummarizedBattle> battles;
-    int unreadable = 0;
+    BattleSummary summary = summarizeBattle(replay);
+    summary.filePath = stored.filePath;
+    summary.fileSize = stored.fileSize;
+    summary.fileModified = stored.fileModified;
+    summary.arenaUniqueId = stored.arenaUniqueId;
+    return summary;
+}
+
+// The first `limit` outdated battles in the order they were stored, summarized again; nothing when they cannot be read.
+std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& database, int limit)
+{
+    QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!run(query, u"SELECT id, replay FROM battles"_s))
-        return false;
-    while (query.next()) {
-        const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray());
-        if (replay)
-            battles.append({query.value(0).toLongLong(), summarizeBattle(*replay)});
-        else
-            ++unreadable;
+    query.prepare(u"SELECT id, replay, %1 FROM battles WHERE summary_version < :current ORDER BY id LIMIT :limit"_s.arg(
+        summaryColumns));
+    query.bindValue(u":current"_s, summaryVersion);
+    query.bindValue(u":limit"_s, limit);
+    if (!query.exec()) {
+        qWarning() << "Battle store: cannot read the outdated battles:" << query.lastError().text();
+        return std::nullopt;
     }
-    query.finish();
-    if (unreadable > 0)
-        qWarning() << "Battle store:" << unreadable << "stored replays cannot be read; their battles stay unrated";
-    query.prepare(u"UPDATE battles SET type_comp_descr = :type_comp_descr, capture_points = :capture_points, "
-                  "dropped_capture_points = :dropped_capture_points, grade = :grade WHERE id = :id"_s);
-    for (const auto& [id, summary] : battles) {
-        query.bindValue(u":type_comp_descr"_s, qint64(summary.typeCompDescr));
-        query.bindValue(u":capture_points"_s, summary.capturePoints);
-        query.bindValue(u":dropped_capture_points"_s, summary.droppedCapturePoints);
-        query.bindValue(u":grade"_s, summary.grade ? gradeCode(*summary.grade) : u""_s);
-        query.bindValue(u":id"_s, id);
+    QList<OutdatedBattle> battles;
+    while (query.next()) {
+        OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt};
+        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray()))
+            battle.summary = summarizedAgain(summaryAt(query, 2), *replay);
+        battles.append(battle);
+    }
+    return battles;
+}
+
+// A battle whose replay cannot be read keeps its figures, and takes the version all the same: reading it again would
+// fail again.
+bool writeSummarizedAgain(const QSqlDatabase& database, const QList<OutdatedBattle>& battles)
+{
+    QSqlQuery refresh(database);
+    refresh.prepare(refreshStatement());
+    QSqlQuery markUnreadable(database);
+    markUnreadable.prepare(
+        u"UPDATE battles SET summary_version = :summary_version WHERE id = :id AND summary_version < :older"_s);
+    for (const OutdatedBattle& battle : battles) {
+        QSqlQuery& query = battle.summary ? refresh : markUnreadable;
+        if (battle.summary)
+            bindSummary(query, *battle.summary);
+        query.bindValue(u":summary_version"_s, summaryVersion);
+        query.bindValue(u":older"_s, summaryVersion);
+        query.bindValue(u":id"_s, battle.id);
         if (!query.exec()) {
-            qWarning() << "Battle store: cannot write a battle's ratings:" << query.lastError().text();
+            qWarning() << "Battle store: cannot write a battle's figures again:" << query.lastError().text();
             return false;
         }
     }
@@ -468,6 +511,7 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary
     }
     query.prepare(insertStatement());
     bindSummary(query, summary);
+    query.bindValue(u":summary_version"_s, summaryVersion);
     query.bindValue(u":replay"_s, compressedReplay(replay));
     if (!query.exec()) {
         qWarning() << "Battle store: cannot store" << summary.filePath << query.lastError().text();
@@ -581,4 +625,36 @@ qsizetype BattleDatabase::count() const
     if (!query.exec(u"SELECT COUNT(*) FROM battles"_s) || !query.next())
         return 0;
     return query.value(0).toLongLong();
+}
+
+qsizetype BattleDatabase::outdatedCount() const
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(u"SELECT COUNT(*) FROM battles WHERE summary_version < :current"_s);
+    query.bindValue(u":current"_s, summaryVersion);
+    if (!query.exec() || !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
+{
+    RefreshOutcome outcome;
+    if (!m_open)
+        return outcome;
+    // The replays are read and summarized before the transaction begins, so that other connections are kept waiting
+    // only while the figures are written.
+    const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    const std::optional<QList<OutdatedBattle>> battles = outdatedBattles(database, limit);
+    if (!battles)
+        return outcome;
+    outcome.committed = inTransaction(database, [&] { return writeSummarizedAgain(database, *battles); });
+    if (!outcome.committed)
+        return outcome;
+    outcome.battles = int(battles->size());
+    outcome.unreadable = int(std::count_if(battles->cbegin(), battles->cend(),
+                                           [](const OutdatedBattle& battle) { return !battle.summary; }));
+    return outcome;
 }

@@ -51,6 +51,18 @@ public:
     std::optional<ParsedReplay> replay(const QString& filePath) const;
     qsizetype count() const;
 
+    // Battles whose figures an older summarizeBattle made: saved before it learned what it knows now.
+    qsizetype outdatedCount() const;
+    struct RefreshOutcome
+    {
+        bool committed = false;
+        int battles = 0;    // brought up to date, the unreadable among them
+        int unreadable = 0; // replays that could not be read: their figures stay as they were, and are not tried again
+    };
+    // Summarizes the first `limit` outdated battles again from their replays and writes their figures, in one
+    // transaction: all of them, or none.
+    RefreshOutcome refreshOutdated(int limit);
+
     // The schema version this code writes; stored in the database's user_version.
     static int schemaVersion();
 

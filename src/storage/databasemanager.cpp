@@ -26,6 +26,8 @@ const QString legacyFileName = u"replays.json"_s;
 // SQLite's companions of a database in write-ahead-log mode.
 const QString writeAheadLog = u"-wal"_s;
 const QStringList databaseCompanions{writeAheadLog, u"-shm"_s};
+// Battles summarized again per transaction: under a second of work, which a stop waits for at most.
+constexpr int refreshBatchSize = 200;
 // The first bytes of every SQLite database file.
 const QByteArray sqliteHeader("SQLite format 3", 16);
 
@@ -262,6 +264,38 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
         qWarning() << "Imported" << m_legacyPath << "but could not rename it to" << renamed;
     qDebug() << "Imported" << result.battles << "battles from" << m_legacyPath;
     if (outcome.stored > 0)
+        emit dataChanged();
+    return result;
+}
+
+qsizetype DatabaseManager::outdatedBattleCount() const
+{
+    return m_database->outdatedCount();
+}
+
+DatabaseManager::SummaryRefresh
+DatabaseManager::refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress)
+{
+    SummaryRefresh result;
+    const qsizetype total = m_database->outdatedCount();
+    const auto goOn = [&] { return !progress || progress(result.battles, total); };
+    bool failed = false;
+    while (result.battles < total && goOn()) {
+        const BattleDatabase::RefreshOutcome batch = m_database->refreshOutdated(refreshBatchSize);
+        failed = !batch.committed;
+        // Battles removed meanwhile leave fewer to do than counted.
+        if (failed || batch.battles == 0)
+            break;
+        result.battles += batch.battles;
+        result.unreadable += batch.unreadable;
+    }
+    if (result.battles >= total && progress)
+        progress(result.battles, total);
+    result.complete = !failed && m_database->outdatedCount() == 0;
+    if (result.unreadable > 0)
+        qWarning() << "Battle store:" << result.unreadable
+                   << "stored replays cannot be read; their battles stay as they were, unrated";
+    if (result.battles > 0)
         emit dataChanged();
     return result;
 }

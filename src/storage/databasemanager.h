@@ -52,6 +52,14 @@ public:
         QString renamedTo;        // the file's new name after a successful import
     };
 
+    // What refreshOutdatedBattles did.
+    struct SummaryRefresh
+    {
+        qsizetype battles = 0;    // brought up to date
+        qsizetype unreadable = 0; // among them, replays that could not be read: their figures stay as they were
+        bool complete = false;    // no battle is out of date any more
+    };
+
     explicit DatabaseManager(QObject* parent = nullptr);
 
     // Where the constructor opens the store: the application-data folder's store file.
@@ -87,6 +95,13 @@ public:
     // replays.json.migrated-<UTC date>. On any failure the store is rolled back and the file left as it was, to be
     // tried again at the next start. progress(done, total) is called as records are read.
     LegacyImport importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress = {});
+    // Battles stored with figures an older version summarized: refreshOutdatedBattles brings them up to date.
+    qsizetype outdatedBattleCount() const;
+    // Summarizes the outdated battles again from their replays, a batch per transaction, so that what is done stays
+    // done when it stops half-way and the rest follows at the next call. progress(done, total) is called before the
+    // first batch and after each; returning false stops before the next. dataChanged() is emitted when any battle was
+    // brought up to date.
+    SummaryRefresh refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress = {});
     // Writes every stored battle as replays.json held them: an array of {"filePath", "analysisData"}.
     bool exportLegacyLayout(const QString& outputPath) const;
 

@@ -35,6 +35,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // The follower waits for a file to stay unchanged for two seconds, then imports it on a thread.
@@ -61,6 +63,15 @@ bool writeBattle(const QString& path)
         {"personal", QVariantMap{{"12345", QVariantMap{{"accountDBID", 7}, {"damageDealt", 2345}, {"team", 1}}}}},
     };
     return ReplayFixture::writeReplay(path, json, {ReplayFixture::DamageReport{65.4, 8, 7, 350, 0x0002}});
+}
+
+// A battle of the recorder's own, with the damage dealt.
+ParsedReplay storedBattle(int damage)
+{
+    return ParsedReplay::fromJson(
+        {{"playerName", "Recorder"},
+         {"playerID", 7},
+         {"personal", QVariantMap{{"1", QVariantMap{{"accountDBID", 7}, {"damageDealt", damage}}}}}});
 }
 
 QStringList labelTexts(QWidget* widget)
@@ -401,6 +412,61 @@ private slots:
         QVERIFY(!legacy.exists());
         QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
         QCOMPARE(window.findChild<QComboBox*>()->currentText(), QString("Old"));
+    }
+
+    // Battles stored by an earlier version are summarized again once the window runs, told of in the status bar, and
+    // the pages read them again.
+    void outdatedBattlesAreRefreshedInTheBackground()
+    {
+        QString storePath;
+        {
+            DatabaseManager store;
+            storePath = store.storeFilePath();
+            QCOMPARE(store.saveReplays({{"/r/a.wotreplay", storedBattle(1234)}, {"/r/b.wotreplay", storedBattle(567)}})
+                         .count(DatabaseManager::SaveResult::Saved),
+                     2);
+        }
+        TestSupport::makeStoredBattlesOutdated(storePath);
+
+        MainWindow window;
+        auto* store = window.findChild<DatabaseManager*>();
+        QSignalSpy changed(store, &DatabaseManager::dataChanged);
+        QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
+        QTRY_COMPARE(statusOf(window), QString("Збережені бої оновлено"));
+        QCOMPARE(messages.first().first().toString(), QString("Оновлення збережених боїв: 0 з 2"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(store->outdatedBattleCount(), 0);
+        QCOMPARE(store->battleSummary("/r/a.wotreplay")->damage, 1234);
+        QCOMPARE(store->battleSummary("/r/b.wotreplay")->damage, 567);
+    }
+
+    // A window closed while it refreshes stops after a whole batch: every battle stays, each batch done or not.
+    void closingDuringTheRefreshKeepsWholeBatches()
+    {
+        constexpr qsizetype battles = 450;
+        constexpr qsizetype batch = 200;
+        QString storePath;
+        {
+            DatabaseManager store;
+            storePath = store.storeFilePath();
+            QList<std::pair<QString, ParsedReplay>> replays;
+            for (qsizetype i = 0; i < battles; ++i)
+                replays.append({QString("/r/%1.wotreplay").arg(i), storedBattle(int(1000 + i))});
+            store.saveReplays(replays);
+        }
+        TestSupport::makeStoredBattlesOutdated(storePath);
+
+        auto window = std::make_unique<MainWindow>();
+        // Mostly while it runs; a refresh done by then must leave the same store.
+        QTRY_VERIFY(!statusOf(*window).isEmpty());
+        window.reset();
+
+        DatabaseManager store;
+        QCOMPARE(store.battleSummaries().size(), battles);
+        const qsizetype outdated = store.outdatedBattleCount();
+        QVERIFY2(outdated == 0 || (battles - outdated) % batch == 0, qPrintable(QString::number(outdated)));
+        QCOMPARE(TestSupport::storedValue(storePath, "SELECT COUNT(*) FROM battles WHERE damage = 0").toLongLong(),
+                 outdated);
     }
 
     void damagedStoreIsToldOnce()

@@ -286,6 +286,22 @@ private slots:
         QVERIFY(!full.value("grade").toString().isEmpty());
     }
 
+    // Battles whose figures an earlier version made are summarized again before the list is made.
+    void listShowsTodaysFiguresOfBattlesStoredEarlier()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+        const CliResult current = runCli({"list"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        const QString store = QDir(dataHome.path()).filePath("Varnholt/varnholt.sqlite");
+        TestSupport::makeStoredBattlesOutdated(store);
+
+        const CliResult refreshed = runCli({"list"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(refreshed.exitCode, 0);
+        QCOMPARE(refreshed.lines, current.lines);
+        QCOMPARE(TestSupport::storedValue(store, "SELECT COUNT(*) FROM battles WHERE summary_version = 0").toInt(), 0);
+    }
+
     // A store written while grades were kept as words lists its battles as it did then, byte for byte.
     void listOfAStoreThatKeptGradeWords()
     {

@@ -22,6 +22,20 @@ void refuseStoreChanges(const QString& databasePath)
     QSqlDatabase::removeDatabase(connection);
 }
 
+void makeStoredBattlesOutdated(const QString& databasePath)
+{
+    const QString connection = QStringLiteral("outdater");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec(QStringLiteral("UPDATE battles SET summary_version = 0, damage = 0, type_comp_descr = 0, "
+                                          "grade = 'terrible'")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 QVariant storedValue(const QString& databasePath, const QString& statement)
 {
     const QString connection = QStringLiteral("reader");

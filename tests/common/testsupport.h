@@ -34,6 +34,10 @@ void isolateSettings(const QString& folder);
 // would (file permissions do not stop root).
 void refuseStoreChanges(const QString& databasePath);
 
+// Makes every battle of the store's database at databasePath look summarized by an older version: out of date, with
+// no damage, no vehicle id and a "terrible" grade, which a refresh from the replays corrects.
+void makeStoredBattlesOutdated(const QString& databasePath);
+
 // The first column of the statement's first row in the database at databasePath, read through a connection of its
 // own; invalid when there is none.
 QVariant storedValue(const QString& databasePath, const QString& statement);

@@ -91,10 +91,12 @@ void execute(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
-// Takes a store written now back to schema version 3, before the vehicle id and the capture points had columns.
+// Takes a store written now back to schema version 3, before the vehicle id, the capture points and the version of a
+// battle's figures had columns.
 void dropRatingColumns(const QString& path)
 {
-    for (const char* column : {"type_comp_descr", "capture_points", "dropped_capture_points"})
+    execute(path, u"DROP INDEX battles_by_summary_version"_s);
+    for (const char* column : {"type_comp_descr", "capture_points", "dropped_capture_points", "summary_version"})
         execute(path, u"ALTER TABLE battles DROP COLUMN "_s + QLatin1StringView(column));
     execute(path, u"PRAGMA user_version = 3"_s);
 }
@@ -277,37 +279,117 @@ private slots:
                  "Неможливо визначити (помилка даних)||хороший"_s);
     }
 
-    // A store of the version before learns each battle's vehicle id and capture points from its replay, and its grade
-    // again by today's rule.
-    void upgradeRatesTheStoredBattlesFromTheirReplays()
+    // A store of the version before opens without reading a replay: its battles keep their figures until refreshed.
+    void upgradeLeavesTheStoredBattlesOutOfDate()
     {
         writeRatedBattleAtVersion3(m_path);
-        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles"_s).toString(), u"terrible"_s);
 
         const BattleDatabase database(m_path);
         QVERIFY(database.isOpen());
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+        QCOMPARE(database.outdatedCount(), 1);
+        const BattleSummary summary = database.summary(u"/r/t34.wotreplay"_s).value();
+        QCOMPARE(summary.typeCompDescr, 0u);
+        QCOMPARE(summary.capturePoints, 0);
+        QCOMPARE(summary.grade, PerformanceGrade::Terrible);
+    }
+
+    // An outdated battle learns its vehicle id and capture points from its replay, and its grade again by today's rule.
+    void refreshRatesTheStoredBattlesFromTheirReplays()
+    {
+        writeRatedBattleAtVersion3(m_path);
+        BattleDatabase database(m_path);
+
+        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10);
+        QVERIFY(outcome.committed);
+        QCOMPARE(outcome.battles, 1);
+        QCOMPARE(outcome.unreadable, 0);
         const BattleSummary summary = database.summary(u"/r/t34.wotreplay"_s).value();
         QCOMPARE(summary.typeCompDescr, 1u);
         QCOMPARE(summary.capturePoints, 30);
         QCOMPARE(summary.droppedCapturePoints, 0);
         QCOMPARE(summary.grade, PerformanceGrade::Reference);
         QCOMPARE(summary.damage, 800);
-        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+        QCOMPARE(database.outdatedCount(), 0);
+        QCOMPARE(database.refreshOutdated(10).battles, 0);
     }
 
-    // A store whose battles cannot be rewritten stays at its version with its old grades, for the opening to keep
-    // aside.
-    void refusedRatingsLeaveTheStoreAsItWas()
+    // A refresh refused half-way through its batch takes the whole batch back; the battles stay to be refreshed.
+    void refusedRefreshLeavesTheBattlesAsTheyWere()
     {
         writeRatedBattleAtVersion3(m_path);
-        execute(m_path, u"CREATE TRIGGER refuse BEFORE UPDATE ON battles BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
         {
-            const BattleDatabase database(m_path);
-            QVERIFY(!database.isOpen());
+            BattleDatabase database(m_path);
+            QVERIFY(database.save(sampleSummary(u"/r/second.wotreplay"_s, 2), sampleReplay(100)) ==
+                    BattleDatabase::SaveOutcome::Stored);
         }
-        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), 3);
-        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT grade FROM battles"_s).toString(), u"terrible"_s);
-        QVERIFY(!TestSupport::storedValue(m_path, u"SELECT type_comp_descr FROM battles"_s).isValid());
+        execute(m_path, u"UPDATE battles SET summary_version = 0"_s);
+        execute(m_path, u"CREATE TRIGGER refuse BEFORE UPDATE ON battles WHEN OLD.file_path = '/r/second.wotreplay' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
+        BattleDatabase database(m_path);
+
+        QVERIFY(!database.refreshOutdated(10).committed);
+        QCOMPARE(database.outdatedCount(), 2);
+        QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->grade, PerformanceGrade::Terrible);
+        QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->typeCompDescr, 0u);
+    }
+
+    // A replay that cannot be read leaves its battle as it was, unrated by today's rule, and is not read again.
+    void unreadableReplayKeepsItsBattleAndIsNotTriedAgain()
+    {
+        writeRatedBattleAtVersion3(m_path);
+        execute(m_path,
+                u"UPDATE battles SET replay = X'%1'"_s.arg(QLatin1StringView(qCompress("not a replay").toHex())));
+        BattleDatabase database(m_path);
+
+        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10);
+        QVERIFY(outcome.committed);
+        QCOMPARE(outcome.battles, 1);
+        QCOMPARE(outcome.unreadable, 1);
+        QCOMPARE(database.outdatedCount(), 0);
+        QCOMPARE(database.count(), 1);
+        const BattleSummary summary = database.summary(u"/r/t34.wotreplay"_s).value();
+        QCOMPARE(summary.grade, PerformanceGrade::Terrible);
+        QCOMPARE(summary.damage, 800);
+        QCOMPARE(summary.typeCompDescr, 0u);
+    }
+
+    // Each refresh takes the oldest outdated battles first, as many as asked; the next takes the rest.
+    void refreshTakesItsLimitInStoredOrder()
+    {
+        {
+            BattleDatabase database(m_path);
+            for (int i = 0; i < 3; ++i)
+                database.save(sampleSummary(u"/r/%1.wotreplay"_s.arg(i), quint64(i + 1)),
+                              ParsedReplay::fromJson(ratedBattleJson()));
+        }
+        execute(m_path, u"UPDATE battles SET summary_version = 0, damage = 0"_s);
+        BattleDatabase database(m_path);
+
+        QCOMPARE(database.refreshOutdated(2).battles, 2);
+        QCOMPARE(database.outdatedCount(), 1);
+        QCOMPARE(database.summary(u"/r/1.wotreplay"_s)->damage, 800);
+        QCOMPARE(database.summary(u"/r/2.wotreplay"_s)->damage, 0);
+        QCOMPARE(database.refreshOutdated(2).battles, 1);
+        QCOMPARE(database.summary(u"/r/2.wotreplay"_s)->damage, 800);
+        QCOMPARE(database.outdatedCount(), 0);
+    }
+
+    // Whatever way a battle is saved, its figures are today's; a battle out of date that is saved again is not any
+    // more.
+    void savedBattlesAreNeverOutOfDate()
+    {
+        BattleDatabase database(m_path);
+        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)),
+                 BattleDatabase::SaveOutcome::Stored);
+        QVERIFY(database.saveAll({{sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(2)}}).committed);
+        QCOMPARE(database.outdatedCount(), 0);
+
+        execute(m_path, u"UPDATE battles SET summary_version = 0"_s);
+        QCOMPARE(database.outdatedCount(), 2);
+        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)),
+                 BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.outdatedCount(), 1);
     }
 
     void newFileGetsTheSchemaAndWriteAheadLog()

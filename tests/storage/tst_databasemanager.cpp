@@ -332,6 +332,54 @@ private slots:
         QCOMPARE(store.battleSummaries(), before);
     }
 
+    // A refresh asked to stop after its first batch keeps that batch; the next refresh, at the next start, does the
+    // rest.
+    void refreshStoppedAfterTheFirstBatchResumesThere()
+    {
+        constexpr int battles = 250;
+        {
+            DatabaseManager store;
+            QList<std::pair<QString, ParsedReplay>> replays;
+            for (int i = 0; i < battles; ++i)
+                replays.append({QString("/r/%1.wotreplay").arg(i), sampleBattle(1000 + i, 100 + i)});
+            store.saveReplays(replays);
+            TestSupport::makeStoredBattlesOutdated(store.storeFilePath());
+        }
+        const QString path = DatabaseManager::defaultStorePath();
+        const QString damageToCome = "SELECT COUNT(*) FROM battles WHERE damage = 0";
+        QList<std::pair<qsizetype, qsizetype>> calls;
+        const auto record = [&calls](qsizetype done, qsizetype total) {
+            calls.append({done, total});
+            return done == 0;
+        };
+        {
+            DatabaseManager store;
+            QCOMPARE(store.outdatedBattleCount(), battles);
+            const DatabaseManager::SummaryRefresh stopped = store.refreshOutdatedBattles(record);
+            QVERIFY(!stopped.complete);
+            QCOMPARE(calls, (QList<std::pair<qsizetype, qsizetype>>{{0, battles}, {200, battles}}));
+            QCOMPARE(stopped.battles, 200);
+            QCOMPARE(TestSupport::storedValue(path, damageToCome).toInt(), battles - 200);
+            QCOMPARE(store.battleSummary("/r/199.wotreplay")->damage, 1199);
+            QCOMPARE(store.battleSummary("/r/200.wotreplay")->damage, 0);
+        }
+        DatabaseManager store;
+        QSignalSpy changed(&store, &DatabaseManager::dataChanged);
+        calls.clear();
+        const DatabaseManager::SummaryRefresh resumed =
+            store.refreshOutdatedBattles([&calls](qsizetype done, qsizetype total) {
+                calls.append({done, total});
+                return true;
+            });
+        QVERIFY(resumed.complete);
+        QCOMPARE(resumed.battles, battles - 200);
+        QCOMPARE(calls, (QList<std::pair<qsizetype, qsizetype>>{{0, 50}, {50, 50}}));
+        QCOMPARE(TestSupport::storedValue(path, damageToCome).toInt(), 0);
+        QCOMPARE(store.battleSummary("/r/249.wotreplay")->damage, 1249);
+        QCOMPARE(store.outdatedBattleCount(), 0);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void exportOfAnEmptyStore()
     {
         const DatabaseManager store;
