@@ -65,6 +65,11 @@ QString efficiencyColour(EfficiencyBand band)
     return efficiencyColours[static_cast<std::size_t>(band)];
 }
 
+QString typeColourOn(const QString& bandColour)
+{
+    return typeOn(bandColour);
+}
+
 QString bandBadgeStyle(const QString& bandColour)
 {
     return badgeStyle.arg(bandColour, typeOn(bandColour));

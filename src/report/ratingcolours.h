@@ -12,3 +12,5 @@ QString efficiencyColour(EfficiencyBand band);
 // it. The bands run from near-black purple to bright yellow, so no single type colour reads on all of them, and as
 // type colours themselves the dark bands would vanish on the dark screen and the light ones on white paper.
 QString bandBadgeStyle(const QString& bandColour);
+// Black or white, whichever reads better on the band colour: several bands are too dark or too light to be text.
+QString typeColourOn(const QString& bandColour);

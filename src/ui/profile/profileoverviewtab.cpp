@@ -1,5 +1,7 @@
 #include "ui/profile/profileoverviewtab.h"
 
+#include "report/ratingcolours.h"
+
 #include "report/profiletables.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilestyles.h"
@@ -57,7 +59,8 @@ QFrame* createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLa
     auto* captionLabel = new QLabel(caption, card);
     captionLabel->setAlignment(Qt::AlignCenter);
     captionLabel->setStyleSheet(ProfileStyles::cardCaption.toString());
-    layout->addWidget(valueLabel);
+    // Centred at its own width, so that a band colour behind the figure stays a badge.
+    layout->addWidget(valueLabel, 0, Qt::AlignHCenter);
     layout->addWidget(captionLabel);
     return card;
 }
@@ -65,8 +68,9 @@ QFrame* createStatCard(QWidget* parent, const QString& caption, QLabel*& valueLa
 void showCard(QLabel* valueLabel, const ProfileTables::Card& card)
 {
     valueLabel->setText(card.value);
-    valueLabel->setStyleSheet(card.colour.isEmpty() ? ProfileStyles::cardValue.toString()
-                                                    : ProfileStyles::bandCardValue.toString().arg(card.colour));
+    valueLabel->setStyleSheet(
+        card.colour.isEmpty() ? ProfileStyles::cardValue.toString()
+                              : ProfileStyles::bandCardValue.toString().arg(card.colour, typeColourOn(card.colour)));
 }
 
 } // namespace

@@ -33,8 +33,10 @@ inline constexpr QStringView card =
     u"border-radius: 12px; padding: 12px; }"
     u"QFrame:hover { background-color: #4a4a4a; }";
 inline constexpr QStringView cardValue = u"font-size: 28px; font-weight: bold; color: #55aaff;";
-// A rating's value in its band colour, "%1" being "#rrggbb".
-inline constexpr QStringView bandCardValue = u"font-size: 28px; font-weight: bold; color: %1;";
+// A rating's value on its band colour ("%1", "#rrggbb") in the type that reads on it ("%2"): as text, the darkest and
+// the lightest bands would vanish on the card.
+inline constexpr QStringView bandCardValue = u"font-size: 28px; font-weight: bold; color: %2; background-color: %1; "
+                                             u"border-radius: 8px; padding: 0px 16px;";
 inline constexpr QStringView cardCaption = u"font-size: 12px; color: #bbbbbb;";
 
 inline constexpr QStringView splitter = u"QSplitter::handle { background: #444; }";

@@ -1,5 +1,7 @@
 #include "ui/profile/profiletablemodel.h"
 
+#include "report/ratingcolours.h"
+
 #include "ui/profile/profilestyles.h"
 
 #include <QBrush>
@@ -57,8 +59,11 @@ QVariant ProfileTableModel::data(const QModelIndex& index, int role) const
         return cell.text;
     case Qt::ToolTipRole:
         return cell.toolTip.isEmpty() ? QVariant() : QVariant(cell.toolTip);
+    // A band colour fills the cell, with the type that reads on it.
     case Qt::ForegroundRole:
-        return cell.colour.isEmpty() ? toneBrush(cell.tone) : QVariant(QBrush(QColor(cell.colour)));
+        return cell.colour.isEmpty() ? toneBrush(cell.tone) : QVariant(QBrush(QColor(typeColourOn(cell.colour))));
+    case Qt::BackgroundRole:
+        return cell.colour.isEmpty() ? QVariant() : QVariant(QBrush(QColor(cell.colour)));
     case Qt::TextAlignmentRole:
         return index.column() == 0 ? QVariant() : QVariant(int(Qt::AlignCenter));
     case sortRole:
