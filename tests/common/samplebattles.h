@@ -66,6 +66,7 @@ inline BattleMetrics metricsOf(const QVariantMap& figures)
     metrics.piercings = number("piercings");
     metrics.achievements = figures.value(QStringLiteral("achievementsCount")).toInt();
     metrics.firstBlood = figures.value(QStringLiteral("isFirstBlood")).toBool();
+    metrics.deathReason = figures.value(QStringLiteral("deathReason"), -1).toInt();
     return metrics;
 }
 

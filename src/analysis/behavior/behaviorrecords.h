@@ -36,7 +36,7 @@ struct CombatEfficiency
     double accuracy = 0;
     double penetrationRate = 0;
     double damagePerShot = 0; // hit points, unbounded
-    double survivalRate = 0;  // fixed: the results do not tell it
+    double survivalRate = 0;  // 100 when the player lived to the end, else 0
     double killEfficiency = 0;
     double assistEfficiency = 0; // assisted damage per spotted vehicle, unbounded
     double targetSelection = 0;

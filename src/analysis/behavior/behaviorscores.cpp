@@ -6,7 +6,8 @@
 namespace {
 
 constexpr double maxScore = 100.0;
-constexpr double survivalRate = 100.0;
+// The results' death reason of a player who lived to the end.
+constexpr int survivedDeathReason = -1;
 // Share of each contribution in a perfectly even split. Deliberately not one
 // third, so that an even split scores 99, not 100.
 constexpr double evenShare = 0.33;
@@ -26,6 +27,12 @@ double atMostMax(double value)
 double ratioOrZero(double numerator, double denominator)
 {
     return denominator > 0 ? numerator / denominator : 0.0;
+}
+
+// One battle's share of battles survived: 100 when the player lived to the end, else 0.
+double survivalRate(const BattleMetrics& f)
+{
+    return f.deathReason == survivedDeathReason ? maxScore : 0.0;
 }
 
 } // namespace
@@ -220,7 +227,7 @@ CombatEfficiency combatEfficiency(const BattleMetrics& f)
     combat.accuracy = hitRate(f);
     combat.penetrationRate = penetrationRate(f);
     combat.damagePerShot = damagePerShot(f);
-    combat.survivalRate = survivalRate;
+    combat.survivalRate = survivalRate(f);
     combat.killEfficiency = killEfficiency(f);
     combat.assistEfficiency = assistEfficiency(f);
     combat.targetSelection = targetSelection(f);

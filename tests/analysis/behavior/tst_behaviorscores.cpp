@@ -188,6 +188,8 @@ void TestBehaviorScores::workedFigures_data()
     QTest::newRow("timing") << shooting << u"combat.timing"_s << 20.0;
     QTest::newRow("fire rate") << shooting << u"combat.fireRate"_s << 2.0;
     QTest::newRow("clutch factor") << shooting << u"time.clutchFactor"_s << 54.56;
+    QTest::newRow("survived the battle") << QVariantMap{{u"deathReason"_s, -1}} << u"combat.survivalRate"_s << 100.0;
+    QTest::newRow("destroyed in the battle") << QVariantMap{{u"deathReason"_s, 0}} << u"combat.survivalRate"_s << 0.0;
     QTest::newRow("clutch factor capped")
         << QVariantMap{{u"totalDamageDealt"_s, 5000}, {u"kills"_s, 6}} << u"time.clutchFactor"_s << 100.0;
 }
