@@ -19,6 +19,7 @@ namespace GamePacketType {
 inline constexpr quint32 entityCreated = 5;
 inline constexpr quint32 propertyChanged = 7;
 inline constexpr quint32 methodCalled = 8;
+inline constexpr quint32 position = 10;
 } // namespace GamePacketType
 
 // Reads the packets of an inflated stream one after the other.

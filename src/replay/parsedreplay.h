@@ -2,6 +2,7 @@
 
 #include "replay/battleresults.h"
 #include "replay/shotevent.h"
+#include "replay/vehiclepositions.h"
 
 #include <QList>
 #include <QString>
@@ -35,8 +36,8 @@ struct ReplayVehicle
 };
 
 // A replay file as read: block 0's description of the battle, the battle results where the recording has them, the
-// damage events of the battle stream where it could be read, and the JSON of the blocks as they came, which is what
-// the store keeps and varnholt-cli prints.
+// damage events and vehicle positions of the battle stream where it could be read, and the JSON of the blocks as they
+// came, which is what the store keeps and varnholt-cli prints.
 struct ParsedReplay
 {
     QString filePath;
@@ -53,6 +54,8 @@ struct ParsedReplay
     QList<ReplayVehicle> vehicles; // in the order of their keys
     std::optional<BattleResults> results;
     std::optional<QList<ShotEvent>> shotEvents; // nothing when the stream was not read
+    // Nothing when the stream after the blocks was not read; not part of the JSON form.
+    std::optional<VehiclePositions> positions;
 
     // The blocks' JSON members, with the results merged over block 0 as the file orders them.
     QVariantMap blocks;

@@ -9,6 +9,7 @@
 #include "replay/replaykey.h"
 #include "replay/replaykeys.h"
 #include "replay/trailingstream.h"
+#include "replay/vehiclepositions.h"
 #include "replay/vehicleroster.h"
 
 #include <QDebug>
@@ -16,11 +17,18 @@
 
 namespace {
 
-void logEvents(const QList<ShotEvent>& events)
+void logStreamContent(qsizetype positionCount, const QList<ShotEvent>& events)
 {
-    // Positions are not read from the stream: their count stays 0.
-    qDebug() << "Парсинг завершено. Знайдено" << 0 << "записів про позицію та" << events.size() << "подій шкоди.";
+    qDebug() << "Парсинг завершено. Знайдено" << positionCount << "записів про позицію та" << events.size()
+             << "подій шкоди.";
 }
+
+// What the stream after the last block gave.
+struct BattleStreamContent
+{
+    std::optional<QList<ShotEvent>> events;
+    std::optional<VehiclePositions> positions;
+};
 
 std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, const QByteArray& stream,
                                                 const QVariantMap& blocks)
@@ -40,24 +48,29 @@ std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, cons
 
 // The stream that real replay files carry after their last block. Names and teams come from the first block: the
 // battle results, when present, replace the merged "vehicles" with a form that has no names.
-std::optional<QList<ShotEvent>> readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles)
+// Positions are read even from a stream cut short: every packet before the cut is whole.
+BattleStreamContent readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles)
 {
     const std::optional<QByteArray> packets = readTrailingStream(file, ReplayKey::decryptionKey());
     if (!packets)
-        return std::nullopt;
+        return {};
     qDebug() << "Починаємо детальний парсинг пакетів...";
     const VehicleRoster roster(firstBlockVehicles);
-    const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, roster.entityIds());
+    const QSet<quint32> vehicleIds = roster.entityIds();
+    BattleStreamContent content;
+    content.positions = readVehiclePositions(*packets, vehicleIds);
+    const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, vehicleIds);
     if (!changes) {
         qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
-        return std::nullopt;
+        return content;
     }
     QList<ShotEvent> events;
     events.reserve(changes->size());
     for (const HealthChange& change : *changes)
         events.append(shotEventFromHealthChange(change, roster));
-    logEvents(events);
-    return events;
+    logStreamContent(content.positions->sampleCount(), events);
+    content.events = std::move(events);
+    return content;
 }
 
 } // namespace
@@ -77,18 +90,19 @@ std::optional<ParsedReplay> ReplayParser::parseReplay(const QString& filePath) c
     if (!blocks)
         return std::nullopt;
 
-    std::optional<QList<ShotEvent>> events;
+    BattleStreamContent stream;
     if (blocks->hasBattleStreamBlock) {
         if (!blocks->battleStream.isEmpty())
-            events = readBlockStream(*this, blocks->battleStream, blocks->members);
+            stream.events = readBlockStream(*this, blocks->battleStream, blocks->members);
     } else if (blocks->allBlocksRead && !file.atEnd()) {
-        events = readTrailingBattleStream(file, blocks->firstBlockVehicles);
+        stream = readTrailingBattleStream(file, blocks->firstBlockVehicles);
     }
     file.close();
     blocks->members.insert(ReplayKeys::filePath, filePath);
     ParsedReplay replay = ParsedReplay::fromJson(blocks->members);
     // A block's own "shot_events" never stand for the stream's.
-    replay.shotEvents = std::move(events);
+    replay.shotEvents = std::move(stream.events);
+    replay.positions = std::move(stream.positions);
     return replay;
 }
 
@@ -116,6 +130,7 @@ std::optional<QList<ShotEvent>> ReplayParser::parsePacketStream(const QByteArray
     const DamagePacketWalk walk = walkDamagePackets(packets, roster);
     if (walk.brokenPacket)
         qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
-    logEvents(walk.events);
+    // This older form of the stream is not searched for positions.
+    logStreamContent(0, walk.events);
     return walk.events;
 }
