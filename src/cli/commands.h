@@ -13,3 +13,4 @@ int runExportStoreCommand(const QStringList& arguments);
 int runImportCommand(const QStringList& arguments);
 int runListCommand(const QStringList& arguments);
 int runProfileCommand(const QStringList& arguments);
+int runPositionsCommand(const QStringList& arguments);

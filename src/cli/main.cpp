@@ -24,6 +24,7 @@ const std::array commandTable{
     Command{"metrics", "metrics FILE...", runMetricsCommand, false},
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
+    Command{"positions", "positions FILE [--csv]", runPositionsCommand, false},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
     Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
     Command{"import", "import FOLDER|FILE...", runImportCommand, false},

@@ -9,8 +9,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -463,6 +466,55 @@ private slots:
         }
     }
 
+    // The recorder of the caucasus battle ("playerName" of block 0) drives from clock 0; every line names the vehicle.
+    void positionsPrintsEveryPositionInClockOrder()
+    {
+        const CliResult result = runCli({"positions", realReplay(fullReplay)});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE_GT(result.lines.size(), 10000);
+        const QSet<QString> keys{"clock", "entityId", "name", "team", "x", "z", "height", "yaw"};
+        double previousClock = 0;
+        QSet<QString> names;
+        for (const QByteArray& line : std::as_const(result.lines)) {
+            const QJsonObject position = QJsonDocument::fromJson(line).object();
+            const QStringList positionKeys = position.keys();
+            QCOMPARE(QSet<QString>(positionKeys.cbegin(), positionKeys.cend()), keys);
+            QCOMPARE_GE(position.value("clock").toDouble(), previousClock);
+            previousClock = position.value("clock").toDouble();
+            QVERIFY(std::abs(position.value("x").toDouble()) <= 501 && std::abs(position.value("z").toDouble()) <= 501);
+            QVERIFY(position.value("team").toInt() == 1 || position.value("team").toInt() == 2);
+            names.insert(position.value("name").toString());
+        }
+        QVERIFY(!names.contains(QString()));
+        const QJsonObject first = QJsonDocument::fromJson(result.lines.first()).object();
+        QCOMPARE(first.value("clock").toDouble(), 0.0);
+        const QString recorder = QJsonDocument::fromJson(runCli({"parse", realReplay(fullReplay)}).lines.value(0))
+                                     .object()
+                                     .value("playerName")
+                                     .toString();
+        QVERIFY(names.contains(recorder));
+    }
+
+    void positionsAsCsv()
+    {
+        const CliResult json = runCli({"positions", realReplay(partialReplay)});
+        const CliResult csv = runCli({"positions", realReplay(partialReplay), "--csv"});
+        QCOMPARE(csv.exitCode, 0);
+        QCOMPARE(csv.lines.size(), json.lines.size() + 1);
+        QCOMPARE(csv.lines.first(), QByteArray("clock,entityId,name,team,x,z,height,yaw\r"));
+        const QJsonObject object = QJsonDocument::fromJson(json.lines.last()).object();
+        const QList<QByteArray> row = csv.lines.last().chopped(1).split(',');
+        QCOMPARE(row.size(), 8);
+        QCOMPARE(row.at(0).toDouble(), object.value("clock").toDouble());
+        QCOMPARE(row.at(1).toUInt(), quint32(object.value("entityId").toInteger()));
+        QCOMPARE(QString::fromUtf8(row.at(2)), object.value("name").toString());
+        QCOMPARE(row.at(3).toInt(), object.value("team").toInt());
+        QCOMPARE(row.at(4).toDouble(), object.value("x").toDouble());
+        QCOMPARE(row.at(5).toDouble(), object.value("z").toDouble());
+        QCOMPARE(row.at(6).toDouble(), object.value("height").toDouble());
+        QCOMPARE(row.at(7).toDouble(), object.value("yaw").toDouble());
+    }
+
     void unreadableFileFailsButOthersArePrinted()
     {
         QTemporaryDir folder;
@@ -489,6 +541,8 @@ private slots:
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
         QTest::newRow("import without a file") << QStringList{"import"};
         QTest::newRow("vehicle without a tag") << QStringList{"vehicle"};
+        QTest::newRow("positions without a file") << QStringList{"positions", "--csv"};
+        QTest::newRow("positions of two files") << QStringList{"positions", "a.wotreplay", "b.wotreplay"};
         QTest::newRow("vehicle with a bad version") << QStringList{"vehicle", "--version", "new", "ussr:R45_IS-7"};
         QTest::newRow("list with an unknown result") << QStringList{"list", "--result", "victory"};
         QTest::newRow("list with an unknown class") << QStringList{"list", "--class", "tank"};
