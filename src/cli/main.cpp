@@ -25,6 +25,7 @@ const std::array commandTable{
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
+    Command{"arena", "arena FILE...", runArenaCommand, false},
     Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
     Command{"import", "import FOLDER|FILE...", runImportCommand, false},
     Command{"list",
