@@ -9,6 +9,7 @@ int runMetricsCommand(const QStringList& arguments);
 int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
 int runVehicleCommand(const QStringList& arguments);
+int runArenaCommand(const QStringList& arguments);
 int runExportStoreCommand(const QStringList& arguments);
 int runImportCommand(const QStringList& arguments);
 int runListCommand(const QStringList& arguments);

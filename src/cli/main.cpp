@@ -26,6 +26,7 @@ const std::array commandTable{
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
     Command{"positions", "positions FILE [--csv]", runPositionsCommand, false},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
+    Command{"arena", "arena FILE...", runArenaCommand, false},
     Command{"export-store", "export-store OUT.json", runExportStoreCommand, false},
     Command{"import", "import FOLDER|FILE...", runImportCommand, false},
     Command{"list",

@@ -1,6 +1,6 @@
 #include "gamedata/gamedatarecords.h"
 
-#include "gamedata/csvreader.h"
+#include "gamedata/tablerowreader.h"
 
 #include <algorithm>
 #include <array>
@@ -21,90 +21,6 @@ const QStringList expectedValuesColumns{u"type_comp_descr"_s, u"tag"_s,     u"ex
 
 constexpr int lowestTier = 1;
 constexpr int highestTier = 11;
-
-// Collects what is wrong with one row; the first problem is enough to name.
-class RowReader final
-{
-public:
-    explicit RowReader(const CsvRecord& record)
-        : m_record(record)
-    {}
-
-    QString text(int column) const { return m_record.fields.value(column); }
-
-    int number(int column, int lowest, int highest)
-    {
-        bool valid = false;
-        const int value = text(column).toInt(&valid);
-        if (!valid || value < lowest || value > highest)
-            fail(column, u"a whole number from %1 to %2"_s.arg(lowest).arg(highest));
-        return value;
-    }
-
-    quint32 unsignedNumber(int column)
-    {
-        bool valid = false;
-        const quint32 value = text(column).toUInt(&valid);
-        if (!valid)
-            fail(column, u"an unsigned whole number"_s);
-        return value;
-    }
-
-    double nonNegativeDecimal(int column)
-    {
-        bool valid = false;
-        const double value = text(column).toDouble(&valid);
-        if (!valid || !(value >= 0) || !std::isfinite(value))
-            fail(column, u"a decimal of 0 or more"_s);
-        return value;
-    }
-
-    double percentage(int column)
-    {
-        bool valid = false;
-        const double value = text(column).toDouble(&valid);
-        if (!valid || !(value >= 0 && value <= 100))
-            fail(column, u"a percentage from 0 to 100"_s);
-        return value;
-    }
-
-    GameVersion version(int column)
-    {
-        const QString value = text(column);
-        const GameVersion version = GameVersion::fromText(value);
-        if (!version.isValid() || value.isEmpty() || !value.front().isDigit())
-            fail(column, u"a game version"_s);
-        return version;
-    }
-
-    QString nonEmpty(int column)
-    {
-        const QString value = text(column);
-        if (value.isEmpty())
-            fail(column, u"a value"_s);
-        return value;
-    }
-
-    void fail(int column, const QString& expected)
-    {
-        if (m_error.isEmpty())
-            m_error = u"line %1: column %2 should be %3, not \"%4\""_s.arg(m_record.line)
-                          .arg(column + 1)
-                          .arg(expected, text(column));
-    }
-
-    void failRow(const QString& problem)
-    {
-        if (m_error.isEmpty())
-            m_error = u"line %1: %2"_s.arg(m_record.line).arg(problem);
-    }
-
-    const QString& error() const { return m_error; }
-
-private:
-    const CsvRecord& m_record;
-    QString m_error;
-};
 
 // "0.7.0:5;0.9.12:6" -> [(0.7.0, 5), (0.9.12, 6)]
 QList<std::pair<GameVersion, int>> readTierHistory(RowReader& row, int column)
@@ -180,33 +96,6 @@ std::optional<ExpectedValuesRecord> readExpectedValues(RowReader& row)
     return record;
 }
 
-template <typename Record, typename ReadRow>
-GameDataTable<Record> readTable(QStringView csv, const QStringList& columns, ReadRow readRow)
-{
-    GameDataTable<Record> table;
-    const CsvDocument document = readCsv(csv);
-    if (!document.error.isEmpty())
-        table.errors.append(document.error);
-    if (document.records.isEmpty() || document.records.first().fields != columns) {
-        table.errors.append(u"line 1: the header should be \"%1\""_s.arg(columns.join(u',')));
-        return table;
-    }
-    for (qsizetype index = 1; index < document.records.size(); ++index) {
-        const CsvRecord& record = document.records[index];
-        RowReader row(record);
-        if (record.fields.size() != columns.size()) {
-            row.failRow(u"%1 fields instead of %2"_s.arg(record.fields.size()).arg(columns.size()));
-            table.errors.append(row.error());
-            continue;
-        }
-        if (std::optional<Record> parsed = readRow(row))
-            table.rows.append(std::move(*parsed));
-        else
-            table.errors.append(row.error());
-    }
-    return table;
-}
-
 // "usa:A84_M48A1" -> "M48A1", "germany:DickerMax" -> "DickerMax": the nation and the leading code go.
 QString nameFromTag(const QString& tag)
 {
@@ -255,15 +144,15 @@ QString VehicleRecord::fullName() const
 
 GameDataTable<VehicleRecord> readVehicleTable(QStringView csv)
 {
-    return readTable<VehicleRecord>(csv, vehicleColumns, readVehicle);
+    return readGameDataTable<VehicleRecord>(csv, vehicleColumns, readVehicle);
 }
 
 GameDataTable<MapRecord> readMapTable(QStringView csv)
 {
-    return readTable<MapRecord>(csv, mapColumns, readMap);
+    return readGameDataTable<MapRecord>(csv, mapColumns, readMap);
 }
 
 GameDataTable<ExpectedValuesRecord> readExpectedValuesTable(QStringView csv)
 {
-    return readTable<ExpectedValuesRecord>(csv, expectedValuesColumns, readExpectedValues);
+    return readGameDataTable<ExpectedValuesRecord>(csv, expectedValuesColumns, readExpectedValues);
 }

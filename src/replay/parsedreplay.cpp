@@ -244,6 +244,7 @@ ParsedReplay ParsedReplay::fromJson(const QVariantMap& json)
     replay.dateTime = json.value(ReplayKeys::dateTime).toString();
     if (json.contains(ReplayKeys::battleType))
         replay.battleType = json.value(ReplayKeys::battleType).toInt();
+    replay.gameplayId = json.value(ReplayKeys::gameplayID).toString();
     replay.clientVersionFromXml = json.value(ReplayKeys::clientVersionFromXml).toString();
     replay.clientVersionFromExe = json.value(ReplayKeys::clientVersionFromExe).toString();
     replay.vehicles = readVehicles(json.value(ReplayKeys::vehicles).toMap());

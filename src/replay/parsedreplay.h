@@ -49,6 +49,7 @@ struct ParsedReplay
     QString serverName;
     QString dateTime; // the recorder's local time, "dd.MM.yyyy HH:mm:ss"
     std::optional<int> battleType;
+    QString gameplayId; // the arena's kind of battle, "ctf" (standard), "domination", ...; may be empty
     QString clientVersionFromXml;
     QString clientVersionFromExe;
     QList<ReplayVehicle> vehicles; // in the order of their keys

@@ -16,6 +16,7 @@ inline const QString mapDisplayName = QStringLiteral("mapDisplayName");
 inline const QString serverName = QStringLiteral("serverName");
 inline const QString dateTime = QStringLiteral("dateTime");     // the recorder's local time, "dd.MM.yyyy HH:mm:ss"
 inline const QString battleType = QStringLiteral("battleType"); // the game's number of the kind of battle; 1 random
+inline const QString gameplayID = QStringLiteral("gameplayID"); // the arena's kind of battle: "ctf", "domination", ...
 inline const QString clientVersionFromXml = QStringLiteral("clientVersionFromXml");
 inline const QString clientVersionFromExe = QStringLiteral("clientVersionFromExe");
 inline const QString personal = QStringLiteral("personal");

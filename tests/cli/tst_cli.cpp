@@ -1,4 +1,5 @@
 #include "common/gradewordsstore.h"
+#include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "version.h"
 
@@ -80,6 +81,7 @@ private slots:
         QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
         QTest::newRow("analyze") << "analyze" << QStringList{"filePath",        "metrics",   "behaviour",
                                                              "recommendations", "benchmark", "players"};
+        QTest::newRow("arena") << "arena" << QStringList{"filePath", "map", "gameplay", "version", "arena"};
     }
 
     void subcommandsPrintOneJsonLinePerFile()
@@ -426,6 +428,40 @@ private slots:
         const QJsonObject byId = QJsonDocument::fromJson(result.lines[2]).object();
         QCOMPARE(byId.value("resolvedTag").toString(), QString("ussr:R80_KV1"));
         QCOMPARE(byId.value("foundBy").toString(), QString("typeCompDescr"));
+    }
+
+    void arenaPrintsTheBattlesGeometry()
+    {
+        const CliResult result = runCli({"arena", realReplay(fullReplay)});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject line = QJsonDocument::fromJson(result.lines.value(0)).object();
+        QCOMPARE(line.value("map").toString(), QString("37_caucasus"));
+        QCOMPARE(line.value("gameplay").toString(), QString("ctf"));
+        QCOMPARE(line.value("version").toString(), QString("1.19.0.2"));
+        const QJsonObject arena = line.value("arena").toObject();
+        QCOMPARE(arena.value("box").toObject(),
+                 QJsonObject({{"minX", -500}, {"minZ", -500}, {"maxX", 500}, {"maxZ", 500}}));
+        QCOMPARE(arena.value("team1Bases").toArray(), QJsonArray({QJsonArray({-376.74307, 371.2892})}));
+        QCOMPARE(arena.value("team2Bases").toArray(), QJsonArray({QJsonArray({345.80475, -399.46674})}));
+        for (const char* key : {"team1Spawns", "team2Spawns", "controlPoints"})
+            QCOMPARE(arena.value(key).toArray(), QJsonArray());
+    }
+
+    void arenaOfAnUnknownMapIsNull()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("nowhere.wotreplay");
+        QVERIFY(
+            ReplayFixture::ReplayFile()
+                .addJson(
+                    {{"mapName", "999_nowhere"}, {"gameplayID", "domination"}, {"clientVersionFromXml", "1.19.0.2"}})
+                .write(path));
+        const CliResult result = runCli({"arena", path});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject line = QJsonDocument::fromJson(result.lines.value(0)).object();
+        QCOMPARE(line.value("gameplay").toString(), QString("domination"));
+        QVERIFY(line.contains("arena"));
+        QVERIFY(line.value("arena").isNull());
     }
 
     // The expected values behind WN8: the vehicle's own row, its tier and class's average, or nothing.

@@ -11,6 +11,16 @@ const MapRecord* mapRecord(const ParsedReplay& replay)
     return GameReferenceData::instance().map(replay.mapTag);
 }
 
+// Replays older than the kinds of battle wrote none: they were standard battles.
+const QString standardGameplay = QStringLiteral("ctf");
+
+// The text battleVersion() reads its version from.
+QString versionText(const ParsedReplay& replay)
+{
+    return GameVersion::fromText(replay.clientVersionFromXml).isValid() ? replay.clientVersionFromXml
+                                                                        : replay.clientVersionFromExe;
+}
+
 QString firstNonEmpty(std::initializer_list<QString> candidates)
 {
     for (const QString& candidate : candidates) {
@@ -24,8 +34,17 @@ QString firstNonEmpty(std::initializer_list<QString> candidates)
 
 GameVersion battleVersion(const ParsedReplay& replay)
 {
-    const GameVersion version = GameVersion::fromText(replay.clientVersionFromXml);
-    return version.isValid() ? version : GameVersion::fromText(replay.clientVersionFromExe);
+    return GameVersion::fromText(versionText(replay));
+}
+
+QString gameplay(const ParsedReplay& replay)
+{
+    return replay.gameplayId.isEmpty() ? standardGameplay : replay.gameplayId;
+}
+
+std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay)
+{
+    return ArenaTable::instance().find(replay.mapTag, gameplay(replay), ClientVersion::fromText(versionText(replay)));
 }
 
 VehicleIdentity recorderVehicle(const ParsedReplay& replay)

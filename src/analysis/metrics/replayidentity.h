@@ -1,17 +1,27 @@
 #pragma once
 
 #include "analysis/metrics/vehicleidentification.h"
+#include "gamedata/arenatable.h"
 #include "gamedata/gameversion.h"
 #include "replay/parsedreplay.h"
 
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 // What a parsed replay's vehicles and map are, told with the game's own lists (GameReferenceData::instance()).
 namespace ReplayIdentity {
 
 // The client version from "clientVersionFromXml" (the exe's version only when that is missing).
 GameVersion battleVersion(const ParsedReplay& replay);
+
+// The battle's kind as the arena list names it: "gameplayID", "ctf" (standard) when the replay has none.
+QString gameplay(const ParsedReplay& replay);
+
+// The arena's geometry for the battle's map, kind and client version (a test client's "_CT" included); nothing for a
+// map or kind the arena list does not hold.
+std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay);
 
 // The recording player's vehicle: "playerVehicle", with the vehicle id of the player's battle results.
 VehicleIdentity recorderVehicle(const ParsedReplay& replay);
