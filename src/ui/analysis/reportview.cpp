@@ -31,6 +31,7 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     , m_recommender(new RecommenderSystem(this))
     , m_pdfExport(new ReportPdfExport(store, this))
     , m_fileReader(new QFutureWatcher<std::optional<ParsedReplay>>(this))
+    , m_positionsReader(new QFutureWatcher<std::optional<ParsedReplay>>(this))
     , m_store(store)
 {
     auto* layout = new QVBoxLayout(this);
@@ -42,6 +43,7 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     layout->addWidget(m_text);
     showInstructions();
     connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
+    connect(m_positionsReader, &QFutureWatcherBase::finished, this, &ReportView::onPositionsRead);
     connect(m_pdfExport, &ReportPdfExport::finished, this, &ReportView::pdfExportFinished);
 }
 
@@ -56,7 +58,27 @@ bool ReportView::showStoredBattle(const QString& filePath)
     if (!stored)
         return false;
     showReplay(*stored);
+    readPositionsOf(filePath);
     return true;
+}
+
+void ReportView::readPositionsOf(const QString& filePath)
+{
+    m_positionsReader->setFuture(QtConcurrent::run([filePath] { return ReplayParser().parseReplay(filePath); }));
+}
+
+void ReportView::onPositionsRead()
+{
+    const std::optional<ParsedReplay> read = m_positionsReader->result();
+    // Only for the battle still shown, and only when the file gave positions: a file gone leaves the report as it is.
+    if (!m_showsReport || !read || !read->positions || read->filePath != m_shownReplay.filePath ||
+        m_shownReplay.positions)
+        return;
+    ParsedReplay withPositions = m_shownReplay;
+    withPositions.positions = read->positions;
+    const int scrolled = m_text->verticalScrollBar()->value();
+    showReplay(withPositions);
+    m_text->verticalScrollBar()->setValue(scrolled);
 }
 
 void ReportView::showBattleOfFile(const QString& filePath)

@@ -30,7 +30,8 @@ public:
     // Where the PDF dialogs for stored battles start.
     void setDefaultFolder(const QString& folder);
 
-    // The report of a stored battle; false, with the view unchanged, when the store does not hold it.
+    // The report of a stored battle; false, with the view unchanged, when the store does not hold it. The store keeps
+    // no positions: they are read from the replay file off the window's thread, and the report shown again with them.
     bool showStoredBattle(const QString& filePath);
     // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
     // the window's thread; the status of a failed analysis when the file gives no battle.
@@ -53,6 +54,8 @@ signals:
 
 private:
     void onFileRead();
+    void readPositionsOf(const QString& filePath);
+    void onPositionsRead();
 
     QTextEdit* m_text = nullptr;
     MetricsCalculator* m_metricsCalculator = nullptr;
@@ -60,6 +63,7 @@ private:
     RecommenderSystem* m_recommender = nullptr;
     ReportPdfExport* m_pdfExport = nullptr;
     QFutureWatcher<std::optional<ParsedReplay>>* m_fileReader = nullptr;
+    QFutureWatcher<std::optional<ParsedReplay>>* m_positionsReader = nullptr;
     DatabaseManager* m_store = nullptr;
     // Set by showReplay, cleared whenever the view shows a status text instead.
     bool m_showsReport = false;
