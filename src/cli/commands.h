@@ -8,6 +8,7 @@ int runParseCommand(const QStringList& arguments);
 int runMetricsCommand(const QStringList& arguments);
 int runAnalyzeCommand(const QStringList& arguments);
 int runReportCommand(const QStringList& arguments);
+int runMapCommand(const QStringList& arguments);
 int runVehicleCommand(const QStringList& arguments);
 int runArenaCommand(const QStringList& arguments);
 int runExportStoreCommand(const QStringList& arguments);

@@ -6,6 +6,7 @@
 #include "analysis/metrics/tiernumerals.h"
 #include "analysis/rating/battlerating.h"
 #include "report/averagecomparison.h"
+#include "report/battlemapsection.h"
 #include "report/battletimeline.h"
 #include "report/behaviortexts.h"
 #include "report/enemytable.h"
@@ -349,6 +350,7 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
     appendAverageComparison(html, sources);
+    html += BattleMapSection::html(sources.replay, medium);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);
@@ -366,6 +368,7 @@ QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metri
     appendCards(html, sources, partialStatCards);
     appendClanAndTeam(html, sources);
     html += partialSectionsNotice.arg(sources.look.quietNotice);
+    html += BattleMapSection::html(sources.replay, medium);
     appendTimeline(html, sources);
     html += divClose + divClose;
     return html;

@@ -87,6 +87,15 @@ inline const QString expectedDamageLine = QStringLiteral("<li><b>Очікува�
 inline const QString riskLevelLine = QStringLiteral("<li><b>Рівень ризику:</b> %1</li>");
 inline const QString strategyLine = QStringLiteral("<li><b>Рекомендована стратегія:</b> %1</li>");
 
+// The battle map; the picture is a PNG data URL (%1) shown %2 CSS pixels square.
+inline const QString battleMapHeading = QStringLiteral("<h2 style='%1'>Карта бою</h2>");
+inline const QString battleMapPicture =
+    QStringLiteral("<p><img src='data:image/png;base64,%1' width='%2' height='%2'></p>");
+inline const QString unknownArenaNotice =
+    QStringLiteral("<p style='%1'>Карта бою недоступна: арену цього бою не знайдено.</p>");
+inline const QString noPositionsNotice =
+    QStringLiteral("<p style='%1'>Карта бою недоступна: позиції читаються з файлу реплею.</p>");
+
 // Personal recommendations
 inline const QString recommendationItem = QStringLiteral("<li> %1</li>");
 inline const QString noRecommendationsNotice = QStringLiteral("<p style='%1'>Рекомендації не сформовано.</p>");

@@ -82,6 +82,19 @@ private slots:
         QVERIFY(QString::fromLatin1(pdf).contains(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
     }
 
+    // Emoji are pictures on paper too; the battle map is the one drawn at twice the shown size.
+    void pdfHoldsTheBattleMap()
+    {
+        const QString output = m_dir.filePath(QStringLiteral("map.pdf"));
+        QCOMPARE(runReport({realReplay(fullReplay), "--pdf", output}).exitCode, 0);
+        static const QRegularExpression image(
+            QStringLiteral("/Subtype\\s*/Image\\s*/Width\\s*(\\d+)\\s*/Height\\s*(\\d+)"));
+        QStringList sizes;
+        for (const QRegularExpressionMatch& match : image.globalMatch(QString::fromLatin1(readAll(output))))
+            sizes.append(match.captured(1) + QLatin1Char('x') + match.captured(2));
+        QVERIFY2(sizes.contains(QStringLiteral("1200x1200")), qPrintable(sizes.join(QLatin1Char(' '))));
+    }
+
     void refusedReplayWritesNothing_data()
     {
         QTest::addColumn<QString>("option");
@@ -152,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestReportCommand)
+QTEST_MAIN(TestReportCommand)
 #include "tst_reportcommand.moc"

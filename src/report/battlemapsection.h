@@ -1,0 +1,21 @@
+#pragma once
+
+#include "replay/parsedreplay.h"
+#include "report/reportmedium.h"
+
+#include <QString>
+
+// The report's section with the battle map: its heading and the picture, or one line on why there is none (an arena
+// the list does not know; a battle without positions, as the store keeps it). The picture goes in as a PNG data URL,
+// which QTextDocument shows itself, so the window's view and the PDF need nothing registered.
+namespace BattleMapSection {
+
+// The map's side on the page, in CSS pixels; it fits the printed page's width.
+inline constexpr int shownPixels = 600;
+
+// The pixels drawn for a medium: paper takes twice the shown size, for the printer's finer dots.
+int drawnPixels(ReportMedium medium);
+
+QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
+
+} // namespace BattleMapSection

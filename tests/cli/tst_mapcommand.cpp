@@ -1,0 +1,103 @@
+#include "common/replayfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct CliResult
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+// Runs varnholt-cli without any display, as on a build server.
+CliResult runMap(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"map"} + arguments);
+    process.waitForFinished(120000);
+    CliResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.errors = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
+
+} // namespace
+
+class TestMapCommand final : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH))); }
+
+    void writesASquarePng()
+    {
+        const QString output = m_dir.filePath(QStringLiteral("map.png"));
+        const CliResult result =
+            runMap({QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(fullReplay), "--png", output});
+        QCOMPARE(result.exitCode, 0);
+        QImage map;
+        QVERIFY(map.load(output, "PNG"));
+        QCOMPARE(map.size(), QSize(1024, 1024));
+    }
+
+    void refusesWhatItCannotDraw_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a replay") << QByteArray("abc") << QStringLiteral("cannot read replay file");
+        QTest::newRow("unknown arena") << ReplayFixture::ReplayFile()
+                                              .addJson({{"mapName", "nowhere"},
+                                                        {"gameplayID", "ctf"},
+                                                        {"clientVersionFromXml", "1.19.0.2"}})
+                                              .bytes()
+                                       << QStringLiteral("the arena of this battle is unknown");
+    }
+
+    void refusesWhatItCannotDraw()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString replay = ReplayFixture::writeNewFile(m_dir.path(), bytes);
+        QVERIFY(!replay.isEmpty());
+        const QString output = m_dir.filePath(QStringLiteral("refused.png"));
+        const CliResult result = runMap({replay, "--png", output});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.contains(message), qPrintable(result.errors));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    void wrongArgumentsShowTheUsage_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList{};
+        QTest::newRow("no output") << QStringList{fullReplay, "--png"};
+        QTest::newRow("other option") << QStringList{fullReplay, "--pdf", "map.pdf"};
+    }
+
+    void wrongArgumentsShowTheUsage()
+    {
+        QFETCH(QStringList, arguments);
+        const CliResult result = runMap(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.errors.contains(QStringLiteral("usage: varnholt-cli map FILE --png OUT")));
+    }
+};
+
+QTEST_MAIN(TestMapCommand)
+#include "tst_mapcommand.moc"
