@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDebug>
+#include <QFileInfo>
 #include <QImage>
 
 namespace BattleMapSection {
@@ -46,8 +47,12 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     const BattleTracks tracks = battleTracks(replay);
     if (!tracks.arena)
         return section + unknownArenaNotice.arg(look.quietNotice);
-    if (!hasPositions(replay))
+    if (!hasPositions(replay)) {
+        // The store keeps no positions: they come from the file, which may be gone since.
+        if (!replay.filePath.isEmpty() && !QFileInfo::exists(replay.filePath))
+            return section + replayFileGoneNotice.arg(look.quietNotice, replay.filePath.toHtmlEscaped());
         return section + noPositionsNotice.arg(look.quietNotice);
+    }
     const QImage map =
         drawBattleMap(tracks, replay.shotEvents.value_or(QList<ShotEvent>()), drawnPixels(medium), medium);
     const QByteArray png = pngBytes(map);

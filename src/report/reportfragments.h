@@ -95,6 +95,8 @@ inline const QString unknownArenaNotice =
     QStringLiteral("<p style='%1'>Карта бою недоступна: арену цього бою не знайдено.</p>");
 inline const QString noPositionsNotice =
     QStringLiteral("<p style='%1'>Карта бою недоступна: позиції читаються з файлу реплею.</p>");
+inline const QString replayFileGoneNotice =
+    QStringLiteral("<p style='%1'>Карта бою недоступна: файлу реплею більше немає (%2).</p>");
 
 // Personal recommendations
 inline const QString recommendationItem = QStringLiteral("<li> %1</li>");

@@ -2,9 +2,12 @@
 #include "analysistestdata.h"
 #include "common/messageboxanswers.h"
 #include "common/testsupport.h"
+#include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/reportview.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QThreadPool>
@@ -64,6 +67,31 @@ private slots:
         QVERIFY(!m_view->showsReport());
         QVERIFY(!m_view->showStoredBattle(m_battles->filePath(QStringLiteral("unknown.wotreplay"))));
         QCOMPARE(text(), QStringLiteral("something else"));
+    }
+
+    // The store keeps no positions: the stored battle's report comes at once without its map, which follows from the
+    // file; the report of a battle whose file is gone says so.
+    void storedBattleGetsItsMapFromTheFile()
+    {
+        const QString path = m_battles->filePath(QStringLiteral("caucasus.wotreplay"));
+        QVERIFY(QFile::copy(QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR))
+                                .filePath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay")),
+                            path));
+        std::optional<ParsedReplay> replay = ReplayParser().parseReplay(path);
+        QVERIFY(replay);
+        QCOMPARE(m_store->saveReplayData(path, *replay), DatabaseManager::SaveResult::Saved);
+
+        const QString positionsNotice = QStringLiteral("позиції читаються з файлу реплею");
+        QVERIFY(m_view->showStoredBattle(path));
+        QVERIFY(text().contains(positionsNotice));
+        finishReading();
+        QVERIFY(!text().contains(positionsNotice));
+        QVERIFY(m_view->findChild<QTextEdit*>()->toHtml().contains(QStringLiteral("data:image/png")));
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(m_view->showStoredBattle(path));
+        finishReading();
+        QVERIFY(text().contains(QStringLiteral("файлу реплею більше немає")));
     }
 
     // A file the store does not hold is read off the window's thread: its report arrives through the event loop.
