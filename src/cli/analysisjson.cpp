@@ -1,6 +1,7 @@
 #include "cli/analysisjson.h"
 
 #include "analysis/metrics/battleratios.h"
+#include "gamedata/arenagrid.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
 #include "report/numbertext.h"
@@ -132,7 +133,7 @@ template <typename Record, std::size_t N> QVariantMap sectionOf(const Record& re
     return section;
 }
 
-// A figure the replay does not give: positions are not read yet, so no place or distance is known.
+// A figure nothing measures, or one the replay does not give (a battle without positions).
 QVariant notMeasured()
 {
     return QVariant();
@@ -148,20 +149,72 @@ QVariantMap weaknessSection(const WeaknessAnalysis& weaknesses)
     };
 }
 
+QVariant squareOrNull(const std::optional<GridSquare>& square)
+{
+    return square ? QVariant(ArenaGrid::squareName(*square)) : notMeasured();
+}
+
+QVariant metresOrNull(const std::optional<double>& metres)
+{
+    return metres ? QVariant(ReportText::twoDecimals(*metres)) : notMeasured();
+}
+
 QVariantMap mapSection(const BehaviorAssessment& assessment)
 {
+    const std::optional<PositionalFigures>& positions = assessment.positions;
     return {
-        {u"mapName"_s, assessment.mapName},  {u"mapType"_s, assessment.mapType},    {u"effectiveness"_s, notMeasured()},
-        {u"preferredZone"_s, notMeasured()}, {u"averagePosition"_s, notMeasured()},
+        {u"mapName"_s, assessment.mapName},
+        {u"mapType"_s, assessment.mapType},
+        {u"effectiveness"_s, notMeasured()},
+        {u"preferredZone"_s, positions ? squareOrNull(positions->preferredZone) : notMeasured()},
+        {u"averagePosition"_s, positions ? squareOrNull(positions->averagePosition.square) : notMeasured()},
     };
 }
 
-QVariantMap positioningSection()
+// Where he was destroyed: the square and the world metres; nothing when he survived.
+QVariant destructionOf(const std::optional<ArenaPlace>& place)
+{
+    if (!place)
+        return notMeasured();
+    return QVariantMap{
+        {u"square"_s, squareOrNull(place->square)},
+        {u"x"_s, ReportText::twoDecimals(place->x)},
+        {u"z"_s, ReportText::twoDecimals(place->z)},
+    };
+}
+
+// The average position's x and z are world metres east and north, y its height.
+void insertPositions(QVariantMap& section, const PositionalFigures& positions)
+{
+    section.insert(u"x"_s, ReportText::twoDecimals(positions.averagePosition.x));
+    section.insert(u"y"_s, ReportText::twoDecimals(positions.averagePosition.height));
+    section.insert(u"z"_s, ReportText::twoDecimals(positions.averagePosition.z));
+    section.insert(u"distanceToEnemies"_s, metresOrNull(positions.distanceToEnemies));
+    section.insert(u"distanceToAllies"_s, metresOrNull(positions.distanceToAllies));
+    section.insert(u"zone"_s, squareOrNull(positions.preferredZone));
+    section.insert(u"distanceDriven"_s, ReportText::whole(positions.distanceDriven));
+    section.insert(u"averageSpeed"_s, ReportText::oneDecimal(positions.averageSpeed));
+    section.insert(u"nearOwnBase"_s, ReportText::percent(positions.nearOwnBase));
+    section.insert(u"destroyedAt"_s, destructionOf(positions.destroyedAt));
+    if (const std::optional<MapThirds>& thirds = positions.thirds) {
+        section.insert(u"mapPosition"_s, ReportText::percent(thirds->enemy));
+        section.insert(u"ownThird"_s, ReportText::percent(thirds->own));
+        section.insert(u"middleThird"_s, ReportText::percent(thirds->middle));
+        section.insert(u"enemyThird"_s, ReportText::percent(thirds->enemy));
+    }
+}
+
+// Every key is present; what the battle does not measure is null. "mapPosition" is the share of his time in the
+// enemy's third.
+QVariantMap positioningSection(const std::optional<PositionalFigures>& positions)
 {
     QVariantMap section;
     for (const QString& key : {u"x"_s, u"y"_s, u"z"_s, u"distanceToEnemies"_s, u"distanceToAllies"_s, u"mapPosition"_s,
-                               u"zone"_s, u"coverUsage"_s, u"mobility"_s})
+                               u"zone"_s, u"coverUsage"_s, u"mobility"_s, u"distanceDriven"_s, u"averageSpeed"_s,
+                               u"nearOwnBase"_s, u"ownThird"_s, u"middleThird"_s, u"enemyThird"_s, u"destroyedAt"_s})
         section.insert(key, notMeasured());
+    if (positions)
+        insertPositions(section, *positions);
     return section;
 }
 
@@ -322,7 +375,7 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"advancedCombatEfficiency"_s, advancedCombat},
         {u"teamSynergy"_s, sectionOf(assessment.team, synergyFields)},
         {u"mapAnalysis"_s, mapSection(assessment)},
-        {u"positioning"_s, positioningSection()},
+        {u"positioning"_s, positioningSection(assessment.positions)},
         {u"machineLearning"_s, machineLearningSection(assessment.model)},
         {u"historicalComparison"_s, historySection(assessment)},
         {u"performancePrediction"_s, predictionSection(assessment)},

@@ -52,6 +52,42 @@ QVariantMap nullSection(const QStringList& keys)
     return percentSection(keys, QStringList(keys.size(), QString()));
 }
 
+QStringList positioningKeys()
+{
+    return {u"x"_s,
+            u"y"_s,
+            u"z"_s,
+            u"distanceToEnemies"_s,
+            u"distanceToAllies"_s,
+            u"mapPosition"_s,
+            u"zone"_s,
+            u"coverUsage"_s,
+            u"mobility"_s,
+            u"distanceDriven"_s,
+            u"averageSpeed"_s,
+            u"nearOwnBase"_s,
+            u"ownThird"_s,
+            u"middleThird"_s,
+            u"enemyThird"_s,
+            u"destroyedAt"_s};
+}
+
+// A player who drove 1234.4 m at 15.06 km/h, mostly in E5, met enemies but no ally and was destroyed in F6.
+PositionalFigures drivenBattle()
+{
+    PositionalFigures positions;
+    positions.distanceDriven = 1234.4;
+    positions.averageSpeed = 15.06;
+    positions.aliveSeconds = 295;
+    positions.nearOwnBase = 12.34;
+    positions.thirds = MapThirds{50, 30.04, 19.96};
+    positions.distanceToEnemies = 321.456;
+    positions.averagePosition = {-12.5, 40.25, 99.0, GridSquare{4, 4}};
+    positions.preferredZone = GridSquare{4, 4};
+    positions.destroyedAt = ArenaPlace{55.5, -20.0, 10.0, GridSquare{5, 5}};
+    return positions;
+}
+
 void compareSections(const QVariant& actual, const QVariant& expected)
 {
     if (expected.typeId() != QMetaType::QVariantMap) {
@@ -96,6 +132,7 @@ private slots:
     void damagePerShotIsWholeText();
     void weaknessesOfAnEmptyBattle();
     void historicalComparison();
+    void positionsOfABattle();
 };
 
 void TestAnalysisJson::fullEntry_data()
@@ -246,11 +283,8 @@ void TestAnalysisJson::ordinaryBattle_data()
                                         {u"preferredZone"_s, QVariant()},
                                         {u"averagePosition"_s, QVariant()},
                                     });
-    // Positions are not read: nothing is said of them.
-    QTest::newRow("positioning") << u"positioning"_s
-                                 << QVariant(nullSection({u"x"_s, u"y"_s, u"z"_s, u"distanceToEnemies"_s,
-                                                          u"distanceToAllies"_s, u"mapPosition"_s, u"zone"_s,
-                                                          u"coverUsage"_s, u"mobility"_s}));
+    // The sample replay has no positions: nothing is said of them.
+    QTest::newRow("positioning") << u"positioning"_s << QVariant(nullSection(positioningKeys()));
     QTest::newRow("machineLearning") << u"machineLearning"_s
                                      << QVariant(QVariantMap{
                                             {u"predictionAccuracy"_s, QVariant()},
@@ -395,6 +429,42 @@ void TestAnalysisJson::historicalComparison()
     QCOMPARE(history.value(u"vsAverageDamage"_s).toString(), u"491"_s);
     QCOMPARE(history.value(u"damageDeviation"_s).toString(), u"408.8%"_s);
     QCOMPARE(history.value(u"performanceGrade"_s), report.value(u"performanceGrade"_s));
+}
+
+void TestAnalysisJson::positionsOfABattle()
+{
+    const ParsedReplay replay = ParsedReplay::fromJson(ordinaryReplayJson());
+    BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, ordinaryMetrics());
+    assessment.positions = drivenBattle();
+    const QVariantMap report = AnalysisJson::behavior(replay, ordinaryMetrics(), assessment);
+
+    compareSections(report.value(u"positioning"_s), QVariantMap{
+                                                        {u"x"_s, u"-12.50"_s},
+                                                        {u"y"_s, u"99.00"_s},
+                                                        {u"z"_s, u"40.25"_s},
+                                                        {u"distanceToEnemies"_s, u"321.46"_s},
+                                                        {u"distanceToAllies"_s, QVariant()},
+                                                        {u"mapPosition"_s, u"20.0%"_s},
+                                                        {u"zone"_s, u"E5"_s},
+                                                        {u"coverUsage"_s, QVariant()},
+                                                        {u"mobility"_s, QVariant()},
+                                                        {u"distanceDriven"_s, u"1234"_s},
+                                                        {u"averageSpeed"_s, u"15.1"_s},
+                                                        {u"nearOwnBase"_s, u"12.3%"_s},
+                                                        {u"ownThird"_s, u"50.0%"_s},
+                                                        {u"middleThird"_s, u"30.0%"_s},
+                                                        {u"enemyThird"_s, u"20.0%"_s},
+                                                        {u"destroyedAt"_s,
+                                                         QVariantMap{
+                                                             {u"square"_s, u"F6"_s},
+                                                             {u"x"_s, u"55.50"_s},
+                                                             {u"z"_s, u"-20.00"_s},
+                                                         }},
+                                                    });
+    const QVariantMap map = report.value(u"mapAnalysis"_s).toMap();
+    QCOMPARE(map.value(u"preferredZone"_s), QVariant(u"E5"_s));
+    QCOMPARE(map.value(u"averagePosition"_s), QVariant(u"E5"_s));
+    QVERIFY(map.value(u"effectiveness"_s).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisJson)

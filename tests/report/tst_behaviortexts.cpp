@@ -131,6 +131,11 @@ void TestBehaviorTexts::recommendationLeads_data()
     QTest::newRow("team play") << Recommendation::TeamPlayPraise << praise;
     QTest::newRow("damage without kills") << Recommendation::DamageWithoutKills << u"<b>Стратегічний аналіз:</b> "_s;
     QTest::newRow("finishing") << Recommendation::FinishingMaster << praise;
+    QTest::newRow("heavy stayed behind") << Recommendation::HeavyStayedBehind
+                                         << u"<b>Аналіз позиції (Важкий танк):</b> "_s;
+    QTest::newRow("light never advanced")
+        << Recommendation::LightNeverAdvanced << u"<b>Аналіз позиції (Легкий танк):</b> "_s;
+    QTest::newRow("damage taken early") << Recommendation::DamageTakenEarly << u"<b>Аналіз ранньої фази:</b> "_s;
     QTest::newRow("excellent") << Recommendation::ExcellentBattle << u"<b>Чудовий бій:</b> "_s;
     QTest::newRow("worthy") << Recommendation::WorthyResult << u"<b>Гідний результат:</b> "_s;
     QTest::newRow("standard") << Recommendation::StandardBattle << u"<b>Стандартний бій:</b> "_s;

@@ -4,6 +4,7 @@
 #include "analysis/behavior/behaviorscores.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/positions/positionalfigures.h"
 #include "analysis/rating/battlerating.h"
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,8 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.team = BehaviorScores::teamInteraction(metrics);
     assessment.phases = BehaviorScores::timeBasedAnalysis(metrics);
     assessment.damagePhases = damagePhases(replay);
+    assessment.firstDamageTakenClock = firstDamageTakenClock(replay);
+    assessment.positions = positionalFigures(battleTracks(replay));
     assessment.style = describeProfile(assessment.profile);
     assessment.weaknesses = assessWeaknesses(assessment.profile, assessment.roles, assessment.combat);
     assessment.model = predictionModelOf(metrics);

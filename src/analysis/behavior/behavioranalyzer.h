@@ -17,8 +17,8 @@ class BehaviorAnalyzer final : public QObject
 public:
     explicit BehaviorAnalyzer(QObject* parent = nullptr);
 
-    // From the replay the map and the damage events are read; the map is named in Ukrainian where the game's map
-    // list can. `history` is the player's stored battles in the vehicle, this one left out.
+    // From the replay the map, the damage events and the vehicles' positions are read; the map is named in Ukrainian
+    // where the game's map list can. `history` is the player's stored battles in the vehicle, this one left out.
     BehaviorAssessment analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
                                        const std::optional<DamageHistory>& history = std::nullopt) const;
 };

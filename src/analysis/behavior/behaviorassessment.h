@@ -5,13 +5,14 @@
 #include "analysis/behavior/historicalcomparison.h"
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/winprediction.h"
+#include "analysis/positions/positionalfigures.h"
 
 #include <QString>
 
 #include <optional>
 
-// How the recording player fought one battle with results: the grade, the scores, his weak points and how likely
-// such a battle is won.
+// How the recording player fought one battle with results: the grade, the scores, his weak points, where he went and
+// how likely such a battle is won.
 struct BehaviorAssessment
 {
     PerformanceGrade grade = PerformanceGrade::DataError;
@@ -22,6 +23,8 @@ struct BehaviorAssessment
     TeamInteraction team;
     TimeBasedAnalysis phases;
     std::optional<DamagePhases> damagePhases;
+    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
+    std::optional<PositionalFigures> positions;  // where he went, when the replay has positions
     WeaknessAnalysis weaknesses;
     PredictionModel model;
     double winProbability = 0; // 0..1

@@ -37,3 +37,16 @@ std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
         return std::nullopt;
     return DamagePhases{100 * early / total, 100 * middle / total, 100 * late / total};
 }
+
+std::optional<double> firstDamageTakenClock(const ParsedReplay& replay)
+{
+    const std::optional<const ReplayVehicle*> recorder = recorderVehicle(replay);
+    if (!replay.shotEvents || !recorder)
+        return std::nullopt;
+    std::optional<double> first;
+    for (const ShotEvent& event : *replay.shotEvents) {
+        if (event.targetId == (*recorder)->entityId && event.damage > 0 && (!first || event.timestamp < *first))
+            first = event.timestamp;
+    }
+    return first;
+}

@@ -20,3 +20,7 @@ struct DamagePhases
 
 // Nothing when the stream was not read, the recorder has no vehicle in it, or his hits there did no damage.
 std::optional<DamagePhases> damagePhases(const ParsedReplay& replay);
+
+// The recording's clock of the first hit that did the recording player damage; nothing when the stream was not read,
+// the recorder has no vehicle in it, or no hit on him did damage.
+std::optional<double> firstDamageTakenClock(const ParsedReplay& replay);

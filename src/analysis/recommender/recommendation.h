@@ -1,8 +1,8 @@
 #pragma once
 
-// One coaching remark: a rule's finding about shooting, armour and survival, team play or kills; the general remark
-// of a battle no rule has anything to say about, by its grade; or the one remark of a battle whose vehicle could not
-// be identified. The report words each.
+// One coaching remark: a rule's finding about shooting, armour and survival, team play, kills or positions; the general
+// remark of a battle no rule has anything to say about, by its grade; or the one remark of a battle whose vehicle could
+// not be identified. The report words each.
 enum class Recommendation
 {
     HitsWithoutPenetration,
@@ -18,6 +18,9 @@ enum class Recommendation
     FinishingMaster,
     DamageAboveVehicleAverage,
     DamageBelowVehicleAverage,
+    HeavyStayedBehind,
+    LightNeverAdvanced,
+    DamageTakenEarly,
     ExcellentBattle,
     WorthyResult,
     StandardBattle,

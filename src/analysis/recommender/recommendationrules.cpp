@@ -33,6 +33,19 @@ bool damageAgainstExpected(const RecommendationInputs& in, bool (*compare)(doubl
     return in.expectedDamage && *in.expectedDamage > 0 && compare(in.damage, *in.expectedDamage);
 }
 
+// Shares of the alive time (percent) and clocks (seconds of the recording) the positional rules weigh: a heavy tank
+// that stays in his own third longer, a light tank that spends less in the middle and enemy thirds together, damage
+// taken before the battle's first minute is over. The recording's clock starts with the countdown before the battle.
+constexpr double heavyOwnThirdAbove = 60;
+constexpr double lightForwardBelow = 10;
+constexpr double battleCountdown = 30;
+constexpr double earlyBattleLength = 60;
+
+bool spentInThirds(const RecommendationInputs& in, VehicleClass vehicleClass, bool (*holds)(const MapThirds& thirds))
+{
+    return isClass(in, vehicleClass) && in.thirds && holds(*in.thirds);
+}
+
 bool topGrade(const RecommendationInputs& in)
 {
     return gradeIsOneOf(in, PerformanceGrade::Reference, PerformanceGrade::VeryGood);
@@ -104,6 +117,27 @@ constexpr std::array rules = {
         [](const RecommendationInputs& in) {
             return damageAgainstExpected(
                 in, [](double damage, double expected) { return damage < farBelowExpected * expected; });
+        },
+    },
+    RecommendationRule{
+        Recommendation::HeavyStayedBehind,
+        [](const RecommendationInputs& in) {
+            return spentInThirds(in, VehicleClass::Heavy,
+                                 [](const MapThirds& thirds) { return thirds.own > heavyOwnThirdAbove; });
+        },
+    },
+    RecommendationRule{
+        Recommendation::LightNeverAdvanced,
+        [](const RecommendationInputs& in) {
+            return spentInThirds(in, VehicleClass::Light, [](const MapThirds& thirds) {
+                return thirds.middle + thirds.enemy < lightForwardBelow;
+            });
+        },
+    },
+    RecommendationRule{
+        Recommendation::DamageTakenEarly,
+        [](const RecommendationInputs& in) {
+            return in.firstDamageTakenClock && *in.firstDamageTakenClock < battleCountdown + earlyBattleLength;
         },
     },
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/behavior/performancegrade.h"
+#include "analysis/positions/positionalfigures.h"
 #include "analysis/recommender/recommendation.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ struct RecommendationInputs
     int spotted = 0;
     int kills = 0;
     VehicleClass vehicleClass = VehicleClass::Unknown;
+    std::optional<MapThirds> thirds;             // where he spent his alive time, when the replay has positions
+    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
 };
 
 using RuleCondition = bool (*)(const RecommendationInputs&);
@@ -33,7 +36,7 @@ struct RecommendationRule
     RuleCondition holds;
 };
 
-// Shooting, armour and survival, team play, kills - in the order they are tried.
+// Shooting, armour and survival, team play, kills, positions - in the order they are tried.
 std::span<const RecommendationRule> recommendationRules();
 
 // The single remark for a battle that no rule has anything to say about.

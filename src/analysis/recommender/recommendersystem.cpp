@@ -17,6 +17,9 @@ RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssess
     inputs.spotted = static_cast<int>(metrics.spotted);
     inputs.kills = static_cast<int>(metrics.kills);
     inputs.vehicleClass = metrics.vehicle.vehicleClass;
+    if (behavior.positions)
+        inputs.thirds = behavior.positions->thirds;
+    inputs.firstDamageTakenClock = behavior.firstDamageTakenClock;
     return inputs;
 }
 

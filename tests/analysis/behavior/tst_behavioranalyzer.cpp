@@ -2,8 +2,11 @@
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/behavior/winprediction.h"
+#include "analysis/metrics/metricscalculator.h"
 #include "common/samplebattles.h"
+#include "replay/replayparser.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTest>
 
@@ -55,6 +58,7 @@ WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, doubl
 
 Q_DECLARE_METATYPE(ShotEvent)
 Q_DECLARE_METATYPE(std::optional<DamageHistory>)
+Q_DECLARE_METATYPE(std::optional<double>)
 
 class TestBehaviorAnalyzer final : public QObject
 {
@@ -67,6 +71,9 @@ private slots:
     void againstTheVehicleAverage();
     void damageByPhase_data();
     void damageByPhase();
+    void firstDamageTaken_data();
+    void firstDamageTaken();
+    void positionsOfARealBattle();
     void historicalComparison_data();
     void historicalComparison();
     void weaknessesOfAnEmptyBattle();
@@ -203,6 +210,44 @@ void TestBehaviorAnalyzer::damageByPhase()
     QCOMPARE(phases.has_value(), !shares.isEmpty());
     if (phases)
         QCOMPARE((QList<double>{phases->earlyGame, phases->midGame, phases->lateGame}), shares);
+}
+
+// The first hit on him that did damage, by clock, whatever order the events come in.
+void TestBehaviorAnalyzer::firstDamageTaken_data()
+{
+    QTest::addColumn<QList<ShotEvent>>("events");
+    QTest::addColumn<std::optional<double>>("clock");
+
+    QTest::newRow("earliest of his hits")
+        << QList<ShotEvent>{hit(95, 20, 10, 300), hit(62.5, 20, 10, 120)} << std::optional(62.5);
+    QTest::newRow("a hit without damage and his own hits do not count")
+        << QList<ShotEvent>{hit(40, 20, 10, 0), hit(50, 10, 20, 200), hit(70, 20, 10, 90)} << std::optional(70.0);
+    QTest::newRow("never hit") << QList<ShotEvent>{hit(50, 10, 20, 200)} << std::optional<double>();
+}
+
+void TestBehaviorAnalyzer::firstDamageTaken()
+{
+    QFETCH(QList<ShotEvent>, events);
+    QFETCH(std::optional<double>, clock);
+    QCOMPARE(firstDamageTakenClock(battleWithHits(events)), clock);
+}
+
+// The 1.19 battle on Mountain Pass has positions: the assessment says where the recorder went.
+void TestBehaviorAnalyzer::positionsOfARealBattle()
+{
+    const ParsedReplay replay =
+        ReplayParser()
+            .parseReplay(
+                QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s))
+            .value();
+    const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(replay);
+    QVERIFY(metrics);
+    const BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, *metrics);
+    QVERIFY(assessment.positions);
+    QVERIFY(assessment.positions->distanceDriven > 0);
+    QVERIFY(assessment.positions->preferredZone);
+    QVERIFY(assessment.firstDamageTakenClock);
+    QVERIFY(*assessment.firstDamageTakenClock > 0);
 }
 
 void TestBehaviorAnalyzer::historicalComparison_data()

@@ -11,6 +11,7 @@ using SampleBattles::metricsOf;
 
 Q_DECLARE_METATYPE(Recommendation)
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::optional<MapThirds>)
 
 namespace {
 
@@ -82,6 +83,8 @@ private slots:
     void dataErrorGradeGivesOnlyItsRemark();
     void damageAgainstTheVehicleAverage_data();
     void damageAgainstTheVehicleAverage();
+    void positionalRules_data();
+    void positionalRules();
 
 private:
     const RecommenderSystem m_recommender;
@@ -226,6 +229,61 @@ void TestRecommenderSystem::damageAgainstTheVehicleAverage()
     BehaviorAssessment assessment = graded(u"Посередній"_s);
     assessment.expectedDamage = expected;
     const QVariantMap metrics = battle({{u"totalDamageDealt"_s, damage}});
+    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), remarks);
+}
+
+// Where the player spent his alive time, by his vehicle's class, and when he first took damage: a heavy tank in his
+// own third for more than 60%, a light tank forward for less than 10%, damage before 90 s of the recording (a 30 s
+// countdown, then the battle's first minute).
+void TestRecommenderSystem::positionalRules_data()
+{
+    QTest::addColumn<QString>("vehicleType");
+    QTest::addColumn<std::optional<MapThirds>>("thirds");
+    QTest::addColumn<std::optional<double>>("firstDamageTaken");
+    QTest::addColumn<QList<Recommendation>>("remarks");
+
+    const QList<Recommendation> none{Recommendation::StandardBattle};
+    const QList<Recommendation> stayedBehind{Recommendation::HeavyStayedBehind};
+    const QList<Recommendation> neverAdvanced{Recommendation::LightNeverAdvanced};
+    const QList<Recommendation> hitEarly{Recommendation::DamageTakenEarly};
+    const std::optional<double> noDamage;
+    QTest::newRow("heavy, own third 60.1%")
+        << u"heavyTank"_s << std::optional(MapThirds{60.1, 39.9, 0}) << noDamage << stayedBehind;
+    QTest::newRow("heavy, own third 60% exactly")
+        << u"heavyTank"_s << std::optional(MapThirds{60, 40, 0}) << noDamage << none;
+    QTest::newRow("medium, own third 90%")
+        << u"mediumTank"_s << std::optional(MapThirds{90, 10, 0}) << noDamage << none;
+    QTest::newRow("heavy without positions") << u"heavyTank"_s << std::optional<MapThirds>() << noDamage << none;
+    QTest::newRow("light, forward 9.9%") << u"lightTank"_s << std::optional(MapThirds{90.1, 5, 4.9}) << noDamage
+                                         << neverAdvanced;
+    QTest::newRow("light, forward 10% exactly")
+        << u"lightTank"_s << std::optional(MapThirds{90, 5, 5}) << noDamage << none;
+    QTest::newRow("heavy, forward 5%: stayed behind, not a light tank")
+        << u"heavyTank"_s << std::optional(MapThirds{95, 5, 0}) << noDamage << stayedBehind;
+    QTest::newRow("first damage at 89.9 s")
+        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(89.9) << hitEarly;
+    QTest::newRow("first damage at 90 s exactly")
+        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(90.0) << none;
+    QTest::newRow("heavy hit early in his own third")
+        << u"heavyTank"_s << std::optional(MapThirds{100, 0, 0}) << std::optional(45.0)
+        << QList<Recommendation>{Recommendation::HeavyStayedBehind, Recommendation::DamageTakenEarly};
+}
+
+void TestRecommenderSystem::positionalRules()
+{
+    QFETCH(QString, vehicleType);
+    QFETCH(std::optional<MapThirds>, thirds);
+    QFETCH(std::optional<double>, firstDamageTaken);
+    QFETCH(QList<Recommendation>, remarks);
+    BehaviorAssessment assessment = graded(u"Посередній"_s);
+    if (thirds) {
+        assessment.positions = PositionalFigures();
+        assessment.positions->thirds = thirds;
+    }
+    assessment.firstDamageTakenClock = firstDamageTaken;
+    // Blocked damage above the damage keeps the heavy tank's armour remark out, assistance the medium's support one.
+    const QVariantMap metrics =
+        battle({{u"vehicleType"_s, vehicleType}, {u"damageBlockedByArmor"_s, 1500.0}, {u"damageAssisted"_s, 600.0}});
     QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), remarks);
 }
 
