@@ -441,8 +441,13 @@ private slots:
         const QJsonObject arena = line.value("arena").toObject();
         QCOMPARE(arena.value("box").toObject(),
                  QJsonObject({{"minX", -500}, {"minZ", -500}, {"maxX", 500}, {"maxZ", 500}}));
-        QCOMPARE(arena.value("team1Bases").toArray(), QJsonArray({QJsonArray({-376.74307, 371.2892})}));
-        QCOMPARE(arena.value("team2Bases").toArray(), QJsonArray({QJsonArray({345.80475, -399.46674})}));
+        // One base each, as an [x, z] pair. (A list built as {QJsonArray{...}} would be a copy under Clang.)
+        const QJsonArray team1Bases = arena.value("team1Bases").toArray();
+        const QJsonArray team2Bases = arena.value("team2Bases").toArray();
+        QCOMPARE(team1Bases.size(), 1);
+        QCOMPARE(team2Bases.size(), 1);
+        QCOMPARE(team1Bases.first().toArray(), QJsonArray({-376.74307, 371.2892}));
+        QCOMPARE(team2Bases.first().toArray(), QJsonArray({345.80475, -399.46674}));
         for (const char* key : {"team1Spawns", "team2Spawns", "controlPoints"})
             QCOMPARE(arena.value(key).toArray(), QJsonArray());
     }
