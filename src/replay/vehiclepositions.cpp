@@ -39,10 +39,14 @@ bool withinArenaReach(float coordinate)
     return std::isfinite(coordinate) && std::abs(coordinate) <= coordinateLimit;
 }
 
+// Compared squared: a square root for each of fifty thousand samples would cost more than reading them.
 bool withinReach(const PositionSample& previous, const PositionSample& next)
 {
-    const float distance = std::hypot(next.x - previous.x, next.z - previous.z, next.height - previous.height);
-    return distance <= jumpAllowance + greatestSpeed * std::abs(next.clock - previous.clock);
+    const float dx = next.x - previous.x;
+    const float dz = next.z - previous.z;
+    const float dh = next.height - previous.height;
+    const float reach = jumpAllowance + greatestSpeed * std::abs(next.clock - previous.clock);
+    return dx * dx + dz * dz + dh * dh <= reach * reach;
 }
 
 // The packets that fit one layout, read with it.
