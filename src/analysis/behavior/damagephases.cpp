@@ -1,26 +1,13 @@
 #include "analysis/behavior/damagephases.h"
 
-namespace {
-
-// The recorder's vehicle: the results' entry of his account, else block 0's entry under his name.
-std::optional<const ReplayVehicle*> recorderVehicle(const ParsedReplay& replay)
-{
-    for (const ReplayVehicle& vehicle : replay.vehicles) {
-        const bool ownAccount = replay.playerId && vehicle.accountId == replay.playerId;
-        if (ownAccount || (!vehicle.name.isEmpty() && vehicle.name == replay.playerName))
-            return &vehicle;
-    }
-    return std::nullopt;
-}
-
-} // namespace
+#include "analysis/metrics/replayidentity.h"
 
 std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
 {
-    const std::optional<const ReplayVehicle*> recorder = recorderVehicle(replay);
+    const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
     if (!replay.shotEvents || !recorder)
         return std::nullopt;
-    const quint32 entity = (*recorder)->entityId;
+    const quint32 entity = recorder->entityId;
     double early = 0;
     double middle = 0;
     double late = 0;
@@ -40,12 +27,12 @@ std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
 
 std::optional<double> firstDamageTakenClock(const ParsedReplay& replay)
 {
-    const std::optional<const ReplayVehicle*> recorder = recorderVehicle(replay);
+    const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
     if (!replay.shotEvents || !recorder)
         return std::nullopt;
     std::optional<double> first;
     for (const ShotEvent& event : *replay.shotEvents) {
-        if (event.targetId == (*recorder)->entityId && event.damage > 0 && (!first || event.timestamp < *first))
+        if (event.targetId == recorder->entityId && event.damage > 0 && (!first || event.timestamp < *first))
             first = event.timestamp;
     }
     return first;

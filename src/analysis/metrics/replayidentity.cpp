@@ -1,5 +1,7 @@
 #include "analysis/metrics/replayidentity.h"
 
+#include <algorithm>
+
 #include "gamedata/gamereferencedata.h"
 
 namespace ReplayIdentity {
@@ -79,6 +81,28 @@ QString englishMapName(const ParsedReplay& replay, const QString& fallback)
 {
     const MapRecord* map = mapRecord(replay);
     return firstNonEmpty({map ? map->name : QString(), replay.mapDisplayName, replay.mapTag, fallback});
+}
+
+QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay)
+{
+    if (!entry.name.isEmpty() || !entry.accountId || !replay.results)
+        return entry.name;
+    return replay.results->players.value(*entry.accountId).accountName();
+}
+
+bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay)
+{
+    if (replay.playerId && entry.accountId)
+        return *entry.accountId == *replay.playerId;
+    const QString name = playerNameOf(entry, replay);
+    return !name.isEmpty() && name == replay.playerName;
+}
+
+const ReplayVehicle* recorderEntry(const ParsedReplay& replay)
+{
+    const auto found = std::find_if(replay.vehicles.cbegin(), replay.vehicles.cend(),
+                                    [&replay](const ReplayVehicle& entry) { return isRecorder(entry, replay); });
+    return found == replay.vehicles.cend() ? nullptr : &*found;
 }
 
 } // namespace ReplayIdentity

@@ -36,4 +36,11 @@ QString mapName(const ParsedReplay& replay, const QString& fallback = {});
 // The English name, else "mapDisplayName", else "mapName", else `fallback`: for rules that read words of the name.
 QString englishMapName(const ParsedReplay& replay, const QString& fallback = {});
 
+// The name of a "vehicles" entry: block 0's own, else the account's from the results' players.
+QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay);
+// Whether the entry is the recording player's: by account where both are known, else by name.
+bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay);
+// The recording player's entry of "vehicles"; nullptr when none is his.
+const ReplayVehicle* recorderEntry(const ParsedReplay& replay);
+
 } // namespace ReplayIdentity

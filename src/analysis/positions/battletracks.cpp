@@ -7,21 +7,6 @@
 
 namespace {
 
-// Block 0's entries carry the name; the results' entries only the account, whose name the results' players give.
-QString nameOf(const ReplayVehicle& entry, const ParsedReplay& replay)
-{
-    if (!entry.name.isEmpty() || !entry.accountId || !replay.results)
-        return entry.name;
-    return replay.results->players.value(*entry.accountId).accountName();
-}
-
-bool isRecorder(const ReplayVehicle& entry, const QString& name, const ParsedReplay& replay)
-{
-    if (replay.playerId && entry.accountId)
-        return *entry.accountId == *replay.playerId;
-    return !name.isEmpty() && name == replay.playerName;
-}
-
 // The clock of the hit that destroyed each vehicle; a wreck can take further hits, the first one counts.
 QHash<quint32, float> destructions(const ParsedReplay& replay)
 {
@@ -60,12 +45,12 @@ BattleTracks battleTracks(const ParsedReplay& replay)
     for (const ReplayVehicle& entry : replay.vehicles) {
         VehicleTrack track;
         track.entityId = entry.entityId;
-        track.name = nameOf(entry, replay);
+        track.name = ReplayIdentity::playerNameOf(entry, replay);
         track.team = entry.team;
         const VehicleIdentity identity = identities.value(entry.entityId);
         track.vehicleClass = identity.vehicleClass;
         track.vehicleName = identity.name;
-        track.recorder = isRecorder(entry, track.name, replay);
+        track.recorder = ReplayIdentity::isRecorder(entry, replay);
         track.samples = replay.positions->byEntity.value(entry.entityId);
         if (const auto clock = destroyedClocks.constFind(entry.entityId); clock != destroyedClocks.cend()) {
             track.destroyedClock = *clock;

@@ -15,17 +15,15 @@ RatedFigures figuresOf(const ReplayVehicle& entry)
     return {entry.damageDealt, entry.spotted, entry.kills, entry.droppedCapturePoints, entry.capturePoints};
 }
 
-PlayerRating playerOf(const ReplayVehicle& entry, const BattleResults& results, const VehicleIdentity& vehicle,
-                      quint64 recorderId, const ExpectedValuesTable& table)
+PlayerRating playerOf(const ReplayVehicle& entry, const ParsedReplay& replay, const VehicleIdentity& vehicle,
+                      const ExpectedValuesTable& table)
 {
     PlayerRating player;
     player.entityId = entry.entityId;
     player.accountId = entry.accountId.value_or(0);
-    player.name = results.players.value(player.accountId).accountName();
-    if (player.name.isEmpty())
-        player.name = entry.name;
+    player.name = ReplayIdentity::playerNameOf(entry, replay);
     player.team = entry.team;
-    player.recorder = player.accountId != 0 && player.accountId == recorderId;
+    player.recorder = ReplayIdentity::isRecorder(entry, replay);
     player.vehicle = vehicle;
     player.figures = figuresOf(entry);
     // The results' own id first: the vehicle list may have answered through the tag, with no id.
@@ -74,10 +72,9 @@ QList<PlayerRating> playerRatings(const ParsedReplay& replay, const ExpectedValu
     if (!replay.results)
         return players;
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
-    const quint64 recorderId = replay.playerId.value_or(0);
     for (const ReplayVehicle& entry : replay.vehicles) {
         if (entry.accountId)
-            players.append(playerOf(entry, *replay.results, vehicles.value(entry.entityId), recorderId, table));
+            players.append(playerOf(entry, replay, vehicles.value(entry.entityId), table));
     }
     return players;
 }
