@@ -1,0 +1,48 @@
+#pragma once
+
+#include "analysis/positions/battletracks.h"
+#include "gamedata/vehicleclass.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// One point of the recorder's stored path: world metres at a clock of the recording.
+struct PathPoint
+{
+    float clock = 0.0f;
+    float x = 0.0f;
+    float z = 0.0f;
+
+    friend bool operator==(const PathPoint&, const PathPoint&) = default;
+};
+
+// Where a vehicle of the battle was destroyed.
+struct DestructionPlace
+{
+    float clock = 0.0f;
+    float x = 0.0f;
+    float z = 0.0f;
+    int team = 0; // block 0's team: 1 or 2
+    VehicleClass vehicleClass = VehicleClass::Unknown;
+    bool recorder = false;
+
+    friend bool operator==(const DestructionPlace&, const DestructionPlace&) = default;
+};
+
+// What the store keeps of a battle's positions, for the profile's maps across battles: the recorder's path thinned to
+// about a point a second, and where each vehicle was destroyed. The full positions of every vehicle stay in the
+// replay file.
+struct StoredPath
+{
+    QString gameplay;      // the arena's kind of battle, as block 0 writes "gameplayID"
+    QString clientVersion; // the battle's client version, which the arena's geometry is looked up by
+    QList<PathPoint> recorder;
+    QList<DestructionPlace> destructions;
+
+    bool isEmpty() const { return recorder.isEmpty() && destructions.isEmpty(); }
+    friend bool operator==(const StoredPath&, const StoredPath&) = default;
+};
