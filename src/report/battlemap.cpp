@@ -270,6 +270,22 @@ qreal gridLineOffset(int index, int sizePixels)
     return column + 0.5;
 }
 
+QColor teamColour(int team, int recorderTeam, const BattleMapLook& look)
+{
+    return ::teamColour(team, recorderTeam, look);
+}
+
+void drawVehicleMark(QPainter& painter, const ArenaBox& box, int sizePixels, const BattleMapLook& look,
+                     VehicleClass vehicleClass, QPointF centre, const QColor& colour)
+{
+    drawMark(Canvas{painter, box, sizePixels, look}, vehicleClass, centre, colour);
+}
+
+void drawWreckCross(QPainter& painter, const ArenaBox& box, int sizePixels, const BattleMapLook& look, QPointF centre)
+{
+    drawCross(Canvas{painter, box, sizePixels, look}, centre);
+}
+
 std::optional<PositionSample> sampleAt(const VehicleTrack& track, float clock)
 {
     if (track.samples.isEmpty())
@@ -281,10 +297,9 @@ std::optional<PositionSample> sampleAt(const VehicleTrack& track, float clock)
 
 } // namespace BattleMap
 
-QImage drawBattleMap(const BattleTracks& tracks, const QList<ShotEvent>& shotEvents, int sizePixels,
-                     ReportMedium medium)
+QImage drawArenaBackground(const ArenaGeometry& arena, int recorderTeam, int sizePixels, ReportMedium medium)
 {
-    if (!tracks.arena || sizePixels < 1)
+    if (sizePixels < 1)
         return {};
     const BattleMapLook& look = battleMapLook(medium);
     QImage image(sizePixels, sizePixels, QImage::Format_RGB32);
@@ -292,11 +307,25 @@ QImage drawBattleMap(const BattleTracks& tracks, const QList<ShotEvent>& shotEve
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const Canvas canvas{painter, tracks.arena->box, sizePixels, look};
-
+    const Canvas canvas{painter, arena.box, sizePixels, look};
     drawGrid(canvas);
     drawGridLabels(canvas);
-    drawBases(canvas, *tracks.arena, tracks.recorderTeam());
+    drawBases(canvas, arena, recorderTeam);
+    painter.end();
+    return image;
+}
+
+QImage drawBattleMap(const BattleTracks& tracks, const QList<ShotEvent>& shotEvents, int sizePixels,
+                     ReportMedium medium)
+{
+    if (!tracks.arena || sizePixels < 1)
+        return {};
+    const BattleMapLook& look = battleMapLook(medium);
+    QImage image = drawArenaBackground(*tracks.arena, tracks.recorderTeam(), sizePixels, medium);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const Canvas canvas{painter, tracks.arena->box, sizePixels, look};
+
     drawOtherVehicles(canvas, tracks);
     if (const VehicleTrack* recorder = tracks.recorder()) {
         if (recorder->destroyedAt)

@@ -12,6 +12,8 @@
 
 #include <span>
 
+class QPainter;
+
 // The colours of the battle map on one medium. The teams are told apart as the game tells them: the recorder's own
 // team green, the other red.
 struct BattleMapLook
@@ -61,11 +63,26 @@ QPointF imagePoint(const ArenaBox& box, QPointF world, int sizePixels);
 // The x (and y) of grid line `index` (0..10) on the map: the middle of the pixel column (row) it is drawn in.
 qreal gridLineOffset(int index, int sizePixels);
 
+// The colour of a team on the map: the recorder's team friendly, the other enemy. A battle without a recorder (team
+// 0) takes team 1 as his.
+QColor teamColour(int team, int recorderTeam, const BattleMapLook& look);
+
+// A vehicle's mark for its class, and the cross of a wreck, sized for a map of `sizePixels` as drawBattleMap draws
+// them; centre in image pixels.
+void drawVehicleMark(QPainter& painter, const ArenaBox& box, int sizePixels, const BattleMapLook& look,
+                     VehicleClass vehicleClass, QPointF centre, const QColor& colour);
+void drawWreckCross(QPainter& painter, const ArenaBox& box, int sizePixels, const BattleMapLook& look, QPointF centre);
+
 // Where the recorder's track puts him at a clock: his last sample at or before it, his first before that; nothing
 // for a track without samples.
 std::optional<PositionSample> sampleAt(const VehicleTrack& track, float clock);
 
 } // namespace BattleMap
+
+// The arena alone, the ground every map of it is drawn on: its square with the minimap grid and its letters and
+// numbers, both teams' bases and spawns (the recorder's team friendly), the neutral control points. An empty image for
+// a size below 1.
+QImage drawArenaBackground(const ArenaGeometry& arena, int recorderTeam, int sizePixels, ReportMedium medium);
 
 // A picture of the battle on its arena, drawn by us from the tracks alone: the arena's square with the minimap grid
 // and its letters and numbers, both teams' bases and spawns, the neutral control points, the recorder's path shaded
