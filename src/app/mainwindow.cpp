@@ -6,14 +6,17 @@
 #include "library/battlefollower.h"
 #include "library/followsettings.h"
 #include "library/storedbattlerefresher.h"
+#include "library/usersettings.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
 #include "version.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,6 +36,19 @@ namespace {
 
 constexpr int pageRole = Qt::UserRole;
 constexpr int cornerIconSize = 24;
+// The window's first size, within the screen's free area: roomy on a large screen, whole on a laptop's.
+constexpr QSize preferredSize(1440, 900);
+constexpr qreal largestScreenShare = 0.92;
+// Small enough for a 1280×720 screen with a taskbar and a title bar.
+constexpr QSize smallestSize(960, 560);
+const QString geometryKey = QStringLiteral("window/geometry");
+
+QAction* addShortcutAction(QMenu* menu, const QString& text, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    return action;
+}
 
 } // namespace
 
@@ -39,8 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(ShellTexts::windowTitle);
-    resize(1200, 800);
     setStyleSheet(ShellTexts::windowStyleSheet);
+    setMinimumSize(smallestSize);
 
     // The store comes first, so that both pages find it loaded.
     m_store = new DatabaseManager(this);
@@ -51,6 +68,8 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
     setAcceptDrops(true);
     m_pageStack->setCurrentWidget(m_replayAnalyzerPage);
+    m_navigationList->setCurrentItem(entryOf(Page::Analysis));
+    restoreLayout();
 
     m_battleFollower = new BattleFollower(m_store, this);
     connect(m_battleFollower, &BattleFollower::battleAdded, this, &MainWindow::showAddedBattle);
@@ -110,9 +129,9 @@ QMenuBar* MainWindow::createMenuBar()
     iconLabel->setContentsMargins(5, 0, 5, 0);
     menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
 
-    QMenu* fileMenu = menuBar->addMenu(ShellTexts::fileMenu);
-    connect(fileMenu->addAction(ShellTexts::importFolderAction), &QAction::triggered, this, &MainWindow::importFolder);
-    connect(fileMenu->addAction(ShellTexts::exitAction), &QAction::triggered, this, &QWidget::close);
+    addFileMenu(menuBar->addMenu(ShellTexts::fileMenu));
+    addEditMenu(menuBar->addMenu(ShellTexts::editMenu));
+    addViewMenu(menuBar->addMenu(ShellTexts::viewMenu));
 
     QMenu* settingsMenu = menuBar->addMenu(ShellTexts::settingsMenu);
     connect(settingsMenu->addAction(ShellTexts::parametersAction), &QAction::triggered, this,
@@ -123,23 +142,122 @@ QMenuBar* MainWindow::createMenuBar()
     return menuBar;
 }
 
+// What works on the battles of the analysis page brings that page forward first.
+void MainWindow::addFileMenu(QMenu* menu)
+{
+    connect(addShortcutAction(menu, ShellTexts::openAction, QKeySequence::Open), &QAction::triggered, this, [this] {
+        showAnalysisPage();
+        m_replayAnalyzerPage->chooseFilesToOpen();
+    });
+    connect(addShortcutAction(menu, ShellTexts::importFolderAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
+            &QAction::triggered, this, &MainWindow::importFolder);
+    menu->addSeparator();
+    connect(addShortcutAction(menu, ShellTexts::exportReportAction, QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, [this] {
+                showAnalysisPage();
+                m_replayAnalyzerPage->exportShownReport();
+            });
+    connect(addShortcutAction(menu, ShellTexts::exportCsvAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+            &QAction::triggered, this, [this] {
+                showAnalysisPage();
+                m_replayAnalyzerPage->exportCsv();
+            });
+    menu->addSeparator();
+    connect(addShortcutAction(menu, ShellTexts::exitAction, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+            this, &QWidget::close);
+}
+
+void MainWindow::addEditMenu(QMenu* menu)
+{
+    connect(addShortcutAction(menu, ShellTexts::searchAction, QKeySequence::Find), &QAction::triggered, this, [this] {
+        showAnalysisPage();
+        m_replayAnalyzerPage->focusSearch();
+    });
+    // The table answers the Delete key itself, so that the key deletes nothing while the report or a text box has
+    // the keyboard; the menu names the key, and its own shortcut stays within the menu.
+    QAction* deleteAction = addShortcutAction(menu, ShellTexts::deleteAction, QKeySequence::Delete);
+    deleteAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(deleteAction, &QAction::triggered, this, [this] {
+        showAnalysisPage();
+        m_replayAnalyzerPage->deleteSelected();
+    });
+}
+
+void MainWindow::addViewMenu(QMenu* menu)
+{
+    connect(addShortcutAction(menu, ShellTexts::analysisEntry, QKeySequence(Qt::CTRL | Qt::Key_1)), &QAction::triggered,
+            this, &MainWindow::showAnalysisPage);
+    connect(addShortcutAction(menu, ShellTexts::profileEntry, QKeySequence(Qt::CTRL | Qt::Key_2)), &QAction::triggered,
+            this, [this] {
+                showPage(Page::Profile);
+                m_navigationList->setCurrentItem(entryOf(Page::Profile));
+            });
+    menu->addSeparator();
+    connect(menu->addAction(ShellTexts::resetLayoutAction), &QAction::triggered, this, &MainWindow::resetLayout);
+}
+
+QSize MainWindow::defaultSize() const
+{
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return preferredSize;
+    const QSize available = shownOn->availableGeometry().size() * largestScreenShare;
+    return preferredSize.boundedTo(available).expandedTo(smallestSize);
+}
+
+void MainWindow::restoreLayout()
+{
+    const QSettings settings = userSettings();
+    if (!restoreGeometry(settings.value(geometryKey).toByteArray()))
+        resize(defaultSize());
+    m_replayAnalyzerPage->restoreLayout(settings);
+}
+
+void MainWindow::saveLayout() const
+{
+    QSettings settings = userSettings();
+    settings.setValue(geometryKey, saveGeometry());
+    m_replayAnalyzerPage->saveLayout(settings);
+}
+
+void MainWindow::resetLayout()
+{
+    if (isMaximized() || isFullScreen())
+        showNormal();
+    resize(defaultSize());
+    m_replayAnalyzerPage->resetLayout();
+    saveLayout();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    saveLayout();
+    QMainWindow::closeEvent(event);
+}
+
 QWidget* MainWindow::createCentralArea()
 {
     auto* central = new QWidget(this);
     auto* outerLayout = new QVBoxLayout(central);
     outerLayout->setContentsMargins(0, 0, 0, 0);
     outerLayout->setSpacing(0);
-    auto* rowLayout = new QHBoxLayout;
-    rowLayout->setContentsMargins(10, 10, 10, 10);
-    rowLayout->setSpacing(10);
+    auto* rowLayout = new QVBoxLayout;
+    rowLayout->setContentsMargins(8, 6, 8, 8);
+    rowLayout->setSpacing(6);
     outerLayout->addLayout(rowLayout);
 
+    // A strip of page names above the pages: the whole width stays the pages', and every name shows in full.
     m_navigationList = new QListWidget(this);
-    m_navigationList->setMaximumWidth(200);
+    m_navigationList->setObjectName(QStringLiteral("navigation"));
+    m_navigationList->setFlow(QListView::LeftToRight);
+    m_navigationList->setWrapping(false);
     m_navigationList->setFrameShape(QFrame::NoFrame);
     m_navigationList->setCursor(Qt::PointingHandCursor);
+    m_navigationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_navigationList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     addNavigationEntry(ShellTexts::analysisEntry, Page::Analysis);
     addNavigationEntry(ShellTexts::profileEntry, Page::Profile);
+    m_navigationList->setFixedHeight(m_navigationList->sizeHintForRow(0) + 2 * m_navigationList->frameWidth());
     rowLayout->addWidget(m_navigationList);
 
     m_pageStack = new QStackedWidget(this);
@@ -148,7 +266,7 @@ QWidget* MainWindow::createCentralArea()
     m_playerProfilePage = new PlayerProfilePage(m_store, this);
     m_pageStack->addWidget(m_replayAnalyzerPage);
     m_pageStack->addWidget(m_playerProfilePage);
-    rowLayout->addWidget(m_pageStack);
+    rowLayout->addWidget(m_pageStack, 1);
     return central;
 }
 

@@ -9,6 +9,7 @@ struct FollowSettings;
 class PlayerProfilePage;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QMenuBar;
 class QStackedWidget;
 class ReplayAnalyzerPage;
@@ -32,6 +33,8 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Keeps the window's size and place and the pages' layout for the next start.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void onMenuClicked(QListWidgetItem* item);
@@ -55,6 +58,14 @@ private:
     // Follows the settings' folder, and starts the file dialogs there.
     void applyFollowSettings(const FollowSettings& settings);
     void showAnalysisPage();
+    void addFileMenu(QMenu* menu);
+    void addEditMenu(QMenu* menu);
+    void addViewMenu(QMenu* menu);
+    QSize defaultSize() const;
+    void restoreLayout();
+    void saveLayout() const;
+    // Back to the first start's size and the pages' first layout.
+    void resetLayout();
     void addNavigationEntry(const QString& label, Page page);
     QListWidgetItem* entryOf(Page page) const;
     // The profile is computed again each time it is shown, for battles stored while it was hidden.

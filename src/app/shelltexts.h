@@ -7,8 +7,16 @@ namespace ShellTexts {
 
 inline const QString windowTitle = QStringLiteral("Varnholt");
 inline const QString fileMenu = QStringLiteral("Файл");
+inline const QString openAction = QStringLiteral("Відкрити реплей…");
 inline const QString importFolderAction = QStringLiteral("Імпортувати папку…");
+inline const QString exportReportAction = QStringLiteral("Експортувати звіт у PDF…");
+inline const QString exportCsvAction = QStringLiteral("Експортувати таблицю в CSV…");
 inline const QString exitAction = QStringLiteral("Вихід");
+inline const QString editMenu = QStringLiteral("Правка");
+inline const QString searchAction = QStringLiteral("Пошук боїв");
+inline const QString deleteAction = QStringLiteral("Видалити вибрані бої");
+inline const QString viewMenu = QStringLiteral("Вигляд");
+inline const QString resetLayoutAction = QStringLiteral("Скинути розташування");
 inline const QString settingsMenu = QStringLiteral("Налаштування");
 inline const QString parametersAction = QStringLiteral("Параметри");
 inline const QString helpMenu = QStringLiteral("Довідка");
@@ -56,6 +64,10 @@ inline const QString windowStyleSheet = QStringLiteral(
     "QListWidget::item { padding: 10px 15px; border-bottom: 1px solid #4a4a4a; outline: none; }"
     "QListWidget::item:selected { background-color: #5a5a5a; color: #ffffff; }"
     "QListWidget::item:hover { background-color: #4c4c4c; }"
+    "QListWidget#navigation { background-color: #2e2e2e; }"
+    "QListWidget#navigation::item { padding: 6px 18px; border: none; border-bottom: 2px solid transparent; "
+    "border-radius: 0px; }"
+    "QListWidget#navigation::item:selected { background-color: #3a3a3a; border-bottom: 2px solid #5577aa; }"
     "QPushButton { background-color: #5577aa; border: 1px solid #45679a; border-radius: 5px; padding: 8px 15px; "
     "color: #ffffff; outline: none; }"
     "QPushButton:hover { background-color: #6688bb; }"

@@ -4,6 +4,7 @@
 #include "gamedata/vehicleclassnames.h"
 #include "library/battletablemodel.h"
 #include "ui/filterbartexts.h"
+#include "ui/flowlayout.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -78,7 +79,7 @@ void BattleFilterBar::addChoices()
         setBattleTypes({});
 }
 
-// The search box above the choices, so that the bar stays narrow enough to leave the report its room.
+// The search box above the choices, which wrap onto more lines in a narrow panel; a label stays with its box.
 void BattleFilterBar::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
@@ -86,21 +87,29 @@ void BattleFilterBar::buildLayout()
     layout->setSpacing(6);
     if (m_search)
         layout->addWidget(m_search);
-    auto* choices = new QHBoxLayout;
-    choices->setSpacing(8);
+    auto* choices = new FlowLayout;
     if (m_result)
         choices->addWidget(m_result);
     choices->addWidget(m_vehicleClass);
-    choices->addWidget(new QLabel(Texts::tiersLabel, this));
-    choices->addWidget(m_lowestTier);
-    choices->addWidget(new QLabel(Texts::tierRangeDash, this));
-    choices->addWidget(m_highestTier);
-    choices->addWidget(new QLabel(Texts::periodLabel, this));
-    choices->addWidget(m_period);
+    choices->addWidget(labelledGroup(
+        {new QLabel(Texts::tiersLabel, this), m_lowestTier, new QLabel(Texts::tierRangeDash, this), m_highestTier}));
+    choices->addWidget(labelledGroup({new QLabel(Texts::periodLabel, this), m_period}));
     if (m_battleType)
         choices->addWidget(m_battleType);
-    choices->addStretch();
     layout->addLayout(choices);
+}
+
+QWidget* BattleFilterBar::labelledGroup(const QList<QWidget*>& parts)
+{
+    auto* group = new QWidget(this);
+    auto* row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    for (QWidget* part : parts) {
+        part->setParent(group);
+        row->addWidget(part);
+    }
+    return group;
 }
 
 void BattleFilterBar::connectControls()
@@ -152,6 +161,64 @@ QString BattleFilterBar::description() const
     if (m_battleType)
         parts << m_battleType->currentText();
     return parts.join(Texts::descriptionSeparator);
+}
+
+namespace {
+
+const QString searchKey = QStringLiteral("search");
+const QString resultKey = QStringLiteral("result");
+const QString classKey = QStringLiteral("class");
+const QString lowestTierKey = QStringLiteral("lowestTier");
+const QString highestTierKey = QStringLiteral("highestTier");
+const QString periodKey = QStringLiteral("period");
+
+// Chooses the entry whose data is the value; the box stays as it is for a value it does not offer.
+void chooseData(QComboBox* box, const QVariant& value)
+{
+    if (!box || !value.isValid())
+        return;
+    const int index = box->findData(value);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+QVariantMap BattleFilterBar::state() const
+{
+    QVariantMap state{{classKey, m_vehicleClass->currentData()},
+                      {lowestTierKey, m_lowestTier->currentData()},
+                      {highestTierKey, m_highestTier->currentData()},
+                      {periodKey, m_period->currentData()}};
+    if (m_search)
+        state.insert(searchKey, m_search->text());
+    if (m_result)
+        state.insert(resultKey, m_result->currentData());
+    return state;
+}
+
+void BattleFilterBar::restoreState(const QVariantMap& state)
+{
+    {
+        // One change is announced, after every control is set.
+        const QSignalBlocker blocker(this);
+        if (m_search)
+            m_search->setText(state.value(searchKey).toString());
+        chooseData(m_result, state.value(resultKey, everyResult));
+        chooseData(m_vehicleClass, state.value(classKey, QString()));
+        chooseData(m_lowestTier, state.value(lowestTierKey, BattleFilter::lowestKnownTier));
+        chooseData(m_highestTier, state.value(highestTierKey, BattleFilter::highestKnownTier));
+        chooseData(m_period, state.value(periodKey, int(BattlePeriod::All)));
+    }
+    emit filterChanged();
+}
+
+void BattleFilterBar::focusSearch()
+{
+    if (!m_search)
+        return;
+    m_search->setFocus(Qt::ShortcutFocusReason);
+    m_search->selectAll();
 }
 
 void BattleFilterBar::setSearchText(const QString& text)

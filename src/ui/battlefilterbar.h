@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
 
 class QComboBox;
@@ -35,6 +36,13 @@ public:
     // The filter in words, for the printed profile: "Сьогодні · рівні 5–10 · Середній танк · Усі типи".
     QString description() const;
 
+    // What the controls are set to, to be kept between starts; restoreState sets them back (an empty state: every
+    // battle) and announces one change. The kind of battle is left out: which kinds there are depends on the player.
+    QVariantMap state() const;
+    void restoreState(const QVariantMap& state);
+    // Puts the keyboard into the search box, its text selected.
+    void focusSearch();
+
     // Puts the text in the search box, as if typed.
     void setSearchText(const QString& text);
     // The kinds of battle to offer besides every kind; the chosen kind stays chosen while offered. Silent.
@@ -49,6 +57,7 @@ signals:
 private:
     void addChoices();
     void buildLayout();
+    QWidget* labelledGroup(const QList<QWidget*>& parts);
     void connectControls();
     // Keeps the range the right way round by taking the other end along.
     void onTierChanged(QComboBox* changed);

@@ -3,6 +3,7 @@
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "library/followsettings.h"
+#include "library/usersettings.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -25,16 +27,20 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -135,7 +141,9 @@ private slots:
     void init()
     {
         TestSupport::isolateAppData();
-        // No game folder of this machine is followed unless a test says so.
+        // Each test starts from the first start's layout; no game folder of this machine is followed unless a test
+        // says so.
+        userSettings().clear();
         FollowSettings{}.save();
     }
 
@@ -143,27 +151,127 @@ private slots:
     {
         MainWindow window;
         QCOMPARE(window.windowTitle(), QString("Varnholt"));
-        QCOMPARE(window.size(), QSize(1200, 800));
+        // It opens within the screen and can be made as small as a 1280×720 screen leaves room for.
+        const QSize available = window.screen()->availableGeometry().size();
+        QVERIFY2(window.width() <= std::max(available.width(), window.minimumWidth()),
+                 qPrintable(QString::number(window.width())));
+        const QSize smallest = window.minimumSize().expandedTo(window.minimumSizeHint());
+        QVERIFY2(smallest.width() <= 1280 && smallest.height() <= 660,
+                 qPrintable(QStringLiteral("%1×%2").arg(smallest.width()).arg(smallest.height())));
 
         QStringList menus;
         QStringList actions;
         for (QAction* menu : window.menuBar()->actions()) {
             menus << menu->text();
-            for (QAction* action : menu->menu()->actions())
-                actions << action->text();
+            for (QAction* action : menu->menu()->actions()) {
+                if (!action->isSeparator())
+                    actions << action->text() + " " + action->shortcut().toString();
+            }
         }
-        QCOMPARE(menus, QStringList({"Файл", "Налаштування", "Довідка"}));
-        QCOMPARE(actions, QStringList({"Імпортувати папку…", "Вихід", "Параметри", "Про програму"}));
+        QCOMPARE(menus, QStringList({"Файл", "Правка", "Вигляд", "Налаштування", "Довідка"}));
+        QCOMPARE(actions,
+                 QStringList({"Відкрити реплей… Ctrl+O", "Імпортувати папку… Ctrl+Shift+O",
+                              "Експортувати звіт у PDF… Ctrl+E", "Експортувати таблицю в CSV… Ctrl+Shift+E",
+                              "Вихід Ctrl+Q", "Пошук боїв Ctrl+F", "Видалити вибрані бої Del", "Аналіз реплеїв Ctrl+1",
+                              "Профіль гравця Ctrl+2", "Скинути розташування ", "Параметри ", "Про програму "}));
         QVERIFY(qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner)));
 
         QListWidget* list = navigationList(window);
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(), QString("Аналіз реплеїв"));
         QCOMPARE(list->item(1)->text(), QString("Профіль гравця"));
-        QCOMPARE(list->maximumWidth(), 200);
-        QVERIFY(list->selectedItems().isEmpty());
+        // Every name in full, on one line.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect shown = list->visualItemRect(list->item(row));
+            QVERIFY(list->viewport()->rect().contains(shown));
+            QVERIFY(shown.width() >= list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+        }
+        QCOMPARE(list->currentRow(), 0);
         QCOMPARE(pageStack(window)->count(), 2);
         QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    // The window's size, the border between table and report, the columns' widths, order and sort, and the filter
+    // come back at the next start; "reset layout" brings the first start's back.
+    void layoutIsRestoredAfterRestart()
+    {
+        struct Layout
+        {
+            QSize size;
+            QList<int> splitter;
+            int mapWidth = 0;
+            int mapPlace = 0;
+            int sortColumn = 0;
+            Qt::SortOrder order = Qt::AscendingOrder;
+            QString search;
+            int classChoice = 0;
+        };
+        const auto layoutOf = [](MainWindow& window) {
+            auto* page = window.findChild<ReplayAnalyzerPage*>();
+            QHeaderView* header = page->findChild<QTableView*>()->horizontalHeader();
+            return Layout{window.size(),
+                          page->findChild<QSplitter*>("librarySplitter")->sizes(),
+                          header->sectionSize(1),
+                          header->visualIndex(1),
+                          header->sortIndicatorSection(),
+                          header->sortIndicatorOrder(),
+                          page->findChild<QLineEdit*>("searchBox")->text(),
+                          page->findChild<QComboBox*>("classBox")->currentIndex()};
+        };
+        Layout first;
+        Layout changed;
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            first = layoutOf(window);
+            window.resize(1100, 650);
+            auto* page = window.findChild<ReplayAnalyzerPage*>();
+            auto* splitter = page->findChild<QSplitter*>("librarySplitter");
+            const int total = splitter->sizes().at(0) + splitter->sizes().at(1);
+            splitter->setSizes({total / 4, total - total / 4});
+            QHeaderView* header = page->findChild<QTableView*>()->horizontalHeader();
+            header->resizeSection(1, 222);
+            header->moveSection(header->visualIndex(1), 4);
+            page->findChild<QTableView*>()->sortByColumn(5, Qt::AscendingOrder);
+            page->findChild<QLineEdit*>("searchBox")->setText("IS-7");
+            page->findChild<QComboBox*>("classBox")->setCurrentIndex(2);
+            changed = layoutOf(window);
+            window.close();
+        }
+        QCOMPARE(changed.mapWidth, 222);
+        QCOMPARE(changed.mapPlace, 4);
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const Layout restored = layoutOf(window);
+            QCOMPARE(restored.size, changed.size);
+            QCOMPARE(restored.splitter, changed.splitter);
+            QCOMPARE(restored.mapWidth, 222);
+            QCOMPARE(restored.mapPlace, 4);
+            QCOMPARE(restored.sortColumn, 5);
+            QCOMPARE(restored.order, Qt::AscendingOrder);
+            QCOMPARE(restored.search, QString("IS-7"));
+            QCOMPARE(restored.classChoice, 2);
+
+            const QList<QAction*> actions = window.findChildren<QAction*>();
+            const auto reset = std::find_if(actions.cbegin(), actions.cend(), [](const QAction* action) {
+                return action->text() == "Скинути розташування";
+            });
+            QVERIFY(reset != actions.cend());
+            (*reset)->trigger();
+            const Layout again = layoutOf(window);
+            QCOMPARE(again.size, first.size);
+            QCOMPARE(again.mapWidth, first.mapWidth);
+            QCOMPARE(again.mapPlace, 1);
+            QCOMPARE(again.sortColumn, 0);
+            QCOMPARE(again.order, Qt::DescendingOrder);
+            QCOMPARE(again.search, QString());
+            QCOMPARE(again.classChoice, 0);
+        }
     }
 
     // main() sets the compiled-in icon on the application; the window and its menu bar's corner show that one, read

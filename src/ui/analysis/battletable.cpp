@@ -36,8 +36,10 @@ namespace {
 // Room above and below the text of a row; every row has the same height, so ten thousand of them scroll smoothly.
 constexpr int rowPadding = 10;
 // The table's narrowest starting column widths, in the order of BattleColumns; a wider title widens its column.
-constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 130, 130, 56, 56, 56, 56, 100};
+constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 170, 150, 56, 56, 56, 56, 100};
 constexpr int headerPadding = 22;
+// Narrow enough to leave the report most of a small screen; the columns scroll.
+constexpr int minimumViewWidth = 280;
 
 QString entryName(const QString& filePath)
 {
@@ -72,21 +74,22 @@ void BattleTable::setDefaultFolder(const QString& folder)
 void BattleTable::buildLayout()
 {
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(AnalysisLook::columnTitle(Texts::replayListTitle, this));
-
-    auto* filterRow = new QHBoxLayout;
     m_filterBar = new BattleFilterBar(BattleFilterBar::Part::Search | BattleFilterBar::Part::Result, this);
-    filterRow->addWidget(m_filterBar, 1);
-    m_csvButton = new QPushButton(Texts::csvButton, this);
-    m_csvButton->setCursor(Qt::PointingHandCursor);
-    filterRow->addWidget(m_csvButton, 0, Qt::AlignBottom);
-    layout->addLayout(filterRow);
+    layout->addWidget(m_filterBar);
 
     m_view = new QTableView(this);
     setUpView();
     AnalysisLook::addDropShadow(m_view, 8, 2);
     layout->addWidget(m_view, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addStretch();
+    m_csvButton = new QPushButton(Texts::csvButton, this);
+    m_csvButton->setCursor(Qt::PointingHandCursor);
+    footer->addWidget(m_csvButton);
+    layout->addLayout(footer);
 }
 
 void BattleTable::setUpView()
@@ -99,7 +102,7 @@ void BattleTable::setUpView()
     m_view->setWordWrap(false);
     m_view->setShowGrid(false);
     m_view->setAlternatingRowColors(true);
-    m_view->setMinimumWidth(420);
+    m_view->setMinimumWidth(minimumViewWidth);
     QHeaderView* rows = m_view->verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -108,13 +111,57 @@ void BattleTable::setUpView()
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setStretchLastSection(true);
     columns->setHighlightSections(false);
+    columns->setSectionsMovable(true);
+    m_view->setSortingEnabled(true);
+    resetColumns();
+    m_view->installEventFilter(this);
+}
+
+// Every column in its place at its starting width, the newest battle first.
+void BattleTable::resetColumns()
+{
+    QHeaderView* columns = m_view->horizontalHeader();
     for (int column = 0; column < BattleColumns::Count; ++column) {
+        columns->moveSection(columns->visualIndex(column), column);
         const int titleWidth = columns->fontMetrics().horizontalAdvance(BattleColumns::title(column)) + headerPadding;
         m_view->setColumnWidth(column, std::max(columnWidths.at(column), titleWidth));
     }
-    m_view->setSortingEnabled(true);
     m_view->sortByColumn(BattleColumns::Date, Qt::DescendingOrder);
-    m_view->installEventFilter(this);
+}
+
+QByteArray BattleTable::columnState() const
+{
+    return m_view->horizontalHeader()->saveState();
+}
+
+void BattleTable::restoreColumnState(const QByteArray& state)
+{
+    QHeaderView* columns = m_view->horizontalHeader();
+    // A state of another version of the table (other columns) is not taken.
+    if (state.isEmpty() || !columns->restoreState(state) || columns->count() != BattleColumns::Count)
+        resetColumns();
+    m_view->sortByColumn(columns->sortIndicatorSection(), columns->sortIndicatorOrder());
+}
+
+QVariantMap BattleTable::filterState() const
+{
+    return m_filterBar->state();
+}
+
+void BattleTable::restoreFilterState(const QVariantMap& state)
+{
+    m_filterBar->restoreState(state);
+}
+
+void BattleTable::resetLayout()
+{
+    resetColumns();
+    m_filterBar->restoreState({});
+}
+
+void BattleTable::focusSearch()
+{
+    m_filterBar->focusSearch();
 }
 
 void BattleTable::connectSignals()

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QWidget>
 
 class BattleFilterBar;
@@ -12,9 +14,9 @@ class QModelIndex;
 class QPushButton;
 class QTableView;
 
-// The stored battles as a table to search, filter and sort, with the filter bar and the CSV export above it, a context
-// menu on its rows (show the file in its folder, export the reports as PDF, delete) and the Delete key. The table
-// follows the store (its dataChanged), keeping the selected battles, the current one and the sort. Battles are
+// The stored battles as a table to search, filter and sort, with the filter bar above it and the CSV export below, a
+// context menu on its rows (show the file in its folder, export the reports as PDF, delete) and the Delete key. The
+// table follows the store (its dataChanged), keeping the selected battles, the current one and the sort. Battles are
 // identified by the file's full path (exact, case-sensitive).
 class BattleTable final : public QWidget
 {
@@ -36,6 +38,17 @@ public:
     void reload();
     // Asks, then deletes the selected battles from the store; tells when nothing is selected.
     void deleteSelected();
+    // Asks for a file and writes the rows shown, as filtered and sorted, as CSV.
+    void exportCsv();
+    void focusSearch();
+
+    // The columns' widths, order and sort, and the filter, to be kept between starts; restoring a state this table
+    // cannot take leaves its defaults. resetLayout goes back to the defaults.
+    QByteArray columnState() const;
+    void restoreColumnState(const QByteArray& state);
+    QVariantMap filterState() const;
+    void restoreFilterState(const QVariantMap& state);
+    void resetLayout();
 
 signals:
     // The user made a row current or activated it (Enter, a double click).
@@ -55,7 +68,7 @@ private:
     void applyFilter();
     void chooseRow(const QModelIndex& index);
     void showContextMenu(const QPoint& position);
-    void exportCsv();
+    void resetColumns();
     QString filePathOfRow(int row) const;
     QString currentFilePath() const;
     // Selects these battles, the current one last, without announcing any.

@@ -5,13 +5,14 @@
 #include "ui/analysis/battletable.h"
 #include "ui/analysis/importcontroller.h"
 #include "ui/analysis/reportview.h"
+#include "ui/flowlayout.h"
 #include "ui/storemessages.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -19,11 +20,15 @@ namespace Texts = AnalysisPageTexts;
 
 namespace {
 
-// How the splitter shares the page's height: the table, the report.
+// How the splitter shares the page's width: the table, the report.
 constexpr int tableShare = 2;
 constexpr int reportShare = 3;
-// The splitter takes its first sizes in pixels and scales them to its height: large enough to be above the minimums.
+// The splitter takes its first sizes in pixels and scales them to its width: large enough to be above the minimums.
 constexpr int splitterUnit = 400;
+
+const QString splitterKey = QStringLiteral("analysis/splitter");
+const QString columnsKey = QStringLiteral("analysis/columns");
+const QString filterKey = QStringLiteral("analysis/filter");
 
 } // namespace
 
@@ -40,8 +45,8 @@ ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
 void ReplayAnalyzerPage::buildLayout()
 {
     auto* mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(20, 20, 20, 20);
-    mainLayout->setSpacing(14);
+    mainLayout->setContentsMargins(10, 10, 10, 10);
+    mainLayout->setSpacing(8);
     mainLayout->addLayout(buildButtonRow());
 
     m_progressBar = new QProgressBar(this);
@@ -52,23 +57,75 @@ void ReplayAnalyzerPage::buildLayout()
     m_progressBar->setFormat(QString());
     mainLayout->addWidget(m_progressBar);
 
-    // One above the other, each resizable: the table and the report's scoreboard both want the page's whole width.
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setChildrenCollapsible(false);
-    m_table = new BattleTable(m_store, splitter);
-    m_report = new ReportView(m_store, splitter);
-    splitter->addWidget(m_table);
-    splitter->addWidget(m_report);
-    splitter->setStretchFactor(0, tableShare);
-    splitter->setStretchFactor(1, reportShare);
-    splitter->setSizes({tableShare * splitterUnit, reportShare * splitterUnit});
-    mainLayout->addWidget(splitter, 1);
+    // Side by side, so that the report has the page's whole height; the user moves the border between them.
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("librarySplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_table = new BattleTable(m_store, m_splitter);
+    m_report = new ReportView(m_store, m_splitter);
+    m_splitter->addWidget(m_table);
+    m_splitter->addWidget(m_report);
+    m_splitter->setStretchFactor(0, tableShare);
+    m_splitter->setStretchFactor(1, reportShare);
+    resetSplitter();
+    mainLayout->addWidget(m_splitter, 1);
+}
+
+void ReplayAnalyzerPage::resetSplitter()
+{
+    m_splitter->setSizes({tableShare * splitterUnit, reportShare * splitterUnit});
+}
+
+void ReplayAnalyzerPage::saveLayout(QSettings& settings) const
+{
+    settings.setValue(splitterKey, m_splitter->saveState());
+    settings.setValue(columnsKey, m_table->columnState());
+    settings.setValue(filterKey, m_table->filterState());
+}
+
+void ReplayAnalyzerPage::restoreLayout(const QSettings& settings)
+{
+    if (!m_splitter->restoreState(settings.value(splitterKey).toByteArray()))
+        resetSplitter();
+    m_table->restoreColumnState(settings.value(columnsKey).toByteArray());
+    m_table->restoreFilterState(settings.value(filterKey).toMap());
+}
+
+void ReplayAnalyzerPage::resetLayout()
+{
+    resetSplitter();
+    m_table->resetLayout();
+}
+
+void ReplayAnalyzerPage::chooseFilesToOpen()
+{
+    m_import->chooseFiles();
+}
+
+void ReplayAnalyzerPage::exportShownReport()
+{
+    m_report->exportShownReport();
+}
+
+void ReplayAnalyzerPage::exportCsv()
+{
+    m_table->exportCsv();
+}
+
+void ReplayAnalyzerPage::focusSearch()
+{
+    m_table->focusSearch();
+}
+
+void ReplayAnalyzerPage::deleteSelected()
+{
+    m_table->deleteSelected();
 }
 
 QLayout* ReplayAnalyzerPage::buildButtonRow()
 {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
+    // The buttons wrap onto a second line in a narrow window.
+    auto* row = new FlowLayout(nullptr, 8, 6);
     m_selectButton = new QPushButton(Texts::selectButton, this);
     m_importButton = new QPushButton(Texts::importButton, this);
     m_clearButton = new QPushButton(Texts::clearButton, this);
@@ -79,10 +136,7 @@ QLayout* ReplayAnalyzerPage::buildButtonRow()
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);
     }
-    row->addStretch();
-    auto* supportedFiles = new QLabel(Texts::supportedFilesLabel, this);
-    supportedFiles->setStyleSheet(Texts::supportedFilesStyle);
-    row->addWidget(supportedFiles, 0, Qt::AlignRight);
+    m_selectButton->setToolTip(Texts::supportedFilesLabel);
     return row;
 }
 

@@ -9,9 +9,11 @@ class DatabaseManager;
 class ImportController;
 class QProgressBar;
 class QPushButton;
+class QSettings;
+class QSplitter;
 class ReportView;
 
-// The replay analysis page: the stored battles as a table (BattleTable) above the report of the chosen one
+// The replay analysis page: the stored battles as a table (BattleTable) beside the report of the chosen one
 // (ReportView), and the buttons that bring replays in (ImportController), clear the store, delete battles and export
 // the report. The page only lays these out and passes what one chooses to the other.
 class ReplayAnalyzerPage final : public QWidget
@@ -38,8 +40,21 @@ public:
     // Narrows the table to the battles of a vehicle, through the search box.
     void showBattlesOfVehicle(const QString& vehicleName);
 
+    // What the window's menus and shortcuts do on this page.
+    void chooseFilesToOpen();
+    void exportShownReport();
+    void exportCsv();
+    void focusSearch();
+    void deleteSelected();
+
+    // The border between table and report, the table's columns, sort and filter, kept between starts.
+    void saveLayout(QSettings& settings) const;
+    void restoreLayout(const QSettings& settings);
+    void resetLayout();
+
 private:
     void buildLayout();
+    void resetSplitter();
     QLayout* buildButtonRow();
     void connectParts();
     void clearStore();
@@ -52,6 +67,7 @@ private:
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_exportButton = nullptr;
     QProgressBar* m_progressBar = nullptr;
+    QSplitter* m_splitter = nullptr;
     BattleTable* m_table = nullptr;
     ReportView* m_report = nullptr;
     ImportController* m_import = nullptr;

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -41,6 +42,17 @@ constexpr int sectionSpacing = 20;
 constexpr int playerBoxMinimumWidth = 250;
 // The player last chosen in the box, shown again at the next start.
 const QString chosenPlayerKey = QStringLiteral("profile/player");
+
+// A tab's content fills the tab and scrolls only when the window is smaller than the content needs, so that no tab
+// sets a smallest size for the window.
+QScrollArea* scrollable(QWidget* tab)
+{
+    auto* area = new QScrollArea(tab->parentWidget());
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(tab);
+    return area;
+}
 
 } // namespace
 
@@ -121,13 +133,13 @@ void PlayerProfilePage::buildTabs()
     m_sessions = new ProfileSessionsTab(m_tabs);
     m_statistics = new ProfileStatisticsTab(m_tabs);
     m_analysis = new ProfileAnalysisTab(m_tabs);
-    m_tabs->addTab(m_overview, Texts::overviewTab);
-    m_tabs->addTab(m_trends, Texts::trendsTab);
-    m_tabs->addTab(m_vehicles, Texts::vehiclesTab);
-    m_tabs->addTab(m_maps, Texts::mapsTab);
-    m_tabs->addTab(m_sessions, Texts::sessionsTab);
-    m_tabs->addTab(m_statistics, Texts::statisticsTab);
-    m_tabs->addTab(m_analysis, Texts::analysisTab);
+    m_tabs->addTab(scrollable(m_overview), Texts::overviewTab);
+    m_tabs->addTab(scrollable(m_trends), Texts::trendsTab);
+    m_tabs->addTab(scrollable(m_vehicles), Texts::vehiclesTab);
+    m_tabs->addTab(scrollable(m_maps), Texts::mapsTab);
+    m_tabs->addTab(scrollable(m_sessions), Texts::sessionsTab);
+    m_tabs->addTab(scrollable(m_statistics), Texts::statisticsTab);
+    m_tabs->addTab(scrollable(m_analysis), Texts::analysisTab);
     connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerProfilePage::onTabChanged);
     connect(m_trends, &ProfileTrendsTab::battleRequested, this, &PlayerProfilePage::battleRequested);
     connect(m_vehicles, &ProfileVehiclesTab::vehicleRequested, this, &PlayerProfilePage::vehicleRequested);
