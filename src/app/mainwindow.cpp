@@ -157,6 +157,11 @@ void MainWindow::addFileMenu(QMenu* menu)
                 showAnalysisPage();
                 m_replayAnalyzerPage->exportShownReport();
             });
+    connect(addShortcutAction(menu, ShellTexts::printPreviewAction, QKeySequence::Print), &QAction::triggered, this,
+            [this] {
+                showAnalysisPage();
+                m_replayAnalyzerPage->previewShownReport();
+            });
     connect(addShortcutAction(menu, ShellTexts::exportCsvAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] {
                 showAnalysisPage();

@@ -10,6 +10,7 @@ inline const QString fileMenu = QStringLiteral("Файл");
 inline const QString openAction = QStringLiteral("Відкрити реплей…");
 inline const QString importFolderAction = QStringLiteral("Імпортувати папку…");
 inline const QString exportReportAction = QStringLiteral("Експортувати звіт у PDF…");
+inline const QString printPreviewAction = QStringLiteral("Попередній перегляд і друк…");
 inline const QString exportCsvAction = QStringLiteral("Експортувати таблицю в CSV…");
 inline const QString exitAction = QStringLiteral("Вихід");
 inline const QString editMenu = QStringLiteral("Правка");

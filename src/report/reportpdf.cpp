@@ -140,16 +140,25 @@ void drawFooter(QPainter& painter, const QRectF& footer, const QString& battle, 
 
 } // namespace
 
+void setPaperLayout(QPrinter& printer)
+{
+    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+}
+
 bool printHtml(const QString& html, const QString& battleLine, const QString& filePath)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(filePath);
-    printer.setDocName(battleLine);
-    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    setPaperLayout(printer);
+    return printHtml(html, battleLine, printer);
+}
 
+bool printHtml(const QString& html, const QString& battleLine, QPrinter& printer)
+{
+    printer.setDocName(battleLine);
     // Opening the painter opens the file: a folder that is missing or read-only fails here.
     QPainter painter;
     if (!painter.begin(&printer))

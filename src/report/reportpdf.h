@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 // Printing of the replay report to a PDF file: the paper look of the report (ReportMedium::Print), not the screen's.
 namespace ReportPdf {
 
@@ -16,6 +18,13 @@ bool printReport(const ParsedReplay& replay, const QString& filePath);
 // lines and table rows, never right after a heading, and a table that runs over pages repeats its header row at the
 // top of each (ReportPages). Lengths in the HTML are CSS pixels (1/96 inch), type sizes best given in points.
 bool printHtml(const QString& html, const QString& battleLine, const QString& filePath);
+
+// The same on a printer set up by its caller (a print preview's, a real printer), on the printer's paper and
+// margins.
+bool printHtml(const QString& html, const QString& battleLine, QPrinter& printer);
+
+// What the report is printed on unless the user chooses otherwise: A4 portrait, 15 mm margins.
+void setPaperLayout(QPrinter& printer);
 
 // The battle as the footer names it: the map (ReplayIdentity::mapName) and the recorder's "dateTime",
 // "Перевал · 15.03.2023 20:14:33"; whichever is missing is left out.

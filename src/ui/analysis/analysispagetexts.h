@@ -56,6 +56,8 @@ inline const QString clearedText = QStringLiteral("Список реплеїв �
 
 inline const QString noReportTitle = QStringLiteral("Немає звіту");
 inline const QString noReportText = QStringLiteral("Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF.");
+inline const QString noReportToPreview =
+    QStringLiteral("Спочатку виберіть бій у списку, щоб переглянути його звіт перед друком.");
 inline const QString exportCaption = QStringLiteral("Експорт в PDF");
 inline const QString exportFileName = QStringLiteral("/replay_report.pdf");
 inline const QString exportFilter = QStringLiteral("PDF files (*.pdf)");

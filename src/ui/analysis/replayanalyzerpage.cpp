@@ -107,6 +107,11 @@ void ReplayAnalyzerPage::exportShownReport()
     m_report->exportShownReport();
 }
 
+void ReplayAnalyzerPage::previewShownReport()
+{
+    m_report->previewShownReport();
+}
+
 void ReplayAnalyzerPage::exportCsv()
 {
     m_table->exportCsv();

@@ -43,6 +43,7 @@ public:
     // What the window's menus and shortcuts do on this page.
     void chooseFilesToOpen();
     void exportShownReport();
+    void previewShownReport();
     void exportCsv();
     void focusSearch();
     void deleteSelected();

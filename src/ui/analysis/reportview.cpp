@@ -6,10 +6,12 @@
 #include "replay/replaycontent.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
+#include "report/reportpdf.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysislook.h"
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/reportpdfexport.h"
+#include "ui/printpreview.h"
 
 #include <QFutureWatcher>
 #include <QLabel>
@@ -128,6 +130,16 @@ void ReportView::exportShownReport()
     }
     // Printed from the replay, in the report's paper look; the view shows its screen look.
     m_pdfExport->exportReplay(m_shownReplay);
+}
+
+void ReportView::previewShownReport()
+{
+    if (!m_showsReport) {
+        QMessageBox::information(this, Texts::noReportTitle, Texts::noReportToPreview);
+        return;
+    }
+    PrintPreview::open(ReplayReport::buildHtml(m_shownReplay, ReportMedium::Print),
+                       ReportPdf::battleLine(m_shownReplay), this);
 }
 
 void ReportView::exportStoredReports(const QStringList& filePaths)

@@ -45,6 +45,9 @@ public:
 
     // The report shown, as PDF; tells the user when no report is shown.
     void exportShownReport();
+    // The report shown as it comes out on paper, to set up its pages and print it; tells the user when no report is
+    // shown.
+    void previewShownReport();
     // The reports of stored battles, as PDF.
     void exportStoredReports(const QStringList& filePaths);
 

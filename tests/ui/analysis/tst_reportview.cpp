@@ -8,6 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QThreadPool>
@@ -153,6 +157,37 @@ private slots:
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).text, QStringLiteral("Звіт збережено у PDF: %1").arg(target));
         QVERIFY(looksLikePdfWithPages(target));
+    }
+
+    // The preview shows the report's paper pages, as many as its PDF has; without a report it says so.
+    void previewShowsTheReportsPages()
+    {
+        const MessageBoxAnswers boxes;
+        m_view->previewShownReport();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Немає звіту"));
+        QVERIFY(!m_view->findChild<QPrintPreviewDialog*>());
+
+        QVERIFY(m_view->showStoredBattle(m_battles->storeEntry(QStringLiteral("stored.wotreplay"))));
+        const QString target = m_battles->filePath(QStringLiteral("report.pdf"));
+        AnalysisPageDriver::answerFileDialog(target);
+        QSignalSpy finished(m_view.get(), &ReportView::pdfExportFinished);
+        m_view->exportShownReport();
+        QTRY_COMPARE(finished.size(), 1);
+        static const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?!s)"));
+        const qsizetype pdfPages = QString::fromLatin1(fileContent(target)).count(pageObject);
+        QVERIFY(pdfPages >= 1);
+
+        m_view->previewShownReport();
+        auto* dialog = m_view->findChild<QPrintPreviewDialog*>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->pageCount() > 0);
+        QCOMPARE(preview->pageCount(), pdfPages);
+        QCOMPARE(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+        dialog->close();
     }
 
     void exportsStoredReports()
