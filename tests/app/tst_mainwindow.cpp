@@ -169,12 +169,11 @@ private slots:
             }
         }
         QCOMPARE(menus, QStringList({"Файл", "Правка", "Вигляд", "Налаштування", "Довідка"}));
-        QCOMPARE(actions,
-                 QStringList({"Відкрити реплей… Ctrl+O", "Імпортувати папку… Ctrl+Shift+O",
-                              "Експортувати звіт у PDF… Ctrl+E", "Попередній перегляд і друк… Ctrl+P",
-                                       "Експортувати таблицю в CSV… Ctrl+Shift+E",
-                              "Вихід Ctrl+Q", "Пошук боїв Ctrl+F", "Видалити вибрані бої Del", "Аналіз реплеїв Ctrl+1",
-                              "Профіль гравця Ctrl+2", "Скинути розташування ", "Параметри ", "Про програму "}));
+        QCOMPARE(actions, QStringList({"Відкрити реплей… Ctrl+O", "Імпортувати папку… Ctrl+Shift+O",
+                                       "Експортувати звіт у PDF… Ctrl+E", "Попередній перегляд і друк… Ctrl+P",
+                                       "Експортувати таблицю в CSV… Ctrl+Shift+E", "Вихід Ctrl+Q", "Пошук боїв Ctrl+F",
+                                       "Видалити вибрані бої Del", "Аналіз реплеїв Ctrl+1", "Профіль гравця Ctrl+2",
+                                       "Скинути розташування ", "Параметри ", "Про програму "}));
         QVERIFY(qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner)));
 
         QListWidget* list = navigationList(window);
