@@ -103,6 +103,8 @@ QString bodyHtml(const PlayerProfile& profile, const QList<ChartPicture>& charts
     if (profile.overall.battlesPlayed() == 0)
         return paragraphTemplate.arg(reportLook(paper).quietNotice, ProfileTexts::noBattles);
     QString html = cardsHtml(profile.overall);
+    if (const QString coverage = ProfileTables::resultsCoverage(profile.overall); !coverage.isEmpty())
+        html += paragraphTemplate.arg(reportLook(paper).quietNotice, coverage.toHtmlEscaped());
     const Table classes = ProfileTables::classTable(profile.overall);
     if (!classes.rows.isEmpty())
         html += section(ProfileTexts::classesSection, tableHtml(classes));

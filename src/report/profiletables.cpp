@@ -233,6 +233,13 @@ QList<Card> cards(const PlayerStats& stats)
             {ProfileTexts::survivalCard, percent(survivalRate(stats)), {}}};
 }
 
+QString resultsCoverage(const PlayerStats& stats)
+{
+    if (stats.partialBattles == 0)
+        return {};
+    return ProfileTexts::resultsCoverage.arg(plainInteger(stats.battlesPlayed()), plainInteger(stats.battles));
+}
+
 QList<ClassShare> classShares(const PlayerStats& stats)
 {
     int total = 0;

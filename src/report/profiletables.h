@@ -50,6 +50,9 @@ struct Card
 // Battles (battles without results included), win rate, average damage, WN8, efficiency, survival. WN8 reads 0 while
 // no battle's vehicle has expected values, as every figure of an empty profile does.
 QList<Card> cards(const PlayerStats& stats);
+// What the figures beside the battle count cover, when it is not every battle counted: empty when every battle has
+// its results.
+QString resultsCoverage(const PlayerStats& stats);
 
 // The classes in the order players list them (light to artillery), unknown tags after them, named in Ukrainian.
 struct ClassShare

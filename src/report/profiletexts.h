@@ -8,6 +8,10 @@ namespace ProfileTexts {
 
 // The cards, in card order.
 inline const QString battlesCard = QStringLiteral("Боїв");
+// Under the cards when some battles were recorded without their results: battles played, those with results.
+inline const QString resultsCoverage =
+    QStringLiteral("%1 боїв, %2 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з "
+                   "результатами.");
 inline const QString winRateCard = QStringLiteral("Перемог %");
 inline const QString damageCard = QStringLiteral("Шкода");
 inline const QString wn8Card = QStringLiteral("WN8");

@@ -80,6 +80,11 @@ ProfileOverviewTab::ProfileOverviewTab(QWidget* parent)
 {
     QVBoxLayout* layout = ProfileWidgets::tabLayout(this);
     layout->addLayout(buildCards());
+    m_coverage = new QLabel(this);
+    m_coverage->setObjectName(QStringLiteral("resultsCoverage"));
+    m_coverage->setWordWrap(true);
+    m_coverage->setStyleSheet(ProfileStyles::hintLabel.toString());
+    layout->addWidget(m_coverage);
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setStyleSheet(ProfileStyles::splitter.toString());
@@ -122,6 +127,8 @@ void ProfileOverviewTab::showProfile(const PlayerProfile& profile)
     ProfileWidgets::replaceChart(
         m_classChartView, ProfileCharts::classChart(ProfileTables::classShares(stats), ProfileCharts::Look::Screen));
     m_classModel->setTable(ProfileTables::classTable(stats));
+    m_coverage->setText(ProfileTables::resultsCoverage(stats));
+    m_coverage->setVisible(!m_coverage->text().isEmpty());
 }
 
 void ProfileOverviewTab::showEmptyCards()

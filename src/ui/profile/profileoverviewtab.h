@@ -32,4 +32,6 @@ private:
     std::array<QLabel*, cardCount> m_cardValues{};
     QChartView* m_classChartView = nullptr;
     ProfileTableModel* m_classModel = nullptr;
+    // What the figures cover when some battles have no results; hidden otherwise.
+    QLabel* m_coverage = nullptr;
 };

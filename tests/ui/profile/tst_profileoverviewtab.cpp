@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(cardTexts(tab), cards);
     }
 
+    // Battles without results count as played but in no other figure, and the tab says so; with every battle's results
+    // there is nothing to say.
+    void saysWhatTheFiguresCover()
+    {
+        QList<BattleSummary> battles = summaries("Tester", {withDamage(1500), withDamage(2500), withDamage(900)});
+        ProfileOverviewTab tab;
+        tab.showProfile(buildPlayerProfile(battles, "Tester", BattleFilter(), QDateTime::currentDateTime()));
+        const auto* coverage = tab.findChild<QLabel*>("resultsCoverage");
+        QVERIFY(coverage);
+        QVERIFY(coverage->isHidden());
+
+        battles[1].result = BattleResult::Partial;
+        battles[2].result = BattleResult::Partial;
+        tab.showProfile(buildPlayerProfile(battles, "Tester", BattleFilter(), QDateTime::currentDateTime()));
+        QVERIFY(!coverage->isHidden());
+        QVERIFY2(coverage->text().startsWith("3 боїв, 1 з результатами"), qPrintable(coverage->text()));
+        QCOMPARE(cardTexts(tab).mid(0, 3), QStringList({"3", "0.0%", "1,500"}));
+    }
+
     void drawsOneSlicePerClassWithItsShare()
     {
         ProfileOverviewTab tab;
