@@ -54,7 +54,7 @@ StoredPath storedPathOf(const ParsedReplay& replay);
 
 // The stored path as a few bytes for the store: a format byte, then little-endian base-128 numbers, clocks and
 // coordinates in tenths (of a second, of a metre), each path point as the change from the one before. A 20-minute
-// battle takes about 5 KiB.
+// battle takes about 4 KiB (three bytes and a half a point), 30 minutes 6 KiB.
 QByteArray encodeStoredPath(const StoredPath& path);
 // The path encodeStoredPath wrote; nothing for bytes it could not have written (another format, truncated, trailing
 // bytes, counts beyond what the bytes can hold, values out of range), without reading past them or allocating more
