@@ -6,6 +6,7 @@
 #include "library/battlefollower.h"
 #include "library/followsettings.h"
 #include "library/storedbattlerefresher.h"
+#include "library/storedpathreader.h"
 #include "library/usersettings.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
@@ -89,8 +90,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::refreshOutdatedBattles()
 {
-    if (m_storedBattleRefresher || m_store->outdatedBattleCount() == 0)
+    if (m_storedBattleRefresher)
         return;
+    if (m_store->outdatedBattleCount() == 0) {
+        readStoredPaths();
+        return;
+    }
     // Destroyed with the window, which stops the refresh after its current batch.
     m_storedBattleRefresher = new StoredBattleRefresher(this);
     connect(m_storedBattleRefresher, &StoredBattleRefresher::progressed, this, [this](qsizetype done, qsizetype total) {
@@ -102,8 +107,29 @@ void MainWindow::refreshOutdatedBattles()
         else
             statusBar()->clearMessage();
         m_store->announceChangesFromElsewhere();
+        if (complete)
+            readStoredPaths();
     });
     m_storedBattleRefresher->start();
+}
+
+void MainWindow::readStoredPaths()
+{
+    if (m_storedPathReader || m_store->battlesWithoutPathCount() == 0)
+        return;
+    // Destroyed with the window, which stops the reading after its current batch.
+    m_storedPathReader = new StoredPathReader(this);
+    connect(m_storedPathReader, &StoredPathReader::progressed, this, [this](qsizetype done, qsizetype total) {
+        statusBar()->showMessage(ShellTexts::storedPathsReading.arg(done).arg(total));
+    });
+    connect(m_storedPathReader, &StoredPathReader::finished, this, [this](bool complete) {
+        if (complete)
+            statusBar()->showMessage(ShellTexts::storedPathsRead);
+        else
+            statusBar()->clearMessage();
+        m_store->announceChangesFromElsewhere();
+    });
+    m_storedPathReader->start();
 }
 
 void MainWindow::applyFollowSettings(const FollowSettings& settings)

@@ -14,6 +14,7 @@ class QMenuBar;
 class QStackedWidget;
 class ReplayAnalyzerPage;
 class StoredBattleRefresher;
+class StoredPathReader;
 
 // The frame of the program: menus, the navigation list and the stack of the two pages; it follows the game's replays
 // folder as the settings say, and tells in the status bar of each battle that came in from there. Battles stored by an
@@ -55,6 +56,8 @@ private:
     void showAddedBattle(const BattleSummary& battle);
     // Battles stored by an earlier version are summarized again in the background, told of in the status bar.
     void refreshOutdatedBattles();
+    // Then the paths of battles stored before the store kept them are read from their files, in the background too.
+    void readStoredPaths();
     // Follows the settings' folder, and starts the file dialogs there.
     void applyFollowSettings(const FollowSettings& settings);
     void showAnalysisPage();
@@ -78,4 +81,5 @@ private:
     DatabaseManager* m_store = nullptr;
     BattleFollower* m_battleFollower = nullptr;
     StoredBattleRefresher* m_storedBattleRefresher = nullptr;
+    StoredPathReader* m_storedPathReader = nullptr;
 };

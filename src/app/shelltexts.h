@@ -30,6 +30,8 @@ inline const QString battleAdded = QStringLiteral("Додано бій: %1, %2")
 // In the status bar while the battles stored by an earlier version are summarized again: done, total.
 inline const QString storedBattlesRefreshing = QStringLiteral("Оновлення збережених боїв: %1 з %2");
 inline const QString storedBattlesRefreshed = QStringLiteral("Збережені бої оновлено");
+inline const QString storedPathsReading = QStringLiteral("Читання шляхів збережених боїв: %1 з %2");
+inline const QString storedPathsRead = QStringLiteral("Шляхи збережених боїв прочитано");
 
 inline const QString aboutTitle = QStringLiteral("Про застосунок");
 inline const QString aboutText = QStringLiteral(

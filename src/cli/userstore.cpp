@@ -1,6 +1,7 @@
 #include "cli/userstore.h"
 
 #include "cli/clioutput.h"
+#include "library/storedpathreader.h"
 #include "storage/databasemanager.h"
 
 namespace UserStore {
@@ -18,6 +19,8 @@ bool prepare(DatabaseManager& store)
     // The window refreshes in the background; a command reads once, so it waits for today's figures.
     if (!store.refreshOutdatedBattles().complete)
         CliOutput::printError(QStringLiteral("varnholt-cli: some stored battles could not be brought up to date"));
+    if (!StoredPathBackfill::run(store).complete)
+        CliOutput::printError(QStringLiteral("varnholt-cli: the paths of some stored battles could not be stored"));
     return true;
 }
 
