@@ -87,15 +87,7 @@ QString parseOptions(const QStringList& arguments, ProfileOptions& options)
 // name in order among equals.
 QString mostPlayed(const QList<BattleSummary>& battles)
 {
-    QHash<QString, int> counts;
-    for (const BattleSummary& battle : battles)
-        ++counts[battle.playerName];
-    QString chosen;
-    for (const QString& player : profilePlayers(battles)) {
-        if (chosen.isEmpty() || counts.value(player) > counts.value(chosen))
-            chosen = player;
-    }
-    return chosen;
+    return profilePlayers(battles).value(0);
 }
 
 } // namespace

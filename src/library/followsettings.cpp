@@ -1,21 +1,15 @@
 #include "library/followsettings.h"
 
+#include "library/usersettings.h"
+
 #include <QDebug>
-#include <QSettings>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString organizationName = u"Varnholt"_s;
-const QString applicationName = u"Varnholt"_s;
 const QString folderKey = u"replays/folder"_s;
 const QString autoAddKey = u"replays/autoAdd"_s;
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, organizationName, applicationName);
-}
 
 } // namespace
 

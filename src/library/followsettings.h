@@ -8,8 +8,7 @@
 
 // How the program follows the game's replays folder for new battles, as the user set it.
 //
-// Kept with QSettings in an INI file of the user's (on every system, so that a test can point
-// QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, …) at a folder of its own).
+// Kept in the user's settings (library/usersettings.h).
 struct FollowSettings
 {
     QString replayFolder;

@@ -2,6 +2,7 @@
 
 #include "profile/profileaggregation.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QSet>
 
@@ -152,13 +153,17 @@ PlayerProfile buildPlayerProfile(const QList<BattleSummary>& battles, const QStr
 
 QStringList profilePlayers(const QList<BattleSummary>& battles)
 {
-    QSet<QString> names;
+    QHash<QString, int> counts;
     for (const BattleSummary& battle : battles) {
         if (!battle.playerName.isEmpty())
-            names.insert(battle.playerName);
+            ++counts[battle.playerName];
     }
-    QStringList sorted(names.cbegin(), names.cend());
-    sorted.sort();
+    QStringList sorted = counts.keys();
+    std::sort(sorted.begin(), sorted.end(), [&counts](const QString& left, const QString& right) {
+        const int leftCount = counts.value(left);
+        const int rightCount = counts.value(right);
+        return leftCount != rightCount ? leftCount > rightCount : left < right;
+    });
     return sorted;
 }
 

@@ -29,7 +29,8 @@ struct PlayerProfile
 PlayerProfile buildPlayerProfile(const QList<BattleSummary>& battles, const QString& playerName,
                                  const BattleFilter& filter, const QDateTime& now);
 
-// The names of the players among the battles, sorted, each once.
+// The names of the players among the battles, each once: the most battles first (the owner of the store, most
+// likely), in name order among equals.
 QStringList profilePlayers(const QList<BattleSummary>& battles);
 
 // The profile as one JSON object: cards, per class, per vehicle, per map, sessions.

@@ -309,12 +309,19 @@ private slots:
                  daysAgo(0, 17).toString(Qt::ISODate));
     }
 
-    void playersSortedOnce()
+    // Each name once, the most battles first, then by name; a battle without a name names nobody.
+    void playersByBattlesThenName()
     {
         QList<BattleSummary> battles = store();
-        battles[0].playerName = u"Alpha"_s;
-        battles[1].playerName = QString();
-        QCOMPARE(profilePlayers(battles), (QStringList{u"Alpha"_s, u"Tester"_s}));
+        QVERIFY(battles.size() >= 5);
+        battles[0].playerName = u"Zed"_s;
+        battles[1].playerName = u"Alpha"_s;
+        battles[2].playerName = u"Zed"_s;
+        battles[3].playerName = QString();
+        battles[4].playerName = u"Beta"_s;
+        QCOMPARE(profilePlayers(battles).mid(1), (QStringList{u"Zed"_s, u"Alpha"_s, u"Beta"_s}));
+        QCOMPARE(profilePlayers(battles).first(), u"Tester"_s);
+        QCOMPARE(profilePlayers(battles.mid(0, 3)), (QStringList{u"Zed"_s, u"Alpha"_s}));
     }
 };
 

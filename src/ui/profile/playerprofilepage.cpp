@@ -1,5 +1,6 @@
 #include "ui/profile/playerprofilepage.h"
 
+#include "library/usersettings.h"
 #include "storage/databasemanager.h"
 #include "ui/battlefilterbar.h"
 #include "ui/profile/profileanalysistab.h"
@@ -15,11 +16,13 @@
 #include "ui/profile/profilewidgets.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -36,6 +39,8 @@ namespace {
 constexpr int pageMargin = 30;
 constexpr int sectionSpacing = 20;
 constexpr int playerBoxMinimumWidth = 250;
+// The player last chosen in the box, shown again at the next start.
+const QString chosenPlayerKey = QStringLiteral("profile/player");
 
 } // namespace
 
@@ -53,7 +58,8 @@ PlayerProfilePage::PlayerProfilePage(DatabaseManager* store, QWidget* parent)
     connect(m_reloadTimer, &QTimer::timeout, this, &PlayerProfilePage::reloadStore);
     if (m_store)
         connect(m_store, &DatabaseManager::dataChanged, m_reloadTimer, qOverload<>(&QTimer::start));
-    connect(m_playerBox, &QComboBox::currentTextChanged, this, &PlayerProfilePage::onPlayerSelected);
+    connect(m_playerBox, &QComboBox::currentTextChanged, this, &PlayerProfilePage::onPlayerTextChanged);
+    connect(m_playerBox->lineEdit(), &QLineEdit::editingFinished, this, &PlayerProfilePage::restorePlayerText);
     connect(m_filterBar, &BattleFilterBar::filterChanged, this, &PlayerProfilePage::requestProfile);
     reloadStore();
 }
@@ -82,6 +88,13 @@ QLayout* PlayerProfilePage::buildHeader()
     m_playerBox->setObjectName(QStringLiteral("playerBox"));
     m_playerBox->setMinimumWidth(playerBoxMinimumWidth);
     m_playerBox->setStyleSheet(ProfileStyles::playerBox.toString());
+    // Typing searches the names anywhere in them; a name is chosen once it is typed or picked in full.
+    m_playerBox->setEditable(true);
+    m_playerBox->setInsertPolicy(QComboBox::NoInsert);
+    m_playerBox->lineEdit()->setPlaceholderText(Texts::playerSearchPlaceholder);
+    m_playerBox->completer()->setFilterMode(Qt::MatchContains);
+    m_playerBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    m_playerBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
     header->addWidget(m_playerBox);
     m_calculatingLabel = ProfileWidgets::label(Texts::calculating, ProfileStyles::hintLabel, this);
     m_calculatingLabel->setObjectName(QStringLiteral("calculatingLabel"));
@@ -133,14 +146,38 @@ void PlayerProfilePage::refillPlayerBox()
 {
     // Refilling would report every intermediate selection; only the final one is shown.
     const QSignalBlocker blocker(m_playerBox);
-    const QString previous = m_playerBox->currentText();
     m_playerBox->clear();
     m_playerBox->addItems(m_players);
-    const int index = m_playerBox->findText(previous, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index >= 0)
-        m_playerBox->setCurrentIndex(index);
-    else if (m_playerBox->count() > 0)
-        m_playerBox->setCurrentIndex(0);
+    QString chosen = m_selectedPlayer;
+    if (chosen.isEmpty())
+        chosen = userSettings().value(chosenPlayerKey).toString();
+    // The most battles come first: the owner of the store, most likely.
+    if (!m_players.contains(chosen))
+        chosen = m_players.value(0);
+    m_selectedPlayer = chosen;
+    m_playerBox->setCurrentIndex(m_playerBox->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void PlayerProfilePage::onPlayerTextChanged(const QString& text)
+{
+    // A part of a name is a search under way, not a choice.
+    if (text == m_selectedPlayer || !m_players.contains(text))
+        return;
+    m_selectedPlayer = text;
+    {
+        const QSignalBlocker blocker(m_playerBox);
+        m_playerBox->setCurrentIndex(m_playerBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
+    userSettings().setValue(chosenPlayerKey, text);
+    onPlayerSelected(text);
+}
+
+void PlayerProfilePage::restorePlayerText()
+{
+    if (m_playerBox->currentText() != m_selectedPlayer) {
+        const QSignalBlocker blocker(m_playerBox);
+        m_playerBox->setEditText(m_selectedPlayer);
+    }
 }
 
 void PlayerProfilePage::onPlayerSelected(const QString& playerName)
@@ -159,7 +196,7 @@ void PlayerProfilePage::recalculateAndDisplay()
 void PlayerProfilePage::requestProfile()
 {
     const quint64 request = ++m_pendingRequest;
-    const QString player = m_playerBox->currentText();
+    const QString player = m_selectedPlayer;
     if (player.isEmpty() || !m_players.contains(player)) {
         m_watcher->cancel();
         m_profile = PlayerProfile();
@@ -203,7 +240,7 @@ void PlayerProfilePage::showProfile(const PlayerProfile& profile)
 
 void PlayerProfilePage::onTabChanged(int /*index*/)
 {
-    if (m_profile.playerName.isEmpty() || m_profile.playerName != m_playerBox->currentText())
+    if (m_profile.playerName.isEmpty() || m_profile.playerName != m_selectedPlayer)
         return;
     m_overview->showProfile(m_profile);
     m_statistics->showProfile(m_profile);

@@ -75,6 +75,8 @@ private:
     void buildTabs();
     void reloadStore();
     void refillPlayerBox();
+    void onPlayerTextChanged(const QString& text);
+    void restorePlayerText();
     void requestProfile();
     void onProfileCalculated();
     // Every tab shows the profile; one without battles shows each tab's empty state.
@@ -84,6 +86,8 @@ private:
     DatabaseManager* m_store;
     QList<BattleSummary> m_battles;
     QStringList m_players;
+    // The player whose profile is shown or computed; the box's text may be a search under way.
+    QString m_selectedPlayer;
     PlayerProfile m_profile;
     QFutureWatcher<CalculatedProfile>* m_watcher = nullptr;
     quint64 m_pendingRequest = 0;

@@ -7,6 +7,7 @@ namespace ProfilePageTexts {
 
 inline const QString headerLabel = QStringLiteral("<b>Профіль гравця:</b>");
 inline const QString calculating = QStringLiteral("Обчислення…");
+inline const QString playerSearchPlaceholder = QStringLiteral("Пошук гравця…");
 
 inline const QString overviewTab = QStringLiteral("📊 Огляд");
 inline const QString trendsTab = QStringLiteral("📉 Тенденції");

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
@@ -144,7 +145,17 @@ class PlayerProfilePageTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { TestSupport::isolateAppData(); }
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        TestSupport::isolateSettings(m_settings.path());
+    }
+
+    void init()
+    {
+        TestSupport::isolateAppData();
+        QFile::remove(m_settings.filePath("Varnholt/Varnholt.ini"));
+    }
 
     void showsTheEmptyStateForAnEmptyStore()
     {
@@ -168,11 +179,39 @@ private slots:
         store(database, "Zed", {Battle()});
         store(database, "Alpha", {Battle()});
         PlayerProfilePage page(&database);
-        QCOMPARE(players(page), QStringList({"Alpha", "Zed", "alpha"}));
-        QCOMPARE(playerBox(page)->currentText(), QString("Alpha"));
-        playerBox(page)->setCurrentText("alpha");
+        // The most battles first, then by name.
+        QCOMPARE(players(page), QStringList({"alpha", "Alpha", "Zed"}));
+        QCOMPARE(playerBox(page)->currentText(), QString("alpha"));
         settle(page);
         QCOMPARE(cardTexts(page).first(), QString("2"));
+        playerBox(page)->setCurrentText("Alpha");
+        settle(page);
+        QCOMPARE(cardTexts(page).first(), QString("1"));
+    }
+
+    // A part of a name searches; the profile shown stays until a whole name is chosen, and the box gets its name back
+    // when the search is left. The name chosen is the one shown at the next start.
+    void searchesAndRemembersTheChosenPlayer()
+    {
+        DatabaseManager database;
+        store(database, "Owner", {Battle(), Battle(), Battle()});
+        store(database, "Visitor", {Battle()});
+        {
+            PlayerProfilePage page(&database);
+            QCOMPARE(playerBox(page)->currentText(), QString("Owner"));
+            playerBox(page)->setEditText("Vis");
+            settle(page);
+            QCOMPARE(page.shownProfile().playerName, QString("Owner"));
+            emit playerBox(page)->lineEdit()->editingFinished();
+            QCOMPARE(playerBox(page)->currentText(), QString("Owner"));
+            playerBox(page)->setEditText("Visitor");
+            settle(page);
+            QCOMPARE(page.shownProfile().playerName, QString("Visitor"));
+        }
+        PlayerProfilePage again(&database);
+        QCOMPARE(playerBox(again)->currentText(), QString("Visitor"));
+        settle(again);
+        QCOMPARE(cardTexts(again).first(), QString("1"));
     }
 
     void computesOffTheWindowsThread()
@@ -314,7 +353,9 @@ private slots:
         store(database, "Zed", {Battle()});
         PlayerProfilePage page(&database);
         store(database, "alpha", {Battle(), Battle()});
-        QTRY_COMPARE(players(page), QStringList({"Zed", "alpha"}));
+        QTRY_COMPARE(players(page), QStringList({"alpha", "Zed"}));
+        // A new player with more battles does not take the place of the one shown.
+        QCOMPARE(playerBox(page)->currentText(), QString("Zed"));
         playerBox(page)->setCurrentText("alpha");
         store(database, "Zed", {Battle()});
         settle(page);
@@ -391,6 +432,9 @@ private slots:
         page.findChild<QTabWidget*>("profileTabs")->setCurrentIndex(1);
         QCOMPARE(panelText(page, "insightsPanel"), QString("kept"));
     }
+
+private:
+    QTemporaryDir m_settings;
 };
 
 QTEST_MAIN(PlayerProfilePageTest)
