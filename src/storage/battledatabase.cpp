@@ -82,6 +82,13 @@ const QList<Migration> migrations = {
         u"ALTER TABLE battles ADD COLUMN summary_version INTEGER NOT NULL DEFAULT 0"_s,
         u"CREATE INDEX battles_by_summary_version ON battles (summary_version)"_s,
     }},
+    {{
+        // No row: the battle's replay was not read for its path yet. The path is NULL unless the state is Stored.
+        u"CREATE TABLE battle_paths (battle_id INTEGER PRIMARY KEY, state INTEGER NOT NULL, path BLOB)"_s,
+        // The path goes with its battle however the battle goes (one, all, or replaced by a copy's removal).
+        u"CREATE TRIGGER battle_paths_follow_battles AFTER DELETE ON battles "
+        "BEGIN DELETE FROM battle_paths WHERE battle_id = old.id; END"_s,
+    }},
 };
 
 const QString summaryColumns =
@@ -403,6 +410,39 @@ bool writeSummarizedAgain(const QSqlDatabase& database, const QList<OutdatedBatt
     return true;
 }
 
+// The path's row of the battle stored under :file_path; one already there stays when `replace` is false.
+QString pathStatement(bool replace)
+{
+    return u"INSERT OR %1 INTO battle_paths (battle_id, state, path) SELECT id, :state, :path FROM battles "
+           "WHERE file_path = :file_path"_s.arg(replace ? u"REPLACE"_s : u"IGNORE"_s);
+}
+
+void bindPathRecord(QSqlQuery& query, const StoredPathRecord& record)
+{
+    query.bindValue(u":file_path"_s, text(record.filePath));
+    query.bindValue(u":state"_s, int(record.state));
+    query.bindValue(u":path"_s, record.state == StoredPathState::Stored ? QVariant(encodeStoredPath(record.path))
+                                                                        : QVariant(QMetaType::fromType<QByteArray>()));
+}
+
+// A replay whose stream was not read (an older stream, or one read back from the store's JSON) leaves the battle
+// without a path row, so that its file is read for one; a path row of what the file held before goes.
+bool writePathOf(const QSqlDatabase& database, const QString& filePath, const ParsedReplay& replay)
+{
+    QSqlQuery query(database);
+    if (!replay.positions) {
+        query.prepare(u"DELETE FROM battle_paths WHERE battle_id = (SELECT id FROM battles WHERE file_path = :path)"_s);
+        query.bindValue(u":path"_s, text(filePath));
+    } else {
+        query.prepare(pathStatement(true));
+        bindPathRecord(query, storedPathRecordOf(filePath, replay));
+    }
+    if (query.exec())
+        return true;
+    qWarning() << "Battle store: cannot store the path of" << filePath << query.lastError().text();
+    return false;
+}
+
 // Runs `work` inside one transaction and commits it when it returns true; rolls back otherwise.
 template <typename Work> bool inTransaction(QSqlDatabase database, Work&& work)
 {
@@ -517,7 +557,7 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary
         qWarning() << "Battle store: cannot store" << summary.filePath << query.lastError().text();
         return SaveOutcome::Failed;
     }
-    return SaveOutcome::Stored;
+    return writePathOf(database, summary.filePath, replay) ? SaveOutcome::Stored : SaveOutcome::Failed;
 }
 
 BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const ParsedReplay& replay)
@@ -657,4 +697,75 @@ BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
     outcome.unreadable = int(std::count_if(battles->cbegin(), battles->cend(),
                                            [](const OutdatedBattle& battle) { return !battle.summary; }));
     return outcome;
+}
+
+QHash<QString, StoredPath> BattleDatabase::storedPaths(const QStringList& filePaths) const
+{
+    QHash<QString, StoredPath> paths;
+    if (!m_open)
+        return paths;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(u"SELECT battle_paths.path FROM battles JOIN battle_paths ON battle_paths.battle_id = battles.id "
+                  "WHERE battles.file_path = :path AND battle_paths.state = :stored"_s);
+    for (const QString& filePath : filePaths) {
+        query.bindValue(u":path"_s, filePath);
+        query.bindValue(u":stored"_s, int(StoredPathState::Stored));
+        if (!query.exec()) {
+            qWarning() << "Battle store: cannot read stored paths:" << query.lastError().text();
+            return paths;
+        }
+        if (!query.next())
+            continue;
+        if (std::optional<StoredPath> path = decodeStoredPath(query.value(0).toByteArray()))
+            paths.insert(filePath, std::move(*path));
+        else
+            qWarning() << "Battle store: the stored path of" << filePath << "cannot be read";
+        query.finish();
+    }
+    return paths;
+}
+
+QStringList BattleDatabase::battlesWithoutPath() const
+{
+    QStringList filePaths;
+    if (!m_open)
+        return filePaths;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.setForwardOnly(true);
+    if (!run(query,
+             u"SELECT file_path FROM battles WHERE id NOT IN (SELECT battle_id FROM battle_paths) ORDER BY id"_s))
+        return filePaths;
+    while (query.next())
+        filePaths.append(query.value(0).toString());
+    return filePaths;
+}
+
+qsizetype BattleDatabase::battlesWithoutPathCount() const
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!run(query, u"SELECT COUNT(*) FROM battles WHERE id NOT IN (SELECT battle_id FROM battle_paths)"_s) ||
+        !query.next())
+        return 0;
+    return query.value(0).toLongLong();
+}
+
+bool BattleDatabase::storeReadPaths(const QList<StoredPathRecord>& records)
+{
+    if (!m_open)
+        return false;
+    const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    return inTransaction(database, [&] {
+        QSqlQuery query(database);
+        query.prepare(pathStatement(false));
+        for (const StoredPathRecord& record : records) {
+            bindPathRecord(query, record);
+            if (!query.exec()) {
+                qWarning() << "Battle store: cannot store the path of" << record.filePath << query.lastError().text();
+                return false;
+            }
+        }
+        return true;
+    });
 }

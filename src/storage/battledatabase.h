@@ -2,14 +2,18 @@
 
 #include "analysis/summary/battlesummary.h"
 #include "replay/parsedreplay.h"
+#include "storage/storedpathrecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 // One SQLite file of stored battles: a row of figures per battle, and beside it the whole parsed replay, compressed,
-// read only when that battle is opened. Each change is one transaction, durable when it returns (write-ahead log,
+// read only when that battle is opened, and the battle's stored path (the recorder's way and the destructions), which
+// the replay's JSON does not hold. Each change is one transaction, durable when it returns (write-ahead log,
 // full synchronisation). Not thread-safe: one thread uses one instance.
 class BattleDatabase final
 {
@@ -62,6 +66,17 @@ public:
     // Summarizes the first `limit` outdated battles again from their replays and writes their figures, in one
     // transaction: all of them, or none.
     RefreshOutcome refreshOutdated(int limit);
+
+    // The stored paths of these battles, by file path; a battle without one (not stored, not read yet, no positions,
+    // unreadable) is absent.
+    QHash<QString, StoredPath> storedPaths(const QStringList& filePaths) const;
+    // The battles whose path was never read (stored before paths were, or from a replay whose stream was not read),
+    // in the order they were stored.
+    QStringList battlesWithoutPath() const;
+    qsizetype battlesWithoutPathCount() const;
+    // Paths read afterwards from the battles' files, in one transaction. A battle saved meanwhile keeps the path its
+    // save wrote; a record for a file no longer stored is dropped.
+    bool storeReadPaths(const QList<StoredPathRecord>& records);
 
     // The schema version this code writes; stored in the database's user_version.
     static int schemaVersion();

@@ -173,6 +173,42 @@ std::optional<ParsedReplay> DatabaseManager::getReplayData(const QString& filePa
     return m_database->replay(FilePaths::fileSystemSpelling(filePath));
 }
 
+QHash<QString, StoredPath> DatabaseManager::storedPaths(const QStringList& filePaths) const
+{
+    QHash<QString, QString> givenBySpelling;
+    for (const QString& filePath : filePaths)
+        givenBySpelling.insert(FilePaths::fileSystemSpelling(filePath), filePath);
+    const QHash<QString, StoredPath> stored = m_database->storedPaths(givenBySpelling.keys());
+    QHash<QString, StoredPath> paths;
+    paths.reserve(stored.size());
+    for (auto path = stored.cbegin(); path != stored.cend(); ++path)
+        paths.insert(givenBySpelling.value(path.key()), path.value());
+    return paths;
+}
+
+std::optional<StoredPath> DatabaseManager::storedPath(const QString& filePath) const
+{
+    const QHash<QString, StoredPath> paths = storedPaths({filePath});
+    if (paths.isEmpty())
+        return std::nullopt;
+    return paths.cbegin().value();
+}
+
+QStringList DatabaseManager::battlesWithoutPath() const
+{
+    return m_database->battlesWithoutPath();
+}
+
+qsizetype DatabaseManager::battlesWithoutPathCount() const
+{
+    return m_database->battlesWithoutPathCount();
+}
+
+bool DatabaseManager::storeReadPaths(const QList<StoredPathRecord>& records)
+{
+    return m_database->storeReadPaths(records);
+}
+
 DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const ParsedReplay& replay)
 {
     const SaveResult result =

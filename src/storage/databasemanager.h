@@ -2,10 +2,13 @@
 
 #include "analysis/summary/battlesummary.h"
 #include "replay/parsedreplay.h"
+#include "storage/storedpathrecord.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -102,6 +105,16 @@ public:
     // first batch and after each; returning false stops before the next. dataChanged() is emitted when any battle was
     // brought up to date.
     SummaryRefresh refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress = {});
+    // The stored paths of these battles (the recorder's way and the destructions), by the file paths as given; a
+    // battle without one (not stored, not read for its path yet, without positions, unreadable) is absent.
+    QHash<QString, StoredPath> storedPaths(const QStringList& filePaths) const;
+    std::optional<StoredPath> storedPath(const QString& filePath) const;
+    // The battles never read for their path, in the order they were stored: battles stored before paths were, and
+    // replays whose stream was not read. Reading their files is the library's StoredPathReader's job.
+    QStringList battlesWithoutPath() const;
+    qsizetype battlesWithoutPathCount() const;
+    // Writes paths read from the battles' files in one transaction; false when it could not be written.
+    bool storeReadPaths(const QList<StoredPathRecord>& records);
     // Writes every stored battle as replays.json held them: an array of {"filePath", "analysisData"}.
     bool exportLegacyLayout(const QString& outputPath) const;
 

@@ -50,6 +50,37 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     return summary;
 }
 
+ReplayVehicle vehicle(quint32 entityId, int team, const QString& name)
+{
+    ReplayVehicle entry;
+    entry.entityId = entityId;
+    entry.team = team;
+    entry.name = name;
+    return entry;
+}
+
+// A battle of two vehicles with positions: the recorder (entity 1, team 1, seen from 0 to 3 s) and an enemy destroyed
+// at 2 s.
+ParsedReplay replayWithPositions()
+{
+    ParsedReplay replay;
+    replay.playerName = u"Гравець"_s;
+    replay.gameplayId = u"ctf"_s;
+    replay.clientVersionFromXml = u"1.24.1.0"_s;
+    replay.vehicles = {vehicle(1, 1, u"Гравець"_s), vehicle(2, 2, u"Ворог"_s)};
+    ShotEvent kill;
+    kill.timestamp = 2.0f;
+    kill.attackerId = 1;
+    kill.targetId = 2;
+    kill.criticalHits = {criticalHitText(CriticalHit::Destroyed)};
+    replay.shotEvents = QList<ShotEvent>{kill};
+    VehiclePositions positions;
+    positions.byEntity.insert(1, {{0.0f, 10.0f, -20.0f}, {1.0f, 12.5f, -20.0f}, {3.0f, 15.0f, -18.5f}});
+    positions.byEntity.insert(2, {{1.5f, 300.0f, 250.0f}});
+    replay.positions = positions;
+    return replay;
+}
+
 QVariantMap sampleJson(int damage)
 {
     return {{u"playerName"_s, u"Гравець"_s},
@@ -91,10 +122,19 @@ void execute(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
+// Takes a store written now back to schema version 4, before battles kept their paths.
+void dropStoredPaths(const QString& path)
+{
+    execute(path, u"DROP TRIGGER battle_paths_follow_battles"_s);
+    execute(path, u"DROP TABLE battle_paths"_s);
+    execute(path, u"PRAGMA user_version = 4"_s);
+}
+
 // Takes a store written now back to schema version 3, before the vehicle id, the capture points and the version of a
 // battle's figures had columns.
 void dropRatingColumns(const QString& path)
 {
+    dropStoredPaths(path);
     execute(path, u"DROP INDEX battles_by_summary_version"_s);
     for (const char* column : {"type_comp_descr", "capture_points", "dropped_capture_points", "summary_version"})
         execute(path, u"ALTER TABLE battles DROP COLUMN "_s + QLatin1StringView(column));
@@ -482,6 +522,88 @@ private slots:
         QCOMPARE(outcome.stored, 0);
         QCOMPARE(database.count(), 2);
         QVERIFY(!database.summary(u"/r/d.wotreplay"_s));
+    }
+
+    // A battle saved from a replay with positions keeps its path; saving the file again replaces it, and the battle
+    // takes its path along when it goes, one at a time or all at once.
+    void pathIsSavedReplacedAndRemovedWithItsBattle()
+    {
+        BattleDatabase database(m_path);
+        const ParsedReplay withPositions = replayWithPositions();
+        const StoredPath expected = storedPathOf(withPositions);
+        QCOMPARE(expected.recorder.size(), 3);
+        QCOMPARE(expected.destructions.size(), 1);
+        QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), withPositions), BattleDatabase::SaveOutcome::Stored);
+        const BattleDatabase::BatchOutcome batch =
+            database.saveAll({{sampleSummary(u"b.wotreplay"_s, 2), withPositions},
+                              {sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100)}});
+        QVERIFY(batch.committed);
+
+        const QHash<QString, StoredPath> paths =
+            database.storedPaths({u"a.wotreplay"_s, u"b.wotreplay"_s, u"c.wotreplay"_s, u"unknown.wotreplay"_s});
+        QCOMPARE(paths.keys().size(), 2);
+        QCOMPARE(paths.value(u"a.wotreplay"_s), expected);
+        QCOMPARE(paths.value(u"b.wotreplay"_s), expected);
+        QCOMPARE(database.battlesWithoutPath(), QStringList{u"c.wotreplay"_s});
+
+        ParsedReplay moved = withPositions;
+        moved.positions->byEntity[1][0].x = 40.0f;
+        QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), moved), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.storedPaths({u"a.wotreplay"_s}).value(u"a.wotreplay"_s).recorder.first().x, 40.0f);
+
+        QVERIFY(database.remove(u"a.wotreplay"_s));
+        QVERIFY(database.storedPaths({u"a.wotreplay"_s}).isEmpty());
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT COUNT(*) FROM battle_paths"_s).toInt(), 1);
+        QVERIFY(database.removeAll());
+        QCOMPARE(TestSupport::storedValue(m_path, u"SELECT COUNT(*) FROM battle_paths"_s).toInt(), 0);
+    }
+
+    // A replay whose stream gave no positions is marked so and not read again; paths read later from the files fill
+    // the others, without overwriting a path that a save wrote meanwhile.
+    void pathsReadLaterFillTheBattlesWithoutOne()
+    {
+        BattleDatabase database(m_path);
+        ParsedReplay noPositions = sampleReplay(100);
+        noPositions.positions = VehiclePositions{};
+        const StoredPath path = storedPathOf(replayWithPositions());
+        QVERIFY(database
+                    .saveAll({{sampleSummary(u"a.wotreplay"_s, 1), noPositions},
+                              {sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(100)},
+                              {sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100)},
+                              {sampleSummary(u"d.wotreplay"_s, 4), replayWithPositions()}})
+                    .committed);
+        QCOMPARE(database.battlesWithoutPath(), QStringList({u"b.wotreplay"_s, u"c.wotreplay"_s}));
+        QCOMPARE(database.battlesWithoutPathCount(), 2);
+
+        QVERIFY(database.storeReadPaths({{u"b.wotreplay"_s, StoredPathState::Stored, path},
+                                         {u"c.wotreplay"_s, StoredPathState::Unreadable, {}},
+                                         {u"d.wotreplay"_s, StoredPathState::NoPositions, {}},
+                                         {u"gone.wotreplay"_s, StoredPathState::Stored, path}}));
+        QVERIFY(database.battlesWithoutPath().isEmpty());
+        const QHash<QString, StoredPath> paths =
+            database.storedPaths({u"a.wotreplay"_s, u"b.wotreplay"_s, u"c.wotreplay"_s, u"d.wotreplay"_s});
+        QCOMPARE(paths.keys().size(), 2);
+        QCOMPARE(paths.value(u"b.wotreplay"_s), path);
+        QCOMPARE(paths.value(u"d.wotreplay"_s), path);
+    }
+
+    // A store of schema version 4 gets the table of paths; its battles have none yet, and are listed to be read.
+    void upgradeLeavesTheStoredBattlesWithoutPaths()
+    {
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions()),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        dropStoredPaths(m_path);
+
+        BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+        QVERIFY(database.storedPaths({u"a.wotreplay"_s}).isEmpty());
+        QCOMPARE(database.battlesWithoutPath(), QStringList{u"a.wotreplay"_s});
+        QVERIFY(database.remove(u"a.wotreplay"_s));
+        QCOMPARE(database.battlesWithoutPathCount(), 0);
     }
 
     void removeOneAndAll()

@@ -16,13 +16,6 @@ const MapRecord* mapRecord(const ParsedReplay& replay)
 // Replays older than the kinds of battle wrote none: they were standard battles.
 const QString standardGameplay = QStringLiteral("ctf");
 
-// The text battleVersion() reads its version from.
-QString versionText(const ParsedReplay& replay)
-{
-    return GameVersion::fromText(replay.clientVersionFromXml).isValid() ? replay.clientVersionFromXml
-                                                                        : replay.clientVersionFromExe;
-}
-
 QString firstNonEmpty(std::initializer_list<QString> candidates)
 {
     for (const QString& candidate : candidates) {
@@ -33,6 +26,12 @@ QString firstNonEmpty(std::initializer_list<QString> candidates)
 }
 
 } // namespace
+
+QString versionText(const ParsedReplay& replay)
+{
+    return GameVersion::fromText(replay.clientVersionFromXml).isValid() ? replay.clientVersionFromXml
+                                                                        : replay.clientVersionFromExe;
+}
 
 GameVersion battleVersion(const ParsedReplay& replay)
 {

@@ -15,6 +15,8 @@ namespace ReplayIdentity {
 
 // The client version from "clientVersionFromXml" (the exe's version only when that is missing).
 GameVersion battleVersion(const ParsedReplay& replay);
+// The text battleVersion() and arenaOf() read the version from: "1.26.0.0_CT" keeps its test client's suffix.
+QString versionText(const ParsedReplay& replay);
 
 // The battle's kind as the arena list names it: "gameplayID", "ctf" (standard) when the replay has none.
 QString gameplay(const ParsedReplay& replay);

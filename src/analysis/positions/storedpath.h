@@ -46,3 +46,17 @@ struct StoredPath
     bool isEmpty() const { return recorder.isEmpty() && destructions.isEmpty(); }
     friend bool operator==(const StoredPath&, const StoredPath&) = default;
 };
+
+// A parsed replay's stored path: the recorder's samples about a second apart (his first and last kept, none after his
+// destruction, so the last is where he was destroyed), and the place of every destroyed vehicle whose place is known.
+// Empty for a replay without positions.
+StoredPath storedPathOf(const ParsedReplay& replay);
+
+// The stored path as a few bytes for the store: a format byte, then little-endian base-128 numbers, clocks and
+// coordinates in tenths (of a second, of a metre), each path point as the change from the one before. A 20-minute
+// battle takes about 5 KiB.
+QByteArray encodeStoredPath(const StoredPath& path);
+// The path encodeStoredPath wrote; nothing for bytes it could not have written (another format, truncated, trailing
+// bytes, counts beyond what the bytes can hold, values out of range), without reading past them or allocating more
+// than they can fill.
+std::optional<StoredPath> decodeStoredPath(QByteArrayView bytes);
