@@ -15,4 +15,5 @@ int runExportStoreCommand(const QStringList& arguments);
 int runImportCommand(const QStringList& arguments);
 int runListCommand(const QStringList& arguments);
 int runProfileCommand(const QStringList& arguments);
+int runHeatmapCommand(const QStringList& arguments);
 int runPositionsCommand(const QStringList& arguments);

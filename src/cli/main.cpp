@@ -38,6 +38,10 @@ const std::array commandTable{
             "profile [--player NAME] [--since YYYY-MM-DD] [--period today|week|month] [--tiers MIN-MAX] "
             "[--class TAG] [--battle-type N]",
             runProfileCommand, false},
+    Command{"heatmap",
+            "heatmap --map TAG [--gameplay KIND] --png OUT [--player NAME] [--since YYYY-MM-DD] "
+            "[--period today|week|month] [--tiers MIN-MAX] [--class TAG] [--battle-type N]",
+            runHeatmapCommand, true},
 };
 
 // The readers' diagnostics would mix with the one-line errors on standard error;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -412,6 +413,51 @@ private slots:
         QCOMPARE(shownVehicles, vehicles);
     }
 
+    // The caucasus battle is the one of the two with a path; the filter applies as the profile's does.
+    void heatmapDrawsThePlayersMap_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("battles");
+        QTest::newRow("the most played player") << QStringList{"--map", "37_caucasus"} << 0 << 1;
+        QTest::newRow("named, with the kind of battle")
+            << QStringList{"--player", "_Dacite", "--map", "37_caucasus", "--gameplay", "ctf"} << 0 << 1;
+        QTest::newRow("filtered out") << QStringList{"--map", "37_caucasus", "--tiers", "10"} << 1 << 0;
+        QTest::newRow("a map he did not play") << QStringList{"--map", "10_hills"} << 1 << 0;
+        QTest::newRow("a kind he did not play")
+            << QStringList{"--map", "37_caucasus", "--gameplay", "assault"} << 1 << 0;
+    }
+
+    void heatmapDrawsThePlayersMap()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QFETCH(QStringList, options);
+        QFETCH(int, exitCode);
+        QFETCH(int, battles);
+        QTemporaryDir dataHome;
+        storeTwoBattles(dataHome);
+        const QString output = dataHome.filePath("heatmap.png");
+
+        const CliResult result =
+            runCli(QStringList{"heatmap", "--png", output} + options, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, exitCode);
+        QImage picture;
+        QCOMPARE(picture.load(output, "PNG"), exitCode == 0);
+        if (exitCode != 0) {
+            QVERIFY(result.lines.isEmpty());
+            QVERIFY(!result.errors.isEmpty());
+            return;
+        }
+        QCOMPARE(picture.size(), QSize(1024, 1024));
+        QCOMPARE(result.lines.size(), 1);
+        const QJsonObject summary = QJsonDocument::fromJson(result.lines[0]).object();
+        QCOMPARE(summary.value("player").toString(), QString("_Dacite"));
+        QCOMPARE(summary.value("gameplay").toString(), QString("ctf"));
+        QCOMPARE(summary.value("battles").toInt(), battles);
+        QCOMPARE(summary.value("battlesWithPath").toInt(), battles);
+        QVERIFY(summary.value("busiestCellSeconds").toDouble() > 0);
+    }
+
     void vehiclePrintsWhatEachTagResolvesTo()
     {
         const CliResult result = runCli({"vehicle", "--version", "0.9.8", "germany-G113_SP_I_C", "ussr:KV1", "11777"});
@@ -594,6 +640,10 @@ private slots:
         QTest::newRow("profile with an unknown period") << QStringList{"profile", "--period", "yesterday"};
         QTest::newRow("profile with a named battle type") << QStringList{"profile", "--battle-type", "random"};
         QTest::newRow("profile without a player name") << QStringList{"profile", "--player"};
+        QTest::newRow("heatmap without a map") << QStringList{"heatmap", "--png", "out.png"};
+        QTest::newRow("heatmap without a picture") << QStringList{"heatmap", "--map", "37_caucasus"};
+        QTest::newRow("heatmap with an unknown option")
+            << QStringList{"heatmap", "--map", "37_caucasus", "--png", "out.png", "--size", "10"};
     }
 
     void usageErrors()

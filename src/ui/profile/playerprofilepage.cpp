@@ -1,9 +1,11 @@
 #include "ui/profile/playerprofilepage.h"
 
 #include "library/usersettings.h"
+#include "storage/battledatabase.h"
 #include "storage/databasemanager.h"
 #include "ui/battlefilterbar.h"
 #include "ui/profile/profileanalysistab.h"
+#include "ui/profile/profileheatmaptab.h"
 #include "ui/profile/profilemapstab.h"
 #include "ui/profile/profileoverviewtab.h"
 #include "ui/profile/profilepagetexts.h"
@@ -37,8 +39,8 @@ namespace Texts = ProfilePageTexts;
 
 namespace {
 
-constexpr int pageMargin = 30;
-constexpr int sectionSpacing = 20;
+constexpr int pageMargin = 12;
+constexpr int sectionSpacing = 10;
 constexpr int playerBoxMinimumWidth = 250;
 // The player last chosen in the box, shown again at the next start.
 const QString chosenPlayerKey = QStringLiteral("profile/player");
@@ -52,6 +54,17 @@ QScrollArea* scrollable(QWidget* tab)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(tab);
     return area;
+}
+
+// The heatmap tab reads on a worker thread, which needs a store connection of its own.
+ProfileHeatmapTab::PathReader pathReader(const DatabaseManager* store)
+{
+    if (!store)
+        return {};
+    return [storeFile = store->storeFilePath()](const QStringList& filePaths) {
+        const BattleDatabase database(storeFile);
+        return database.storedPaths(filePaths);
+    };
 }
 
 } // namespace
@@ -133,10 +146,12 @@ void PlayerProfilePage::buildTabs()
     m_sessions = new ProfileSessionsTab(m_tabs);
     m_statistics = new ProfileStatisticsTab(m_tabs);
     m_analysis = new ProfileAnalysisTab(m_tabs);
+    m_heatmap = new ProfileHeatmapTab(pathReader(m_store), m_tabs);
     m_tabs->addTab(scrollable(m_overview), Texts::overviewTab);
     m_tabs->addTab(scrollable(m_trends), Texts::trendsTab);
     m_tabs->addTab(scrollable(m_vehicles), Texts::vehiclesTab);
     m_tabs->addTab(scrollable(m_maps), Texts::mapsTab);
+    m_tabs->addTab(scrollable(m_heatmap), Texts::heatmapTab);
     m_tabs->addTab(scrollable(m_sessions), Texts::sessionsTab);
     m_tabs->addTab(scrollable(m_statistics), Texts::statisticsTab);
     m_tabs->addTab(scrollable(m_analysis), Texts::analysisTab);
@@ -209,6 +224,7 @@ void PlayerProfilePage::requestProfile()
 {
     const quint64 request = ++m_pendingRequest;
     const QString player = m_selectedPlayer;
+    m_heatmap->showBattles(m_battles, player, m_filterBar->filter());
     if (player.isEmpty() || !m_players.contains(player)) {
         m_watcher->cancel();
         m_profile = PlayerProfile();

@@ -11,6 +11,7 @@
 class BattleFilterBar;
 class DatabaseManager;
 class ProfileAnalysisTab;
+class ProfileHeatmapTab;
 class ProfileMapsTab;
 class ProfileOverviewTab;
 class ProfileSessionsTab;
@@ -26,7 +27,8 @@ template <typename T> class QFutureWatcher;
 
 // The player profile page: the chosen player's stored battles under the chosen filter (period, tiers, class, kind of
 // battle), computed into one PlayerProfile and handed to the tabs, each a widget of its own: overview, trends,
-// vehicles, maps, sessions, statistics and advice. The profile prints to PDF.
+// vehicles, maps, sessions, statistics, advice and the map heatmaps (which read the stored paths themselves). The
+// profile prints to PDF.
 //
 // The profile is computed off the window's thread (buildPlayerProfile is pure); a newer request supersedes an older
 // one, whose result is dropped. The battle summaries are read on the window's thread through the store's own
@@ -105,4 +107,5 @@ private:
     ProfileSessionsTab* m_sessions = nullptr;
     ProfileStatisticsTab* m_statistics = nullptr;
     ProfileAnalysisTab* m_analysis = nullptr;
+    ProfileHeatmapTab* m_heatmap = nullptr;
 };

@@ -16,6 +16,7 @@ inline const QString mapsTab = QStringLiteral("🗺 Мапи");
 inline const QString sessionsTab = QStringLiteral("🕒 Сесії");
 inline const QString statisticsTab = QStringLiteral("📈 Статистика");
 inline const QString analysisTab = QStringLiteral("🔍 Аналіз");
+inline const QString heatmapTab = QStringLiteral("🔥 Теплова карта");
 
 // The overview.
 inline const QString chartTitle = QStringLiteral("Розподіл боїв за класами");
@@ -43,6 +44,18 @@ inline const QString mapsHint = QStringLiteral("▲ найкраща і ▼ на
                                                "%1 боїв з результатами.");
 inline const QString earlierSessions = QStringLiteral("Попередні сесії");
 inline const QString noSessions = QStringLiteral("Немає сесій за цією вибіркою.");
+
+// The heatmap. A choice: the map, the kind of battle and how many battles ("Прохорівка · Стандартний бій (12)").
+inline const QString heatmapChoice = QStringLiteral("%1 · %2 (%3)");
+inline const QString heatmapWherePlayed = QStringLiteral("Де грав");
+inline const QString heatmapWhereDestroyed = QStringLiteral("Де знищено");
+inline const QString heatmapCoverage = QStringLiteral("%1 боїв, %2 зі шляхом");
+inline const QString heatmapNoBattles = QStringLiteral("Немає боїв за цією вибіркою.");
+inline const QString heatmapNoPicture =
+    QStringLiteral(". Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.");
+// The player fought from both sides: the bases are told by team, not as his and the enemies'.
+inline const QString heatmapLegend = QStringLiteral(", знищень: %1. Бази: зелена — команди 1, червона — "
+                                                    "команди 2; від синього до червоного — де більше часу.");
 
 // The advice.
 inline const QString insightsLabel = QStringLiteral("<b>Аналітичні висновки:</b>");

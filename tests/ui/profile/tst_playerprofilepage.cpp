@@ -1,7 +1,10 @@
 #include "common/testsupport.h"
 #include "profiletestdata.h"
+#include "replay/replayparser.h"
 #include "storage/databasemanager.h"
+#include "ui/profile/heatmapview.h"
 #include "ui/profile/playerprofilepage.h"
+#include "ui/profile/profileheatmaptab.h"
 #include "ui/profile/profiletrendstab.h"
 #include "ui/profile/profilevehiclestab.h"
 
@@ -9,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -165,11 +169,36 @@ private slots:
         QVERIFY(players(page).isEmpty());
         verifyEmptyState(page);
         const QTabWidget* tabs = page.findChild<QTabWidget*>("profileTabs");
-        const QStringList names = {"📊 Огляд",      "📉 Тенденції", "🛡 Техніка", "🗺 Мапи", "🕒 Сесії",
-                                   "📈 Статистика", "🔍 Аналіз"};
+        const QStringList names = {"📊 Огляд",         "📉 Тенденції", "🛡 Техніка", "🗺 Мапи",
+                                   "🔥 Теплова карта", "🕒 Сесії",     "📈 Статистика",        "🔍 Аналіз"};
         QCOMPARE(tabs->count(), names.size());
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(tabs->tabText(i), names.at(i));
+    }
+
+    // The heatmap reads the stored path of a real battle from the store and draws its map.
+    void heatmapShowsTheStoredPath()
+    {
+        DatabaseManager database;
+        const QString file = QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR))
+                                 .filePath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay"));
+        const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(file);
+        QVERIFY(replay);
+        QCOMPARE(database.saveReplayData(file, *replay), DatabaseManager::SaveResult::Saved);
+        PlayerProfilePage page(&database);
+        page.resize(1000, 900);
+        page.show();
+        settle(page);
+        auto* tabs = page.findChild<QTabWidget*>("profileTabs");
+        auto* heatmap = page.findChild<ProfileHeatmapTab*>();
+        tabs->setCurrentWidget(heatmap);
+
+        QTRY_VERIFY(!heatmap->isCalculating());
+        QCOMPARE(heatmap->shownHeatmap().mapTag, QString("37_caucasus"));
+        QCOMPARE(heatmap->shownHeatmap().battlesWithPath(), 1);
+        QVERIFY(heatmap->shownHeatmap().busiestCellSeconds > 0);
+        QCOMPARE(page.findChild<QComboBox*>("heatmapChoiceBox")->count(), 1);
+        QTRY_VERIFY(!page.findChild<HeatmapView*>("heatmapView")->picture().isNull());
     }
 
     void listsPlayersByExactName()
