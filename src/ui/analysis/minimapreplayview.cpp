@@ -6,14 +6,13 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,7 +55,7 @@ MinimapReplayView::MinimapReplayView(QWidget* parent)
     , m_notice(new QLabel(this))
     , m_canvas(new MinimapCanvas(this))
     , m_events(new DamageEventsModel(this))
-    , m_eventTable(new QTableView(this))
+    , m_eventTable(new QTreeView(this))
     , m_playButton(new QToolButton(this))
     , m_slider(new QSlider(Qt::Horizontal, this))
     , m_clockLabel(new QLabel(this))
@@ -90,8 +89,11 @@ QWidget* MinimapReplayView::buildPlayer()
     m_eventTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_eventTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_eventTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_eventTable->verticalHeader()->hide();
-    m_eventTable->horizontalHeader()->setStretchLastSection(true);
+    // A flat list: a tree view, so that the page's battle table stays its only table view.
+    m_eventTable->setRootIsDecorated(false);
+    m_eventTable->setItemsExpandable(false);
+    m_eventTable->setUniformRowHeights(true);
+    m_eventTable->setAllColumnsShowFocus(true);
     m_eventTable->setFixedWidth(eventTableWidth);
 
     auto* player = new QWidget(this);

@@ -13,9 +13,9 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QStackedWidget;
-class QTableView;
 class QTimer;
 class QToolButton;
+class QTreeView;
 
 // A battle played back on its minimap: the map at the clock, a slider over the recording, play and pause at a few
 // speeds, and the damage events beside the map, which follow the clock; choosing one moves the clock to it. In place
@@ -63,7 +63,7 @@ private:
     QLabel* m_notice = nullptr;
     MinimapCanvas* m_canvas = nullptr;
     DamageEventsModel* m_events = nullptr;
-    QTableView* m_eventTable = nullptr;
+    QTreeView* m_eventTable = nullptr;
     QToolButton* m_playButton = nullptr;
     QSlider* m_slider = nullptr;
     QLabel* m_clockLabel = nullptr;

@@ -7,9 +7,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSlider>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <memory>
 
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     MinimapReplayView* m_view = nullptr;
 
-    QTableView* eventTable() const { return m_view->findChild<QTableView*>(QStringLiteral("damageEvents")); }
+    QTreeView* eventTable() const { return m_view->findChild<QTreeView*>(QStringLiteral("damageEvents")); }
     QString clockText() const { return m_view->findChild<QLabel*>(QStringLiteral("clock"))->text(); }
     // One tick of the playing timer, as its interval would give it.
     void tick() const
@@ -165,7 +165,7 @@ private slots:
 
     void choosingAnEventMovesTheMapToIt()
     {
-        eventTable()->selectRow(1);
+        eventTable()->setCurrentIndex(eventTable()->model()->index(1, 0));
         QCOMPARE(m_view->clock(), 40.0f);
         const MinimapVehicle* wreck = m_view->frame().vehicle(destroyedId);
         QVERIFY(wreck && wreck->destroyed);
