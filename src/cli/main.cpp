@@ -24,7 +24,7 @@ const std::array commandTable{
     Command{"metrics", "metrics FILE...", runMetricsCommand, false},
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
     Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
-    Command{"map", "map FILE --png OUT", runMapCommand, true},
+    Command{"map", "map FILE --png OUT [--at SECONDS]", runMapCommand, true},
     Command{"positions", "positions FILE [--csv]", runPositionsCommand, false},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},
     Command{"arena", "arena FILE...", runArenaCommand, false},

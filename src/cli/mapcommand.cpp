@@ -4,14 +4,16 @@
 #include "analysis/positions/battletracks.h"
 #include "replay/replayparser.h"
 #include "report/battlemap.h"
+#include "report/minimapframe.h"
 
 #include <QImage>
 #include <QSaveFile>
 
 namespace {
 
-const QString usage = QStringLiteral("usage: varnholt-cli map FILE --png OUT");
+const QString usage = QStringLiteral("usage: varnholt-cli map FILE --png OUT [--at SECONDS]");
 const QString pngOption = QStringLiteral("--png");
+const QString atOption = QStringLiteral("--at");
 // Large enough to read the grid's letters and every mark on a screen.
 constexpr int mapPixels = 1024;
 
@@ -21,18 +23,44 @@ bool writePng(const QImage& image, const QString& filePath)
     return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
+struct MapArguments
+{
+    QString replayFile;
+    QString outputFile;
+    std::optional<float> clock; // of the minimap's frame; nothing for the battle map
+};
+
+// FILE --png OUT, then optionally --at and a clock of 0 or more seconds; nothing for anything else.
+std::optional<MapArguments> mapArguments(const QStringList& arguments)
+{
+    if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(1) != pngOption)
+        return std::nullopt;
+    MapArguments parsed{arguments.at(0), arguments.at(2), std::nullopt};
+    if (arguments.size() == 3)
+        return parsed;
+    bool isNumber = false;
+    const float clock = arguments.at(4).toFloat(&isNumber);
+    if (arguments.at(3) != atOption || !isNumber || !(clock >= 0))
+        return std::nullopt;
+    parsed.clock = clock;
+    return parsed;
+}
+
 } // namespace
 
-// map FILE --png OUT: the battle map in the screen's look, as a square PNG. The replay is parsed afresh, so its
-// positions are there whenever its battle stream can be read.
+// map FILE --png OUT [--at SECONDS]: the battle map in the screen's look, as a square PNG; with a clock, the minimap's
+// frame at that clock instead. The replay is parsed afresh, so its positions are there whenever its battle stream can
+// be read.
 int runMapCommand(const QStringList& arguments)
 {
-    if (arguments.size() != 3 || arguments.at(1) != pngOption) {
+    const std::optional<MapArguments> parsed = mapArguments(arguments);
+    if (!parsed) {
         CliOutput::printError(usage);
         return 2;
     }
-    const QString& replayFile = arguments.at(0);
-    const QString& outputFile = arguments.at(2);
+    const QString& replayFile = parsed->replayFile;
+    const QString& outputFile = parsed->outputFile;
+    const std::optional<float> clock = parsed->clock;
 
     const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
     if (!replay) {
@@ -44,8 +72,9 @@ int runMapCommand(const QStringList& arguments)
         CliOutput::printError(QStringLiteral("varnholt-cli: the arena of this battle is unknown: %1").arg(replayFile));
         return 1;
     }
-    const QImage map =
-        drawBattleMap(tracks, replay->shotEvents.value_or(QList<ShotEvent>()), mapPixels, ReportMedium::Screen);
+    const QList<ShotEvent> shotEvents = replay->shotEvents.value_or(QList<ShotEvent>());
+    const QImage map = clock ? drawMinimapImage(tracks, shotEvents, *clock, mapPixels, ReportMedium::Screen)
+                             : drawBattleMap(tracks, shotEvents, mapPixels, ReportMedium::Screen);
     if (!writePng(map, outputFile)) {
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
         return 1;

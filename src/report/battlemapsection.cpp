@@ -1,6 +1,5 @@
 #include "report/battlemapsection.h"
 
-#include "analysis/positions/battletracks.h"
 #include "report/battlemap.h"
 #include "report/reportfragments.h"
 #include "report/reportlook.h"
@@ -39,25 +38,47 @@ int drawnPixels(ReportMedium medium)
 }
 
 // An unknown arena is told first: reading the file again would not draw its map either.
+std::optional<MissingMap> missingMap(const ParsedReplay& replay, const BattleTracks& tracks)
+{
+    if (!tracks.arena)
+        return MissingMap::UnknownArena;
+    if (hasPositions(replay))
+        return std::nullopt;
+    if (!replay.filePath.isEmpty() && !QFileInfo::exists(replay.filePath))
+        return MissingMap::ReplayFileGone;
+    return MissingMap::NoPositions;
+}
+
+QString noticeText(MissingMap reason, const QString& replayFilePath)
+{
+    using namespace ReportFragments;
+    switch (reason) {
+    case MissingMap::UnknownArena:
+        return unknownArenaText;
+    case MissingMap::ReplayFileGone:
+        return replayFileGoneText.arg(replayFilePath);
+    case MissingMap::NoPositions:
+        break;
+    }
+    return noPositionsText;
+}
+
 QString html(const ParsedReplay& replay, ReportMedium medium)
 {
     using namespace ReportFragments;
     const ReportLook& look = reportLook(medium);
-    QString section = battleMapHeading.arg(look.sectionHeading);
+    const QString section = battleMapHeading.arg(look.sectionHeading);
+    const auto notice = [&](MissingMap reason) {
+        return section + battleMapNotice.arg(look.quietNotice, noticeText(reason, replay.filePath).toHtmlEscaped());
+    };
     const BattleTracks tracks = battleTracks(replay);
-    if (!tracks.arena)
-        return section + unknownArenaNotice.arg(look.quietNotice);
-    if (!hasPositions(replay)) {
-        // The store keeps no positions: they come from the file, which may be gone since.
-        if (!replay.filePath.isEmpty() && !QFileInfo::exists(replay.filePath))
-            return section + replayFileGoneNotice.arg(look.quietNotice, replay.filePath.toHtmlEscaped());
-        return section + noPositionsNotice.arg(look.quietNotice);
-    }
+    if (const std::optional<MissingMap> missing = missingMap(replay, tracks))
+        return notice(*missing);
     const QImage map =
         drawBattleMap(tracks, replay.shotEvents.value_or(QList<ShotEvent>()), drawnPixels(medium), medium);
     const QByteArray png = pngBytes(map);
     if (png.isEmpty())
-        return section + noPositionsNotice.arg(look.quietNotice);
+        return notice(MissingMap::NoPositions);
     return section + battleMapPicture.arg(QString::fromLatin1(png.toBase64()), QString::number(shownPixels));
 }
 

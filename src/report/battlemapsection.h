@@ -1,9 +1,12 @@
 #pragma once
 
+#include "analysis/positions/battletracks.h"
 #include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
 #include <QString>
+
+#include <optional>
 
 // The report's section with the battle map: its heading and the picture, or one line on why there is none (an arena
 // the list does not know; a battle without positions, as the store keeps it). The picture goes in as a PNG data URL,
@@ -17,5 +20,19 @@ inline constexpr int shownPixels = 600;
 int drawnPixels(ReportMedium medium);
 
 QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
+
+// Why a battle has no map to draw.
+enum class MissingMap
+{
+    UnknownArena,
+    NoPositions,    // the store keeps none: they are read from the file
+    ReplayFileGone, // ... which is gone since
+};
+
+// Why the replay's tracks (battleTracks of it) give no map; nothing when they do.
+std::optional<MissingMap> missingMap(const ParsedReplay& replay, const BattleTracks& tracks);
+
+// What the section says for a missing map, in plain text.
+QString noticeText(MissingMap reason, const QString& replayFilePath);
 
 } // namespace BattleMapSection

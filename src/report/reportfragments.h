@@ -91,12 +91,12 @@ inline const QString strategyLine = QStringLiteral("<li><b>Рекомендов�
 inline const QString battleMapHeading = QStringLiteral("<h2 style='%1'>Карта бою</h2>");
 inline const QString battleMapPicture =
     QStringLiteral("<p><img src='data:image/png;base64,%1' width='%2' height='%2'></p>");
-inline const QString unknownArenaNotice =
-    QStringLiteral("<p style='%1'>Карта бою недоступна: арену цього бою не знайдено.</p>");
-inline const QString noPositionsNotice =
-    QStringLiteral("<p style='%1'>Карта бою недоступна: позиції читаються з файлу реплею.</p>");
-inline const QString replayFileGoneNotice =
-    QStringLiteral("<p style='%1'>Карта бою недоступна: файлу реплею більше немає (%2).</p>");
+// Why there is no map, in plain text: the window's replay tab says it too. %1 of the last is the file's path.
+inline const QString unknownArenaText = QStringLiteral("Карта бою недоступна: арену цього бою не знайдено.");
+inline const QString noPositionsText = QStringLiteral("Карта бою недоступна: позиції читаються з файлу реплею.");
+inline const QString replayFileGoneText = QStringLiteral("Карта бою недоступна: файлу реплею більше немає (%1).");
+// One of them as the report's paragraph: %1 the style, %2 the escaped text.
+inline const QString battleMapNotice = QStringLiteral("<p style='%1'>%2</p>");
 
 // Personal recommendations
 inline const QString recommendationItem = QStringLiteral("<li> %1</li>");

@@ -540,9 +540,16 @@ private slots:
         auto* store = window.findChild<DatabaseManager*>();
         QSignalSpy changed(store, &DatabaseManager::dataChanged);
         QSignalSpy messages(window.statusBar(), &QStatusBar::messageChanged);
-        QTRY_COMPARE(statusOf(window), QString("Збережені бої оновлено"));
-        QCOMPARE(messages.first().first().toString(), QString("Оновлення збережених боїв: 0 з 2"));
-        QCOMPARE(changed.count(), 1);
+        const auto shown = [&messages] {
+            QStringList texts;
+            for (const QList<QVariant>& message : messages)
+                texts << message.first().toString();
+            return texts;
+        };
+        // The paths of the battles' files are read after the refresh, and say so after it.
+        QTRY_VERIFY(shown().contains(QString("Збережені бої оновлено")));
+        QCOMPARE(shown().first(), QString("Оновлення збережених боїв: 0 з 2"));
+        QTRY_VERIFY(!changed.isEmpty());
         QCOMPARE(store->outdatedBattleCount(), 0);
         QCOMPARE(store->battleSummary("/r/a.wotreplay")->damage, 1234);
         QCOMPARE(store->battleSummary("/r/b.wotreplay")->damage, 567);

@@ -56,6 +56,23 @@ private slots:
         QCOMPARE(map.size(), QSize(1024, 1024));
     }
 
+    // A frame shows the battle at its clock: the start and the middle of a battle differ.
+    void drawsTheMinimapAtAClock()
+    {
+        const QString replay = QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(fullReplay);
+        QList<QImage> frames;
+        for (const QString& seconds : {QStringLiteral("0"), QStringLiteral("240.5")}) {
+            const QString output = m_dir.filePath(QStringLiteral("frame-%1.png").arg(seconds));
+            const CliResult result = runMap({replay, "--png", output, "--at", seconds});
+            QCOMPARE(result.exitCode, 0);
+            QImage frame;
+            QVERIFY(frame.load(output, "PNG"));
+            QCOMPARE(frame.size(), QSize(1024, 1024));
+            frames.append(frame);
+        }
+        QVERIFY(frames.at(0) != frames.at(1));
+    }
+
     void refusesWhatItCannotDraw_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -88,6 +105,10 @@ private slots:
         QTest::newRow("nothing") << QStringList{};
         QTest::newRow("no output") << QStringList{fullReplay, "--png"};
         QTest::newRow("other option") << QStringList{fullReplay, "--pdf", "map.pdf"};
+        QTest::newRow("clock missing") << QStringList{fullReplay, "--png", "map.png", "--at"};
+        QTest::newRow("clock not a number") << QStringList{fullReplay, "--png", "map.png", "--at", "soon"};
+        QTest::newRow("clock negative") << QStringList{fullReplay, "--png", "map.png", "--at", "-5"};
+        QTest::newRow("other option after the output") << QStringList{fullReplay, "--png", "map.png", "--to", "5"};
     }
 
     void wrongArgumentsShowTheUsage()

@@ -2,14 +2,18 @@
 
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
+#include "analysis/positions/battletracks.h"
 #include "analysis/recommender/recommendersystem.h"
 #include "replay/replaycontent.h"
 #include "replay/replayparser.h"
+#include "report/battlemapsection.h"
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysislook.h"
 #include "ui/analysis/analysispagetexts.h"
+#include "ui/analysis/minimapreplayview.h"
+#include "ui/analysis/minimaptexts.h"
 #include "ui/analysis/reportpdfexport.h"
 #include "ui/printpreview.h"
 
@@ -17,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,7 +32,9 @@ namespace Texts = AnalysisPageTexts;
 
 ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     : QWidget(parent)
+    , m_tabs(new QTabWidget(this))
     , m_text(new QTextEdit(this))
+    , m_minimap(new MinimapReplayView(this))
     , m_metricsCalculator(new MetricsCalculator(this))
     , m_behaviorAnalyzer(new BehaviorAnalyzer(this))
     , m_recommender(new RecommenderSystem(this))
@@ -42,7 +49,9 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     m_text->setReadOnly(true);
     m_text->verticalScrollBar()->setSingleStep(20);
     AnalysisLook::addDropShadow(m_text, 10, 3);
-    layout->addWidget(m_text);
+    m_tabs->addTab(m_text, MinimapTexts::reportTab);
+    m_tabs->addTab(m_minimap, MinimapTexts::replayTab);
+    layout->addWidget(m_tabs);
     showInstructions();
     connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
     connect(m_positionsReader, &QFutureWatcherBase::finished, this, &ReportView::onPositionsRead);
@@ -108,11 +117,24 @@ void ReportView::showReplay(const ParsedReplay& replay)
     m_shownReplay = replay;
     m_showsReport = true;
     m_waitingForFile = false;
+    showReplayOnMinimap(replay);
+}
+
+// The tab says what the report's map section says when there is no map.
+void ReportView::showReplayOnMinimap(const ParsedReplay& replay)
+{
+    BattleTracks tracks = battleTracks(replay);
+    if (const std::optional<BattleMapSection::MissingMap> missing = BattleMapSection::missingMap(replay, tracks)) {
+        m_minimap->showNotice(BattleMapSection::noticeText(*missing, replay.filePath));
+        return;
+    }
+    m_minimap->showBattle(std::move(tracks), replay.shotEvents.value_or(QList<ShotEvent>()));
 }
 
 void ReportView::showStatus(const QString& text)
 {
     m_text->setPlainText(text);
+    m_minimap->showNotice(text);
     m_showsReport = false;
     m_waitingForFile = false;
 }

@@ -11,13 +11,16 @@
 class BehaviorAnalyzer;
 class DatabaseManager;
 class MetricsCalculator;
+class MinimapReplayView;
 class QTextEdit;
 class RecommenderSystem;
 class ReportPdfExport;
+class QTabWidget;
 template <typename T> class QFutureWatcher;
 
 // The report of one battle, or a status text in its place, with the PDF export of the report shown and of stored
-// battles. The report document itself is built without the view (report/replayreport.h).
+// battles; beside the report, a tab that plays the battle back on its minimap. The report document itself is built
+// without the view (report/replayreport.h).
 class ReportView final : public QWidget
 {
     Q_OBJECT
@@ -59,8 +62,11 @@ private:
     void onFileRead();
     void readPositionsOf(const QString& filePath);
     void onPositionsRead();
+    void showReplayOnMinimap(const ParsedReplay& replay);
 
+    QTabWidget* m_tabs = nullptr;
     QTextEdit* m_text = nullptr;
+    MinimapReplayView* m_minimap = nullptr;
     MetricsCalculator* m_metricsCalculator = nullptr;
     BehaviorAnalyzer* m_behaviorAnalyzer = nullptr;
     RecommenderSystem* m_recommender = nullptr;

@@ -4,15 +4,18 @@
 #include "common/testsupport.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
+#include "ui/analysis/minimapreplayview.h"
 #include "ui/analysis/reportview.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QThreadPool>
 
@@ -96,6 +99,44 @@ private slots:
         QVERIFY(m_view->showStoredBattle(path));
         finishReading();
         QVERIFY(text().contains(QStringLiteral("файлу реплею більше немає")));
+    }
+
+    // The replay tab beside the report plays the battle once its positions are read, and says what the report's map
+    // section says while there is no map.
+    void replayTabFollowsTheBattlesMap()
+    {
+        const QTabWidget* tabs = m_view->findChild<QTabWidget*>();
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Звіт"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Повтор бою"));
+        const MinimapReplayView* replay = m_view->findChild<MinimapReplayView*>();
+        const auto notice = [replay] {
+            QStringList texts;
+            for (const QLabel* label : replay->findChildren<QLabel*>())
+                texts.append(label->text());
+            return texts.join(QLatin1Char('\n'));
+        };
+
+        const QString path = m_battles->filePath(QStringLiteral("caucasus.wotreplay"));
+        QVERIFY(QFile::copy(QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR))
+                                .filePath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay")),
+                            path));
+        std::optional<ParsedReplay> parsed = ReplayParser().parseReplay(path);
+        QVERIFY(parsed);
+        QCOMPARE(m_store->saveReplayData(path, *parsed), DatabaseManager::SaveResult::Saved);
+
+        QVERIFY(m_view->showStoredBattle(path));
+        QVERIFY(!replay->showsBattle());
+        QVERIFY(notice().contains(QStringLiteral("позиції читаються з файлу реплею")));
+        finishReading();
+        QVERIFY(replay->showsBattle());
+        QVERIFY(replay->frame().vehicles.constFirst().recorder);
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(m_view->showStoredBattle(path));
+        finishReading();
+        QVERIFY(!replay->showsBattle());
+        QVERIFY(notice().contains(QStringLiteral("файлу реплею більше немає")));
     }
 
     // A file the store does not hold is read off the window's thread: its report arrives through the event loop.

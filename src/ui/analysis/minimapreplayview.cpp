@@ -1,0 +1,266 @@
+#include "ui/analysis/minimapreplayview.h"
+
+#include "ui/analysis/damageeventsmodel.h"
+#include "ui/analysis/minimapcanvas.h"
+#include "ui/analysis/minimaptexts.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+struct PlaybackSpeed
+{
+    int factor;
+    QString text;
+};
+
+const std::array<PlaybackSpeed, 4> playbackSpeeds{{
+    {1, QStringLiteral("1×")},
+    {2, QStringLiteral("2×")},
+    {4, QStringLiteral("4×")},
+    {8, QStringLiteral("8×")},
+}};
+
+// 25 frames a second; the slider moves in tenths of a second.
+constexpr int tickMilliseconds = 40;
+constexpr float sliderStepsPerSecond = 10;
+constexpr int eventTableWidth = 360;
+
+// Whole seconds, counted down: 65.9 -> "01:05".
+QString clockText(float seconds)
+{
+    const int whole = std::max(0, int(std::floor(seconds)));
+    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+MinimapReplayView::MinimapReplayView(QWidget* parent)
+    : QWidget(parent)
+    , m_pages(new QStackedWidget(this))
+    , m_notice(new QLabel(this))
+    , m_canvas(new MinimapCanvas(this))
+    , m_events(new DamageEventsModel(this))
+    , m_eventTable(new QTreeView(this))
+    , m_playButton(new QToolButton(this))
+    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_clockLabel(new QLabel(this))
+    , m_speedBox(new QComboBox(this))
+    , m_timer(new QTimer(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->setWordWrap(true);
+    m_pages->addWidget(m_notice);
+    m_pages->addWidget(buildPlayer());
+
+    m_timer->setInterval(tickMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &MinimapReplayView::onTick);
+    connect(m_playButton, &QToolButton::clicked, this, [this] { isPlaying() ? pause() : play(); });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
+        if (!m_following)
+            setClock(m_span.first + float(value) / sliderStepsPerSecond);
+    });
+    connect(m_eventTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MinimapReplayView::onEventChosen);
+    showPlaying(false);
+}
+
+QWidget* MinimapReplayView::buildPlayer()
+{
+    m_eventTable->setObjectName(QStringLiteral("damageEvents"));
+    m_eventTable->setModel(m_events);
+    m_eventTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_eventTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_eventTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A flat list: a tree view, so that the page's battle table stays its only table view.
+    m_eventTable->setRootIsDecorated(false);
+    m_eventTable->setItemsExpandable(false);
+    m_eventTable->setUniformRowHeights(true);
+    m_eventTable->setAllColumnsShowFocus(true);
+    m_eventTable->setFixedWidth(eventTableWidth);
+
+    auto* player = new QWidget(this);
+    auto* mapAndEvents = new QHBoxLayout;
+    mapAndEvents->addWidget(m_canvas, 1);
+    mapAndEvents->addWidget(m_eventTable);
+    auto* layout = new QVBoxLayout(player);
+    layout->addLayout(mapAndEvents, 1);
+    layout->addWidget(buildControls());
+    return player;
+}
+
+QWidget* MinimapReplayView::buildControls()
+{
+    for (const PlaybackSpeed& speed : playbackSpeeds)
+        m_speedBox->addItem(speed.text, speed.factor);
+    m_speedBox->setToolTip(MinimapTexts::speedTip);
+    m_slider->setToolTip(MinimapTexts::timeTip);
+    m_clockLabel->setToolTip(MinimapTexts::timeTip);
+    m_clockLabel->setObjectName(QStringLiteral("clock"));
+    auto* controls = new QWidget(this);
+    auto* layout = new QHBoxLayout(controls);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_playButton);
+    layout->addWidget(m_slider, 1);
+    layout->addWidget(m_clockLabel);
+    layout->addWidget(m_speedBox);
+    return controls;
+}
+
+void MinimapReplayView::showBattle(BattleTracks tracks, QList<ShotEvent> shotEvents)
+{
+    pause();
+    m_tracks = std::move(tracks);
+    m_shotEvents = std::move(shotEvents);
+    m_span = Minimap::recordingSpan(m_tracks);
+    if (m_tracks.arena)
+        m_canvas->setArena(*m_tracks.arena, m_tracks.recorderTeam());
+    m_events->setEvents(m_shotEvents);
+    m_following = true;
+    m_slider->setRange(0, int(std::ceil((m_span.last - m_span.first) * sliderStepsPerSecond)));
+    m_following = false;
+    m_pages->setCurrentIndex(1);
+    moveClock(m_span.first);
+}
+
+void MinimapReplayView::showNotice(const QString& text)
+{
+    pause();
+    m_tracks = {};
+    m_shotEvents.clear();
+    m_events->setEvents({});
+    m_canvas->setFrame({});
+    m_notice->setText(text);
+    m_pages->setCurrentIndex(0);
+}
+
+bool MinimapReplayView::showsBattle() const
+{
+    return m_pages->currentIndex() == 1;
+}
+
+void MinimapReplayView::setClock(float clock)
+{
+    moveClock(clock);
+}
+
+const MinimapFrame& MinimapReplayView::frame() const
+{
+    return m_canvas->frame();
+}
+
+int MinimapReplayView::currentEventRow() const
+{
+    return m_eventTable->currentIndex().isValid() ? m_eventTable->currentIndex().row() : -1;
+}
+
+void MinimapReplayView::moveClock(float clock)
+{
+    m_clock = std::clamp(clock, m_span.first, m_span.last);
+    m_canvas->setFrame(Minimap::frameAt(m_tracks, m_shotEvents, m_clock));
+    m_clockLabel->setText(clockText(m_clock));
+    m_following = true;
+    m_slider->setValue(int(std::lround((m_clock - m_span.first) * sliderStepsPerSecond)));
+    m_following = false;
+    followClockInEvents();
+}
+
+// The row of the clock stays current; a row chosen at the same clock as its neighbours is left as chosen.
+void MinimapReplayView::followClockInEvents()
+{
+    const int row = m_events->rowAt(m_clock);
+    const int current = currentEventRow();
+    if (current >= 0 && m_events->rowAt(m_events->clockOf(current)) == row)
+        return;
+    m_following = true;
+    if (row < 0) {
+        m_eventTable->selectionModel()->clear();
+    } else {
+        const QModelIndex index = m_events->index(row, DamageEventsModel::TimeColumn);
+        m_eventTable->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                                   QItemSelectionModel::Rows);
+        m_eventTable->scrollTo(index);
+    }
+    m_following = false;
+}
+
+void MinimapReplayView::onEventChosen(const QModelIndex& current)
+{
+    if (m_following || !current.isValid())
+        return;
+    moveClock(m_events->clockOf(current.row()));
+}
+
+void MinimapReplayView::play()
+{
+    if (!showsBattle())
+        return;
+    // From the end, playing starts over.
+    if (m_clock >= m_span.last)
+        moveClock(m_span.first);
+    m_timer->start();
+    showPlaying(true);
+}
+
+void MinimapReplayView::pause()
+{
+    m_timer->stop();
+    showPlaying(false);
+}
+
+bool MinimapReplayView::isPlaying() const
+{
+    return m_timer->isActive();
+}
+
+void MinimapReplayView::setSpeed(int factor)
+{
+    const int index = m_speedBox->findData(factor);
+    if (index >= 0)
+        m_speedBox->setCurrentIndex(index);
+}
+
+QList<int> MinimapReplayView::speedFactors()
+{
+    QList<int> factors;
+    for (const PlaybackSpeed& speed : playbackSpeeds)
+        factors.append(speed.factor);
+    return factors;
+}
+
+void MinimapReplayView::onTick()
+{
+    const float step = float(m_speedBox->currentData().toInt()) * tickMilliseconds / 1000.0f;
+    moveClock(m_clock + step);
+    if (m_clock >= m_span.last)
+        pause();
+}
+
+void MinimapReplayView::showPlaying(bool playing)
+{
+    m_playButton->setText(playing ? MinimapTexts::pauseButton : MinimapTexts::playButton);
+    m_playButton->setToolTip(playing ? MinimapTexts::pauseTip : MinimapTexts::playTip);
+}
+
+void MinimapReplayView::hideEvent(QHideEvent* event)
+{
+    pause();
+    QWidget::hideEvent(event);
+}
