@@ -191,7 +191,11 @@ private slots:
         settle(page);
         auto* tabs = page.findChild<QTabWidget*>("profileTabs");
         auto* heatmap = page.findChild<ProfileHeatmapTab*>();
-        tabs->setCurrentWidget(heatmap);
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->widget(index)->isAncestorOf(heatmap))
+                tabs->setCurrentIndex(index);
+        }
+        QVERIFY(heatmap->isVisible());
 
         QTRY_VERIFY(!heatmap->isCalculating());
         QCOMPARE(heatmap->shownHeatmap().mapTag, QString("37_caucasus"));
