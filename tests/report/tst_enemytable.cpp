@@ -94,6 +94,24 @@ private slots:
         QVERIFY(!QString(html).remove(escaped).contains(name));
     }
 
+    // Ramming and fire between the player and the enemy come from the stream; shots, a collision of the player with
+    // the scenery and what an ally did are not in the column.
+    void damageOfOtherCauses()
+    {
+        auto event = [](quint32 attacker, quint32 target, int damage, const QString& cause) {
+            return QVariantMap{
+                {u"attackerId"_s, attacker}, {u"targetId"_s, target}, {u"damage"_s, damage}, {u"cause"_s, cause}};
+        };
+        QVariantMap replay = battleAgainst(u"Enemy"_s);
+        replay.insert(u"shot_events"_s, QVariantList{event(11, 21, 136, u"ramming"_s), event(21, 11, 19, u"ramming"_s),
+                                                     event(21, 11, 1150, u"fire"_s), event(11, 21, 300, u"shot"_s),
+                                                     event(11, 11, 10, u"ramming"_s), event(22, 21, 50, u"fire"_s)});
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(replay));
+        QVERIFY(html.contains(u"<th style='text-align:left;'>Інші причини (завдано / отримано)</th></tr></thead>"_s));
+        QVERIFY(
+            html.contains(u"<td style='text-align:center;'>✔</td><td>Пожежа 0 / 1,150, Таран 136 / 19</td></tr>"_s));
+    }
+
     void nothingToShow_data()
     {
         QTest::addColumn<QVariantMap>("replay");
