@@ -469,6 +469,33 @@ private slots:
                  outdated);
     }
 
+    // A replays.json that is not a list of battles is told of at the first start only, renamed beside the store.
+    void legacyStoreThatIsNoListIsToldOnce()
+    {
+        const QString folder = TestSupport::isolateAppData();
+        QVERIFY(QDir().mkpath(folder));
+        QFile legacy(QDir(folder).filePath("replays.json"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(R"({"not": "a list"})");
+        legacy.close();
+        {
+            const MessageBoxAnswers boxes;
+            MainWindow window;
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+            const QStringList kept = QDir(folder).entryList({"replays.json.corrupt-*"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(
+                boxes.at(0).text,
+                QString("Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.")
+                    .arg(QDir::toNativeSeparators(legacy.fileName()),
+                         QDir::toNativeSeparators(QDir(folder).filePath(kept.first()))));
+        }
+        const MessageBoxAnswers boxes;
+        MainWindow again;
+        QVERIFY(boxes.shown().isEmpty());
+    }
+
     void damagedStoreIsToldOnce()
     {
         const QString folder = TestSupport::isolateAppData();
