@@ -283,9 +283,9 @@ private slots:
         findAction(window, "Про програму")->trigger();
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, QString("Про застосунок"));
-        QVERIFY(boxes.at(0).text.contains("<p>Версія: 1.0</p>"));
-        // The build's own version closes the text.
-        QVERIFY(boxes.at(0).text.endsWith(QStringLiteral("<p>Версія збірки: " VARNHOLT_VERSION "</p>")));
+        // The build's own version closes the text, and it is the only version named.
+        QVERIFY(boxes.at(0).text.endsWith(QStringLiteral("<p>Версія: " VARNHOLT_VERSION "</p>")));
+        QCOMPARE(boxes.at(0).text.count("Версія"), 1);
     }
 
     void settingsResetAnsweredNoKeepsEverything()
