@@ -2,9 +2,8 @@
 
 #include "analysis/metrics/enemyresults.h"
 #include "report/damagecausenames.h"
+#include "report/reportlook.h"
 #include "report/reporttable.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,43 +19,53 @@ const QList<ReportTable::Column> columns{
     {u"Допомога"_s, ReportTable::Alignment::Right},  {u"Отримано"_s, ReportTable::Alignment::Right},
     {u"Знищено"_s, ReportTable::Alignment::Centre},
 };
-// Shown only when some enemy has damage of another cause than shots with the player, which most battles lack.
-const ReportTable::Column otherCausesColumn{u"Інші причини (завдано / отримано)"_s, ReportTable::Alignment::Left};
-const QString causeFigures = u"%1 %2 / %3"_s;
+// The damage of other causes than shots, in a table of its own under the enemies' one: most battles have none, and
+// a column more would not fit the page's width.
+const QString otherCausesHeading = u"Шкода не від пострілів"_s;
+const AccentColour otherCausesColour{u"#e6c86e"_s, u"#8a5d00"_s};
+const QList<ReportTable::Column> otherCausesColumns{
+    {u"Гравець"_s, ReportTable::Alignment::Left},
+    {u"Причина"_s, ReportTable::Alignment::Left},
+    {u"Завдано"_s, ReportTable::Alignment::Right},
+    {u"Отримано"_s, ReportTable::Alignment::Right},
+};
 const QString unknownPlayer = u"Невідомий гравець"_s;
 const QString hitsAndPiercings = u"%1 / %2"_s;
 const QString yesMark = u"✔"_s;
 
-// "Таран 136 / 19, Пожежа 55 / 0".
-QString otherCausesText(const QList<CauseDamage>& causes)
+QString playerText(const EnemyEncounter& enemy)
 {
-    QStringList parts;
-    for (const CauseDamage& cause : causes)
-        parts.append(causeFigures.arg(damageCauseName(cause.cause), ReportTable::groupedNumber(cause.dealt),
-                                      ReportTable::groupedNumber(cause.received)));
-    return parts.join(u", "_s);
+    return enemy.player.isEmpty() ? unknownPlayer : enemy.player;
 }
 
-bool anyOtherCause(const QList<EnemyEncounter>& enemies)
+// Empty when no enemy has any.
+QString otherCausesHtml(const QList<EnemyEncounter>& enemies, ReportMedium medium)
 {
-    return std::any_of(enemies.cbegin(), enemies.cend(),
-                       [](const EnemyEncounter& enemy) { return !enemy.otherCauses.isEmpty(); });
+    QString rows;
+    for (const EnemyEncounter& enemy : enemies) {
+        for (const CauseDamage& cause : enemy.otherCauses)
+            rows += ReportTable::row(otherCausesColumns, QStringList{playerText(enemy), damageCauseName(cause.cause),
+                                                                     ReportTable::groupedNumber(cause.dealt),
+                                                                     ReportTable::groupedNumber(cause.received)});
+    }
+    if (rows.isEmpty())
+        return {};
+    return ReportTable::groupHeading(otherCausesHeading, otherCausesColour.on(medium), medium) +
+           ReportTable::open(otherCausesColumns, medium) + rows + ReportTable::close();
 }
 
-QString rowHtml(const EnemyEncounter& enemy, const QList<ReportTable::Column>& shownColumns)
+QString rowHtml(const EnemyEncounter& enemy)
 {
-    QStringList texts{enemy.player.isEmpty() ? unknownPlayer : enemy.player,
-                      ReportTable::vehicleWithTier(enemy.vehicle, enemy.tier),
-                      ReportTable::groupedNumber(enemy.damageDealt),
-                      hitsAndPiercings.arg(QString::number(enemy.directHits), QString::number(enemy.piercings)),
-                      enemy.spotted ? yesMark : QString(),
-                      QString::number(enemy.criticalHits),
-                      ReportTable::groupedNumber(enemy.damageAssisted),
-                      ReportTable::groupedNumber(enemy.damageReceived),
-                      enemy.killed ? yesMark : QString()};
-    if (shownColumns.size() > columns.size())
-        texts.append(otherCausesText(enemy.otherCauses));
-    return ReportTable::row(shownColumns, texts);
+    const QStringList texts{playerText(enemy),
+                            ReportTable::vehicleWithTier(enemy.vehicle, enemy.tier),
+                            ReportTable::groupedNumber(enemy.damageDealt),
+                            hitsAndPiercings.arg(QString::number(enemy.directHits), QString::number(enemy.piercings)),
+                            enemy.spotted ? yesMark : QString(),
+                            QString::number(enemy.criticalHits),
+                            ReportTable::groupedNumber(enemy.damageAssisted),
+                            ReportTable::groupedNumber(enemy.damageReceived),
+                            enemy.killed ? yesMark : QString()};
+    return ReportTable::row(columns, texts);
 }
 
 } // namespace
@@ -66,13 +75,10 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     const QList<EnemyEncounter> enemies = enemyResults(replay);
     if (enemies.isEmpty())
         return {};
-    QList<ReportTable::Column> shownColumns = columns;
-    if (anyOtherCause(enemies))
-        shownColumns.append(otherCausesColumn);
-    QString text = ReportTable::sectionHeading(heading, medium) + ReportTable::open(shownColumns, medium);
+    QString text = ReportTable::sectionHeading(heading, medium) + ReportTable::open(columns, medium);
     for (const EnemyEncounter& enemy : enemies)
-        text += rowHtml(enemy, shownColumns);
-    return text + ReportTable::close();
+        text += rowHtml(enemy);
+    return text + ReportTable::close() + otherCausesHtml(enemies, medium);
 }
 
 } // namespace EnemyTable

@@ -107,9 +107,14 @@ private slots:
                                                      event(21, 11, 1150, u"fire"_s), event(11, 21, 300, u"shot"_s),
                                                      event(11, 11, 10, u"ramming"_s), event(22, 21, 50, u"fire"_s)});
         const QString html = EnemyTable::html(ParsedReplay::fromJson(replay));
-        QVERIFY(html.contains(u"<th style='text-align:left;'>Інші причини (завдано / отримано)</th></tr></thead>"_s));
-        QVERIFY(
-            html.contains(u"<td style='text-align:center;'>✔</td><td>Пожежа 0 / 1,150, Таран 136 / 19</td></tr>"_s));
+        const QString causes = html.mid(html.indexOf(u"Шкода не від пострілів</h3>"_s));
+        QVERIFY(causes.contains(u"<th style='text-align:left;'>Причина</th>"_s));
+        QCOMPARE(causes.count(u"<tr>"_s), 3);
+        QVERIFY(causes.contains(u"<tr><td>Enemy</td><td>Пожежа</td><td style='text-align:right;'>0</td>"
+                                "<td style='text-align:right;'>1,150</td></tr>"
+                                "<tr><td>Enemy</td><td>Таран</td><td style='text-align:right;'>136</td>"
+                                "<td style='text-align:right;'>19</td></tr>"_s));
+        QVERIFY(!EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s))).contains(u"Шкода не від"_s));
     }
 
     void nothingToShow_data()
