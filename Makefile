@@ -71,7 +71,7 @@ bench: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 	@for b in $$(find $(BUILD_DIR)/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do \
-	  echo "== $$b"; $$b || exit 1; \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b || exit 1; \
 	done
 
 fuzz: sanitize-tree

@@ -21,9 +21,8 @@ constexpr int printPixels = 1200;
 
 int main(int argc, char* argv[])
 {
-    // The grid's letters need a QGuiApplication's fonts; without a display they are drawn off screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The grid's letters need a QGuiApplication's fonts.
+    BenchSupport::drawOffScreenUnlessTold();
     QGuiApplication application(argc, argv);
     qInstallMessageHandler(BenchSupport::silenceLog);
 

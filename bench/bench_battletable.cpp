@@ -103,6 +103,7 @@ void row(const QString& what, double ms)
 
 int main(int argc, char* argv[])
 {
+    BenchSupport::drawOffScreenUnlessTold();
     qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
     const int count = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : defaultBattles;

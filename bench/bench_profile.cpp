@@ -82,8 +82,7 @@ int groupPerVehicle(const QString& connectionName)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchSupport::drawOffScreenUnlessTold();
     qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

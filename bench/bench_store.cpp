@@ -100,8 +100,7 @@ int main(int argc, char* argv[])
 {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchSupport::drawOffScreenUnlessTold();
     qInstallMessageHandler(BenchSupport::silenceLog);
     QApplication application(argc, argv);
     const int battles = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : defaultBattles;

@@ -20,6 +20,14 @@
 
 namespace BenchSupport {
 
+// Before the application object: a benchmark with widgets, charts or fonts draws off screen unless told otherwise, so
+// that it runs on a machine without a display.
+inline void drawOffScreenUnlessTold()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 inline void silenceLog(QtMsgType, const QMessageLogContext&, const QString&)
 {}
 

@@ -36,9 +36,9 @@ inline const QString storedPathsRead = QStringLiteral("Шляхи збереже
 inline const QString aboutTitle = QStringLiteral("Про застосунок");
 inline const QString aboutText = QStringLiteral(
     "<h2>Varnholt</h2><p>Розроблено для аналізу ігрової поведінки та надання персоналізованих рекомендацій "
-    "гравцям.</p><p>Версія: 1.0</p>");
-// Follows the about text: the version this build was made as, from CMake.
-inline const QString aboutVersionLine = QStringLiteral("<p>Версія збірки: %1</p>");
+    "гравцям.</p>");
+// Follows the about text: the version this build was made as, from CMake. The only version the box names.
+inline const QString aboutVersionLine = QStringLiteral("<p>Версія: %1</p>");
 
 inline const QString settingsTitle = QStringLiteral("Налаштування");
 inline const QString settingsLabel = QStringLiteral("Тут ви можете керувати налаштуваннями програми.");

@@ -37,9 +37,13 @@ void importLegacyStore(DatabaseManager& store, QWidget* window)
         progress.setValue(int(done));
     });
     progress.reset();
-    if (!result.imported)
-        QMessageBox::warning(window, StoreMessages::errorTitle,
-                             StoreMessages::legacyImportFailed.arg(QDir::toNativeSeparators(store.legacyStorePath())));
+    const QString legacyPath = QDir::toNativeSeparators(store.legacyStorePath());
+    if (!result.keptAsideAs.isEmpty())
+        QMessageBox::warning(
+            window, StoreMessages::errorTitle,
+            StoreMessages::legacyStoreKeptAside.arg(legacyPath, QDir::toNativeSeparators(result.keptAsideAs)));
+    else if (!result.imported)
+        QMessageBox::warning(window, StoreMessages::errorTitle, StoreMessages::legacyImportFailed.arg(legacyPath));
 }
 
 } // namespace

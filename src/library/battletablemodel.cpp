@@ -254,5 +254,7 @@ QVariant BattleTableModel::headerData(int section, Qt::Orientation orientation, 
         return BattleColumns::title(section);
     if (role == Qt::TextAlignmentRole && BattleColumns::holdsNumbers(section))
         return int(Qt::AlignVCenter | Qt::AlignRight);
+    if (role == Qt::ToolTipRole && section == BattleColumns::Xp)
+        return BattleTableTexts::xpTooltip;
     return {};
 }

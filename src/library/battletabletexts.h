@@ -12,7 +12,10 @@ inline const QString resultColumn = QStringLiteral("Результат");
 inline const QString damageColumn = QStringLiteral("Шкода");
 inline const QString killsColumn = QStringLiteral("Знищено");
 inline const QString assistedColumn = QStringLiteral("Допомога");
-inline const QString xpColumn = QStringLiteral("Досвід");
+// The base experience, as the report's scoreboard and its result lines name it.
+inline const QString xpColumn = QStringLiteral("Базовий досвід");
+inline const QString xpTooltip = QStringLiteral(
+    "Досвід за бій без преміум-акаунта, резервів і множника за першу перемогу, як у таблиці команд звіту");
 inline const QString gradeColumn = QStringLiteral("Оцінка");
 
 inline const QString dateFormat = QStringLiteral("dd.MM.yyyy HH:mm");

@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace {
@@ -147,6 +148,13 @@ std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, con
     return tracker.changes();
 }
 
+DamageCause damageCauseOfReason(quint8 reason)
+{
+    static constexpr std::array<DamageCause, 4> byReason = {DamageCause::Shot, DamageCause::Fire, DamageCause::Ramming,
+                                                            DamageCause::World};
+    return reason < byReason.size() ? byReason[reason] : DamageCause::Other;
+}
+
 ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRoster& roster)
 {
     const qint16 damage = static_cast<qint16>(std::min<int>(change.damage, std::numeric_limits<qint16>::max()));
@@ -159,7 +167,8 @@ ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRos
     unsigned int criticalHits = 0;
     if (change.newHealth <= 0)
         criticalHits |= CriticalHitBit::destroyed;
-    if (change.reason == HealthChangeReason::fire)
+    event.cause = damageCauseOfReason(change.reason);
+    if (event.cause == DamageCause::Fire)
         criticalHits |= CriticalHitBit::fire;
     event.criticalHits = criticalHitTexts(criticalHits);
     return event;

@@ -21,10 +21,10 @@ struct HealthChange
     quint8 reason = 0;
 };
 
-// What caused a health change, as the stream tells it.
-namespace HealthChangeReason {
-inline constexpr quint8 fire = 1;
-} // namespace HealthChangeReason
+// The cause of a health change's reason code. Codes seen in the stream of versions 0.9.8 to 1.19: 0 shot, 1 fire
+// (the attacker is who set it), 2 ramming (both vehicles get one at the same clock; a vehicle that is its own
+// attacker hit the scenery), 3 a fall or drowning (the vehicle is its own attacker). Any other code is Other.
+DamageCause damageCauseOfReason(quint8 reason);
 
 // The health changes of the battle's vehicles (the entity ids of the replay's first block), in stream order.
 //
@@ -37,6 +37,6 @@ inline constexpr quint8 fire = 1;
 std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicleIds);
 
 // The damage event of a health change. The stream does not tell a penetration from a splash reliably, so the
-// outcome flags stay false; the critical hits say "знищено" when the new health is 0 or less and "пожежа" when
-// fire caused the change. Attacker id 0 is the world, never a vehicle: "Невідомо".
+// outcome flags stay false; the cause is the reason's, and the critical hits say "знищено" when the new health is 0 or
+// less and "пожежа" when fire caused the change. Attacker id 0 is the world, never a vehicle: "Невідомо".
 ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRoster& roster);

@@ -216,6 +216,7 @@ ShotEvent readShotEvent(const QVariantMap& event)
     read.isShellExplosion = event.value(ShotEventKeys::isShellExplosion).toBool();
     read.isNoDamage = event.value(ShotEventKeys::isNoDamage).toBool();
     read.criticalHits = event.value(ShotEventKeys::criticalHits).toStringList();
+    read.cause = damageCauseFromKey(event.value(ShotEventKeys::cause).toString()).value_or(DamageCause::Shot);
     return read;
 }
 

@@ -35,10 +35,21 @@ const std::array<QString, 13>& criticalHitTable()
 const QVariantMap& eventMapKeys()
 {
     static const QVariantMap keys = {
-        {ShotEventKeys::attackerId, {}},    {ShotEventKeys::attackerName, {}},   {ShotEventKeys::criticalHits, {}},
-        {ShotEventKeys::damage, {}},        {ShotEventKeys::isFriendlyFire, {}}, {ShotEventKeys::isNoDamage, {}},
-        {ShotEventKeys::isPenetration, {}}, {ShotEventKeys::isRicochet, {}},     {ShotEventKeys::isShellExplosion, {}},
-        {ShotEventKeys::targetId, {}},      {ShotEventKeys::targetName, {}},     {ShotEventKeys::timestamp, {}},
+        {ShotEventKeys::attackerId, {}},       {ShotEventKeys::attackerName, {}},  {ShotEventKeys::cause, {}},
+        {ShotEventKeys::criticalHits, {}},     {ShotEventKeys::damage, {}},        {ShotEventKeys::isFriendlyFire, {}},
+        {ShotEventKeys::isNoDamage, {}},       {ShotEventKeys::isPenetration, {}}, {ShotEventKeys::isRicochet, {}},
+        {ShotEventKeys::isShellExplosion, {}}, {ShotEventKeys::targetId, {}},      {ShotEventKeys::targetName, {}},
+        {ShotEventKeys::timestamp, {}},
+    };
+    return keys;
+}
+
+// Stored key of each cause, in the order of DamageCause.
+const std::array<QString, 5>& damageCauseKeys()
+{
+    static const std::array<QString, 5> keys = {
+        QStringLiteral("shot"),  QStringLiteral("fire"),  QStringLiteral("ramming"),
+        QStringLiteral("world"), QStringLiteral("other"),
     };
     return keys;
 }
@@ -64,6 +75,26 @@ std::optional<CriticalHit> criticalHitFromText(QStringView text)
             return static_cast<CriticalHit>(bit);
     }
     return std::nullopt;
+}
+
+QString damageCauseKey(DamageCause cause)
+{
+    return damageCauseKeys().at(std::size_t(cause));
+}
+
+std::optional<DamageCause> damageCauseFromKey(QStringView key)
+{
+    const std::array<QString, 5>& keys = damageCauseKeys();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (keys[index] == key)
+            return static_cast<DamageCause>(index);
+    }
+    return std::nullopt;
+}
+
+bool isSelfInflicted(const ShotEvent& event)
+{
+    return event.attackerId != 0 && event.attackerId == event.targetId;
 }
 
 QStringList criticalHitTexts(unsigned int mask)
@@ -115,6 +146,7 @@ QVariantMap shotEventToMap(const ShotEvent& event)
     QVariant values[] = {
         QVariant::fromValue(static_cast<unsigned int>(event.attackerId)),
         event.attackerName,
+        damageCauseKey(event.cause),
         event.criticalHits,
         static_cast<int>(event.damage),
         event.isFriendlyFire,

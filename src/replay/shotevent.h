@@ -8,6 +8,23 @@
 
 class VehicleRoster;
 
+// Why a vehicle's health changed. The battle stream gives a reason code with every change (0 shot, 1 fire,
+// 2 ramming, 3 the world); older damage reports have no code and are shots. Ramming with oneself as the rammer is a
+// collision with the scenery. World damage is a fall or drowning, told with the vehicle itself as the attacker.
+enum class DamageCause
+{
+    Shot,
+    Fire,
+    Ramming,
+    World,
+    Other, // a code the stream uses rarely and whose meaning the data does not settle
+};
+
+// The word a stored event keeps for a cause: Fire -> "fire". Data, not display text.
+QString damageCauseKey(DamageCause cause);
+// The cause whose key this is; nothing for other words.
+std::optional<DamageCause> damageCauseFromKey(QStringView key);
+
 // One damage event of a battle: who hit whom, when, for how much, and what it did.
 struct ShotEvent
 {
@@ -23,7 +40,12 @@ struct ShotEvent
     bool isShellExplosion = false;
     bool isNoDamage = false;
     QStringList criticalHits;
+    DamageCause cause = DamageCause::Shot;
 };
+
+// Damage that a vehicle did to itself, by a collision, a fall or drowning: the stream names the vehicle as its own
+// attacker.
+bool isSelfInflicted(const ShotEvent& event);
 
 // The kinds of critical hit, each by its bit in the game's critical-hit mask.
 enum class CriticalHit

@@ -17,5 +17,6 @@ inline const QString isRicochet = QStringLiteral("isRicochet");
 inline const QString isShellExplosion = QStringLiteral("isShellExplosion");
 inline const QString isNoDamage = QStringLiteral("isNoDamage");
 inline const QString criticalHits = QStringLiteral("criticalHits");
+inline const QString cause = QStringLiteral("cause"); // damageCauseKey(); a record without it is a shot
 
 } // namespace ShotEventKeys

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/replayidentity.h"
 #include "replay/shotevent.h"
+#include "report/damagecausenames.h"
 #include "report/reportlook.h"
 
 #include <QStringList>
@@ -74,23 +75,33 @@ const OutcomeWord outcomeWords[] = {
     {&ShotEvent::isNoDamage, QStringLiteral("Без шкоди")},
 };
 const QString plainHitWord = QStringLiteral("Влучання");
+// The attacker of damage a vehicle did to itself: the vehicle is named once, as the target.
+const QString noAttacker = QStringLiteral("—");
+
+// A shot's outcome word; damage of any other cause, and anything a vehicle did to itself, is named by its cause.
+QString outcomeWord(const ShotEvent& event)
+{
+    if (event.cause != DamageCause::Shot || isSelfInflicted(event))
+        return damageCauseName(event.cause, isSelfInflicted(event));
+    for (const OutcomeWord& candidate : outcomeWords) {
+        if (event.*candidate.flag)
+            return candidate.word;
+    }
+    return plainHitWord;
+}
 
 QString outcomeText(const ShotEvent& event)
 {
-    QString outcome = plainHitWord;
-    for (const OutcomeWord& candidate : outcomeWords) {
-        if (event.*candidate.flag) {
-            outcome = candidate.word;
-            break;
-        }
-    }
-    // The destruction text becomes one kill mark after the other critical hits.
+    QString outcome = outcomeWord(event);
+    // The destruction text becomes one kill mark after the other critical hits; a fire that is the cause already
+    // says it burns.
     QStringList shownCrits;
     bool destroyed = false;
     for (const QString& crit : event.criticalHits) {
-        if (criticalHitFromText(crit) == CriticalHit::Destroyed)
+        const std::optional<CriticalHit> kind = criticalHitFromText(crit);
+        if (kind == CriticalHit::Destroyed)
             destroyed = true;
-        else
+        else if (!(kind == CriticalHit::Fire && event.cause == DamageCause::Fire))
             shownCrits.append(crit);
     }
     if (!shownCrits.isEmpty())
@@ -100,13 +111,13 @@ QString outcomeText(const ShotEvent& event)
     return outcome;
 }
 
-QString damageClass(int damage, const QString& attacker, const QString& target, const QString& playerName)
+QString damageClass(const ShotEvent& event, const QString& playerName)
 {
-    if (damage <= 0)
+    if (event.damage <= 0)
         return QStringLiteral("no-damage");
-    if (attacker == playerName)
+    if (event.attackerName == playerName && !isSelfInflicted(event))
         return QStringLiteral("damage-dealt");
-    if (target == playerName)
+    if (event.targetName == playerName)
         return QStringLiteral("damage-received");
     return {};
 }
@@ -135,14 +146,13 @@ QString participantHtml(const QString& name, quint32 entityId, const VehicleName
 
 QString rowHtml(const ShotEvent& event, const QString& playerName, const VehicleNames& vehicles)
 {
-    const QString& attacker = event.attackerName;
-    const QString& target = event.targetName;
-    const int damage = event.damage;
-    const QString rowClass = event.isFriendlyFire ? QStringLiteral("friendly-fire") : QString();
-    return rowTemplate.arg(
-        rowClass, formatEventTime(event.timestamp), participantHtml(attacker, event.attackerId, vehicles),
-        participantHtml(target, event.targetId, vehicles), damageClass(damage, attacker, target, playerName),
-        QString::number(damage), outcomeText(event));
+    const bool selfInflicted = isSelfInflicted(event);
+    const QString rowClass = event.isFriendlyFire && !selfInflicted ? QStringLiteral("friendly-fire") : QString();
+    const QString attacker =
+        selfInflicted ? noAttacker : participantHtml(event.attackerName, event.attackerId, vehicles);
+    return rowTemplate.arg(rowClass, formatEventTime(event.timestamp), attacker,
+                           participantHtml(event.targetName, event.targetId, vehicles), damageClass(event, playerName),
+                           QString::number(event.damage), outcomeText(event));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "report/enemytable.h"
 
 #include "analysis/metrics/enemyresults.h"
+#include "report/damagecausenames.h"
+#include "report/reportlook.h"
 #include "report/reporttable.h"
 
 using namespace Qt::StringLiterals;
@@ -17,13 +19,44 @@ const QList<ReportTable::Column> columns{
     {u"Допомога"_s, ReportTable::Alignment::Right},  {u"Отримано"_s, ReportTable::Alignment::Right},
     {u"Знищено"_s, ReportTable::Alignment::Centre},
 };
+// The damage of other causes than shots, in a table of its own under the enemies' one: most battles have none, and
+// a column more would not fit the page's width.
+const QString otherCausesHeading = u"Шкода не від пострілів"_s;
+const AccentColour otherCausesColour{u"#e6c86e"_s, u"#8a5d00"_s};
+const QList<ReportTable::Column> otherCausesColumns{
+    {u"Гравець"_s, ReportTable::Alignment::Left},
+    {u"Причина"_s, ReportTable::Alignment::Left},
+    {u"Завдано"_s, ReportTable::Alignment::Right},
+    {u"Отримано"_s, ReportTable::Alignment::Right},
+};
 const QString unknownPlayer = u"Невідомий гравець"_s;
 const QString hitsAndPiercings = u"%1 / %2"_s;
 const QString yesMark = u"✔"_s;
 
+QString playerText(const EnemyEncounter& enemy)
+{
+    return enemy.player.isEmpty() ? unknownPlayer : enemy.player;
+}
+
+// Empty when no enemy has any.
+QString otherCausesHtml(const QList<EnemyEncounter>& enemies, ReportMedium medium)
+{
+    QString rows;
+    for (const EnemyEncounter& enemy : enemies) {
+        for (const CauseDamage& cause : enemy.otherCauses)
+            rows += ReportTable::row(otherCausesColumns, QStringList{playerText(enemy), damageCauseName(cause.cause),
+                                                                     ReportTable::groupedNumber(cause.dealt),
+                                                                     ReportTable::groupedNumber(cause.received)});
+    }
+    if (rows.isEmpty())
+        return {};
+    return ReportTable::groupHeading(otherCausesHeading, otherCausesColour.on(medium), medium) +
+           ReportTable::open(otherCausesColumns, medium) + rows + ReportTable::close();
+}
+
 QString rowHtml(const EnemyEncounter& enemy)
 {
-    const QStringList texts{enemy.player.isEmpty() ? unknownPlayer : enemy.player,
+    const QStringList texts{playerText(enemy),
                             ReportTable::vehicleWithTier(enemy.vehicle, enemy.tier),
                             ReportTable::groupedNumber(enemy.damageDealt),
                             hitsAndPiercings.arg(QString::number(enemy.directHits), QString::number(enemy.piercings)),
@@ -45,7 +78,7 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     QString text = ReportTable::sectionHeading(heading, medium) + ReportTable::open(columns, medium);
     for (const EnemyEncounter& enemy : enemies)
         text += rowHtml(enemy);
-    return text + ReportTable::close();
+    return text + ReportTable::close() + otherCausesHtml(enemies, medium);
 }
 
 } // namespace EnemyTable

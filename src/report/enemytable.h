@@ -6,7 +6,8 @@
 #include <QString>
 
 // The recording player's battle against each enemy (enemyResults): damage dealt and received, hits, assistance,
-// kills, one row an enemy.
+// kills, one row an enemy; then, when the stream has some, the damage of other causes than shots (ramming, fire)
+// between the player and each enemy.
 namespace EnemyTable {
 
 // The section of the report; empty when the replay has no battle results or no enemy the player dealt with. Names

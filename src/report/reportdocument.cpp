@@ -212,7 +212,8 @@ void appendCombat(QString& html, const Sources& sources, const BattleMetrics& me
 void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
     html += economyHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += xpLine.arg(sources.grouped(metrics.xp), sources.grouped(metrics.originalXP));
+    html += xpLine.arg(sources.grouped(metrics.originalXP));
+    html += bonusXpLine.arg(sources.grouped(metrics.xp));
     html += creditsLine.arg(sources.grouped(metrics.credits), sources.grouped(metrics.originalCredits));
     html += freeXpLine.arg(sources.grouped(metrics.freeXP));
     html += listClose;

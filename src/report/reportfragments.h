@@ -56,7 +56,10 @@ inline const QString marksOnGunPart = QStringLiteral("%1 відмітк(а/и) �
 inline const QString otherAchievementsPart = QStringLiteral("%1 інш. досягнень");
 
 // Economy and experience
-inline const QString xpLine = QStringLiteral("<li><b>Досвід за бій (чистий):</b> %1 (%2)</li>");
+// The base experience first, named as the scoreboard and the battle table name it; the one with a premium account,
+// reserves and multipliers after it.
+inline const QString xpLine = QStringLiteral("<li><b>Базовий досвід:</b> %1</li>");
+inline const QString bonusXpLine = QStringLiteral("<li><b>Досвід з бонусами:</b> %1</li>");
 inline const QString creditsLine = QStringLiteral("<li><b>Кредити за бій (чисті):</b> %1 (%2)</li>");
 inline const QString freeXpLine = QStringLiteral("<li><b>Вільний досвід:</b> %1</li>");
 

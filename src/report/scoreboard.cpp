@@ -23,7 +23,7 @@ const QList<ReportTable::Column> columns{
     {u"Гравець"_s, ReportTable::Alignment::Left},      {u"Клан"_s, ReportTable::Alignment::Left},
     {u"Техніка"_s, ReportTable::Alignment::Left},      {u"Шкода"_s, ReportTable::Alignment::Right},
     {u"Допомога"_s, ReportTable::Alignment::Right},    {u"Знищено"_s, ReportTable::Alignment::Right},
-    {u"Заблоковано"_s, ReportTable::Alignment::Right}, {u"Досвід"_s, ReportTable::Alignment::Right},
+    {u"Заблоковано"_s, ReportTable::Alignment::Right}, {u"Базовий досвід"_s, ReportTable::Alignment::Right},
     {u"WN8"_s, ReportTable::Alignment::Right},         {u"Вижив"_s, ReportTable::Alignment::Centre},
 };
 const QString survivedMark = u"✔"_s;

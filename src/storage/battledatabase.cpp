@@ -26,7 +26,8 @@ bool codeGrades(QSqlQuery& query);
 
 // The figures of a stored battle are what summarizeBattle made of its replay under this version. Raise it when
 // summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
-constexpr int summaryVersion = 1;
+// 2: the experience is the base experience, no longer the one with bonuses.
+constexpr int summaryVersion = 2;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.

@@ -46,19 +46,26 @@ QString asideName(const QString& path, const QString& suffix)
     return candidate;
 }
 
-// The records of a replays.json file, or nothing when it is not a JSON array.
-std::optional<QVariantList> readLegacyRecords(const QString& path)
+// What reading a replays.json gave: a file that could not be opened may open next time, while one that is not a JSON
+// array never becomes one.
+struct LegacyRecords
+{
+    bool opened = false;
+    std::optional<QVariantList> records; // nothing when the file is not a JSON array
+};
+
+LegacyRecords readLegacyRecords(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return {};
     const QByteArray bytes = file.readAll();
     if (std::optional<QVariantList> records = readJsonArray(bytes))
-        return records;
+        return {true, std::move(records)};
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (!document.isArray())
-        return std::nullopt;
-    return document.array().toVariantList();
+        return {true, std::nullopt};
+    return {true, document.array().toVariantList()};
 }
 
 // A file that does not even start as SQLite is kept aside before SQLite opens it, which could touch its companions.
@@ -252,6 +259,17 @@ bool DatabaseManager::resetAllData()
     return true;
 }
 
+QString DatabaseManager::keepLegacyStoreAside() const
+{
+    const QString kept = asideName(m_legacyPath, u".corrupt-"_s);
+    if (!QFile::rename(m_legacyPath, kept)) {
+        qWarning() << m_legacyPath << "is not a list of stored battles and could not be renamed to" << kept;
+        return {};
+    }
+    qWarning() << m_legacyPath << "is not a list of stored battles; kept as" << kept;
+    return kept;
+}
+
 bool DatabaseManager::hasLegacyStore() const
 {
     return QFileInfo::exists(m_legacyPath);
@@ -261,11 +279,16 @@ DatabaseManager::LegacyImport
 DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress)
 {
     LegacyImport result;
-    const std::optional<QVariantList> records = readLegacyRecords(m_legacyPath);
-    if (!records) {
-        qWarning() << "Cannot read" << m_legacyPath << "as a list of stored battles; it stays for the next start.";
+    const LegacyRecords legacy = readLegacyRecords(m_legacyPath);
+    if (!legacy.opened) {
+        qWarning() << "Cannot open" << m_legacyPath << "; it stays for the next start.";
         return result;
     }
+    if (!legacy.records) {
+        result.keptAsideAs = keepLegacyStoreAside();
+        return result;
+    }
+    const std::optional<QVariantList>& records = legacy.records;
     QList<std::pair<BattleSummary, ParsedReplay>> battles;
     battles.reserve(records->size());
     QSet<QString> paths;

@@ -53,6 +53,8 @@ public:
         qsizetype duplicates = 0; // the same battle twice in the file, or already stored
         qsizetype skipped = 0;    // records that are not a battle
         QString renamedTo;        // the file's new name after a successful import
+        // Where a file that is not a list of battles was kept aside, so that it is not tried again; empty otherwise.
+        QString keptAsideAs;
     };
 
     // What refreshOutdatedBattles did.
@@ -95,8 +97,10 @@ public:
     bool hasLegacyStore() const;
     QString legacyStorePath() const { return m_legacyPath; }
     // Imports every record of replays.json in one transaction, then renames the file to
-    // replays.json.migrated-<UTC date>. On any failure the store is rolled back and the file left as it was, to be
-    // tried again at the next start. progress(done, total) is called as records are read.
+    // replays.json.migrated-<UTC date>. A file that is not a JSON array of records can never be imported: it is
+    // renamed to replays.json.corrupt-<UTC date> (keptAsideAs). On any other failure (the file does not open, the
+    // database refuses) the store is rolled back and the file left as it was, to be tried again at the next start.
+    // progress(done, total) is called as records are read.
     LegacyImport importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress = {});
     // Battles stored with figures an older version summarized: refreshOutdatedBattles brings them up to date.
     qsizetype outdatedBattleCount() const;
@@ -124,6 +128,8 @@ signals:
 private:
     void openDatabase();
     void keepDamagedDatabaseAside(const QString& logCopy);
+    // The new name of replays.json, renamed; empty when it could not be renamed.
+    QString keepLegacyStoreAside() const;
 
     QString m_filePath;
     QString m_legacyPath;

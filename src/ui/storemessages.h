@@ -15,5 +15,8 @@ inline const QString storeUnavailable =
 inline const QString legacyImportProgress = QStringLiteral("Перенесення збережених боїв у нове сховище…");
 inline const QString legacyImportFailed = QStringLiteral(
     "Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.");
+// %1 the file's old path, %2 its new one.
+inline const QString legacyStoreKeptAside =
+    QStringLiteral("Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.");
 
 } // namespace StoreMessages

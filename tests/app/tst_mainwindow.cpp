@@ -391,9 +391,9 @@ private slots:
         findAction(window, "Про програму")->trigger();
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, QString("Про застосунок"));
-        QVERIFY(boxes.at(0).text.contains("<p>Версія: 1.0</p>"));
-        // The build's own version closes the text.
-        QVERIFY(boxes.at(0).text.endsWith(QStringLiteral("<p>Версія збірки: " VARNHOLT_VERSION "</p>")));
+        // The build's own version closes the text, and it is the only version named.
+        QVERIFY(boxes.at(0).text.endsWith(QStringLiteral("<p>Версія: " VARNHOLT_VERSION "</p>")));
+        QCOMPARE(boxes.at(0).text.count("Версія"), 1);
     }
 
     void settingsResetAnsweredNoKeepsEverything()
@@ -582,6 +582,33 @@ private slots:
         QVERIFY2(outdated == 0 || (battles - outdated) % batch == 0, qPrintable(QString::number(outdated)));
         QCOMPARE(TestSupport::storedValue(storePath, "SELECT COUNT(*) FROM battles WHERE damage = 0").toLongLong(),
                  outdated);
+    }
+
+    // A replays.json that is not a list of battles is told of at the first start only, renamed beside the store.
+    void legacyStoreThatIsNoListIsToldOnce()
+    {
+        const QString folder = TestSupport::isolateAppData();
+        QVERIFY(QDir().mkpath(folder));
+        QFile legacy(QDir(folder).filePath("replays.json"));
+        QVERIFY(legacy.open(QIODevice::WriteOnly));
+        legacy.write(R"({"not": "a list"})");
+        legacy.close();
+        {
+            const MessageBoxAnswers boxes;
+            MainWindow window;
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
+            const QStringList kept = QDir(folder).entryList({"replays.json.corrupt-*"});
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(
+                boxes.at(0).text,
+                QString("Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.")
+                    .arg(QDir::toNativeSeparators(legacy.fileName()),
+                         QDir::toNativeSeparators(QDir(folder).filePath(kept.first()))));
+        }
+        const MessageBoxAnswers boxes;
+        MainWindow again;
+        QVERIFY(boxes.shown().isEmpty());
     }
 
     void damagedStoreIsToldOnce()

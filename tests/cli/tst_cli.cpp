@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(result.lines.size(), 3);
         QVERIFY(result.lines[0].startsWith("\xEF\xBB\xBF"));
         QCOMPARE(QString::fromUtf8(result.lines[0].mid(3)),
-                 QStringLiteral("Дата,Мапа,Техніка,Результат,Шкода,Знищено,Допомога,Досвід,Оцінка\r"));
+                 QStringLiteral("Дата,Мапа,Техніка,Результат,Шкода,Знищено,Допомога,Базовий досвід,Оцінка\r"));
         QVERIFY(result.lines[1].contains("M103 · IX · ТТ"));
         QVERIFY(result.lines[2].contains(",4208,2,,,"));
     }

@@ -6,7 +6,8 @@
 namespace {
 
 const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QStringList header{"Дата", "Мапа", "Техніка", "Результат", "Шкода", "Знищено", "Допомога", "Досвід", "Оцінка"};
+const QStringList header{"Дата",    "Мапа",     "Техніка",        "Результат", "Шкода",
+                         "Знищено", "Допомога", "Базовий досвід", "Оцінка"};
 
 BattleSummary battle()
 {

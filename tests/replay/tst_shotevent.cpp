@@ -1,7 +1,12 @@
+#include "replay/parsedreplay.h"
 #include "replay/shotevent.h"
 #include "replay/vehicleroster.h"
 
 #include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(DamageCause)
 
 namespace {
 
@@ -101,6 +106,7 @@ private slots:
         event.isRicochet = true;
         event.isNoDamage = true;
         event.criticalHits = QStringList{"пожежа"};
+        event.cause = DamageCause::Fire;
         const QVariantMap expected = {
             {"timestamp", QVariant::fromValue(12.25f)},
             {"attackerId", QVariant::fromValue(20u)},
@@ -114,6 +120,7 @@ private slots:
             {"isShellExplosion", false},
             {"isNoDamage", true},
             {"criticalHits", QStringList{"пожежа"}},
+            {"cause", "fire"},
         };
         const QVariantMap map = shotEventToMap(event);
         QCOMPARE(map.keys(), expected.keys());
@@ -121,6 +128,36 @@ private slots:
             QCOMPARE(map.value(it.key()).typeId(), it.value().typeId());
             QCOMPARE(map.value(it.key()), it.value());
         }
+    }
+
+    // The cause goes into the stored battle and comes back from it; a battle stored before causes were kept has
+    // none, and a word a later version may write is not taken for a cause it does not name.
+    void causeSurvivesStoring_data()
+    {
+        QTest::addColumn<QVariant>("storedCause");
+        QTest::addColumn<DamageCause>("cause");
+        for (const DamageCause cause :
+             {DamageCause::Shot, DamageCause::Fire, DamageCause::Ramming, DamageCause::World, DamageCause::Other})
+            QTest::newRow(qPrintable(damageCauseKey(cause))) << QVariant(damageCauseKey(cause)) << cause;
+        QTest::newRow("stored without a cause") << QVariant() << DamageCause::Shot;
+        QTest::newRow("unknown word") << QVariant(u"artillery"_s) << DamageCause::Shot;
+    }
+
+    void causeSurvivesStoring()
+    {
+        QFETCH(QVariant, storedCause);
+        QFETCH(DamageCause, cause);
+        QVariantMap event{{"attackerId", 20u}, {"targetId", 20u}, {"damage", 300}};
+        if (storedCause.isValid())
+            event.insert("cause", storedCause);
+        const ParsedReplay stored = ParsedReplay::fromJson({{"shot_events", QVariantList{event}}});
+        QVERIFY(stored.shotEvents && stored.shotEvents->size() == 1);
+        QCOMPARE(stored.shotEvents->first().cause, cause);
+
+        const ParsedReplay again = ParsedReplay::fromJson(stored.toJson());
+        QCOMPARE(again.shotEvents->first().cause, cause);
+        QCOMPARE(again.toJson().value("shot_events").toList().first().toMap().value("cause").toString(),
+                 damageCauseKey(cause));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "replay/healthchanges.h"
+#include "replay/vehicleroster.h"
 #include "report/battletimeline.h"
 
 #include <QRegularExpression>
@@ -81,6 +83,8 @@ private slots:
     void hostileNamesAreEscaped();
     void namesCarryTheirVehicles_data();
     void namesCarryTheirVehicles();
+    void causeOfAHealthChange_data();
+    void causeOfAHealthChange();
 };
 
 void TestBattleTimeline::noticesWithoutEvents_data()
@@ -328,6 +332,58 @@ void TestBattleTimeline::namesCarryTheirVehicles()
     QCOMPARE(rows[0].damageClass, QStringLiteral("damage-dealt"));
     QCOMPARE(rows[1].attacker, QStringLiteral("Невідомо"));
     QCOMPARE(rows[1].damageClass, QStringLiteral("damage-received"));
+}
+
+// From the stream's reason code through the stored battle to the row: the cause names the outcome, and a vehicle that
+// damaged itself is named once, as the target, in the colours of damage it took.
+void TestBattleTimeline::causeOfAHealthChange_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<quint32>("attackerId");
+    QTest::addColumn<int>("newHealth");
+    QTest::addColumn<QString>("attacker");
+    QTest::addColumn<QString>("outcome");
+
+    const quint32 enemy = 20;
+    const quint32 self = 10;
+    QTest::newRow("0 shot") << 0 << enemy << 500 << "Enemy"
+                            << "Влучання";
+    QTest::newRow("1 fire, said once") << 1 << enemy << 500 << "Enemy"
+                                       << "Пожежа";
+    QTest::newRow("2 ramming") << 2 << enemy << 500 << "Enemy"
+                               << "Таран";
+    QTest::newRow("2 against the scenery") << 2 << self << 500 << "—"
+                                           << "Зіткнення";
+    QTest::newRow("3 fall or drowning, fatal") << 3 << self << -2 << "—"
+                                               << "Падіння або утоплення <span class='kill'>ЗНИЩЕНО!</span>";
+    QTest::newRow("0 with oneself as attacker") << 0 << self << 500 << "—"
+                                                << "Постріл";
+    QTest::newRow("7 rare") << 7 << enemy << 500 << "Enemy"
+                            << "Інше";
+    QTest::newRow("16 rare") << 16 << self << 500 << "—"
+                             << "Інше";
+    QTest::newRow("255 unknown") << 255 << enemy << 500 << "Enemy"
+                                 << "Інше";
+}
+
+void TestBattleTimeline::causeOfAHealthChange()
+{
+    QFETCH(int, reason);
+    QFETCH(quint32, attackerId);
+    QFETCH(int, newHealth);
+    const VehicleRoster roster({{QStringLiteral("10"), QVariantMap{{"name", playerName}, {"team", 1}}},
+                                {QStringLiteral("20"), QVariantMap{{"name", "Enemy"}, {"team", 2}}}});
+    const HealthChange change{42.0F, 10, attackerId, 1100, newHealth, static_cast<quint8>(reason)};
+    ParsedReplay recorded = ParsedReplay::fromJson(replayWith({}));
+    recorded.shotEvents = QList<ShotEvent>{shotEventFromHealthChange(change, roster)};
+
+    const QList<Row> rows = rowsOf(BattleTimeline::buildHtml(ParsedReplay::fromJson(recorded.toJson())));
+    QCOMPARE(rows.size(), 1);
+    QTEST(rows.first().attacker, "attacker");
+    QCOMPARE(rows.first().target, playerName);
+    QTEST(rows.first().outcome, "outcome");
+    QCOMPARE(rows.first().damageClass, QStringLiteral("damage-received"));
+    QCOMPARE(rows.first().rowClass, QString());
 }
 
 QTEST_GUILESS_MAIN(TestBattleTimeline)

@@ -94,6 +94,29 @@ private slots:
         QVERIFY(!QString(html).remove(escaped).contains(name));
     }
 
+    // Ramming and fire between the player and the enemy come from the stream; shots, a collision of the player with
+    // the scenery and what an ally did are not in the column.
+    void damageOfOtherCauses()
+    {
+        auto event = [](quint32 attacker, quint32 target, int damage, const QString& cause) {
+            return QVariantMap{
+                {u"attackerId"_s, attacker}, {u"targetId"_s, target}, {u"damage"_s, damage}, {u"cause"_s, cause}};
+        };
+        QVariantMap replay = battleAgainst(u"Enemy"_s);
+        replay.insert(u"shot_events"_s, QVariantList{event(11, 21, 136, u"ramming"_s), event(21, 11, 19, u"ramming"_s),
+                                                     event(21, 11, 1150, u"fire"_s), event(11, 21, 300, u"shot"_s),
+                                                     event(11, 11, 10, u"ramming"_s), event(22, 21, 50, u"fire"_s)});
+        const QString html = EnemyTable::html(ParsedReplay::fromJson(replay));
+        const QString causes = html.mid(html.indexOf(u"Шкода не від пострілів</h3>"_s));
+        QVERIFY(causes.contains(u"<th style='text-align:left;'>Причина</th>"_s));
+        QCOMPARE(causes.count(u"<tr>"_s), 3);
+        QVERIFY(causes.contains(u"<tr><td>Enemy</td><td>Пожежа</td><td style='text-align:right;'>0</td>"
+                                "<td style='text-align:right;'>1,150</td></tr>"
+                                "<tr><td>Enemy</td><td>Таран</td><td style='text-align:right;'>136</td>"
+                                "<td style='text-align:right;'>19</td></tr>"_s));
+        QVERIFY(!EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s))).contains(u"Шкода не від"_s));
+    }
+
     void nothingToShow_data()
     {
         QTest::addColumn<QVariantMap>("replay");

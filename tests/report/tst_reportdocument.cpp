@@ -336,7 +336,7 @@ void TestReportDocument::combatEconomyAndKeyMetrics()
                                 "<li><b>Досягнення:</b> 0 інш. досягнень</li></ul>"));
     QCOMPARE(between(html, QStringLiteral("Економіка та досвід</h2>"), QStringLiteral("</ul>")),
              QStringLiteral("Економіка та досвід</h2>") + listOpen +
-                 QStringLiteral("<li><b>Досвід за бій (чистий):</b> 1,234 (1,000)</li>"
+                 QStringLiteral("<li><b>Базовий досвід:</b> 1,000</li><li><b>Досвід з бонусами:</b> 1,234</li>"
                                 "<li><b>Кредити за бій (чисті):</b> 45,678 (40,000)</li>"
                                 "<li><b>Вільний досвід:</b> 61</li></ul>"));
     QCOMPARE(between(html, QStringLiteral("Ключові метрики ефективності</h2>"), QStringLiteral("</ul>")),

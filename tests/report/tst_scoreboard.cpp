@@ -146,7 +146,7 @@ private slots:
     void wn8Column()
     {
         const QString html = scoreboardOf(withUnknownVehicle(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s)));
-        QVERIFY(html.contains(u"<th style='text-align:right;'>Досвід</th><th style='text-align:right;'>WN8</th>"
+        QVERIFY(html.contains(u"<th style='text-align:right;'>Базовий досвід</th><th style='text-align:right;'>WN8</th>"
                               "<th style='text-align:center;'>Вижив</th>"_s));
         QVERIFY(html.contains(u"<td style='text-align:right;'>500</td><td style='text-align:right; "
                               "background-color:#ccb800; color:#000000; font-weight:600;'>858</td>"_s));

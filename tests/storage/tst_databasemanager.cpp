@@ -277,18 +277,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("legacy");
         QTest::addColumn<bool>("databaseRefuses");
-        QTest::newRow("unreadable file") << QByteArray("{ not a list") << false;
+        QTest::addColumn<bool>("unopenable");
+        QTest::newRow("file that does not open") << QByteArray() << false << true;
         QTest::newRow("database refuses the battles")
             << legacyFile({{"/r/a.wotreplay", sampleReplay(100, 11)}, {"/r/b.wotreplay", sampleReplay(200, 12)}})
-            << true;
+            << true << false;
     }
 
     void failedImportLeavesEverythingAsItWas()
     {
         QFETCH(QByteArray, legacy);
         QFETCH(bool, databaseRefuses);
+        QFETCH(bool, unopenable);
         const QString legacyPath = QDir(m_folder).filePath("replays.json");
-        writeFile(legacyPath, legacy);
+        if (unopenable)
+            QVERIFY(QDir().mkpath(legacyPath)); // a folder by the file's name exists but never opens as a file
+        else
+            writeFile(legacyPath, legacy);
         if (databaseRefuses) {
             {
                 DatabaseManager created;
@@ -303,6 +308,34 @@ private slots:
         QVERIFY(store.battleSummaries().isEmpty());
         QCOMPARE(readFile(legacyPath), legacy);
         QVERIFY2(store.hasLegacyStore(), "tried again at the next start");
+        QVERIFY(store.importLegacyStore().keptAsideAs.isEmpty());
+    }
+
+    // A file that is not a list of battles never will be: it is renamed once, unchanged, and not tried again.
+    void legacyStoreThatIsNoListIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("legacy");
+        QTest::newRow("not JSON") << QByteArray("{ not a list");
+        QTest::newRow("an object") << QByteArray(R"({"filePath": "/r/a.wotreplay"})");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void legacyStoreThatIsNoListIsKeptAside()
+    {
+        QFETCH(QByteArray, legacy);
+        const QString legacyPath = QDir(m_folder).filePath("replays.json");
+        writeFile(legacyPath, legacy);
+
+        DatabaseManager store;
+        const DatabaseManager::LegacyImport result = store.importLegacyStore();
+        QVERIFY(!result.imported);
+        QVERIFY(result.renamedTo.isEmpty());
+        QVERIFY(QFileInfo(result.keptAsideAs).fileName().startsWith("replays.json.corrupt-"));
+        QCOMPARE(QFileInfo(result.keptAsideAs).dir(), QDir(m_folder));
+        QCOMPARE(readFile(result.keptAsideAs), legacy);
+        QVERIFY(!store.hasLegacyStore());
+        QVERIFY(store.battleSummaries().isEmpty());
+        QVERIFY(!DatabaseManager().hasLegacyStore());
     }
 
     // What export-store writes is the old file's exact layout, and an import of it gives the same battles.

@@ -78,6 +78,40 @@ VehicleIdentity vehicleOf(const EnemyDetails& details, const QHash<quint32, Vehi
     return byId.match == VehicleMatch::TypeCompDescr ? byId : VehicleIdentity();
 }
 
+using CauseTotals = QHash<quint32, QList<CauseDamage>>;
+
+void addCauseDamage(QList<CauseDamage>& causes, DamageCause cause, int dealt, int received)
+{
+    auto found =
+        std::find_if(causes.begin(), causes.end(), [cause](const CauseDamage& entry) { return entry.cause == cause; });
+    if (found == causes.end()) {
+        const auto later = std::find_if(causes.begin(), causes.end(),
+                                        [cause](const CauseDamage& entry) { return entry.cause > cause; });
+        found = causes.insert(later, CauseDamage{cause, 0, 0});
+    }
+    found->dealt += dealt;
+    found->received += received;
+}
+
+// Per enemy entity, the damage of causes other than shots that passed between it and the recorder.
+CauseTotals otherCauseTotals(const ParsedReplay& replay)
+{
+    CauseTotals totals;
+    const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
+    if (!recorder || !replay.shotEvents)
+        return totals;
+    const quint32 self = recorder->entityId;
+    for (const ShotEvent& event : *replay.shotEvents) {
+        if (event.cause == DamageCause::Shot || isSelfInflicted(event))
+            continue;
+        if (event.attackerId == self)
+            addCauseDamage(totals[event.targetId], event.cause, event.damage, 0);
+        else if (event.targetId == self)
+            addCauseDamage(totals[event.attackerId], event.cause, 0, event.damage);
+    }
+    return totals;
+}
+
 } // namespace
 
 QList<EnemyEncounter> enemyResults(const ParsedReplay& replay)
@@ -89,6 +123,7 @@ QList<EnemyEncounter> enemyResults(const ParsedReplay& replay)
     const QHash<quint32, Participant> people = participants(replay);
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
     const GameVersion version = ReplayIdentity::battleVersion(replay);
+    const CauseTotals causes = otherCauseTotals(replay);
 
     QList<EnemyEncounter> encounters;
     for (const EnemyDetails& details : recorder.details) {
@@ -103,6 +138,7 @@ QList<EnemyEncounter> enemyResults(const ParsedReplay& replay)
         encounter.player = participant.name;
         encounter.vehicle = vehicle.name;
         encounter.tier = vehicle.tier;
+        encounter.otherCauses = causes.value(details.entityId);
         encounters.append(encounter);
     }
     std::stable_sort(encounters.begin(), encounters.end(),

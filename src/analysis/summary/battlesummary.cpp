@@ -65,7 +65,7 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.shots = figure(metrics.shots);
     summary.hits = figure(metrics.hits);
     summary.penetrations = figure(metrics.piercings);
-    summary.xp = figure(metrics.xp);
+    summary.xp = figure(metrics.originalXP);
     summary.credits = figure(metrics.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
     summary.grade = gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass,

@@ -48,6 +48,8 @@ struct BattleSummary
     int shots = 0;
     int hits = 0;
     int penetrations = 0;
+    // Base experience ("originalXP"): what the battle earned before a premium account, reserves and the first
+    // victory's multiplier, the figure the scoreboard shows for every player. The results' "xp" is with them.
     int xp = 0;
     int credits = 0;
     bool survived = false;

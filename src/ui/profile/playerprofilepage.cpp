@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFutureWatcher>
@@ -277,9 +278,18 @@ void PlayerProfilePage::onTabChanged(int /*index*/)
 
 void PlayerProfilePage::askAndExportPdf()
 {
+    if (m_profile.playerName.isEmpty()) {
+        QMessageBox::information(this, Texts::noPlayerTitle, Texts::noPlayerText);
+        return;
+    }
     const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                .filePath(Texts::pdfFileName.arg(m_profile.playerName));
+                                .filePath(ProfilePdf::suggestedFileName(m_profile.playerName, QDate::currentDate()));
     const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportPdfCaption, offered, Texts::pdfFilter);
-    if (!filePath.isEmpty() && !ProfilePdf::print(m_profile, m_filterBar->description(), filePath))
+    if (filePath.isEmpty())
+        return;
+    if (ProfilePdf::print(m_profile, m_filterBar->description(), filePath))
+        QMessageBox::information(this, Texts::exportedTitle,
+                                 Texts::pdfExported.arg(QDir::toNativeSeparators(filePath)));
+    else
         QMessageBox::warning(this, Texts::exportFailedTitle, Texts::exportFailed.arg(filePath));
 }

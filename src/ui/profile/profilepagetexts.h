@@ -71,7 +71,13 @@ inline const QString exportPdfCaption = QStringLiteral("Зберегти про�
 inline const QString exportCsvCaption = QStringLiteral("Зберегти таблицю техніки у CSV");
 inline const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
 inline const QString csvFilter = QStringLiteral("CSV (*.csv)");
-inline const QString pdfFileName = QStringLiteral("profile-%1.pdf");
+// The player's name, then the day: "profile-Tanker_UA-2026-01-15.pdf".
+inline const QString pdfFileName = QStringLiteral("profile-%1-%2.pdf");
+inline const QString pdfFileNameWithoutPlayer = QStringLiteral("profile-%1.pdf");
+inline const QString noPlayerTitle = QStringLiteral("Немає гравця");
+inline const QString noPlayerText = QStringLiteral("Оберіть гравця, чий профіль експортувати.");
+inline const QString exportedTitle = QStringLiteral("Експортовано");
+inline const QString pdfExported = QStringLiteral("Профіль збережено у PDF: %1");
 inline const QString csvFileName = QStringLiteral("vehicles-%1.csv");
 inline const QString exportFailedTitle = QStringLiteral("Помилка");
 inline const QString exportFailed = QStringLiteral("Не вдалося записати файл:\n%1");

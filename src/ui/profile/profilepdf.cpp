@@ -33,6 +33,22 @@ QList<ProfileDocument::ChartPicture> chartPictures(const PlayerProfile& profile)
 
 } // namespace
 
+QString suggestedFileName(const QString& playerName, const QDate& day)
+{
+    QString name = playerName;
+    for (QChar& character : name) {
+        if (!character.isLetterOrNumber() && character != u'_' && character != u'-')
+            character = u'_';
+    }
+    while (name.startsWith(u'_'))
+        name.remove(0, 1);
+    while (name.endsWith(u'_'))
+        name.chop(1);
+    const QString date = day.toString(Qt::ISODate);
+    namespace Texts = ProfilePageTexts;
+    return name.isEmpty() ? Texts::pdfFileNameWithoutPlayer.arg(date) : Texts::pdfFileName.arg(name, date);
+}
+
 bool print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath)
 {
     return ReportPdf::printHtml(ProfileDocument::html(profile, chartPictures(profile), filterDescription),

@@ -2,6 +2,7 @@
 
 #include "profile/playerprofile.h"
 
+#include <QDate>
 #include <QString>
 
 // The printed profile: its document (ProfileDocument) with the charts drawn for paper, on the window's thread, where
@@ -10,5 +11,10 @@ namespace ProfilePdf {
 
 // The filter is named in the document as the page describes it. False when the file could not be written.
 bool print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath);
+
+// The name a saved profile is offered under: the player's name with what a file name cannot hold (on any system)
+// made "_", and the day in ISO form. ("Tanker UA", 2026-01-15) -> "profile-Tanker_UA-2026-01-15.pdf"; a name with
+// nothing usable leaves the day alone: "profile-2026-01-15.pdf".
+QString suggestedFileName(const QString& playerName, const QDate& day);
 
 } // namespace ProfilePdf

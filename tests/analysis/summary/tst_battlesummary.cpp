@@ -160,7 +160,8 @@ private slots:
     {
         QFETCH(int, winnerTeam);
         QFETCH(int, result);
-        const QVariantMap personal{{u"1"_s, QVariantMap{{u"accountDBID"_s, 7}, {u"team"_s, 1}, {u"xp"_s, 900}}}};
+        const QVariantMap personal{
+            {u"1"_s, QVariantMap{{u"accountDBID"_s, 7}, {u"team"_s, 1}, {u"xp"_s, 2700}, {u"originalXP"_s, 900}}}};
         const QVariantMap replay{{u"playerName"_s, u"P"_s},
                                  {u"playerID"_s, 7},
                                  {u"playerVehicle"_s, u"ussr-R45_IS-7"_s},

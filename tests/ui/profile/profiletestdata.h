@@ -33,7 +33,7 @@ inline constexpr quint32 isSevenId = 7169;
 inline QVariantMap replayOf(const QString& player, const Battle& battle)
 {
     QVariantMap result{
-        {"accountDBID", playerId}, {"damageDealt", battle.damage}, {"xp", battle.experience}, {"team", 1}};
+        {"accountDBID", playerId}, {"damageDealt", battle.damage}, {"originalXP", battle.experience}, {"team", 1}};
     if (!battle.survived)
         result.insert("deathReason", 1);
     if (battle.vehicleId != 0)
