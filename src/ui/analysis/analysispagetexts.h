@@ -111,6 +111,15 @@ inline const QString pdfsExportedText = QStringLiteral("Звіти збереж�
 
 // Exporting the table as CSV
 inline const QString csvButton = QStringLiteral("Експортувати CSV…");
+
+// The table's place while the library is empty.
+inline const QString emptyLibrary = QStringLiteral(
+    "Бібліотека боїв порожня. Відкрийте реплей (Ctrl+O), імпортуйте папку (Ctrl+Shift+O) або перетягніть файли у "
+    "вікно.");
+inline const QString emptyLibraryCounting = QStringLiteral("Бібліотека боїв порожня. Шукаю реплеї в папці гри…");
+// The game's replays folder, the replays in it.
+inline const QString emptyLibraryWithReplays = QStringLiteral("Бібліотека боїв порожня. У папці гри %1 є реплеїв: %2.");
+inline const QString importGameFolderButton = QStringLiteral("📥 Імпортувати всі (%1)");
 inline const QString csvCaption = QStringLiteral("Експорт таблиці в CSV");
 inline const QString csvFileName = QStringLiteral("/battles.csv");
 inline const QString csvFilter = QStringLiteral("CSV (*.csv)");

@@ -6,6 +6,7 @@
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysislook.h"
 #include "ui/analysis/analysispagetexts.h"
+#include "ui/analysis/emptylibrarypanel.h"
 #include "ui/battlefilterbar.h"
 
 #include <QDesktopServices>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopedValueRollback>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -69,6 +71,7 @@ BattleTable::BattleTable(DatabaseManager* store, QWidget* parent)
 void BattleTable::setDefaultFolder(const QString& folder)
 {
     m_defaultFolder = folder.isEmpty() ? QDir::homePath() : folder;
+    m_emptyPanel->setReplayFolder(folder);
 }
 
 void BattleTable::buildLayout()
@@ -79,10 +82,15 @@ void BattleTable::buildLayout()
     m_filterBar = new BattleFilterBar(BattleFilterBar::Part::Search | BattleFilterBar::Part::Result, this);
     layout->addWidget(m_filterBar);
 
-    m_view = new QTableView(this);
+    // The view, or in its place while the store is empty, how to fill it.
+    m_pages = new QStackedWidget(this);
+    m_view = new QTableView(m_pages);
     setUpView();
     AnalysisLook::addDropShadow(m_view, 8, 2);
-    layout->addWidget(m_view, 1);
+    m_emptyPanel = new EmptyLibraryPanel(m_pages);
+    m_pages->addWidget(m_view);
+    m_pages->addWidget(m_emptyPanel);
+    layout->addWidget(m_pages, 1);
 
     auto* footer = new QHBoxLayout;
     footer->addStretch();
@@ -167,6 +175,7 @@ void BattleTable::focusSearch()
 void BattleTable::connectSignals()
 {
     connect(m_csvButton, &QPushButton::clicked, this, &BattleTable::exportCsv);
+    connect(m_emptyPanel, &EmptyLibraryPanel::importRequested, this, &BattleTable::importRequested);
     connect(m_filterBar, &BattleFilterBar::filterChanged, this, &BattleTable::applyFilter);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -202,6 +211,7 @@ void BattleTable::reload()
     QScopedValueRollback moving(m_movingSelection, true);
     m_model->setBattles(m_store ? m_store->battleSummaries() : QList<BattleSummary>());
     selectBattles(selected, current);
+    m_pages->setCurrentWidget(m_model->rowCount() == 0 ? static_cast<QWidget*>(m_emptyPanel) : m_view);
 }
 
 void BattleTable::applyFilter()

@@ -10,6 +10,8 @@ class BattleFilterBar;
 class BattleFilterProxy;
 class BattleTableModel;
 class DatabaseManager;
+class EmptyLibraryPanel;
+class QStackedWidget;
 class QModelIndex;
 class QPushButton;
 class QTableView;
@@ -53,6 +55,8 @@ public:
 signals:
     // The user made a row current or activated it (Enter, a double click).
     void battleChosen(const QString& filePath);
+    // The empty library's offer to import the game's replays folder was taken.
+    void importRequested(const QString& folder);
     // The context menu asked for the reports of these battles as PDF.
     void pdfExportRequested(const QStringList& filePaths);
 
@@ -81,7 +85,9 @@ private:
     BattleFilterProxy* m_proxy = nullptr;
     BattleFilterBar* m_filterBar = nullptr;
     QPushButton* m_csvButton = nullptr;
+    QStackedWidget* m_pages = nullptr;
     QTableView* m_view = nullptr;
+    EmptyLibraryPanel* m_emptyPanel = nullptr;
     // Set while the table itself moves the selection (reloading, filtering): no battle is announced then.
     bool m_movingSelection = false;
     // Set while several battles are deleted: the store's change is heard once, at the end.

@@ -158,6 +158,8 @@ void ReplayAnalyzerPage::connectParts()
             m_report->showBattleOfFile(filePath);
     });
     connect(m_table, &BattleTable::pdfExportRequested, m_report, &ReportView::exportStoredReports);
+    connect(m_table, &BattleTable::importRequested, this,
+            [this](const QString& folder) { m_import->importReplays({folder}); });
 
     connect(m_import, &ImportController::busyChanged, this, [this](bool busy) { setControlsEnabled(!busy); });
     connect(m_import, &ImportController::statusChanged, m_report, &ReportView::showStatus);

@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -59,6 +61,40 @@ private slots:
         QCOMPARE(view()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
         QCOMPARE(searchBox()->placeholderText(), QStringLiteral("Пошук: гравець, мапа, техніка"));
         QVERIFY(selectedPaths(view()).isEmpty());
+    }
+
+    // An empty library says how to fill it; with the game's folder known, how many replays it holds, and one click
+    // asks to import them all. The first battle stored brings the table back.
+    void emptyLibraryOffersTheGameFolder()
+    {
+        createTable();
+        const auto* text = m_table->findChild<QLabel*>(QStringLiteral("emptyLibraryText"));
+        auto* importAll = m_table->findChild<QPushButton*>(QStringLiteral("importGameFolderButton"));
+        QVERIFY(text && importAll);
+        QVERIFY(text->isVisibleTo(m_table.get()));
+        QVERIFY(!view()->isVisibleTo(m_table.get()));
+        QVERIFY(text->text().contains(QStringLiteral("Ctrl+O")));
+        QVERIFY(importAll->isHidden());
+
+        const QString folder = m_battles->filePath(QStringLiteral("game-replays"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/older")));
+        for (const QString& name : {QStringLiteral("a.wotreplay"), QStringLiteral("older/b.wotreplay"),
+                                    QStringLiteral("temp.wotreplay"), QStringLiteral("notes.txt")}) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        m_table->setDefaultFolder(folder);
+        QTRY_VERIFY(!importAll->isHidden());
+        QVERIFY2(text->text().endsWith(QStringLiteral("є реплеїв: 2.")), qPrintable(text->text()));
+        QCOMPARE(importAll->text(), QStringLiteral("📥 Імпортувати всі (2)"));
+        QSignalSpy requested(m_table.get(), &BattleTable::importRequested);
+        importAll->click();
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.first().first().toString(), folder);
+
+        storeEntry(QStringLiteral("stored.wotreplay"));
+        QTRY_VERIFY(view()->isVisibleTo(m_table.get()));
+        QVERIFY(!text->isVisibleTo(m_table.get()));
     }
 
     // A row made current announces its battle; Enter on it announces it again.
