@@ -178,15 +178,20 @@ void MainWindow::addFileMenu(QMenu* menu)
     connect(addShortcutAction(menu, ShellTexts::importFolderAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::importFolder);
     menu->addSeparator();
+    // Export and print act on the page shown: the report of the analysis page, or the profile.
     connect(addShortcutAction(menu, ShellTexts::exportReportAction, QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] {
-                showAnalysisPage();
-                m_replayAnalyzerPage->exportShownReport();
+                if (m_pageStack->currentWidget() == m_playerProfilePage)
+                    m_playerProfilePage->askAndExportPdf();
+                else
+                    m_replayAnalyzerPage->exportShownReport();
             });
     connect(addShortcutAction(menu, ShellTexts::printPreviewAction, QKeySequence::Print), &QAction::triggered, this,
             [this] {
-                showAnalysisPage();
-                m_replayAnalyzerPage->previewShownReport();
+                if (m_pageStack->currentWidget() == m_playerProfilePage)
+                    m_playerProfilePage->previewPrintout();
+                else
+                    m_replayAnalyzerPage->previewShownReport();
             });
     connect(addShortcutAction(menu, ShellTexts::exportCsvAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] {

@@ -131,6 +131,11 @@ QLayout* PlayerProfilePage::buildHeader()
     exportButton->setObjectName(QStringLiteral("exportPdfButton"));
     exportButton->setStyleSheet(ProfileStyles::button.toString());
     connect(exportButton, &QPushButton::clicked, this, &PlayerProfilePage::askAndExportPdf);
+    auto* previewButton = new QPushButton(Texts::previewButton, this);
+    previewButton->setObjectName(QStringLiteral("printPreviewButton"));
+    previewButton->setStyleSheet(ProfileStyles::button.toString());
+    connect(previewButton, &QPushButton::clicked, this, &PlayerProfilePage::previewPrintout);
+    header->addWidget(previewButton);
     header->addWidget(exportButton);
     return header;
 }
@@ -274,6 +279,15 @@ void PlayerProfilePage::onTabChanged(int /*index*/)
     m_overview->showProfile(m_profile);
     m_statistics->showProfile(m_profile);
     m_analysis->showProfile(m_profile);
+}
+
+void PlayerProfilePage::previewPrintout()
+{
+    if (m_profile.playerName.isEmpty()) {
+        QMessageBox::information(this, Texts::noPlayerTitle, Texts::noPlayerToPreview);
+        return;
+    }
+    ProfilePdf::preview(m_profile, m_filterBar->description(), this);
 }
 
 void PlayerProfilePage::askAndExportPdf()

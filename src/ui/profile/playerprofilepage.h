@@ -49,6 +49,11 @@ public:
     // The profile on screen: the selected player's under the filter (empty before the first result).
     const PlayerProfile& shownProfile() const { return m_profile; }
 
+    // The profile shown as it comes out on paper, to set up its pages and print it; as a PDF file, asked for. Both
+    // tell the user when no player is chosen.
+    void previewPrintout();
+    void askAndExportPdf();
+
 signals:
     // A battle on a trend chart was clicked.
     void battleRequested(const QString& filePath);
@@ -83,7 +88,6 @@ private:
     void onProfileCalculated();
     // Every tab shows the profile; one without battles shows each tab's empty state.
     void showProfile(const PlayerProfile& profile);
-    void askAndExportPdf();
 
     DatabaseManager* m_store;
     QList<BattleSummary> m_battles;

@@ -66,6 +66,7 @@ inline const QString noRecommendations = QStringLiteral("<p>Немає дани�
 
 // Export.
 inline const QString exportPdfButton = QStringLiteral("Експортувати профіль (PDF)");
+inline const QString previewButton = QStringLiteral("Друк…");
 inline const QString exportCsvButton = QStringLiteral("Експортувати CSV…");
 inline const QString exportPdfCaption = QStringLiteral("Зберегти профіль у PDF");
 inline const QString exportCsvCaption = QStringLiteral("Зберегти таблицю техніки у CSV");
@@ -76,6 +77,7 @@ inline const QString pdfFileName = QStringLiteral("profile-%1-%2.pdf");
 inline const QString pdfFileNameWithoutPlayer = QStringLiteral("profile-%1.pdf");
 inline const QString noPlayerTitle = QStringLiteral("Немає гравця");
 inline const QString noPlayerText = QStringLiteral("Оберіть гравця, чий профіль експортувати.");
+inline const QString noPlayerToPreview = QStringLiteral("Оберіть гравця, чий профіль надрукувати.");
 inline const QString exportedTitle = QStringLiteral("Експортовано");
 inline const QString pdfExported = QStringLiteral("Профіль збережено у PDF: %1");
 inline const QString csvFileName = QStringLiteral("vehicles-%1.csv");

@@ -2,6 +2,7 @@
 
 #include "report/profiledocument.h"
 #include "report/reportpdf.h"
+#include "ui/printpreview.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
 
@@ -53,6 +54,12 @@ bool print(const PlayerProfile& profile, const QString& filterDescription, const
 {
     return ReportPdf::printHtml(ProfileDocument::html(profile, chartPictures(profile), filterDescription),
                                 ProfileDocument::footerLine(profile, QDate::currentDate()), filePath);
+}
+
+void preview(const PlayerProfile& profile, const QString& filterDescription, QWidget* parent)
+{
+    PrintPreview::open(ProfileDocument::html(profile, chartPictures(profile), filterDescription),
+                       ProfileDocument::footerLine(profile, QDate::currentDate()), parent);
 }
 
 } // namespace ProfilePdf

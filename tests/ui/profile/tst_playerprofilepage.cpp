@@ -1,3 +1,4 @@
+#include "common/messageboxanswers.h"
 #include "common/testsupport.h"
 #include "profiletestdata.h"
 #include "replay/replayparser.h"
@@ -20,6 +21,9 @@
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -203,6 +207,30 @@ private slots:
         QVERIFY(heatmap->shownHeatmap().busiestCellSeconds > 0);
         QCOMPARE(page.findChild<QComboBox*>("heatmapChoiceBox")->count(), 1);
         QTRY_VERIFY(!page.findChild<HeatmapView*>("heatmapView")->picture().isNull());
+    }
+
+    // The printout is previewed as it comes out on paper, for the player shown; with no player there is none.
+    void previewsThePrintout()
+    {
+        DatabaseManager database;
+        {
+            PlayerProfilePage empty(&database);
+            settle(empty);
+            const MessageBoxAnswers boxes;
+            empty.findChild<QPushButton*>("printPreviewButton")->click();
+            QCOMPARE(boxes.shown().size(), 1);
+            QVERIFY(!empty.findChild<QPrintPreviewDialog*>());
+        }
+        store(database, "Tester", {withDamage(1000), withDamage(3000, "T-54")});
+        PlayerProfilePage page(&database);
+        settle(page);
+        page.findChild<QPushButton*>("printPreviewButton")->click();
+        auto* dialog = page.findChild<QPrintPreviewDialog*>();
+        QVERIFY(dialog);
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->pageCount() > 0);
+        dialog->close();
     }
 
     void listsPlayersByExactName()
