@@ -6,9 +6,11 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -39,6 +41,7 @@ const std::array<PlaybackSpeed, 4> playbackSpeeds{{
 constexpr int tickMilliseconds = 40;
 constexpr float sliderStepsPerSecond = 10;
 constexpr int eventTableWidth = 360;
+constexpr int eventTableMinimumWidth = 240;
 
 // Whole seconds, counted down: 65.9 -> "01:05".
 QString clockText(float seconds)
@@ -94,14 +97,25 @@ QWidget* MinimapReplayView::buildPlayer()
     m_eventTable->setItemsExpandable(false);
     m_eventTable->setUniformRowHeights(true);
     m_eventTable->setAllColumnsShowFocus(true);
-    m_eventTable->setFixedWidth(eventTableWidth);
+    m_eventTable->setMinimumWidth(eventTableMinimumWidth);
+    // The clock and the damage keep their width; the names share the rest, elided with the full name in a tooltip.
+    QHeaderView* columns = m_eventTable->header();
+    columns->setStretchLastSection(false);
+    columns->setSectionResizeMode(QHeaderView::Stretch);
+    columns->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(m_events->columnCount() - 1, QHeaderView::ResizeToContents);
 
     auto* player = new QWidget(this);
-    auto* mapAndEvents = new QHBoxLayout;
-    mapAndEvents->addWidget(m_canvas, 1);
+    // The map takes what the list leaves; the user moves the border between them.
+    auto* mapAndEvents = new QSplitter(Qt::Horizontal, player);
+    mapAndEvents->setChildrenCollapsible(false);
+    mapAndEvents->addWidget(m_canvas);
     mapAndEvents->addWidget(m_eventTable);
+    mapAndEvents->setStretchFactor(0, 1);
+    mapAndEvents->setStretchFactor(1, 0);
+    mapAndEvents->setSizes({eventTableWidth * 2, eventTableWidth});
     auto* layout = new QVBoxLayout(player);
-    layout->addLayout(mapAndEvents, 1);
+    layout->addWidget(mapAndEvents, 1);
     layout->addWidget(buildControls());
     return player;
 }
