@@ -1,6 +1,7 @@
 #include "report/reporttable.h"
 
 #include "analysis/metrics/tiernumerals.h"
+#include "report/elidedtext.h"
 #include "report/reportlook.h"
 #include "report/reporttablestyle.h"
 
@@ -15,8 +16,10 @@ namespace {
 // Each template is filled by one QString::arg call, so a text never re-enters it.
 const QString sectionHeadingTemplate = u"<h2 style='%1'>%2</h2>"_s;
 const QString groupHeadingTemplate = u"<h3 style='%1'>%2</h3>"_s;
-// Cells keep a little room on each side, so that neighbouring figures and names never run together.
-const QString tableOpenTemplate = u"<table cellpadding='3' style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
+// Cells keep room on each side, so that neighbouring figures and names never run together. Qt's rich text takes a
+// table's width from its attribute only, not from its style.
+const QString tableOpenTemplate =
+    u"<table width='100%' cellspacing='0' cellpadding='4' style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
 const QString tableClose = u"</tbody></table>"_s;
 const QString headerCellTemplate = u"<th style='%1'>%2</th>"_s;
 const QString plainCellTemplate = u"<td>%1</td>"_s;
@@ -24,6 +27,8 @@ const QString styledCellTemplate = u"<td style='%1'>%2</td>"_s;
 const QString plainRowTemplate = u"<tr>%1</tr>"_s;
 const QString styledRowTemplate = u"<tr style='%1'>%2</tr>"_s;
 const QString vehicleWithTierTemplate = u"%1 (%2)"_s;
+// Double quotes: toHtmlEscaped() escapes those, not the single ones.
+const QString tooltipTemplate = u"<span title=\"%1\">%2</span>"_s;
 
 const QString& alignmentStyle(Alignment alignment)
 {
@@ -81,6 +86,29 @@ QString close()
 Cell textCell(const QString& text, const QString& style)
 {
     return {text.toHtmlEscaped(), style};
+}
+
+QString elidedHtml(const QString& text, int maxCharacters)
+{
+    const QString shown = ElidedText::elided(text, maxCharacters);
+    return shown == text ? text.toHtmlEscaped() : tooltipTemplate.arg(text.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+
+Cell nameCell(const QString& name, ReportMedium medium)
+{
+    return {elidedHtml(name, reportLook(medium).nameLength), {}};
+}
+
+Cell vehicleCell(const QString& name, int tier, ReportMedium medium)
+{
+    const QString shown = ElidedText::elided(name, reportLook(medium).vehicleNameLength);
+    const QString text = vehicleWithTier(shown, tier).toHtmlEscaped();
+    return {shown == name ? text : tooltipTemplate.arg(vehicleWithTier(name, tier).toHtmlEscaped(), text), {}};
+}
+
+Cell numberCell(double value, const QString& style)
+{
+    return textCell(groupedNumber(value), style);
 }
 
 QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis, ReportMedium medium)

@@ -74,19 +74,19 @@ ReportTable::Cell wn8Cell(const std::optional<double>& wn8)
 {
     if (!wn8)
         return ReportTable::textCell(noRating);
-    return ReportTable::textCell(ReportTable::groupedNumber(*wn8), bandBadgeStyle(wn8Colour(wn8Band(*wn8))));
+    return ReportTable::numberCell(*wn8, bandBadgeStyle(wn8Colour(wn8Band(*wn8))));
 }
 
 QString rowHtml(const Row& row, ReportMedium medium)
 {
-    const QList<ReportTable::Cell> cells{ReportTable::textCell(row.player),
-                                         ReportTable::textCell(row.clan),
-                                         ReportTable::textCell(ReportTable::vehicleWithTier(row.vehicle, row.tier)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.damage)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.assisted)),
-                                         ReportTable::textCell(QString::number(qRound64(row.kills))),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.blocked)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.xp)),
+    const QList<ReportTable::Cell> cells{ReportTable::nameCell(row.player, medium),
+                                         ReportTable::nameCell(row.clan, medium),
+                                         ReportTable::vehicleCell(row.vehicle, row.tier, medium),
+                                         ReportTable::numberCell(row.damage),
+                                         ReportTable::numberCell(row.assisted),
+                                         ReportTable::numberCell(row.kills),
+                                         ReportTable::numberCell(row.blocked),
+                                         ReportTable::numberCell(row.xp),
                                          wn8Cell(row.wn8),
                                          ReportTable::textCell(row.survived ? survivedMark : destroyedMark)};
     return ReportTable::row(

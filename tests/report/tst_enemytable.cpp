@@ -1,4 +1,5 @@
 #include "report/enemytable.h"
+#include "report/reporttable.h"
 
 #include <QTest>
 
@@ -85,12 +86,14 @@ private slots:
         QTest::newRow("quotes") << u"\"x\" 'y'"_s;
     }
 
+    // A long one is cut in its cell, the whole name kept, escaped, for the tooltip.
     void namesAreEscaped()
     {
         QFETCH(QString, name);
         const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(name)));
         const QString escaped = name.toHtmlEscaped();
-        QVERIFY(html.contains(u"<td>"_s + escaped + u"</td>"_s));
+        QVERIFY(html.contains(u"<td>"_s + ReportTable::nameCell(name).html + u"</td>"_s));
+        QVERIFY(html.contains(escaped));
         QVERIFY(!QString(html).remove(escaped).contains(name));
     }
 

@@ -343,8 +343,8 @@ void TestReportDocument::combatEconomyAndKeyMetrics()
              QStringLiteral("Ключові метрики ефективності</h2>") + listOpen +
                  QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>"
                                 "<li><b>Ефективність пробиття:</b> 77.78%</li>"
-                                "<li><b>Середня шкода за пробиття:</b> 1764</li>"
-                                "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14832</li></ul>"));
+                                "<li><b>Середня шкода за пробиття:</b> 1,764</li>"
+                                "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14,832</li></ul>"));
 }
 
 void TestReportDocument::achievementsText_data()
@@ -416,7 +416,7 @@ void TestReportDocument::behaviorAnalysis()
                                 "продуктивності</h3>") +
                  listOpen +
                  QStringLiteral("<li><b>Ймовірність перемоги:</b> 100.0%</li>"
-                                "<li><b>Очікувана шкода:</b> 13580</li>"
+                                "<li><b>Очікувана шкода:</b> 13,580</li>"
                                 "<li><b>Рівень ризику:</b> Низький</li>"
                                 "<li><b>Рекомендована стратегія:</b> Агресивна тактика, лідерство в команді</li>"
                                 "</ul>"));
