@@ -12,19 +12,24 @@ namespace EnemyTable {
 namespace {
 
 const QString heading = u"Бій проти кожного ворога"_s;
+// As the scoreboard's: titles that break at their soft hyphens, a share of the width for the names.
 const QList<ReportTable::Column> columns{
-    {u"Гравець"_s, ReportTable::Alignment::Left},    {u"Техніка"_s, ReportTable::Alignment::Left},
-    {u"Шкода"_s, ReportTable::Alignment::Right},     {u"Попадання / Пробиття"_s, ReportTable::Alignment::Right},
-    {u"Виявлено"_s, ReportTable::Alignment::Centre}, {u"Крити"_s, ReportTable::Alignment::Right},
-    {u"Допомога"_s, ReportTable::Alignment::Right},  {u"Отримано"_s, ReportTable::Alignment::Right},
-    {u"Знищено"_s, ReportTable::Alignment::Centre},
+    {u"Гравець"_s, ReportTable::Alignment::Left, 22},
+    {u"Техніка"_s, ReportTable::Alignment::Left, 15},
+    {u"Шко\u00ADда"_s, ReportTable::Alignment::Right},
+    {u"Попа\u00ADдання / Про\u00ADбиття"_s, ReportTable::Alignment::Right},
+    {u"Ви\u00ADявлено"_s, ReportTable::Alignment::Centre},
+    {u"Кри\u00ADти"_s, ReportTable::Alignment::Right},
+    {u"Допо\u00ADмога"_s, ReportTable::Alignment::Right},
+    {u"Отри\u00ADмано"_s, ReportTable::Alignment::Right},
+    {u"Зни\u00ADщено"_s, ReportTable::Alignment::Centre},
 };
 // The damage of other causes than shots, in a table of its own under the enemies' one: most battles have none, and
 // a column more would not fit the page's width.
 const QString otherCausesHeading = u"Шкода не від пострілів"_s;
 const AccentColour otherCausesColour{u"#e6c86e"_s, u"#8a5d00"_s};
 const QList<ReportTable::Column> otherCausesColumns{
-    {u"Гравець"_s, ReportTable::Alignment::Left},
+    {u"Гравець"_s, ReportTable::Alignment::Left, 30},
     {u"Причина"_s, ReportTable::Alignment::Left},
     {u"Завдано"_s, ReportTable::Alignment::Right},
     {u"Отримано"_s, ReportTable::Alignment::Right},

@@ -19,8 +19,13 @@ enum class Alignment
 
 struct Column
 {
+    // May carry soft hyphens (U+00AD) where a one-word title breaks in a narrow pane: "Забло\u00ADковано" shows whole
+    // where there is room, "Забло-" over "ковано" where there is not, never a letter alone on a line.
     QString title;
     Alignment alignment = Alignment::Left;
+    // The column's share of the table's width; 0 lets Qt share the width out, which in a narrow pane takes a name's
+    // column below the name's width and breaks the name between any two letters.
+    int widthPercent = 0;
 };
 
 // A section heading of the report, as <h2>.
@@ -53,6 +58,8 @@ Cell textCell(const QString& text, const QString& style = QString());
 QString elidedHtml(const QString& text, int maxCharacters);
 // A player's or a clan's name, cut to the medium's name length.
 Cell nameCell(const QString& name, ReportMedium medium = ReportMedium::Screen);
+// "Tanker [CLAN]", the name and the clan cut like nameCell; the name alone without a clan.
+Cell playerCell(const QString& name, const QString& clan, ReportMedium medium = ReportMedium::Screen);
 // "M103 (IX)" with the vehicle's name cut to the medium's vehicle name length; the tier always shows.
 Cell vehicleCell(const QString& name, int tier, ReportMedium medium = ReportMedium::Screen);
 // A figure in the report's one number style, right-aligned by its column: 6555.4 -> "6,555".

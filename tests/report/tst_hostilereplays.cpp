@@ -253,7 +253,7 @@ private slots:
 
         const QString shown = ReportTable::nameCell(markup).html;
         const QString report = ReplayReport::buildHtml(replay);
-        QVERIFY2(report.contains(QStringLiteral("<td>%1</td><td>%1</td><td>M103 (IX)</td>").arg(shown)),
+        QVERIFY2(report.contains(QStringLiteral("<td>%1 [%1]</td><td>M103 (IX)</td>").arg(shown)),
                  "the scoreboard's name and clan");
         QVERIFY2(report.contains(QStringLiteral("<td>01:00</td><td>%1 <span").arg(shown)), "the timeline's name");
         QVERIFY(showsOnlyEscaped(report, markup));
