@@ -4,6 +4,7 @@
 #include "replay/shotevent.h"
 #include "report/damagecausenames.h"
 #include "report/reportlook.h"
+#include "report/reporttable.h"
 
 #include <QStringList>
 
@@ -52,8 +53,9 @@ const QString paperStyleElement =
                    ".kill { font-weight: bold; color: #b22222; }"
                    ".vehicle { color: #555555; }"
                    "</style>");
+// Qt's rich text takes a table's width from its attribute only, not from the style sheet.
 const QString tableStart =
-    QStringLiteral("<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
+    QStringLiteral("<table class='timeline-table' width='100%'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
                    "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>");
 const QString tableEnd = QStringLiteral("</tbody></table>");
 const QString rowTemplate = QStringLiteral("<tr class='%1'><td>%2</td><td>%3</td><td>%4</td>"
@@ -136,23 +138,33 @@ VehicleNames vehicleNamesOf(const ParsedReplay& replay)
     return names;
 }
 
-// "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
-QString participantHtml(const QString& name, quint32 entityId, const VehicleNames& vehicles)
+// The names of one timeline, cut as the report's tables cut them.
+struct Participants
 {
-    const QString vehicle = vehicles.value(entityId);
-    return vehicle.isEmpty() ? name.toHtmlEscaped()
-                             : nameWithVehicle.arg(name.toHtmlEscaped(), vehicle.toHtmlEscaped());
+    VehicleNames vehicles;
+    const ReportLook& look;
+};
+
+// "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
+QString participantHtml(const QString& name, quint32 entityId, const Participants& participants)
+{
+    const QString shownName = ReportTable::elidedHtml(name, participants.look.nameLength);
+    const QString vehicle = participants.vehicles.value(entityId);
+    return vehicle.isEmpty()
+               ? shownName
+               : nameWithVehicle.arg(shownName, ReportTable::elidedHtml(vehicle, participants.look.vehicleNameLength));
 }
 
-QString rowHtml(const ShotEvent& event, const QString& playerName, const VehicleNames& vehicles)
+QString rowHtml(const ShotEvent& event, const QString& playerName, const Participants& participants)
 {
     const bool selfInflicted = isSelfInflicted(event);
     const QString rowClass = event.isFriendlyFire && !selfInflicted ? QStringLiteral("friendly-fire") : QString();
     const QString attacker =
-        selfInflicted ? noAttacker : participantHtml(event.attackerName, event.attackerId, vehicles);
+        selfInflicted ? noAttacker : participantHtml(event.attackerName, event.attackerId, participants);
     return rowTemplate.arg(rowClass, formatEventTime(event.timestamp), attacker,
-                           participantHtml(event.targetName, event.targetId, vehicles), damageClass(event, playerName),
-                           QString::number(event.damage), outcomeText(event));
+                           participantHtml(event.targetName, event.targetId, participants),
+                           damageClass(event, playerName), ReportTable::groupedNumber(event.damage),
+                           outcomeText(event));
 }
 
 } // namespace
@@ -171,10 +183,10 @@ QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
     if (events.isEmpty())
         return noDamageEventsNotice.arg(reportLook(medium).quietNotice);
 
-    const VehicleNames vehicles = vehicleNamesOf(replay);
+    const Participants participants{vehicleNamesOf(replay), reportLook(medium)};
     QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + tableStart;
     for (const ShotEvent& event : events)
-        html += rowHtml(event, replay.playerName, vehicles);
+        html += rowHtml(event, replay.playerName, participants);
     html += tableEnd;
     return html;
 }

@@ -13,11 +13,8 @@
 #include "report/numbertext.h"
 #include "report/reportfragments.h"
 #include "report/reportlook.h"
+#include "report/reporttable.h"
 #include "report/scoreboard.h"
-
-#include <QLocale>
-
-#include <cmath>
 
 #include <span>
 
@@ -26,12 +23,6 @@ namespace ReportDocument {
 namespace {
 
 using namespace ReportFragments;
-
-enum class NumberForm
-{
-    Grouped, // 12,345
-    Plain,   // 12345
-};
 
 // The figures a result card can show, from a battle with results or from a recording.
 struct CardFigures
@@ -47,7 +38,6 @@ struct StatCard
 {
     QString label;
     double CardFigures::*figure;
-    NumberForm form;
     AccentColour colour;
 };
 
@@ -57,17 +47,17 @@ const AccentColour assistanceColour{QStringLiteral("#7be495"), QStringLiteral("#
 const AccentColour blockedColour{QStringLiteral("#a0aaff"), QStringLiteral("#3949ab")};
 
 const StatCard statCards[] = {
-    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, NumberForm::Grouped, damageColour},
-    {QStringLiteral("Знищено"), &CardFigures::kills, NumberForm::Plain, killsColour},
-    {QStringLiteral("Допомога команді"), &CardFigures::assisted, NumberForm::Grouped, assistanceColour},
-    {QStringLiteral("Заблоковано шкоди"), &CardFigures::blocked, NumberForm::Grouped, blockedColour},
+    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, damageColour},
+    {QStringLiteral("Знищено"), &CardFigures::kills, killsColour},
+    {QStringLiteral("Допомога команді"), &CardFigures::assisted, assistanceColour},
+    {QStringLiteral("Заблоковано шкоди"), &CardFigures::blocked, blockedColour},
 };
 
 // A battle without results has only what the stream shows.
 const StatCard partialStatCards[] = {
-    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, NumberForm::Grouped, damageColour},
-    {QStringLiteral("Отримано шкоди"), &CardFigures::received, NumberForm::Grouped, OutcomeColours::defeat},
-    {QStringLiteral("Знищено"), &CardFigures::kills, NumberForm::Plain, killsColour},
+    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, damageColour},
+    {QStringLiteral("Отримано шкоди"), &CardFigures::received, OutcomeColours::defeat},
+    {QStringLiteral("Знищено"), &CardFigures::kills, killsColour},
 };
 
 // The sub-lists of the weakness block, each under its heading.
@@ -77,24 +67,10 @@ struct WeaknessList
     const QString& heading;
 };
 
-// Halves go away from zero, as the figures' own rounding does: 1234.5 -> 1235.
-int wholeNumber(double value)
-{
-    return static_cast<int>(std::lround(value));
-}
-
-// Everything one report reads, with the two number forms of its figures. A battle whose recorder has no metrics
-// shows its figures at 0; one without a behavior assessment shows none.
+// Everything one report reads. A battle whose recorder has no metrics shows its figures at 0; one without a
+// behavior assessment shows none.
 struct Sources
 {
-    QString number(double value, NumberForm form) const
-    {
-        const int whole = wholeNumber(value);
-        return form == NumberForm::Grouped ? english.toString(whole) : QString::number(whole);
-    }
-    QString grouped(double value) const { return number(value, NumberForm::Grouped); }
-    QString plain(double value) const { return number(value, NumberForm::Plain); }
-
     bool hasDataError() const { return behavior && isDataError(behavior->grade); }
 
     const ParsedReplay& replay;
@@ -106,8 +82,13 @@ struct Sources
     const QList<Recommendation>& recommendations;
     ReportMedium medium;
     const ReportLook& look = reportLook(medium);
-    const QLocale english{QLocale::English};
 };
+
+// Every figure of the report, whatever its size, in the tables' one number style: 1234.5 -> "1,235", 3 -> "3".
+QString number(double value)
+{
+    return ReportTable::groupedNumber(value);
+}
 
 CardFigures cardsOf(const BattleMetrics& metrics)
 {
@@ -152,8 +133,8 @@ void appendCards(QString& html, const Sources& sources, std::span<const StatCard
 {
     html += resultsHeading.arg(sources.look.resultsHeading) + sources.look.cardsOpen;
     for (const StatCard& card : cards)
-        appendStatCard(html, card.label, sources.number(sources.cards.*card.figure, card.form),
-                       card.colour.on(sources.medium), sources.medium);
+        appendStatCard(html, card.label, number(sources.cards.*card.figure), card.colour.on(sources.medium),
+                       sources.medium);
     html += sources.look.cardsClose;
 }
 
@@ -202,9 +183,9 @@ QString achievementsText(const BattleMetrics& metrics)
 void appendCombat(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
     html += combatHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += shotsLine.arg(sources.plain(metrics.shots), sources.plain(metrics.hits), sources.plain(metrics.piercings));
-    html += potentialDamageLine.arg(sources.grouped(metrics.potential));
-    html += spottedLine.arg(sources.plain(metrics.spotted));
+    html += shotsLine.arg(number(metrics.shots), number(metrics.hits), number(metrics.piercings));
+    html += potentialDamageLine.arg(number(metrics.potential));
+    html += spottedLine.arg(number(metrics.spotted));
     html += achievementsLine.arg(achievementsText(metrics));
     html += listClose;
 }
@@ -212,10 +193,10 @@ void appendCombat(QString& html, const Sources& sources, const BattleMetrics& me
 void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
     html += economyHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += xpLine.arg(sources.grouped(metrics.originalXP));
-    html += bonusXpLine.arg(sources.grouped(metrics.xp));
-    html += creditsLine.arg(sources.grouped(metrics.credits), sources.grouped(metrics.originalCredits));
-    html += freeXpLine.arg(sources.grouped(metrics.freeXP));
+    html += xpLine.arg(number(metrics.originalXP));
+    html += bonusXpLine.arg(number(metrics.xp));
+    html += creditsLine.arg(number(metrics.credits), number(metrics.originalCredits));
+    html += freeXpLine.arg(number(metrics.freeXP));
     html += listClose;
 }
 
@@ -230,8 +211,8 @@ void appendKeyMetrics(QString& html, const Sources& sources)
     html += listOpen;
     html += accuracyLine.arg(BattleRatios::percentText(metrics.accuracy()));
     html += penetrationLine.arg(BattleRatios::percentText(metrics.penetration()));
-    html += damagePerPenetrationLine.arg(sources.plain(metrics.damagePerPenetration()));
-    html += contributionLine.arg(metrics.combinedContribution());
+    html += damagePerPenetrationLine.arg(number(metrics.damagePerPenetration()));
+    html += contributionLine.arg(number(metrics.combinedContribution()));
     html += listClose;
 }
 
@@ -267,7 +248,7 @@ void appendPrediction(QString& html, const BehaviorAssessment& behavior, const R
     html += predictionHeading.arg(look.subHeading) + listOpen;
     html += winProbabilityLine.arg(ReportText::percent(100 * behavior.winProbability));
     if (behavior.expectedDamage)
-        html += expectedDamageLine.arg(ReportText::whole(*behavior.expectedDamage));
+        html += expectedDamageLine.arg(number(*behavior.expectedDamage));
     html += riskLevelLine.arg(BehaviorTexts::riskLevelText(behavior.risk));
     html += strategyLine.arg(BehaviorTexts::strategyText(behavior.risk));
     html += listClose;
@@ -343,14 +324,16 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
                           medium};
     QString html = documentOpen(sources.look);
     appendGeneral(html, sources);
-    html += Scoreboard::html(sources.replay, medium);
-    html += EnemyTable::html(sources.replay, medium);
+    // The reader opens the report for his own battle: his results come first, the thirty players' tables after them.
     appendCards(html, sources, statCards);
     appendClanAndTeam(html, sources);
     appendCombat(html, sources, shown);
     appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
     appendAverageComparison(html, sources);
+    // The teams before the map, which draws every one of their vehicles: the names are met before their tracks.
+    html += Scoreboard::html(sources.replay, medium);
+    html += EnemyTable::html(sources.replay, medium);
     html += BattleMapSection::html(sources.replay, medium);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);

@@ -25,7 +25,14 @@ struct ReportLook
     QString groupHeading; // %1 is the colour, which tells a group's outcome
 
     QString table;
+    QString headerRow;     // the column titles
+    bool hyphenatedTitles; // whether a title keeps its soft hyphens; paper is wide enough not to need them
     QString highlightedRow;
+    // The longest names a table shows whole, in characters; a longer one ends in "…". The screen shows the whole
+    // name as the cut one's tooltip; paper cannot, so it keeps every name the game allows (24 characters) whole and
+    // cuts only what no real battle has.
+    int nameLength;
+    int vehicleNameLength;
 
     QString shortfallNotice; // too few data to compute a section
     QString failureNotice;   // an analysis that could not be done

@@ -1,6 +1,7 @@
 #include "report/reporttable.h"
 
 #include "analysis/metrics/tiernumerals.h"
+#include "report/elidedtext.h"
 #include "report/reportlook.h"
 #include "report/reporttablestyle.h"
 
@@ -15,15 +16,23 @@ namespace {
 // Each template is filled by one QString::arg call, so a text never re-enters it.
 const QString sectionHeadingTemplate = u"<h2 style='%1'>%2</h2>"_s;
 const QString groupHeadingTemplate = u"<h3 style='%1'>%2</h3>"_s;
-// Cells keep a little room on each side, so that neighbouring figures and names never run together.
-const QString tableOpenTemplate = u"<table cellpadding='3' style='%1'><thead><tr>%2</tr></thead><tbody>"_s;
+// Cells keep room on each side, so that neighbouring figures and names never run together. Qt's rich text takes a
+// table's width from its attribute only, not from its style (which a browser reads, for the command line's HTML).
+const QString tableOpenTemplate =
+    u"<table width='100%' cellspacing='0' cellpadding='4' style='%1'><thead>%2</thead><tbody>"_s;
 const QString tableClose = u"</tbody></table>"_s;
 const QString headerCellTemplate = u"<th style='%1'>%2</th>"_s;
+const QString sizedHeaderCellTemplate = u"<th style='%1' width='%2%'>%3</th>"_s;
+const QChar softHyphen(0x00AD);
 const QString plainCellTemplate = u"<td>%1</td>"_s;
 const QString styledCellTemplate = u"<td style='%1'>%2</td>"_s;
 const QString plainRowTemplate = u"<tr>%1</tr>"_s;
 const QString styledRowTemplate = u"<tr style='%1'>%2</tr>"_s;
 const QString vehicleWithTierTemplate = u"%1 (%2)"_s;
+// A space, not a fixed one: in a narrow pane the clan goes under the name.
+const QString playerWithClanTemplate = u"%1 [%2]"_s;
+// Double quotes: toHtmlEscaped() escapes those, not the single ones.
+const QString tooltipTemplate = u"<span title=\"%1\">%2</span>"_s;
 
 const QString& alignmentStyle(Alignment alignment)
 {
@@ -47,6 +56,14 @@ QString cellStyle(const Cell& cell, Alignment alignment)
     return aligned + u' ' + cell.style;
 }
 
+QString headerCell(const Column& column, const ReportLook& look)
+{
+    const QString title = look.hyphenatedTitles ? column.title : QString(column.title).remove(softHyphen);
+    const QString& style = alignmentStyle(column.alignment);
+    return column.widthPercent > 0 ? sizedHeaderCellTemplate.arg(style, QString::number(column.widthPercent), title)
+                                   : headerCellTemplate.arg(style, title);
+}
+
 QString dataCell(const Cell& cell, Alignment alignment)
 {
     const QString style = cellStyle(cell, alignment);
@@ -67,10 +84,13 @@ QString groupHeading(const QString& text, const QString& colour, ReportMedium me
 
 QString open(const QList<Column>& columns, ReportMedium medium)
 {
+    const ReportLook& look = reportLook(medium);
     QString headerCells;
     for (const Column& column : columns)
-        headerCells += headerCellTemplate.arg(alignmentStyle(column.alignment), column.title);
-    return tableOpenTemplate.arg(reportLook(medium).table, headerCells);
+        headerCells += headerCell(column, look);
+    const QString headerRow = look.headerRow.isEmpty() ? plainRowTemplate.arg(headerCells)
+                                                       : styledRowTemplate.arg(look.headerRow, headerCells);
+    return tableOpenTemplate.arg(look.table, headerRow);
 }
 
 QString close()
@@ -81,6 +101,37 @@ QString close()
 Cell textCell(const QString& text, const QString& style)
 {
     return {text.toHtmlEscaped(), style};
+}
+
+QString elidedHtml(const QString& text, int maxCharacters)
+{
+    const QString shown = ElidedText::elided(text, maxCharacters);
+    return shown == text ? text.toHtmlEscaped() : tooltipTemplate.arg(text.toHtmlEscaped(), shown.toHtmlEscaped());
+}
+
+Cell nameCell(const QString& name, ReportMedium medium)
+{
+    return {elidedHtml(name, reportLook(medium).nameLength), {}};
+}
+
+Cell playerCell(const QString& name, const QString& clan, ReportMedium medium)
+{
+    const Cell shownName = nameCell(name, medium);
+    if (clan.isEmpty())
+        return shownName;
+    return {playerWithClanTemplate.arg(shownName.html, nameCell(clan, medium).html), {}};
+}
+
+Cell vehicleCell(const QString& name, int tier, ReportMedium medium)
+{
+    const QString shown = ElidedText::elided(name, reportLook(medium).vehicleNameLength);
+    const QString text = vehicleWithTier(shown, tier).toHtmlEscaped();
+    return {shown == name ? text : tooltipTemplate.arg(vehicleWithTier(name, tier).toHtmlEscaped(), text), {}};
+}
+
+Cell numberCell(double value, const QString& style)
+{
+    return textCell(groupedNumber(value), style);
 }
 
 QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis, ReportMedium medium)

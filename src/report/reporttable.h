@@ -19,8 +19,13 @@ enum class Alignment
 
 struct Column
 {
+    // May carry soft hyphens (U+00AD) where a one-word title breaks in a narrow pane: "Забло\u00ADковано" shows whole
+    // where there is room, "Забло-" over "ковано" where there is not, never a letter alone on a line.
     QString title;
     Alignment alignment = Alignment::Left;
+    // The column's share of the table's width; 0 lets Qt share the width out, which in a narrow pane takes a name's
+    // column below the name's width and breaks the name between any two letters.
+    int widthPercent = 0;
 };
 
 // A section heading of the report, as <h2>.
@@ -48,6 +53,17 @@ struct Cell
 
 // A cell of plain text, escaped, so a text from the replay shows as text ("<b>" -> "&lt;b&gt;").
 Cell textCell(const QString& text, const QString& style = QString());
+// A text from the replay, escaped and cut to `maxCharacters` (ElidedText); a cut one carries the whole text as its
+// tooltip: ("appetite4destruction", 12) -> <span title="appetite4destruction">appetite4de…</span>.
+QString elidedHtml(const QString& text, int maxCharacters);
+// A player's or a clan's name, cut to the medium's name length.
+Cell nameCell(const QString& name, ReportMedium medium = ReportMedium::Screen);
+// "Tanker [CLAN]", the name and the clan cut like nameCell; the name alone without a clan.
+Cell playerCell(const QString& name, const QString& clan, ReportMedium medium = ReportMedium::Screen);
+// "M103 (IX)" with the vehicle's name cut to the medium's vehicle name length; the tier always shows.
+Cell vehicleCell(const QString& name, int tier, ReportMedium medium = ReportMedium::Screen);
+// A figure in the report's one number style, right-aligned by its column: 6555.4 -> "6,555".
+Cell numberCell(double value, const QString& style = QString());
 
 // One row: the texts in column order, each escaped.
 QString row(const QList<Column>& columns, const QStringList& texts, RowEmphasis emphasis = RowEmphasis::Plain,

@@ -19,12 +19,14 @@ constexpr int survivedDeathReason = -1;
 
 const QString heading = u"Склад команд"_s;
 const QString teamHeading = u"Команда %1: %2"_s;
+// The titles break at the soft hyphens in a narrow pane, and the names keep a share of the width that holds a name
+// of the cut length whole.
 const QList<ReportTable::Column> columns{
-    {u"Гравець"_s, ReportTable::Alignment::Left},      {u"Клан"_s, ReportTable::Alignment::Left},
-    {u"Техніка"_s, ReportTable::Alignment::Left},      {u"Шкода"_s, ReportTable::Alignment::Right},
-    {u"Допомога"_s, ReportTable::Alignment::Right},    {u"Знищено"_s, ReportTable::Alignment::Right},
-    {u"Заблоковано"_s, ReportTable::Alignment::Right}, {u"Базовий досвід"_s, ReportTable::Alignment::Right},
-    {u"WN8"_s, ReportTable::Alignment::Right},         {u"Вижив"_s, ReportTable::Alignment::Centre},
+    {u"Гравець"_s, ReportTable::Alignment::Left, 24},     {u"Техніка"_s, ReportTable::Alignment::Left, 15},
+    {u"Шко\u00ADда"_s, ReportTable::Alignment::Right},    {u"Допо\u00ADмога"_s, ReportTable::Alignment::Right},
+    {u"Зни\u00ADщено"_s, ReportTable::Alignment::Right},  {u"Забло\u00ADковано"_s, ReportTable::Alignment::Right},
+    {u"Базовий досвід"_s, ReportTable::Alignment::Right}, {u"WN8"_s, ReportTable::Alignment::Right},
+    {u"Ви\u00ADжив"_s, ReportTable::Alignment::Centre},
 };
 const QString survivedMark = u"✔"_s;
 const QString destroyedMark = u"✘"_s;
@@ -74,19 +76,19 @@ ReportTable::Cell wn8Cell(const std::optional<double>& wn8)
 {
     if (!wn8)
         return ReportTable::textCell(noRating);
-    return ReportTable::textCell(ReportTable::groupedNumber(*wn8), bandBadgeStyle(wn8Colour(wn8Band(*wn8))));
+    // Unbroken: Qt would break a badge's figure after its comma when the column is narrow.
+    return ReportTable::numberCell(*wn8, bandBadgeStyle(wn8Colour(wn8Band(*wn8))) + u" white-space:nowrap;"_s);
 }
 
 QString rowHtml(const Row& row, ReportMedium medium)
 {
-    const QList<ReportTable::Cell> cells{ReportTable::textCell(row.player),
-                                         ReportTable::textCell(row.clan),
-                                         ReportTable::textCell(ReportTable::vehicleWithTier(row.vehicle, row.tier)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.damage)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.assisted)),
-                                         ReportTable::textCell(QString::number(qRound64(row.kills))),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.blocked)),
-                                         ReportTable::textCell(ReportTable::groupedNumber(row.xp)),
+    const QList<ReportTable::Cell> cells{ReportTable::playerCell(row.player, row.clan, medium),
+                                         ReportTable::vehicleCell(row.vehicle, row.tier, medium),
+                                         ReportTable::numberCell(row.damage),
+                                         ReportTable::numberCell(row.assisted),
+                                         ReportTable::numberCell(row.kills),
+                                         ReportTable::numberCell(row.blocked),
+                                         ReportTable::numberCell(row.xp),
                                          wn8Cell(row.wn8),
                                          ReportTable::textCell(row.survived ? survivedMark : destroyedMark)};
     return ReportTable::row(

@@ -129,7 +129,7 @@ void TestBattleTimeline::wholeFragmentForOneEvent()
         "            .kill { font-weight: bold; color: #ff7b7b; }\n"
         "            .vehicle { color: #9aa7b8; }\n"
         "        </style>\n    "
-        "<table class='timeline-table'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
+        "<table class='timeline-table' width='100%'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
         "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>"
         "<tr class=''><td>01:05</td><td>Recorder</td><td>Enemy</td>"
         "<td style='text-align:right;' class='damage-dealt'>350</td><td>Пробиття</td></tr>"
@@ -292,9 +292,12 @@ void TestBattleTimeline::hostileNamesAreEscaped()
 
     QVERIFY(!html.contains(QStringLiteral("<img")));
     QVERIFY(!html.contains(QStringLiteral("<a ")));
+    // Both are longer than a table shows: cut, the whole name escaped in the tooltip.
     const Row row = onlyRow(damageEvent(hostileAttacker, hostileTarget, 100));
-    QCOMPARE(row.attacker, hostileAttacker.toHtmlEscaped());
-    QCOMPARE(row.target, QStringLiteral("&lt;a href='http://example.invalid'&gt;%2 &amp; co&lt;/a&gt;"));
+    QCOMPARE(row.attacker,
+             QStringLiteral("<span title=\"&lt;img src=http://example.invalid/x.png&gt;\">&lt;img src=http:/…</span>"));
+    QCOMPARE(row.target, QStringLiteral("<span title=\"&lt;a href='http://example.invalid'&gt;%2 &amp; co&lt;/a&gt;\">"
+                                        "&lt;a href='http:/…</span>"));
     // The escaped name is still compared as the plain name.
     QCOMPARE(onlyRow(damageEvent(playerName, hostileTarget, 100)).damageClass, QStringLiteral("damage-dealt"));
 }

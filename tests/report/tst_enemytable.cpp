@@ -1,4 +1,5 @@
 #include "report/enemytable.h"
+#include "report/reporttable.h"
 
 #include <QTest>
 
@@ -49,12 +50,16 @@ private slots:
         const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s)));
         QVERIFY(html.startsWith(u"<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
                                 "Бій проти кожного ворога</h2><table"_s));
-        QVERIFY(html.contains(
-            u"<thead><tr><th style='text-align:left;'>Гравець</th><th style='text-align:left;'>Техніка</th>"
-            "<th style='text-align:right;'>Шкода</th><th style='text-align:right;'>Попадання / Пробиття</th>"
-            "<th style='text-align:center;'>Виявлено</th><th style='text-align:right;'>Крити</th>"
-            "<th style='text-align:right;'>Допомога</th><th style='text-align:right;'>Отримано</th>"
-            "<th style='text-align:center;'>Знищено</th></tr></thead>"_s));
+        QVERIFY(
+            html.contains(u"<thead><tr style='font-size:10px;'><th style='text-align:left;' width='22%'>Гравець</th>"
+                          "<th style='text-align:left;' width='15%'>Техніка</th>"
+                          "<th style='text-align:right;'>Шко\u00ADда</th>"
+                          "<th style='text-align:right;'>Попа\u00ADдання / Про\u00ADбиття</th>"
+                          "<th style='text-align:center;'>Ви\u00ADявлено</th>"
+                          "<th style='text-align:right;'>Кри\u00ADти</th>"
+                          "<th style='text-align:right;'>Допо\u00ADмога</th>"
+                          "<th style='text-align:right;'>Отри\u00ADмано</th>"
+                          "<th style='text-align:center;'>Зни\u00ADщено</th></tr></thead>"_s));
         QVERIFY(html.endsWith(u"</tbody></table>"_s));
     }
 
@@ -62,7 +67,7 @@ private slots:
     void rowOfAnEnemy()
     {
         const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(u"Enemy"_s)));
-        QCOMPARE(html.count(u"<tr>"_s), 2);
+        QCOMPARE(html.count(u"<tr><td>"_s), 1);
         QVERIFY(html.contains(u"<tr><td>Enemy</td><td>IS-7 (X)</td><td style='text-align:right;'>1,200</td>"
                               "<td style='text-align:right;'>3 / 2</td><td style='text-align:center;'>✔</td>"
                               "<td style='text-align:right;'>2</td><td style='text-align:right;'>190</td>"
@@ -85,12 +90,14 @@ private slots:
         QTest::newRow("quotes") << u"\"x\" 'y'"_s;
     }
 
+    // A long one is cut in its cell, the whole name kept, escaped, for the tooltip.
     void namesAreEscaped()
     {
         QFETCH(QString, name);
         const QString html = EnemyTable::html(ParsedReplay::fromJson(battleAgainst(name)));
         const QString escaped = name.toHtmlEscaped();
-        QVERIFY(html.contains(u"<td>"_s + escaped + u"</td>"_s));
+        QVERIFY(html.contains(u"<td>"_s + ReportTable::nameCell(name).html + u"</td>"_s));
+        QVERIFY(html.contains(escaped));
         QVERIFY(!QString(html).remove(escaped).contains(name));
     }
 
@@ -109,7 +116,7 @@ private slots:
         const QString html = EnemyTable::html(ParsedReplay::fromJson(replay));
         const QString causes = html.mid(html.indexOf(u"Шкода не від пострілів</h3>"_s));
         QVERIFY(causes.contains(u"<th style='text-align:left;'>Причина</th>"_s));
-        QCOMPARE(causes.count(u"<tr>"_s), 3);
+        QCOMPARE(causes.count(u"<tr><td>"_s), 2);
         QVERIFY(causes.contains(u"<tr><td>Enemy</td><td>Пожежа</td><td style='text-align:right;'>0</td>"
                                 "<td style='text-align:right;'>1,150</td></tr>"
                                 "<tr><td>Enemy</td><td>Таран</td><td style='text-align:right;'>136</td>"

@@ -6,6 +6,7 @@
 #include "replay/replayparser.h"
 #include "report/enemytable.h"
 #include "report/replayreport.h"
+#include "report/reporttable.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -241,7 +242,8 @@ private slots:
         QTest::newRow("quotes") << QStringLiteral("\"x\" 'y' <i title=\"t\">");
     }
 
-    // Names and clans of every player reach the scoreboard, the timeline and the table of enemies.
+    // Names and clans of every player reach the scoreboard, the timeline and the table of enemies; a long one is cut
+    // there, its whole text escaped in the tooltip.
     void markupInTheTablesShowsAsText()
     {
         QFETCH(QString, markup);
@@ -249,15 +251,15 @@ private slots:
         const ParsedReplay replay = ReplayParser().parseReplay(path).value();
         QCOMPARE(replay.shotEvents.value().size(), 3);
 
-        const QString escaped = markup.toHtmlEscaped();
+        const QString shown = ReportTable::nameCell(markup).html;
         const QString report = ReplayReport::buildHtml(replay);
-        QVERIFY2(report.contains(QStringLiteral("<td>%1</td><td>%1</td><td>M103 (IX)</td>").arg(escaped)),
+        QVERIFY2(report.contains(QStringLiteral("<td>%1 [%1]</td><td>M103 (IX)</td>").arg(shown)),
                  "the scoreboard's name and clan");
-        QVERIFY2(report.contains(QStringLiteral("<td>01:00</td><td>%1 <span").arg(escaped)), "the timeline's name");
+        QVERIFY2(report.contains(QStringLiteral("<td>01:00</td><td>%1 <span").arg(shown)), "the timeline's name");
         QVERIFY(showsOnlyEscaped(report, markup));
 
         const QString enemies = EnemyTable::html(replay);
-        QVERIFY(enemies.contains(QStringLiteral("<td>%1</td><td>M103 (IX)</td>").arg(escaped)));
+        QVERIFY2(enemies.contains(QStringLiteral("<td>%1</td><td>M103 (IX)</td>").arg(shown)), qPrintable(enemies));
         QVERIFY(showsOnlyEscaped(enemies, markup));
     }
 

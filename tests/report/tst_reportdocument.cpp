@@ -1,11 +1,20 @@
+#include "replay/replayparser.h"
 #include "report/battletimeline.h"
 #include "report/behaviortexts.h"
+#include "report/replayreport.h"
 #include "report/reportdocument.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 Q_DECLARE_METATYPE(Recommendation)
 
@@ -124,6 +133,46 @@ QString resultLine(const QString& result)
     return QStringLiteral("<li><b>Результат бою:</b> %1</li>").arg(result);
 }
 
+QDir replaysFolder()
+{
+    return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR));
+}
+
+void addRealBattleRows()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString& name : replaysFolder().entryList({QStringLiteral("*-full.wotreplay")}, QDir::Files, QDir::Name))
+        QTest::newRow(qPrintable(name)) << replaysFolder().filePath(name);
+}
+
+QString screenReportOf(const QString& path)
+{
+    return ReplayReport::buildHtml(ReplayParser().parseReplay(path).value());
+}
+
+// The tables of the document that are not inside another table (the comparison's bars are).
+QList<QTextTable*> outerTables(QTextFrame* frame)
+{
+    QList<QTextTable*> tables;
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables.append(table);
+        else
+            tables += outerTables(child);
+    }
+    return tables;
+}
+
+// A cell's own padding where it has one (from a style sheet), the table's otherwise.
+qreal horizontalPadding(const QTextTable& table, const QTextTableCell& cell)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    const qreal fallback = table.format().cellPadding();
+    const qreal left = format.hasProperty(QTextFormat::TableCellLeftPadding) ? format.leftPadding() : fallback;
+    const qreal right = format.hasProperty(QTextFormat::TableCellRightPadding) ? format.rightPadding() : fallback;
+    return std::min(left, right);
+}
+
 } // namespace
 
 class TestReportDocument final : public QObject
@@ -151,6 +200,11 @@ private slots:
     void replayTextsAreEscaped();
     void missingServerAndMap();
     void partialBattleDocument();
+    void playerResultsBeforeTheTeams_data();
+    void playerResultsBeforeTheTeams();
+    void tablesSpanTheWidthWithRoomBetweenColumns_data();
+    void tablesSpanTheWidthWithRoomBetweenColumns();
+    void cutNamesCarryTheWholeNameAsTooltip();
 };
 
 // Grouping must not follow the system: run every case under a locale that groups with dots. The expected values
@@ -343,8 +397,8 @@ void TestReportDocument::combatEconomyAndKeyMetrics()
              QStringLiteral("Ключові метрики ефективності</h2>") + listOpen +
                  QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>"
                                 "<li><b>Ефективність пробиття:</b> 77.78%</li>"
-                                "<li><b>Середня шкода за пробиття:</b> 1764</li>"
-                                "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14832</li></ul>"));
+                                "<li><b>Середня шкода за пробиття:</b> 1,764</li>"
+                                "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14,832</li></ul>"));
 }
 
 void TestReportDocument::achievementsText_data()
@@ -416,7 +470,7 @@ void TestReportDocument::behaviorAnalysis()
                                 "продуктивності</h3>") +
                  listOpen +
                  QStringLiteral("<li><b>Ймовірність перемоги:</b> 100.0%</li>"
-                                "<li><b>Очікувана шкода:</b> 13580</li>"
+                                "<li><b>Очікувана шкода:</b> 13,580</li>"
                                 "<li><b>Рівень ризику:</b> Низький</li>"
                                 "<li><b>Рекомендована стратегія:</b> Агресивна тактика, лідерство в команді</li>"
                                 "</ul>"));
@@ -545,5 +599,83 @@ void TestReportDocument::partialBattleDocument()
     QVERIFY(html.endsWith(BattleTimeline::buildHtml(parsed) + QStringLiteral("</div></div>")));
 }
 
-QTEST_GUILESS_MAIN(TestReportDocument)
+void TestReportDocument::playerResultsBeforeTheTeams_data()
+{
+    addRealBattleRows();
+}
+
+// The reader's own battle first: his cards and figures, then the two teams and the enemies, then the map.
+void TestReportDocument::playerResultsBeforeTheTeams()
+{
+    QFETCH(QString, path);
+    const QString html = screenReportOf(path);
+    const QStringList headingsInOrder{
+        QStringLiteral("Загальна інформація про бій</h2>"),
+        QStringLiteral("Результати гравця</h2>"),
+        QStringLiteral("Бойова ефективність</h2>"),
+        QStringLiteral("Ключові метрики ефективності</h2>"),
+        QStringLiteral("Склад команд</h2>"),
+        QStringLiteral("Бій проти кожного ворога</h2>"),
+        QStringLiteral("Карта бою</h2>"),
+        QStringLiteral("Хронологія бою</h2>"),
+    };
+    qsizetype previous = -1;
+    for (const QString& heading : headingsInOrder) {
+        const qsizetype at = html.indexOf(heading);
+        QVERIFY2(at > previous, qPrintable(heading));
+        previous = at;
+    }
+    // The recorder's row of the scoreboard stays marked.
+    const QString teams = between(html, QStringLiteral("Склад команд</h2>"), QStringLiteral("Бій проти"));
+    QCOMPARE(teams.count(QStringLiteral("<tr style='background-color:#2c3b55; font-weight:600;'>")), 1);
+}
+
+void TestReportDocument::tablesSpanTheWidthWithRoomBetweenColumns_data()
+{
+    addRealBattleRows();
+}
+
+// Laid out as the report's view lays it out: every table takes the whole width, and no cell's text touches its
+// neighbour's.
+void TestReportDocument::tablesSpanTheWidthWithRoomBetweenColumns()
+{
+    QFETCH(QString, path);
+    QTextDocument document;
+    document.setHtml(screenReportOf(path));
+    document.setTextWidth(600);
+    const QList<QTextTable*> tables = outerTables(document.rootFrame());
+    QVERIFY(tables.size() >= 5); // two teams, enemies, comparison, timeline
+    for (const QTextTable* table : tables) {
+        QCOMPARE(table->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+        for (int column = 0; column < table->columns(); ++column) {
+            for (int row : {0, table->rows() - 1})
+                QVERIFY2(horizontalPadding(*table, table->cellAt(row, column)) >= 3,
+                         qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
+    }
+}
+
+// A real battle's long names are cut in the tables; the view shows the whole name as the tooltip of the cut one.
+void TestReportDocument::cutNamesCarryTheWholeNameAsTooltip()
+{
+    QTextDocument document;
+    document.setHtml(
+        screenReportOf(replaysFolder().filePath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay"))));
+    QStringList tooltips;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString tooltip = fragment.charFormat().toolTip();
+            if (tooltip.isEmpty())
+                continue;
+            QVERIFY2(fragment.text().endsWith(u'…'), qPrintable(fragment.text()));
+            QVERIFY2(tooltip.startsWith(fragment.text().chopped(1)), qPrintable(tooltip));
+            QVERIFY(tooltip.size() > fragment.text().size());
+            tooltips.append(tooltip);
+        }
+    }
+    QVERIFY2(tooltips.contains(QStringLiteral("appetite4destruction")), qPrintable(tooltips.join(u',')));
+}
+
+QTEST_MAIN(TestReportDocument)
 #include "tst_reportdocument.moc"

@@ -135,8 +135,8 @@ private slots:
         const qsizetype winners = html.indexOf(u"Команда 2: перемога"_s);
         const qsizetype losers = html.indexOf(u"Команда 1: поразка"_s);
         QVERIFY(winners > 0 && losers > winners);
-        QVERIFY(html.contains(u"<td>Enemy</td><td>CLAN</td><td>IS-7 (X)</td>"_s));
-        QVERIFY(html.contains(u"<tr style='background-color:#2c3b55; font-weight:600;'><td>Recorder</td><td></td>"
+        QVERIFY(html.contains(u"<td>Enemy [CLAN]</td><td>IS-7 (X)</td>"_s));
+        QVERIFY(html.contains(u"<tr style='background-color:#2c3b55; font-weight:600;'><td>Recorder</td>"
                               "<td>M103 (IX)</td><td style='text-align:right;'>1,200</td>"_s));
     }
 
@@ -147,11 +147,13 @@ private slots:
     {
         const QString html = scoreboardOf(withUnknownVehicle(twoPlayerBattle(u"Enemy"_s, u"CLAN"_s)));
         QVERIFY(html.contains(u"<th style='text-align:right;'>Базовий досвід</th><th style='text-align:right;'>WN8</th>"
-                              "<th style='text-align:center;'>Вижив</th>"_s));
-        QVERIFY(html.contains(u"<td style='text-align:right;'>500</td><td style='text-align:right; "
-                              "background-color:#ccb800; color:#000000; font-weight:600;'>858</td>"_s));
-        QVERIFY(html.contains(u"<td style='text-align:right;'>900</td><td style='text-align:right; "
-                              "background-color:#930d0d; color:#ffffff; font-weight:600;'>145</td>"_s));
+                              "<th style='text-align:center;'>Ви\u00ADжив</th>"_s));
+        QVERIFY(
+            html.contains(u"<td style='text-align:right;'>500</td><td style='text-align:right; "
+                          "background-color:#ccb800; color:#000000; font-weight:600; white-space:nowrap;'>858</td>"_s));
+        QVERIFY(
+            html.contains(u"<td style='text-align:right;'>900</td><td style='text-align:right; "
+                          "background-color:#930d0d; color:#ffffff; font-weight:600; white-space:nowrap;'>145</td>"_s));
         QVERIFY(html.contains(u"<td style='text-align:right;'>100</td><td style='text-align:right;'>—</td>"_s));
     }
 
@@ -161,6 +163,34 @@ private slots:
         QVERIFY(!html.contains(u"<img"_s));
         QVERIFY(!html.contains(u"<b>C"_s));
         QVERIFY(html.contains(u"&lt;img src=x&gt;"_s));
+    }
+
+    // Screen cuts a long name with the whole one as the tooltip; paper keeps every name the game allows whole.
+    void longNamesAreCut_data()
+    {
+        QTest::addColumn<ReportMedium>("medium");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("clan");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("screen, name and clan")
+            << ReportMedium::Screen << u"appetite4destruction"_s << u"DREAM"_s
+            << u"<td><span title=\"appetite4destruction\">appetite4destru…</span> [DREAM]</td>"_s;
+        QTest::newRow("screen, short name") << ReportMedium::Screen << u"Tanker"_s << QString() << u"<td>Tanker</td>"_s;
+        QTest::newRow("paper, the game's longest name") << ReportMedium::Print << u"abcdefghijklmnopqrstuvwx"_s
+                                                        << u"C"_s << u"<td>abcdefghijklmnopqrstuvwx [C]</td>"_s;
+        QTest::newRow("paper, longer than the game allows")
+            << ReportMedium::Print << u"abcdefghijklmnopqrstuvwxyz"_s << QString()
+            << u"<td><span title=\"abcdefghijklmnopqrstuvwxyz\">abcdefghijklmnopqrstuvw…</span></td>"_s;
+    }
+
+    void longNamesAreCut()
+    {
+        QFETCH(ReportMedium, medium);
+        QFETCH(QString, name);
+        QFETCH(QString, clan);
+        QFETCH(QString, cell);
+        const QString html = Scoreboard::html(ParsedReplay::fromJson(twoPlayerBattle(name, clan)), medium);
+        QVERIFY2(html.contains(cell + u"<td>IS-7 (X)</td>"_s), qPrintable(html));
     }
 
     void nothingWithoutResults()
