@@ -30,6 +30,13 @@
 
 namespace Texts = AnalysisPageTexts;
 
+namespace {
+
+constexpr int reportMargin = 12;
+constexpr int narrowestReport = 660;
+
+} // namespace
+
 ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     : QWidget(parent)
     , m_tabs(new QTabWidget(this))
@@ -47,6 +54,13 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     layout->setSpacing(10);
     layout->addWidget(AnalysisLook::columnTitle(Texts::reportTitle, this));
     m_text->setReadOnly(true);
+    // Room around the report inside the document: padding on the widget would leave the document as wide as the
+    // widget, a few pixels wider than its viewport, and bring a horizontal scroll bar.
+    m_text->document()->setDocumentMargin(reportMargin);
+    // The report is laid out to the view's width; its full-width tables round a pixel over it, which would bring a
+    // scroll bar for nothing. The view is kept wide enough for the battle map, the report's widest fixed part.
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text->setMinimumWidth(narrowestReport);
     m_text->verticalScrollBar()->setSingleStep(20);
     AnalysisLook::addDropShadow(m_text, 10, 3);
     m_tabs->addTab(m_text, MinimapTexts::reportTab);
