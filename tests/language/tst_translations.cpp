@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString englishFile = QStringLiteral(VARNHOLT_SOURCE_DIR "/translations/varnholt_en.ts");
+const QString translationsFolder = QStringLiteral(VARNHOLT_SOURCE_DIR "/translations");
 
 // One message of a .ts file: where it is, and what is wrong with its translation, if anything.
 struct Message
@@ -160,14 +160,25 @@ private slots:
         QVERIFY(problems.first().startsWith("unreadable"));
     }
 
-    // lupdate brings a copy of the English file up to date with the sources: a text of theirs that the file lacks
-    // comes in unfinished, one the file has but they no longer do is marked vanished.
+    // One row per translation of translations/, English the first.
+    void everyTextOfTheSourcesIsTranslated_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        const QStringList files = QDir(translationsFolder).entryList({"*.ts"}, QDir::Files, QDir::Name);
+        QVERIFY(files.contains("varnholt_en.ts"));
+        for (const QString& file : files)
+            QTest::newRow(qPrintable(file)) << file;
+    }
+
+    // lupdate brings a copy of the file up to date with the sources: a text of theirs that the file lacks comes in
+    // unfinished, one the file has but they no longer do is marked vanished.
     void everyTextOfTheSourcesIsTranslated()
     {
+        QFETCH(QString, fileName);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString copy = dir.filePath("varnholt_en.ts");
-        QVERIFY(QFile::copy(englishFile, copy));
+        const QString copy = dir.filePath(fileName);
+        QVERIFY(QFile::copy(QDir(translationsFolder).filePath(fileName), copy));
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(VARNHOLT_LUPDATE_PATH),
@@ -178,9 +189,9 @@ private slots:
                  lupdate.readAll().constData());
 
         const QStringList problems = untranslatedMessages(readAll(copy));
-        QVERIFY2(problems.isEmpty(), qPrintable("Not translated in translations/varnholt_en.ts (build the target "
-                                                "update_translations, then translate in Linguist):\n" +
-                                                problems.join('\n')));
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("Not translated in translations/%1 (make translations, "
+                                                               "then translate in Qt Linguist):\n%2")
+                                                    .arg(fileName, problems.join('\n'))));
     }
 };
 
