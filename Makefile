@@ -6,6 +6,7 @@ FUZZ_SECONDS ?= 600
 PREFIX       ?= /usr/local
 
 PACKAGES := build-essential cmake qt6-base-dev qt6-charts-dev qt6-pdf-dev libqt6sql6-sqlite libqt6opengl6-dev libgl-dev libxkbcommon-dev libvulkan-dev libssl-dev zlib1g-dev \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             fonts-dejavu-core fonts-noto-color-emoji clang libclang-rt-dev clang-format ccache \
             desktop-file-utils appstream
 
@@ -15,7 +16,8 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps build run install package test test-release test-sanitize sanitize-tree bench fuzz format format-check clean
+.PHONY: all deps build run install package test test-release test-sanitize sanitize-tree bench fuzz format format-check \
+        translations clean
 
 all: build
 
@@ -36,9 +38,11 @@ WARNINGS_AS_ERRORS ?=
 werror = $(if $(WARNINGS_AS_ERRORS),-DVARNHOLT_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS))
 
 # The benchmarks share the Release build; set here, so that a `make bench` before does not leave them in `make test`.
-build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF \
+configure = cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DVARNHOLT_BUILD_BENCH=OFF \
 	  -DCMAKE_CXX_COMPILER=g++ $(werror)
+
+build: deps
+	$(configure)
 	cmake --build $(BUILD_DIR) -j$(JOBS)
 
 run: build
@@ -78,6 +82,11 @@ fuzz: sanitize-tree
 	cmake --build $(SAN_DIR) --target fuzz_parsereplay fuzz_storereader -j$(JOBS)
 	fuzz/run.sh $(SAN_DIR)/fuzz/fuzz_parsereplay $(FUZZ_SECONDS) fuzz/seeds
 	fuzz/run.sh $(SAN_DIR)/fuzz/fuzz_storereader $(FUZZ_SECONDS) fuzz/seeds-store
+
+# Brings translations/*.ts up to date with the texts of the sources; then translate what is new in Qt Linguist.
+translations: deps
+	$(configure)
+	cmake --build $(BUILD_DIR) --target update_translations
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

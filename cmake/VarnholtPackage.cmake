@@ -1,5 +1,6 @@
 # `make package`: a .deb of the install tree. Its dependencies are those of the Qt libraries the programs link
-# (dpkg-shlibdeps), plus what Qt loads at run time and so no linker sees: the SQLite driver and the platform plugins.
+# (dpkg-shlibdeps), plus what Qt loads at run time and so no linker sees: the SQLite driver and the platform plugins;
+# Qt's own translations, which put its dialogs' buttons into the interface's language, are recommended.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "varnholt")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -16,6 +17,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-color-emoji")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core, fonts-noto-color-emoji, qt6-translations-l10n")
 
 include(CPack)

@@ -99,11 +99,11 @@ void MainWindow::refreshOutdatedBattles()
     // Destroyed with the window, which stops the refresh after its current batch.
     m_storedBattleRefresher = new StoredBattleRefresher(this);
     connect(m_storedBattleRefresher, &StoredBattleRefresher::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(ShellTexts::storedBattlesRefreshing.arg(done).arg(total));
+        statusBar()->showMessage(ShellTexts::storedBattlesRefreshing().arg(done).arg(total));
     });
     connect(m_storedBattleRefresher, &StoredBattleRefresher::finished, this, [this](bool complete) {
         if (complete)
-            statusBar()->showMessage(ShellTexts::storedBattlesRefreshed);
+            statusBar()->showMessage(ShellTexts::storedBattlesRefreshed());
         else
             statusBar()->clearMessage();
         m_store->announceChangesFromElsewhere();
@@ -120,11 +120,11 @@ void MainWindow::readStoredPaths()
     // Destroyed with the window, which stops the reading after its current batch.
     m_storedPathReader = new StoredPathReader(this);
     connect(m_storedPathReader, &StoredPathReader::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(ShellTexts::storedPathsReading.arg(done).arg(total));
+        statusBar()->showMessage(ShellTexts::storedPathsReading().arg(done).arg(total));
     });
     connect(m_storedPathReader, &StoredPathReader::finished, this, [this](bool complete) {
         if (complete)
-            statusBar()->showMessage(ShellTexts::storedPathsRead);
+            statusBar()->showMessage(ShellTexts::storedPathsRead());
         else
             statusBar()->clearMessage();
         m_store->announceChangesFromElsewhere();
@@ -155,63 +155,63 @@ QMenuBar* MainWindow::createMenuBar()
     iconLabel->setContentsMargins(5, 0, 5, 0);
     menuBar->setCornerWidget(iconLabel, Qt::TopLeftCorner);
 
-    addFileMenu(menuBar->addMenu(ShellTexts::fileMenu));
-    addEditMenu(menuBar->addMenu(ShellTexts::editMenu));
-    addViewMenu(menuBar->addMenu(ShellTexts::viewMenu));
+    addFileMenu(menuBar->addMenu(ShellTexts::fileMenu()));
+    addEditMenu(menuBar->addMenu(ShellTexts::editMenu()));
+    addViewMenu(menuBar->addMenu(ShellTexts::viewMenu()));
 
-    QMenu* settingsMenu = menuBar->addMenu(ShellTexts::settingsMenu);
-    connect(settingsMenu->addAction(ShellTexts::parametersAction), &QAction::triggered, this,
+    QMenu* settingsMenu = menuBar->addMenu(ShellTexts::settingsMenu());
+    connect(settingsMenu->addAction(ShellTexts::parametersAction()), &QAction::triggered, this,
             &MainWindow::showSettingsDialog);
 
-    QMenu* helpMenu = menuBar->addMenu(ShellTexts::helpMenu);
-    connect(helpMenu->addAction(ShellTexts::aboutAction), &QAction::triggered, this, &MainWindow::showAboutDialog);
+    QMenu* helpMenu = menuBar->addMenu(ShellTexts::helpMenu());
+    connect(helpMenu->addAction(ShellTexts::aboutAction()), &QAction::triggered, this, &MainWindow::showAboutDialog);
     return menuBar;
 }
 
 // What works on the battles of the analysis page brings that page forward first.
 void MainWindow::addFileMenu(QMenu* menu)
 {
-    connect(addShortcutAction(menu, ShellTexts::openAction, QKeySequence::Open), &QAction::triggered, this, [this] {
+    connect(addShortcutAction(menu, ShellTexts::openAction(), QKeySequence::Open), &QAction::triggered, this, [this] {
         showAnalysisPage();
         m_replayAnalyzerPage->chooseFilesToOpen();
     });
-    connect(addShortcutAction(menu, ShellTexts::importFolderAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
+    connect(addShortcutAction(menu, ShellTexts::importFolderAction(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)),
             &QAction::triggered, this, &MainWindow::importFolder);
     menu->addSeparator();
     // Export and print act on the page shown: the report of the analysis page, or the profile.
-    connect(addShortcutAction(menu, ShellTexts::exportReportAction, QKeySequence(Qt::CTRL | Qt::Key_E)),
+    connect(addShortcutAction(menu, ShellTexts::exportReportAction(), QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] {
                 if (m_pageStack->currentWidget() == m_playerProfilePage)
                     m_playerProfilePage->askAndExportPdf();
                 else
                     m_replayAnalyzerPage->exportShownReport();
             });
-    connect(addShortcutAction(menu, ShellTexts::printPreviewAction, QKeySequence::Print), &QAction::triggered, this,
+    connect(addShortcutAction(menu, ShellTexts::printPreviewAction(), QKeySequence::Print), &QAction::triggered, this,
             [this] {
                 if (m_pageStack->currentWidget() == m_playerProfilePage)
                     m_playerProfilePage->previewPrintout();
                 else
                     m_replayAnalyzerPage->previewShownReport();
             });
-    connect(addShortcutAction(menu, ShellTexts::exportCsvAction, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
+    connect(addShortcutAction(menu, ShellTexts::exportCsvAction(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] {
                 showAnalysisPage();
                 m_replayAnalyzerPage->exportCsv();
             });
     menu->addSeparator();
-    connect(addShortcutAction(menu, ShellTexts::exitAction, QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
+    connect(addShortcutAction(menu, ShellTexts::exitAction(), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             this, &QWidget::close);
 }
 
 void MainWindow::addEditMenu(QMenu* menu)
 {
-    connect(addShortcutAction(menu, ShellTexts::searchAction, QKeySequence::Find), &QAction::triggered, this, [this] {
+    connect(addShortcutAction(menu, ShellTexts::searchAction(), QKeySequence::Find), &QAction::triggered, this, [this] {
         showAnalysisPage();
         m_replayAnalyzerPage->focusSearch();
     });
     // The table answers the Delete key itself, so that the key deletes nothing while the report or a text box has
     // the keyboard; the menu names the key, and its own shortcut stays within the menu.
-    QAction* deleteAction = addShortcutAction(menu, ShellTexts::deleteAction, QKeySequence::Delete);
+    QAction* deleteAction = addShortcutAction(menu, ShellTexts::deleteAction(), QKeySequence::Delete);
     deleteAction->setShortcutContext(Qt::WidgetShortcut);
     connect(deleteAction, &QAction::triggered, this, [this] {
         showAnalysisPage();
@@ -221,15 +221,15 @@ void MainWindow::addEditMenu(QMenu* menu)
 
 void MainWindow::addViewMenu(QMenu* menu)
 {
-    connect(addShortcutAction(menu, ShellTexts::analysisEntry, QKeySequence(Qt::CTRL | Qt::Key_1)), &QAction::triggered,
-            this, &MainWindow::showAnalysisPage);
-    connect(addShortcutAction(menu, ShellTexts::profileEntry, QKeySequence(Qt::CTRL | Qt::Key_2)), &QAction::triggered,
-            this, [this] {
+    connect(addShortcutAction(menu, ShellTexts::analysisEntry(), QKeySequence(Qt::CTRL | Qt::Key_1)),
+            &QAction::triggered, this, &MainWindow::showAnalysisPage);
+    connect(addShortcutAction(menu, ShellTexts::profileEntry(), QKeySequence(Qt::CTRL | Qt::Key_2)),
+            &QAction::triggered, this, [this] {
                 showPage(Page::Profile);
                 m_navigationList->setCurrentItem(entryOf(Page::Profile));
             });
     menu->addSeparator();
-    connect(menu->addAction(ShellTexts::resetLayoutAction), &QAction::triggered, this, &MainWindow::resetLayout);
+    connect(menu->addAction(ShellTexts::resetLayoutAction()), &QAction::triggered, this, &MainWindow::resetLayout);
 }
 
 QSize MainWindow::defaultSize() const
@@ -291,8 +291,8 @@ QWidget* MainWindow::createCentralArea()
     m_navigationList->setCursor(Qt::PointingHandCursor);
     m_navigationList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_navigationList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    addNavigationEntry(ShellTexts::analysisEntry, Page::Analysis);
-    addNavigationEntry(ShellTexts::profileEntry, Page::Profile);
+    addNavigationEntry(ShellTexts::analysisEntry(), Page::Analysis);
+    addNavigationEntry(ShellTexts::profileEntry(), Page::Profile);
     m_navigationList->setFixedHeight(m_navigationList->sizeHintForRow(0) + 2 * m_navigationList->frameWidth());
     rowLayout->addWidget(m_navigationList);
 
@@ -343,8 +343,8 @@ void MainWindow::showPage(Page page)
 
 void MainWindow::showAboutDialog()
 {
-    QMessageBox::about(this, ShellTexts::aboutTitle,
-                       ShellTexts::aboutText + ShellTexts::aboutVersionLine.arg(QStringLiteral(VARNHOLT_VERSION)));
+    QMessageBox::about(this, ShellTexts::aboutTitle(),
+                       ShellTexts::aboutText() + ShellTexts::aboutVersionLine().arg(QStringLiteral(VARNHOLT_VERSION)));
 }
 
 void MainWindow::showSettingsDialog()
@@ -362,7 +362,7 @@ void MainWindow::importFolder()
 
 void MainWindow::showAddedBattle(const BattleSummary& battle)
 {
-    statusBar()->showMessage(ShellTexts::battleAdded.arg(battle.mapName, battle.vehicleName));
+    statusBar()->showMessage(ShellTexts::battleAdded().arg(battle.mapName, battle.vehicleName));
 }
 
 void MainWindow::openReplays(const QStringList& filesOrFolders)

@@ -6,11 +6,13 @@
 
 class DatabaseManager;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 
-// The settings dialog: the game's replays folder and whether its new battles are added by themselves, and the reset
-// of the replay store after a confirmation. A changed setting is saved and announced at once, without an OK button.
-// Boxes are parented to the main window, as the rest of the frame's messages are.
+// The settings dialog: the game's replays folder and whether its new battles are added by themselves, the interface's
+// language (taken at the next start), and the reset of the replay store after a confirmation. A changed setting is
+// saved and announced at once, without an OK button. Boxes are parented to the main window, as the rest of the frame's
+// messages are.
 class SettingsDialog final : public QDialog
 {
     Q_OBJECT
@@ -27,9 +29,11 @@ private slots:
     void onResetClicked();
     void chooseReplayFolder();
     void onAutoAddToggled(bool autoAdd);
+    void onLanguageChosen(int index);
 
 private:
     QLayout* createFolderRow();
+    QLayout* createLanguageRow();
     void showReplayFolder();
     void saveFollowSettings();
 
@@ -38,4 +42,5 @@ private:
     FollowSettings m_followSettings;
     QLabel* m_folderLabel = nullptr;
     QCheckBox* m_autoAddBox = nullptr;
+    QComboBox* m_languageBox = nullptr;
 };

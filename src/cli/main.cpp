@@ -23,7 +23,7 @@ const std::array commandTable{
     Command{"parse", "parse FILE...", runParseCommand, false},
     Command{"metrics", "metrics FILE...", runMetricsCommand, false},
     Command{"analyze", "analyze FILE...", runAnalyzeCommand, false},
-    Command{"report", "report FILE (--html OUT | --pdf OUT)", runReportCommand, true},
+    Command{"report", "report FILE (--html OUT | --pdf OUT) [--lang uk|en]", runReportCommand, true},
     Command{"map", "map FILE --png OUT [--at SECONDS]", runMapCommand, true},
     Command{"positions", "positions FILE [--csv]", runPositionsCommand, false},
     Command{"vehicle", "vehicle [--version VERSION] TAG|TYPECOMPDESCR...", runVehicleCommand, false},

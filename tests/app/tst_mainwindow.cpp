@@ -2,6 +2,8 @@
 #include "common/messageboxanswers.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
+#include "language/languagesetting.h"
+#include "language/translators.h"
 #include "library/followsettings.h"
 #include "library/usersettings.h"
 #include "replay/replayparser.h"
@@ -42,6 +44,8 @@
 
 #include <algorithm>
 #include <memory>
+
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -140,6 +144,8 @@ private slots:
 
     void init()
     {
+        // The texts as written, whatever language a test installed before.
+        Translators::install(Language::Ukrainian);
         TestSupport::isolateAppData();
         // Each test starts from the first start's layout; no game folder of this machine is followed unless a test
         // says so.
@@ -191,6 +197,78 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(pageStack(window)->count(), 2);
         QCOMPARE(pageStack(window)->currentIndex(), 0);
+    }
+
+    // The frame reads in the language installed at start: the menus, their entries, the navigation and the settings.
+    void frameSpeaksTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("settingsTitle");
+        QTest::newRow("Ukrainian") << Language::Ukrainian
+                                   << QStringList{"Файл", "Правка", "Вигляд", "Налаштування", "Довідка"}
+                                   << QStringList{"Аналіз реплеїв", "Профіль гравця"} << "Налаштування";
+        QTest::newRow("English") << Language::English << QStringList{"File", "Edit", "View", "Settings", "Help"}
+                                 << QStringList{"Replay Analysis", "Player Profile"} << "Settings";
+    }
+
+    void frameSpeaksTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, menus);
+        QFETCH(QStringList, entries);
+        QFETCH(QString, settingsTitle);
+        QVERIFY(Translators::install(language));
+        MainWindow window;
+        QStringList shownMenus;
+        for (QAction* menu : window.menuBar()->actions())
+            shownMenus << menu->text();
+        QCOMPARE(shownMenus, menus);
+        QStringList shownEntries;
+        for (int row = 0; row < navigationList(window)->count(); ++row)
+            shownEntries << navigationList(window)->item(row)->text();
+        QCOMPARE(shownEntries, entries);
+
+        QString shownTitle;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            shownTitle = dialog->windowTitle();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window.menuBar()->actions().at(3)->menu()->actions().at(0)->trigger();
+        QCOMPARE(shownTitle, settingsTitle);
+    }
+
+    // The language is chosen in the settings and taken at the next start, which the dialog says; it offers the
+    // system's language, then each language by its own name, and starts from the one stored.
+    void settingsChooseTheLanguageForTheNextStart()
+    {
+        MainWindow window;
+        QStringList offered;
+        QString startedAt;
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            auto* box = dialog->findChild<QComboBox*>();
+            for (int row = 0; row < box->count(); ++row)
+                offered << box->itemText(row);
+            startedAt = box->currentText();
+            QVERIFY(labelTexts(dialog).contains("Мова / Language:"));
+            QVERIFY(labelTexts(dialog).contains("Мову буде змінено після перезапуску програми."));
+            box->setCurrentIndex(box->findText("English"));
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        findAction(window, "Параметри")->trigger();
+        QCOMPARE(offered, QStringList({"Як у системі", "Українська", "English"}));
+        QCOMPARE(startedAt, QString("Як у системі"));
+        QCOMPARE(LanguageSetting::read(userSettings()), LanguageChoice::English);
+        // Not before the next start.
+        QCOMPARE(window.menuBar()->actions().first()->text(), QString("Файл"));
+
+        TestSupport::onNextModalDialog([&](QWidget* dialog) {
+            startedAt = dialog->findChild<QComboBox*>()->currentText();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        findAction(window, "Параметри")->trigger();
+        QCOMPARE(startedAt, QString("English"));
     }
 
     // The window's size, the border between table and report, the columns' widths, order and sort, and the filter

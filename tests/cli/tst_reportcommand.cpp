@@ -72,6 +72,31 @@ private slots:
         QCOMPARE(QString::fromUtf8(readAll(output)), expected);
     }
 
+    // --lang stands anywhere; Ukrainian is the report as the window, with no translation installed, builds it.
+    void languageIsTaken_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("ukrainian");
+        QTest::newRow("uk last") << QStringList{"--html", "report-uk.html", "--lang", "uk"} << true;
+        QTest::newRow("en first") << QStringList{"--lang", "en", "--html", "report-en.html"} << false;
+    }
+
+    void languageIsTaken()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, ukrainian);
+        const QString replay = realReplay(fullReplay);
+        const QString output = m_dir.filePath(arguments.at(arguments.indexOf("--html") + 1));
+        arguments.replace(arguments.indexOf("--html") + 1, output);
+        arguments.insert(arguments.first() == "--lang" ? 2 : 0, replay);
+        const CliResult result = runReport(arguments);
+        QCOMPARE(result.exitCode, 0);
+        const QString html = QString::fromUtf8(readAll(output));
+        QVERIFY(html.contains(QStringLiteral("_Dacite")));
+        if (ukrainian)
+            QCOMPARE(html, ReplayReport::buildHtml(ReplayParser().parseReplay(replay).value()));
+    }
+
     void pdfHasPages()
     {
         const QString output = m_dir.filePath(QStringLiteral("report.pdf"));
@@ -154,6 +179,10 @@ private slots:
         QTest::newRow("no output") << QStringList{realReplay(fullReplay), "--html"};
         QTest::newRow("unknown option") << QStringList{realReplay(fullReplay), "--svg", "out.svg"};
         QTest::newRow("two outputs") << QStringList{realReplay(fullReplay), "--html", "a.html", "--pdf", "a.pdf"};
+        QTest::newRow("unknown language") << QStringList{realReplay(fullReplay), "--html", "a.html", "--lang", "de"};
+        QTest::newRow("language without its code") << QStringList{realReplay(fullReplay), "--html", "a.html", "--lang"};
+        QTest::newRow("language in place of the output")
+            << QStringList{realReplay(fullReplay), "--html", "--lang", "en"};
     }
 
     void usageErrors()

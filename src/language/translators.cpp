@@ -1,0 +1,56 @@
+#include "language/translators.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tells our translators among the application's children, so that the next language replaces them.
+const QString translatorName = u"varnholtTranslator"_s;
+// Where the build compiles the translations in.
+const QString ownTranslationsFolder = u":/i18n"_s;
+
+void removeInstalled(QCoreApplication* application)
+{
+    const auto installed = application->findChildren<QTranslator*>(translatorName, Qt::FindDirectChildrenOnly);
+    for (QTranslator* translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+bool load(QCoreApplication* application, const QString& fileName, const QString& folder)
+{
+    auto* translator = new QTranslator(application);
+    translator->setObjectName(translatorName);
+    if (!translator->load(fileName, folder)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
+}
+
+} // namespace
+
+bool Translators::install(Language language)
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return false;
+    removeInstalled(application);
+    const QString code = Languages::codeOf(language);
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!load(application, u"qtbase_"_s + code, qtFolder))
+        qDebug() << "No Qt translation for" << code << "in" << qtFolder << "; Qt's own texts stay as Qt ships them.";
+    if (language == Language::Ukrainian)
+        return true;
+    if (load(application, u"varnholt_"_s + code, ownTranslationsFolder))
+        return true;
+    qWarning() << "The translation" << code << "is missing from the program; its texts stay Ukrainian.";
+    return false;
+}
