@@ -2,6 +2,260 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Нанесено шкоди</source>
+        <translation>Damage dealt</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Destroyed</translation>
+    </message>
+    <message>
+        <source>Допомога команді</source>
+        <translation>Assisted</translation>
+    </message>
+    <message>
+        <source>Заблоковано шкоди</source>
+        <translation>Damage blocked</translation>
+    </message>
+    <message>
+        <source>Отримано шкоди</source>
+        <translation>Damage received</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFragments</name>
+    <message>
+        <source>&lt;div style=&apos;%1&apos;&gt;&lt;h1 style=&apos;%2&apos;&gt;📄 Звіт про аналіз реплею&lt;/h1&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&apos;%1&apos;&gt;&lt;h1 style=&apos;%2&apos;&gt;📄 Replay Analysis Report&lt;/h1&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Загальна інформація про бій&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Battle Overview&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Гравець:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Player:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Сервер:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Server:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Карта:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Map:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Техніка:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Vehicle:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (рівень %2)</source>
+        <translation>%1 (Tier %2)</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Результат бою:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Battle result:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;Перемога&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;Victory&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;Поразка&lt;/span&gt;</source>
+        <translation>&lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;Defeat&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Результати гравця&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Player Results&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Немає</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;margin-top:12px;&apos;&gt;&lt;b&gt;Клан:&lt;/b&gt; %1 &amp;nbsp;&amp;nbsp; &lt;b&gt;Команда:&lt;/b&gt; %2&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;margin-top:12px;&apos;&gt;&lt;b&gt;Clan:&lt;/b&gt; %1 &amp;nbsp;&amp;nbsp; &lt;b&gt;Team:&lt;/b&gt; %2&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Бойова ефективність&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Combat Performance&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Економіка та досвід&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Economy and Experience&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Ключові метрики ефективності&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Key Performance Metrics&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Детальний аналіз ігрової поведінки&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Detailed Gameplay Analysis&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Персональні рекомендації&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Personal Recommendations&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Хронологія бою&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Battle Timeline&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Постріли / Влучання / Пробиття:&lt;/b&gt; %1 / %2 / %3&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Shots / Hits / Penetrations:&lt;/b&gt; %1 / %2 / %3&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Потенційно отримана шкода:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Potential damage received:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Виявлено ворогів:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Enemies spotted:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Досягнення:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Achievements:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Знак класності %1, </source>
+        <translation>Mastery Badge %1, </translation>
+    </message>
+    <message>
+        <source>&quot;Перша кров&quot;, </source>
+        <translation>&quot;First Blood&quot;, </translation>
+    </message>
+    <message>
+        <source>%1 відмітк(а/и) на стволі, </source>
+        <translation>%1 mark(s) of excellence, </translation>
+    </message>
+    <message>
+        <source>%1 інш. досягнень</source>
+        <translation>%1 other achievements</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Базовий досвід:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Base experience:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Досвід з бонусами:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Experience with bonuses:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Кредити за бій (чисті):&lt;/b&gt; %1 (%2)&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Credits earned (net):&lt;/b&gt; %1 (%2)&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Вільний досвід:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Free experience:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;Недостатньо даних для розрахунку ключових метрик.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;Not enough data to calculate the key metrics.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Точність стрільби:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Hit ratio:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Ефективність пробиття:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Penetration ratio:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Середня шкода за пробиття:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Average damage per penetration:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Сумарний внесок (шкода + асист + блок):&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Total contribution (damage + assisted + blocked):&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;&lt;b&gt;Не вдалося провести детальний аналіз...&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;&lt;b&gt;The detailed analysis could not be done...&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3 style=&apos;%1&apos;&gt;Загальна оцінка&lt;/h3&gt;</source>
+        <translation>&lt;h3 style=&apos;%1&apos;&gt;Overall Assessment&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Оцінка ефективності:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Performance grade:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Детальний опис поведінки:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Play style in detail:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3 style=&apos;%1&apos;&gt;Аналіз слабких місць&lt;/h3&gt;</source>
+        <translation>&lt;h3 style=&apos;%1&apos;&gt;Weak Points&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Загальна оцінка:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Overall rating:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Основні слабкі місця:&lt;/b&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Main weak points:&lt;/b&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Другорядні слабкі місця:&lt;/b&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Minor weak points:&lt;/b&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Рекомендації для покращення:&lt;/b&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;How to improve:&lt;/b&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3 style=&apos;%1&apos;&gt;🔮 Прогнозування продуктивності&lt;/h3&gt;</source>
+        <translation>&lt;h3 style=&apos;%1&apos;&gt;🔮 Performance Forecast&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Ймовірність перемоги:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Chance of victory:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Очікувана шкода:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Expected damage:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Рівень ризику:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Risk level:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Рекомендована стратегія:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Recommended strategy:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;%1&apos;&gt;Карта бою&lt;/h2&gt;</source>
+        <translation>&lt;h2 style=&apos;%1&apos;&gt;Battle Map&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Карта бою недоступна: арену цього бою не знайдено.</source>
+        <translation>Battle map unavailable: this battle&apos;s arena was not found.</translation>
+    </message>
+    <message>
+        <source>Карта бою недоступна: позиції читаються з файлу реплею.</source>
+        <translation>Battle map unavailable: the positions are read from the replay file.</translation>
+    </message>
+    <message>
+        <source>Карта бою недоступна: файлу реплею більше немає (%1).</source>
+        <translation>Battle map unavailable: the replay file is gone (%1).</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;Рекомендації не сформовано.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;No recommendations were made.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;Бій без результатів: запис завершився до кінця бою&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;Battle without results: the recording ended before the battle did&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують результатів бою, яких у записі немає; шкоду і знищення пораховано з самого запису, тож шкода по цілях поза полем зору гравця в них не врахована.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Combat performance, economy, the gameplay assessment and the recommendations need the battle&apos;s results, which the recording does not have; damage and kills are counted from the recording itself, so damage to targets out of the player&apos;s sight is not included.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ShellTexts</name>
     <message>
         <source>Файл</source>

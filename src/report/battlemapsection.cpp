@@ -51,25 +51,24 @@ std::optional<MissingMap> missingMap(const ParsedReplay& replay, const BattleTra
 
 QString noticeText(MissingMap reason, const QString& replayFilePath)
 {
-    using namespace ReportFragments;
     switch (reason) {
     case MissingMap::UnknownArena:
-        return unknownArenaText;
+        return ReportFragments::unknownArenaText();
     case MissingMap::ReplayFileGone:
-        return replayFileGoneText.arg(replayFilePath);
+        return ReportFragments::replayFileGoneText().arg(replayFilePath);
     case MissingMap::NoPositions:
         break;
     }
-    return noPositionsText;
+    return ReportFragments::noPositionsText();
 }
 
 QString html(const ParsedReplay& replay, ReportMedium medium)
 {
-    using namespace ReportFragments;
     const ReportLook& look = reportLook(medium);
-    const QString section = battleMapHeading.arg(look.sectionHeading);
+    const QString section = ReportFragments::battleMapHeading().arg(look.sectionHeading);
     const auto notice = [&](MissingMap reason) {
-        return section + battleMapNotice.arg(look.quietNotice, noticeText(reason, replay.filePath).toHtmlEscaped());
+        return section + ReportFragments::battleMapNotice.arg(look.quietNotice,
+                                                              noticeText(reason, replay.filePath).toHtmlEscaped());
     };
     const BattleTracks tracks = battleTracks(replay);
     if (const std::optional<MissingMap> missing = missingMap(replay, tracks))
@@ -79,7 +78,8 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     const QByteArray png = pngBytes(map);
     if (png.isEmpty())
         return notice(MissingMap::NoPositions);
-    return section + battleMapPicture.arg(QString::fromLatin1(png.toBase64()), QString::number(shownPixels));
+    return section +
+           ReportFragments::battleMapPicture.arg(QString::fromLatin1(png.toBase64()), QString::number(shownPixels));
 }
 
 } // namespace BattleMapSection

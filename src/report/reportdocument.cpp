@@ -16,14 +16,13 @@
 #include "report/reporttable.h"
 #include "report/scoreboard.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 namespace ReportDocument {
 
 namespace {
-
-using namespace ReportFragments;
-
 // The figures a result card can show, from a battle with results or from a recording.
 struct CardFigures
 {
@@ -36,7 +35,7 @@ struct CardFigures
 
 struct StatCard
 {
-    QString label;
+    const char* label; // translated where the card is drawn
     double CardFigures::*figure;
     AccentColour colour;
 };
@@ -47,24 +46,24 @@ const AccentColour assistanceColour{QStringLiteral("#7be495"), QStringLiteral("#
 const AccentColour blockedColour{QStringLiteral("#a0aaff"), QStringLiteral("#3949ab")};
 
 const StatCard statCards[] = {
-    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, damageColour},
-    {QStringLiteral("Знищено"), &CardFigures::kills, killsColour},
-    {QStringLiteral("Допомога команді"), &CardFigures::assisted, assistanceColour},
-    {QStringLiteral("Заблоковано шкоди"), &CardFigures::blocked, blockedColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Нанесено шкоди"), &CardFigures::damage, damageColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Знищено"), &CardFigures::kills, killsColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Допомога команді"), &CardFigures::assisted, assistanceColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Заблоковано шкоди"), &CardFigures::blocked, blockedColour},
 };
 
 // A battle without results has only what the stream shows.
 const StatCard partialStatCards[] = {
-    {QStringLiteral("Нанесено шкоди"), &CardFigures::damage, damageColour},
-    {QStringLiteral("Отримано шкоди"), &CardFigures::received, OutcomeColours::defeat},
-    {QStringLiteral("Знищено"), &CardFigures::kills, killsColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Нанесено шкоди"), &CardFigures::damage, damageColour},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Отримано шкоди"), &CardFigures::received, OutcomeColours::defeat},
+    {QT_TRANSLATE_NOOP("ReportDocument", "Знищено"), &CardFigures::kills, killsColour},
 };
 
 // The sub-lists of the weakness block, each under its heading.
 struct WeaknessList
 {
     QStringList items;
-    const QString& heading;
+    QString heading;
 };
 
 // Everything one report reads. A battle whose recorder has no metrics shows its figures at 0; one without a
@@ -109,38 +108,41 @@ QString replayText(const QString& text, const QString& fallback = QString())
 // "IS-7 (рівень X)"; a vehicle of unknown tier shows its name alone.
 QString vehicleText(const VehicleIdentity& vehicle)
 {
-    return vehicle.tier > 0 ? vehicleWithTier.arg(vehicle.name, tierNumeral(vehicle.tier)) : vehicle.name;
+    return vehicle.tier > 0 ? ReportFragments::vehicleWithTier().arg(vehicle.name, tierNumeral(vehicle.tier))
+                            : vehicle.name;
 }
 
 void appendGeneral(QString& html, const Sources& sources)
 {
-    html += generalHeading.arg(sources.look.generalHeading) + generalListOpen;
-    html += playerLine.arg(replayText(sources.replay.playerName));
-    html += serverLine.arg(replayText(sources.replay.serverName, notAvailable));
-    html += mapLine.arg(ReplayIdentity::mapName(sources.replay, notAvailable).toHtmlEscaped());
-    html += vehicleLine.arg(vehicleText(sources.vehicle).toHtmlEscaped());
+    html += ReportFragments::generalHeading().arg(sources.look.generalHeading) + ReportFragments::generalListOpen;
+    html += ReportFragments::playerLine().arg(replayText(sources.replay.playerName));
+    html += ReportFragments::serverLine().arg(replayText(sources.replay.serverName, ReportFragments::notAvailable));
+    html += ReportFragments::mapLine().arg(
+        ReplayIdentity::mapName(sources.replay, ReportFragments::notAvailable).toHtmlEscaped());
+    html += ReportFragments::vehicleLine().arg(vehicleText(sources.vehicle).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.
     const int winnerTeam = sources.replay.results ? sources.replay.results->winnerTeam : 0;
     const int team = sources.team;
     if (winnerTeam != 0 && team != 0)
-        html += resultLine.arg(winnerTeam == team ? victory.arg(OutcomeColours::victory.on(sources.medium))
-                                                  : defeat.arg(OutcomeColours::defeat.on(sources.medium)));
-    html += listClose;
+        html += ReportFragments::resultLine().arg(
+            winnerTeam == team ? ReportFragments::victory().arg(OutcomeColours::victory.on(sources.medium))
+                               : ReportFragments::defeat().arg(OutcomeColours::defeat.on(sources.medium)));
+    html += ReportFragments::listClose;
 }
 
 void appendCards(QString& html, const Sources& sources, std::span<const StatCard> cards)
 {
-    html += resultsHeading.arg(sources.look.resultsHeading) + sources.look.cardsOpen;
+    html += ReportFragments::resultsHeading().arg(sources.look.resultsHeading) + sources.look.cardsOpen;
     for (const StatCard& card : cards)
-        appendStatCard(html, card.label, number(sources.cards.*card.figure), card.colour.on(sources.medium),
-                       sources.medium);
+        appendStatCard(html, QCoreApplication::translate("ReportDocument", card.label),
+                       number(sources.cards.*card.figure), card.colour.on(sources.medium), sources.medium);
     html += sources.look.cardsClose;
 }
 
 QString clanText(const QString& clan)
 {
-    return clan.isEmpty() ? noClan : clan.toHtmlEscaped();
+    return clan.isEmpty() ? ReportFragments::noClan() : clan.toHtmlEscaped();
 }
 
 // The first vehicle in key order that carries the player's name decides, even
@@ -157,63 +159,63 @@ QString clanOf(const Sources& sources)
     // Looked up by account id: in battles with anonymised players "name" is the
     // shown alias and only "realName" matches the replay's player name.
     if (!replay.results)
-        return noClan;
+        return ReportFragments::noClan();
     const auto player = replay.results->players.constFind(replay.playerId.value_or(0));
-    return player == replay.results->players.cend() ? noClan : clanText(player->clanAbbrev);
+    return player == replay.results->players.cend() ? ReportFragments::noClan() : clanText(player->clanAbbrev);
 }
 
 void appendClanAndTeam(QString& html, const Sources& sources)
 {
-    html += clanTeamLine.arg(clanOf(sources), QString::number(sources.team));
+    html += ReportFragments::clanTeamLine().arg(clanOf(sources), QString::number(sources.team));
 }
 
 QString achievementsText(const BattleMetrics& metrics)
 {
     QString text;
     if (metrics.markOfMastery >= 1 && metrics.markOfMastery <= 3)
-        text += masteryPart.arg(metrics.markOfMastery);
+        text += ReportFragments::masteryPart().arg(metrics.markOfMastery);
     if (metrics.firstBlood)
-        text += firstBloodPart;
+        text += ReportFragments::firstBloodPart();
     if (metrics.marksOnGun > 0)
-        text += marksOnGunPart.arg(metrics.marksOnGun);
-    text += otherAchievementsPart.arg(metrics.achievements);
+        text += ReportFragments::marksOnGunPart().arg(metrics.marksOnGun);
+    text += ReportFragments::otherAchievementsPart().arg(metrics.achievements);
     return text;
 }
 
 void appendCombat(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
-    html += combatHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += shotsLine.arg(number(metrics.shots), number(metrics.hits), number(metrics.piercings));
-    html += potentialDamageLine.arg(number(metrics.potential));
-    html += spottedLine.arg(number(metrics.spotted));
-    html += achievementsLine.arg(achievementsText(metrics));
-    html += listClose;
+    html += ReportFragments::combatHeading().arg(sources.look.sectionHeading) + ReportFragments::listOpen;
+    html += ReportFragments::shotsLine().arg(number(metrics.shots), number(metrics.hits), number(metrics.piercings));
+    html += ReportFragments::potentialDamageLine().arg(number(metrics.potential));
+    html += ReportFragments::spottedLine().arg(number(metrics.spotted));
+    html += ReportFragments::achievementsLine().arg(achievementsText(metrics));
+    html += ReportFragments::listClose;
 }
 
 void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
-    html += economyHeading.arg(sources.look.sectionHeading) + listOpen;
-    html += xpLine.arg(number(metrics.originalXP));
-    html += bonusXpLine.arg(number(metrics.xp));
-    html += creditsLine.arg(number(metrics.credits), number(metrics.originalCredits));
-    html += freeXpLine.arg(number(metrics.freeXP));
-    html += listClose;
+    html += ReportFragments::economyHeading().arg(sources.look.sectionHeading) + ReportFragments::listOpen;
+    html += ReportFragments::xpLine().arg(number(metrics.originalXP));
+    html += ReportFragments::bonusXpLine().arg(number(metrics.xp));
+    html += ReportFragments::creditsLine().arg(number(metrics.credits), number(metrics.originalCredits));
+    html += ReportFragments::freeXpLine().arg(number(metrics.freeXP));
+    html += ReportFragments::listClose;
 }
 
 void appendKeyMetrics(QString& html, const Sources& sources)
 {
-    html += keyMetricsHeading.arg(sources.look.sectionHeading);
+    html += ReportFragments::keyMetricsHeading().arg(sources.look.sectionHeading);
     if (!sources.metrics) {
-        html += noMetricsNotice.arg(sources.look.shortfallNotice);
+        html += ReportFragments::noMetricsNotice().arg(sources.look.shortfallNotice);
         return;
     }
     const BattleMetrics& metrics = *sources.metrics;
-    html += listOpen;
-    html += accuracyLine.arg(BattleRatios::percentText(metrics.accuracy()));
-    html += penetrationLine.arg(BattleRatios::percentText(metrics.penetration()));
-    html += damagePerPenetrationLine.arg(number(metrics.damagePerPenetration()));
-    html += contributionLine.arg(number(metrics.combinedContribution()));
-    html += listClose;
+    html += ReportFragments::listOpen;
+    html += ReportFragments::accuracyLine().arg(BattleRatios::percentText(metrics.accuracy()));
+    html += ReportFragments::penetrationLine().arg(BattleRatios::percentText(metrics.penetration()));
+    html += ReportFragments::damagePerPenetrationLine().arg(number(metrics.damagePerPenetration()));
+    html += ReportFragments::contributionLine().arg(number(metrics.combinedContribution()));
+    html += ReportFragments::listClose;
 }
 
 // Left out where the battle has no results for the recorder or his vehicle no expected values.
@@ -225,49 +227,49 @@ void appendAverageComparison(QString& html, const Sources& sources)
 
 void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
 {
-    html += weaknessHeading.arg(look.subHeading) + listOpen;
-    html += overallRatingLine.arg(ReportText::percent(weaknesses.overallRating));
+    html += ReportFragments::weaknessHeading().arg(look.subHeading) + ReportFragments::listOpen;
+    html += ReportFragments::overallRatingLine().arg(ReportText::percent(weaknesses.overallRating));
     const WeaknessList lists[] = {
-        {BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses), primaryWeaknessesHeading},
-        {BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses), secondaryWeaknessesHeading},
-        {BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses), improvementAreasHeading},
+        {BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses), ReportFragments::primaryWeaknessesHeading()},
+        {BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses), ReportFragments::secondaryWeaknessesHeading()},
+        {BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses), ReportFragments::improvementAreasHeading()},
     };
     for (const WeaknessList& list : lists) {
         if (list.items.isEmpty())
             continue;
-        html += list.heading + nestedListOpen;
+        html += list.heading + ReportFragments::nestedListOpen;
         for (const QString& item : list.items)
-            html += listItem.arg(item);
-        html += listClose;
+            html += ReportFragments::listItem.arg(item);
+        html += ReportFragments::listClose;
     }
-    html += listClose;
+    html += ReportFragments::listClose;
 }
 
 void appendPrediction(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
 {
-    html += predictionHeading.arg(look.subHeading) + listOpen;
-    html += winProbabilityLine.arg(ReportText::percent(100 * behavior.winProbability));
+    html += ReportFragments::predictionHeading().arg(look.subHeading) + ReportFragments::listOpen;
+    html += ReportFragments::winProbabilityLine().arg(ReportText::percent(100 * behavior.winProbability));
     if (behavior.expectedDamage)
-        html += expectedDamageLine.arg(number(*behavior.expectedDamage));
-    html += riskLevelLine.arg(BehaviorTexts::riskLevelText(behavior.risk));
-    html += strategyLine.arg(BehaviorTexts::strategyText(behavior.risk));
-    html += listClose;
+        html += ReportFragments::expectedDamageLine().arg(number(*behavior.expectedDamage));
+    html += ReportFragments::riskLevelLine().arg(BehaviorTexts::riskLevelText(behavior.risk));
+    html += ReportFragments::strategyLine().arg(BehaviorTexts::strategyText(behavior.risk));
+    html += ReportFragments::listClose;
 }
 
 void appendBehavior(QString& html, const Sources& sources)
 {
-    html += behaviorHeading.arg(sources.look.sectionHeading);
+    html += ReportFragments::behaviorHeading().arg(sources.look.sectionHeading);
     if (sources.hasDataError()) {
-        html += analysisFailedNotice.arg(sources.look.failureNotice);
+        html += ReportFragments::analysisFailedNotice().arg(sources.look.failureNotice);
         return;
     }
     if (!sources.behavior)
         return;
     const BehaviorAssessment& behavior = *sources.behavior;
-    html += overallHeading.arg(sources.look.subHeading) + listOpen;
-    html += gradeLine.arg(gradeText(behavior.grade));
-    html += behaviorLine.arg(BehaviorTexts::playStyleText(behavior.style));
-    html += listClose;
+    html += ReportFragments::overallHeading().arg(sources.look.subHeading) + ReportFragments::listOpen;
+    html += ReportFragments::gradeLine().arg(gradeText(behavior.grade));
+    html += ReportFragments::behaviorLine().arg(BehaviorTexts::playStyleText(behavior.style));
+    html += ReportFragments::listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);
     appendPrediction(html, behavior, sources.look);
 }
@@ -275,28 +277,28 @@ void appendBehavior(QString& html, const Sources& sources)
 // A data error suppresses the list even when the recommender returned remarks.
 void appendRecommendations(QString& html, const Sources& sources)
 {
-    html += recommendationsHeading.arg(sources.look.sectionHeading);
+    html += ReportFragments::recommendationsHeading().arg(sources.look.sectionHeading);
     if (sources.recommendations.isEmpty() || sources.hasDataError()) {
-        html += noRecommendationsNotice.arg(sources.look.quietNotice);
+        html += ReportFragments::noRecommendationsNotice().arg(sources.look.quietNotice);
         return;
     }
-    html += listOpen;
+    html += ReportFragments::listOpen;
     for (const Recommendation recommendation : sources.recommendations)
-        html += recommendationItem.arg(BehaviorTexts::recommendationText(recommendation));
-    html += listClose;
+        html += ReportFragments::recommendationItem.arg(BehaviorTexts::recommendationText(recommendation));
+    html += ReportFragments::listClose;
 }
 
 void appendTimeline(QString& html, const Sources& sources)
 {
-    html +=
-        timelineHeading.arg(sources.look.sectionHeading) + BattleTimeline::buildHtml(sources.replay, sources.medium);
+    html += ReportFragments::timelineHeading().arg(sources.look.sectionHeading) +
+            BattleTimeline::buildHtml(sources.replay, sources.medium);
 }
 
-// The medium's style sheet, the frame, the title and the panel that the sections go in.
+// The medium's style sheet, the frame, the ReportFragments::title() and the panel that the sections go in.
 QString documentOpen(const ReportLook& look)
 {
-    return look.styleSheet + frameOpen.arg(look.frame) + title.arg(look.titleRow, look.title) +
-           panelOpen.arg(look.panel);
+    return look.styleSheet + ReportFragments::frameOpen.arg(look.frame) +
+           ReportFragments::title().arg(look.titleRow, look.title) + ReportFragments::panelOpen.arg(look.panel);
 }
 
 } // namespace
@@ -338,7 +340,7 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);
-    html += divClose + divClose;
+    html += ReportFragments::divClose + ReportFragments::divClose;
     return html;
 }
 
@@ -347,14 +349,15 @@ QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metri
     const QList<Recommendation> noRecommendations;
     const Sources sources{replay,  recorded.vehicle, recorded.figures.team, cardsOf(recorded.figures),
                           nullptr, nullptr,          noRecommendations,     medium};
-    QString html = documentOpen(sources.look) + partialBattleNotice.arg(sources.look.partialBattleBanner);
+    QString html =
+        documentOpen(sources.look) + ReportFragments::partialBattleNotice().arg(sources.look.partialBattleBanner);
     appendGeneral(html, sources);
     appendCards(html, sources, partialStatCards);
     appendClanAndTeam(html, sources);
-    html += partialSectionsNotice.arg(sources.look.quietNotice);
+    html += ReportFragments::partialSectionsNotice().arg(sources.look.quietNotice);
     html += BattleMapSection::html(sources.replay, medium);
     appendTimeline(html, sources);
-    html += divClose + divClose;
+    html += ReportFragments::divClose + ReportFragments::divClose;
     return html;
 }
 
