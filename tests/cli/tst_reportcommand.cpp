@@ -23,6 +23,8 @@ CliResult runReport(const QStringList& arguments)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(variable));
+    // The system's language is Ukrainian, so that a report without --lang reads as the window builds it.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"report"} + arguments);
     process.waitForFinished(120000);
@@ -95,6 +97,35 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("_Dacite")));
         if (ukrainian)
             QCOMPARE(html, ReplayReport::buildHtml(ReplayParser().parseReplay(replay).value()));
+    }
+
+    // The same battle in either language: the words are the language's, the figures the same.
+    void reportReadsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+        const QStringList english{"Battle Overview", "Damage dealt", "Combat Performance", "Battle Timeline"};
+        const QStringList ukrainian{"Загальна інформація про бій", "Нанесено шкоди", "Бойова ефективність",
+                                    "Хронологія бою"};
+        QTest::newRow("en") << "en" << english << ukrainian;
+        QTest::newRow("uk") << "uk" << ukrainian << english;
+    }
+
+    void reportReadsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+        const QString output = m_dir.filePath(QStringLiteral("report-%1.html").arg(language));
+        QCOMPARE(runReport({realReplay(fullReplay), "--html", output, "--lang", language}).exitCode, 0);
+        const QString html = QString::fromUtf8(readAll(output));
+        for (const QString& text : shown)
+            QVERIFY2(html.contains(text), qPrintable(text));
+        for (const QString& text : notShown)
+            QVERIFY2(!html.contains(text), qPrintable(text));
+        // The damage card's figure.
+        QVERIFY(html.contains(QStringLiteral(">3,175</div>")));
     }
 
     void pdfHasPages()
