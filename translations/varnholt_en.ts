@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
+    <name>BattleTypeNames</name>
+    <message>
+        <source>Невідомий тип бою</source>
+        <translation>Unknown battle type</translation>
+    </message>
+    <message>
+        <source>Випадковий бій</source>
+        <translation>Random Battle</translation>
+    </message>
+    <message>
+        <source>Тренувальний бій</source>
+        <translation>Training Battle</translation>
+    </message>
+    <message>
+        <source>Клановий бій</source>
+        <translation>Clan Battle</translation>
+    </message>
+    <message>
+        <source>Навчальний бій</source>
+        <translation>Tutorial Battle</translation>
+    </message>
+    <message>
+        <source>Командний бій</source>
+        <translation>Team Battle</translation>
+    </message>
+    <message>
+        <source>Вилазка</source>
+        <translation>Skirmish</translation>
+    </message>
+    <message>
+        <source>Битва за укріплений район</source>
+        <translation>Stronghold Battle</translation>
+    </message>
+    <message>
+        <source>Глобальна мапа</source>
+        <translation>Global Map</translation>
+    </message>
+    <message>
+        <source>Ранговий бій</source>
+        <translation>Ranked Battle</translation>
+    </message>
+    <message>
+        <source>Навчальний табір</source>
+        <translation>Boot Camp</translation>
+    </message>
+    <message>
+        <source>Генеральний бій</source>
+        <translation>Grand Battle</translation>
+    </message>
+    <message>
+        <source>Лінія фронту</source>
+        <translation>Frontline</translation>
+    </message>
+    <message>
+        <source>Інший тип бою (%1)</source>
+        <translation>Other battle type (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>DamageCauseNames</name>
+    <message>
+        <source>Постріл</source>
+        <translation>Shot</translation>
+    </message>
+    <message>
+        <source>Пожежа</source>
+        <translation>Fire</translation>
+    </message>
+    <message>
+        <source>Таран</source>
+        <translation>Ramming</translation>
+    </message>
+    <message>
+        <source>Зіткнення</source>
+        <translation>Collision</translation>
+    </message>
+    <message>
+        <source>Падіння або утоплення</source>
+        <translation>Fall or drowning</translation>
+    </message>
+    <message>
+        <source>Інше</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>GameplayNames</name>
+    <message>
+        <source>Режим невідомий</source>
+        <translation>Unknown mode</translation>
+    </message>
+    <message>
+        <source>Стандартний бій</source>
+        <translation>Standard Battle</translation>
+    </message>
+    <message>
+        <source>Зустрічний бій</source>
+        <translation>Encounter Battle</translation>
+    </message>
+    <message>
+        <source>Штурм</source>
+        <translation>Assault</translation>
+    </message>
+    <message>
+        <source>Натиск</source>
+        <translation>Onslaught</translation>
+    </message>
+    <message>
+        <source>Генеральний бій</source>
+        <translation>Grand Battle</translation>
+    </message>
+    <message>
+        <source>Лінія фронту</source>
+        <translation>Frontline</translation>
+    </message>
+    <message>
+        <source>Навчальний табір</source>
+        <translation>Boot Camp</translation>
+    </message>
+    <message>
+        <source>Тренування на мапах</source>
+        <translation>Map Training</translation>
+    </message>
+</context>
+<context>
+    <name>RatingBandNames</name>
+    <message>
+        <source>дуже погано</source>
+        <translation>very bad</translation>
+    </message>
+    <message>
+        <source>погано</source>
+        <translation>bad</translation>
+    </message>
+    <message>
+        <source>нижче середнього</source>
+        <translation>below average</translation>
+    </message>
+    <message>
+        <source>середньо</source>
+        <translation>average</translation>
+    </message>
+    <message>
+        <source>вище середнього</source>
+        <translation>above average</translation>
+    </message>
+    <message>
+        <source>добре</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>дуже добре</source>
+        <translation>very good</translation>
+    </message>
+    <message>
+        <source>чудово</source>
+        <translation>great</translation>
+    </message>
+    <message>
+        <source>унікум</source>
+        <translation>unicum</translation>
+    </message>
+    <message>
+        <source>суперунікум</source>
+        <translation>super unicum</translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message>
         <source>Нанесено шкоди</source>
@@ -412,6 +580,52 @@
     <message>
         <source>Мову буде змінено після перезапуску програми.</source>
         <translation>The language changes when the program is restarted.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleClassNames</name>
+    <message>
+        <source>Легкий танк</source>
+        <translation>Light Tank</translation>
+    </message>
+    <message>
+        <source>Середній танк</source>
+        <translation>Medium Tank</translation>
+    </message>
+    <message>
+        <source>Важкий танк</source>
+        <translation>Heavy Tank</translation>
+    </message>
+    <message>
+        <source>ПТ-САУ</source>
+        <translation>Tank Destroyer</translation>
+    </message>
+    <message>
+        <source>САУ</source>
+        <translation>SPG</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleClassShortNames</name>
+    <message>
+        <source>ЛТ</source>
+        <translation>LT</translation>
+    </message>
+    <message>
+        <source>СТ</source>
+        <translation>MT</translation>
+    </message>
+    <message>
+        <source>ТТ</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>ПТ-САУ</source>
+        <translation>TD</translation>
+    </message>
+    <message>
+        <source>САУ</source>
+        <translation>SPG</translation>
     </message>
 </context>
 </TS>

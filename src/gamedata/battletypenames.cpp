@@ -1,5 +1,7 @@
 #include "gamedata/battletypenames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -7,23 +9,31 @@ namespace BattleTypeNames {
 
 namespace {
 
+constexpr char context[] = "BattleTypeNames";
+
 struct BattleTypeName
 {
     int battleType;
-    QStringView name;
+    const char* name;
 };
 
 constexpr std::array battleTypeNames{
-    BattleTypeName{0, u"Невідомий тип бою"}, BattleTypeName{randomBattle, u"Випадковий бій"},
-    BattleTypeName{2, u"Тренувальний бій"},  BattleTypeName{5, u"Клановий бій"},
-    BattleTypeName{6, u"Навчальний бій"},    BattleTypeName{7, u"Командний бій"},
-    BattleTypeName{10, u"Вилазка"},          BattleTypeName{11, u"Битва за укріплений район"},
-    BattleTypeName{13, u"Глобальна мапа"},   BattleTypeName{22, u"Ранговий бій"},
-    BattleTypeName{23, u"Навчальний табір"}, BattleTypeName{24, u"Генеральний бій"},
-    BattleTypeName{27, u"Лінія фронту"},
+    BattleTypeName{0, QT_TRANSLATE_NOOP("BattleTypeNames", "Невідомий тип бою")},
+    BattleTypeName{randomBattle, QT_TRANSLATE_NOOP("BattleTypeNames", "Випадковий бій")},
+    BattleTypeName{2, QT_TRANSLATE_NOOP("BattleTypeNames", "Тренувальний бій")},
+    BattleTypeName{5, QT_TRANSLATE_NOOP("BattleTypeNames", "Клановий бій")},
+    BattleTypeName{6, QT_TRANSLATE_NOOP("BattleTypeNames", "Навчальний бій")},
+    BattleTypeName{7, QT_TRANSLATE_NOOP("BattleTypeNames", "Командний бій")},
+    BattleTypeName{10, QT_TRANSLATE_NOOP("BattleTypeNames", "Вилазка")},
+    BattleTypeName{11, QT_TRANSLATE_NOOP("BattleTypeNames", "Битва за укріплений район")},
+    BattleTypeName{13, QT_TRANSLATE_NOOP("BattleTypeNames", "Глобальна мапа")},
+    BattleTypeName{22, QT_TRANSLATE_NOOP("BattleTypeNames", "Ранговий бій")},
+    BattleTypeName{23, QT_TRANSLATE_NOOP("BattleTypeNames", "Навчальний табір")},
+    BattleTypeName{24, QT_TRANSLATE_NOOP("BattleTypeNames", "Генеральний бій")},
+    BattleTypeName{27, QT_TRANSLATE_NOOP("BattleTypeNames", "Лінія фронту")},
 };
 
-const QString otherType = QStringLiteral("Інший тип бою (%1)");
+const char* const otherType = QT_TRANSLATE_NOOP("BattleTypeNames", "Інший тип бою (%1)");
 
 } // namespace
 
@@ -32,7 +42,8 @@ QString name(int battleType)
     const auto* found =
         std::find_if(battleTypeNames.begin(), battleTypeNames.end(),
                      [battleType](const BattleTypeName& entry) { return entry.battleType == battleType; });
-    return found == battleTypeNames.end() ? otherType.arg(battleType) : found->name.toString();
+    return found == battleTypeNames.end() ? QCoreApplication::translate(context, otherType).arg(battleType)
+                                          : QCoreApplication::translate(context, found->name);
 }
 
 } // namespace BattleTypeNames

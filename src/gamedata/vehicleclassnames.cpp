@@ -1,5 +1,6 @@
 #include "gamedata/vehicleclassnames.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -9,19 +10,28 @@ namespace VehicleClassNames {
 
 namespace {
 
+// The full and the short name are told apart by their contexts: a class may be called the same in both ("САУ").
+constexpr char fullContext[] = "VehicleClassNames";
+constexpr char shortContext[] = "VehicleClassShortNames";
+
 struct ClassName
 {
     QStringView tag;
-    QStringView full;
-    QStringView brief;
+    const char* full;
+    const char* brief;
 };
 
 constexpr std::array classNames{
-    ClassName{u"lightTank", u"Легкий танк", u"ЛТ"},
-    ClassName{u"mediumTank", u"Середній танк", u"СТ"},
-    ClassName{u"heavyTank", u"Важкий танк", u"ТТ"},
-    ClassName{u"AT-SPG", u"ПТ-САУ", u"ПТ-САУ"},
-    ClassName{u"SPG", u"САУ", u"САУ"},
+    ClassName{u"lightTank", QT_TRANSLATE_NOOP("VehicleClassNames", "Легкий танк"),
+              QT_TRANSLATE_NOOP("VehicleClassShortNames", "ЛТ")},
+    ClassName{u"mediumTank", QT_TRANSLATE_NOOP("VehicleClassNames", "Середній танк"),
+              QT_TRANSLATE_NOOP("VehicleClassShortNames", "СТ")},
+    ClassName{u"heavyTank", QT_TRANSLATE_NOOP("VehicleClassNames", "Важкий танк"),
+              QT_TRANSLATE_NOOP("VehicleClassShortNames", "ТТ")},
+    ClassName{u"AT-SPG", QT_TRANSLATE_NOOP("VehicleClassNames", "ПТ-САУ"),
+              QT_TRANSLATE_NOOP("VehicleClassShortNames", "ПТ-САУ")},
+    ClassName{u"SPG", QT_TRANSLATE_NOOP("VehicleClassNames", "САУ"),
+              QT_TRANSLATE_NOOP("VehicleClassShortNames", "САУ")},
 };
 
 const ClassName* find(const QString& classTag)
@@ -44,13 +54,13 @@ QStringList tags()
 QString fullName(const QString& classTag)
 {
     const ClassName* name = find(classTag);
-    return name ? name->full.toString() : classTag;
+    return name ? QCoreApplication::translate(fullContext, name->full) : classTag;
 }
 
 QString shortName(const QString& classTag)
 {
     const ClassName* name = find(classTag);
-    return name ? name->brief.toString() : classTag;
+    return name ? QCoreApplication::translate(shortContext, name->brief) : classTag;
 }
 
 } // namespace VehicleClassNames

@@ -1,27 +1,34 @@
 #include "report/damagecausenames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
-using namespace Qt::StringLiterals;
-
 namespace {
+
+constexpr char context[] = "DamageCauseNames";
 
 struct CauseName
 {
     DamageCause cause;
-    QString name;
-    QString selfInflictedName;
+    const char* name;
+    const char* selfInflictedName;
 };
 
 const std::array<CauseName, 5>& causeNames()
 {
     static const std::array<CauseName, 5> names = {{
-        {DamageCause::Shot, u"Постріл"_s, u"Постріл"_s},
-        {DamageCause::Fire, u"Пожежа"_s, u"Пожежа"_s},
-        {DamageCause::Ramming, u"Таран"_s, u"Зіткнення"_s},
-        {DamageCause::World, u"Падіння або утоплення"_s, u"Падіння або утоплення"_s},
-        {DamageCause::Other, u"Інше"_s, u"Інше"_s},
+        {DamageCause::Shot, QT_TRANSLATE_NOOP("DamageCauseNames", "Постріл"),
+         QT_TRANSLATE_NOOP("DamageCauseNames", "Постріл")},
+        {DamageCause::Fire, QT_TRANSLATE_NOOP("DamageCauseNames", "Пожежа"),
+         QT_TRANSLATE_NOOP("DamageCauseNames", "Пожежа")},
+        {DamageCause::Ramming, QT_TRANSLATE_NOOP("DamageCauseNames", "Таран"),
+         QT_TRANSLATE_NOOP("DamageCauseNames", "Зіткнення")},
+        {DamageCause::World, QT_TRANSLATE_NOOP("DamageCauseNames", "Падіння або утоплення"),
+         QT_TRANSLATE_NOOP("DamageCauseNames", "Падіння або утоплення")},
+        {DamageCause::Other, QT_TRANSLATE_NOOP("DamageCauseNames", "Інше"),
+         QT_TRANSLATE_NOOP("DamageCauseNames", "Інше")},
     }};
     return names;
 }
@@ -35,5 +42,5 @@ QString damageCauseName(DamageCause cause, bool selfInflicted)
         std::find_if(names.cbegin(), names.cend(), [cause](const CauseName& entry) { return entry.cause == cause; });
     if (found == names.cend())
         return {};
-    return selfInflicted ? found->selfInflictedName : found->name;
+    return QCoreApplication::translate(context, selfInflicted ? found->selfInflictedName : found->name);
 }

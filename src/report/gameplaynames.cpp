@@ -1,5 +1,7 @@
 #include "report/gameplaynames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -7,24 +9,26 @@ namespace GameplayNames {
 
 namespace {
 
+constexpr char context[] = "GameplayNames";
+
 struct GameplayName
 {
     QStringView gameplay;
-    QStringView name;
+    const char* name;
 };
 
 constexpr std::array gameplayNames{
-    GameplayName{u"", u"Режим невідомий"},
-    GameplayName{u"ctf", u"Стандартний бій"},
-    GameplayName{u"domination", u"Зустрічний бій"},
-    GameplayName{u"assault", u"Штурм"},
-    GameplayName{u"assault2", u"Штурм"},
-    GameplayName{u"comp7", u"Натиск"},
-    GameplayName{u"ctf30x30", u"Генеральний бій"},
-    GameplayName{u"domination30x30", u"Генеральний бій"},
-    GameplayName{u"epic", u"Лінія фронту"},
-    GameplayName{u"bootcamp", u"Навчальний табір"},
-    GameplayName{u"maps_training", u"Тренування на мапах"},
+    GameplayName{u"", QT_TRANSLATE_NOOP("GameplayNames", "Режим невідомий")},
+    GameplayName{u"ctf", QT_TRANSLATE_NOOP("GameplayNames", "Стандартний бій")},
+    GameplayName{u"domination", QT_TRANSLATE_NOOP("GameplayNames", "Зустрічний бій")},
+    GameplayName{u"assault", QT_TRANSLATE_NOOP("GameplayNames", "Штурм")},
+    GameplayName{u"assault2", QT_TRANSLATE_NOOP("GameplayNames", "Штурм")},
+    GameplayName{u"comp7", QT_TRANSLATE_NOOP("GameplayNames", "Натиск")},
+    GameplayName{u"ctf30x30", QT_TRANSLATE_NOOP("GameplayNames", "Генеральний бій")},
+    GameplayName{u"domination30x30", QT_TRANSLATE_NOOP("GameplayNames", "Генеральний бій")},
+    GameplayName{u"epic", QT_TRANSLATE_NOOP("GameplayNames", "Лінія фронту")},
+    GameplayName{u"bootcamp", QT_TRANSLATE_NOOP("GameplayNames", "Навчальний табір")},
+    GameplayName{u"maps_training", QT_TRANSLATE_NOOP("GameplayNames", "Тренування на мапах")},
 };
 
 } // namespace
@@ -33,7 +37,7 @@ QString name(const QString& gameplay)
 {
     const auto* found = std::find_if(gameplayNames.begin(), gameplayNames.end(),
                                      [&gameplay](const GameplayName& entry) { return entry.gameplay == gameplay; });
-    return found == gameplayNames.end() ? gameplay : found->name.toString();
+    return found == gameplayNames.end() ? gameplay : QCoreApplication::translate(context, found->name);
 }
 
 } // namespace GameplayNames

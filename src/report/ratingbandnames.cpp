@@ -1,29 +1,36 @@
 #include "report/ratingbandnames.h"
 
-#include <array>
+#include <QCoreApplication>
 
-using namespace Qt::StringLiterals;
+#include <array>
 
 namespace {
 
+constexpr char context[] = "RatingBandNames";
+
 // Worst band first, in the enums' order.
-const std::array<QString, 10> wn8BandNames{
-    u"дуже погано"_s, u"погано"_s,     u"нижче середнього"_s, u"середньо"_s, u"вище середнього"_s,
-    u"добре"_s,       u"дуже добре"_s, u"чудово"_s,           u"унікум"_s,   u"суперунікум"_s,
+const std::array<const char*, 10> wn8BandNames{
+    QT_TRANSLATE_NOOP("RatingBandNames", "дуже погано"),      QT_TRANSLATE_NOOP("RatingBandNames", "погано"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "нижче середнього"), QT_TRANSLATE_NOOP("RatingBandNames", "середньо"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "вище середнього"),  QT_TRANSLATE_NOOP("RatingBandNames", "добре"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "дуже добре"),       QT_TRANSLATE_NOOP("RatingBandNames", "чудово"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "унікум"),           QT_TRANSLATE_NOOP("RatingBandNames", "суперунікум"),
 };
 
-const std::array<QString, 6> efficiencyBandNames{
-    u"дуже погано"_s, u"погано"_s, u"середньо"_s, u"добре"_s, u"дуже добре"_s, u"унікум"_s,
+const std::array<const char*, 6> efficiencyBandNames{
+    QT_TRANSLATE_NOOP("RatingBandNames", "дуже погано"), QT_TRANSLATE_NOOP("RatingBandNames", "погано"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "середньо"),    QT_TRANSLATE_NOOP("RatingBandNames", "добре"),
+    QT_TRANSLATE_NOOP("RatingBandNames", "дуже добре"),  QT_TRANSLATE_NOOP("RatingBandNames", "унікум"),
 };
 
 } // namespace
 
 QString wn8BandName(Wn8Band band)
 {
-    return wn8BandNames[static_cast<std::size_t>(band)];
+    return QCoreApplication::translate(context, wn8BandNames[static_cast<std::size_t>(band)]);
 }
 
 QString efficiencyBandName(EfficiencyBand band)
 {
-    return efficiencyBandNames[static_cast<std::size_t>(band)];
+    return QCoreApplication::translate(context, efficiencyBandNames[static_cast<std::size_t>(band)]);
 }
