@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
+    <name>AverageComparison</name>
+    <message>
+        <source>Порівняння з середнім гравцем</source>
+        <translation>Compared with the Average Player</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;This vehicle has no expected values of its own: the averages of its tier and class are used.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Показник</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>У бою</source>
+        <translation>This battle</translation>
+    </message>
+    <message>
+        <source>Середній гравець</source>
+        <translation>Average player</translation>
+    </message>
+    <message>
+        <source>Відношення</source>
+        <translation>Ratio</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Виявлено</source>
+        <translation>Spotted</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Destroyed</translation>
+    </message>
+    <message>
+        <source>Захист бази</source>
+        <translation>Base defense</translation>
+    </message>
+    <message>
+        <source>WN8 за бій</source>
+        <translation>Battle WN8</translation>
+    </message>
+    <message>
+        <source>Рейтинг ефективності (EFF)</source>
+        <translation>Efficiency rating (EFF)</translation>
+    </message>
+</context>
+<context>
+    <name>BattleTimeline</name>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Детальний звіт про постріли не знайдено в цьому реплеї.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;This replay has no detailed record of shots.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;У цьому бою не зафіксовано жодної події, що завдала шкоди.&lt;/i&gt;&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;No damage was recorded in this battle.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;table class=&apos;timeline-table&apos; width=&apos;100%&apos;&gt;&lt;thead&gt;&lt;tr&gt;&lt;th&gt;Час&lt;/th&gt;&lt;th&gt;Атакуючий&lt;/th&gt;&lt;th&gt;Ціль&lt;/th&gt;&lt;th style=&apos;text-align:right;&apos;&gt;Шкода&lt;/th&gt;&lt;th&gt;Результат&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;&lt;tbody&gt;</source>
+        <translation>&lt;table class=&apos;timeline-table&apos; width=&apos;100%&apos;&gt;&lt;thead&gt;&lt;tr&gt;&lt;th&gt;Time&lt;/th&gt;&lt;th&gt;Attacker&lt;/th&gt;&lt;th&gt;Target&lt;/th&gt;&lt;th style=&apos;text-align:right;&apos;&gt;Damage&lt;/th&gt;&lt;th&gt;Result&lt;/th&gt;&lt;/tr&gt;&lt;/thead&gt;&lt;tbody&gt;</translation>
+    </message>
+    <message>
+        <source> &lt;span class=&apos;kill&apos;&gt;ЗНИЩЕНО!&lt;/span&gt;</source>
+        <translation> &lt;span class=&apos;kill&apos;&gt;DESTROYED!&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>Пробиття</source>
+        <translation>Penetration</translation>
+    </message>
+    <message>
+        <source>Рикошет</source>
+        <translation>Ricochet</translation>
+    </message>
+    <message>
+        <source>Сплеш</source>
+        <translation>Splash</translation>
+    </message>
+    <message>
+        <source>Без шкоди</source>
+        <translation>No damage</translation>
+    </message>
+    <message>
+        <source>Влучання</source>
+        <translation>Hit</translation>
+    </message>
+</context>
+<context>
     <name>BattleTypeNames</name>
     <message>
         <source>Невідомий тип бою</source>
@@ -85,6 +175,69 @@
     <message>
         <source>Інше</source>
         <translation>Other</translation>
+    </message>
+</context>
+<context>
+    <name>EnemyTable</name>
+    <message>
+        <source>Бій проти кожного ворога</source>
+        <translation>Against Each Enemy</translation>
+    </message>
+    <message>
+        <source>Гравець</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Техніка</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Шко­да</source>
+        <translation>Dam­age</translation>
+    </message>
+    <message>
+        <source>Попа­дання / Про­биття</source>
+        <translation>Hits / Pene­trations</translation>
+    </message>
+    <message>
+        <source>Ви­явлено</source>
+        <translation>Spot­ted</translation>
+    </message>
+    <message>
+        <source>Кри­ти</source>
+        <translation>Crits</translation>
+    </message>
+    <message>
+        <source>Допо­мога</source>
+        <translation>As­sisted</translation>
+    </message>
+    <message>
+        <source>Отри­мано</source>
+        <translation>Re­ceived</translation>
+    </message>
+    <message>
+        <source>Зни­щено</source>
+        <translation>De­stroyed</translation>
+    </message>
+    <message>
+        <source>Шкода не від пострілів</source>
+        <translation>Damage Not from Shots</translation>
+    </message>
+    <message>
+        <source>Причина</source>
+        <translation>Cause</translation>
+    </message>
+    <message>
+        <source>Завдано</source>
+        <translation>Dealt</translation>
+    </message>
+    <message>
+        <source>Отримано</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Невідомий гравець</source>
+        <translation>Unknown player</translation>
     </message>
 </context>
 <context>
@@ -421,6 +574,68 @@
     <message>
         <source>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують результатів бою, яких у записі немає; шкоду і знищення пораховано з самого запису, тож шкода по цілях поза полем зору гравця в них не врахована.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Combat performance, economy, the gameplay assessment and the recommendations need the battle&apos;s results, which the recording does not have; damage and kills are counted from the recording itself, so damage to targets out of the player&apos;s sight is not included.&lt;/i&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPdf</name>
+    <message>
+        <source>Сторінка %1 з %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Scoreboard</name>
+    <message>
+        <source>Склад команд</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Команда %1: %2</source>
+        <translation>Team %1: %2</translation>
+    </message>
+    <message>
+        <source>Гравець</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Техніка</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Шко­да</source>
+        <translation>Dam­age</translation>
+    </message>
+    <message>
+        <source>Допо­мога</source>
+        <translation>As­sisted</translation>
+    </message>
+    <message>
+        <source>Зни­щено</source>
+        <translation>De­stroyed</translation>
+    </message>
+    <message>
+        <source>Забло­ковано</source>
+        <translation>Blocked</translation>
+    </message>
+    <message>
+        <source>Базовий досвід</source>
+        <translation>Base experience</translation>
+    </message>
+    <message>
+        <source>Ви­жив</source>
+        <translation>Sur­vived</translation>
+    </message>
+    <message>
+        <source>перемога</source>
+        <translation>victory</translation>
+    </message>
+    <message>
+        <source>поразка</source>
+        <translation>defeat</translation>
+    </message>
+    <message>
+        <source>нічия</source>
+        <translation>draw</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -14,15 +16,22 @@ namespace AverageComparison {
 
 namespace {
 
-const QString heading = u"Порівняння з середнім гравцем"_s;
-const QString classAverageNotice =
-    u"<p style='%1'>Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.</p>"_s;
-const QList<ReportTable::Column> columns{
-    {u"Показник"_s, ReportTable::Alignment::Left},
-    {u"У бою"_s, ReportTable::Alignment::Right},
-    {u"Середній гравець"_s, ReportTable::Alignment::Right},
-    {u"Відношення"_s, ReportTable::Alignment::Right},
-    {QString(), ReportTable::Alignment::Left},
+// Translated where shown, in the context "AverageComparison".
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("AverageComparison", text);
+}
+
+const char* const heading = QT_TRANSLATE_NOOP("AverageComparison", "Порівняння з середнім гравцем");
+const char* const classAverageNotice = QT_TRANSLATE_NOOP(
+    "AverageComparison",
+    "<p style='%1'>Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.</p>");
+const ReportTable::ColumnText columnTexts[] = {
+    {QT_TRANSLATE_NOOP("AverageComparison", "Показник"), ReportTable::Alignment::Left},
+    {QT_TRANSLATE_NOOP("AverageComparison", "У бою"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Середній гравець"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Відношення"), ReportTable::Alignment::Right},
+    {"", ReportTable::Alignment::Left},
 };
 const QString noRatio = u"—"_s;
 const QString ratioText = u"%1×"_s;
@@ -35,17 +44,21 @@ enum class Precision
 
 struct Measure
 {
-    QString label;
+    const char* label;
     double BattleMetrics::*actual;
     double ExpectedValues::*expected;
     Precision expectedPrecision;
 };
 
 const Measure measures[] = {
-    {u"Шкода"_s, &BattleMetrics::damage, &ExpectedValues::damage, Precision::Whole},
-    {u"Виявлено"_s, &BattleMetrics::spotted, &ExpectedValues::spot, Precision::Hundredths},
-    {u"Знищено"_s, &BattleMetrics::kills, &ExpectedValues::frag, Precision::Hundredths},
-    {u"Захист бази"_s, &BattleMetrics::droppedCapturePoints, &ExpectedValues::def, Precision::Hundredths},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Шкода"), &BattleMetrics::damage, &ExpectedValues::damage,
+     Precision::Whole},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Виявлено"), &BattleMetrics::spotted, &ExpectedValues::spot,
+     Precision::Hundredths},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Знищено"), &BattleMetrics::kills, &ExpectedValues::frag,
+     Precision::Hundredths},
+    {QT_TRANSLATE_NOOP("AverageComparison", "Захист бази"), &BattleMetrics::droppedCapturePoints, &ExpectedValues::def,
+     Precision::Hundredths},
 };
 
 // The bar spans the ratios 0 to 3: a battle three times the average fills it, one beyond that too, and its label
@@ -62,8 +75,8 @@ const AccentColour belowAverageBar{u"#e0a040"_s, u"#c77c12"_s};
 const AccentColour barTrack{u"#2e3440"_s, u"#e4e8ee"_s};
 
 const QString ratingLine = u"<li><b>%1:</b> <span style='%2'>&nbsp;%3&nbsp;</span> %4</li>"_s;
-const QString wn8Label = u"WN8 за бій"_s;
-const QString efficiencyLabel = u"Рейтинг ефективності (EFF)"_s;
+const char* const wn8Label = QT_TRANSLATE_NOOP("AverageComparison", "WN8 за бій");
+const char* const efficiencyLabel = QT_TRANSLATE_NOOP("AverageComparison", "Рейтинг ефективності (EFF)");
 
 QString expectedText(double value, Precision precision)
 {
@@ -94,13 +107,13 @@ QString bar(double ratio, ReportMedium medium)
 }
 
 QString measureRow(const Measure& measure, const BattleMetrics& metrics, const ExpectedValues& expected,
-                   ReportMedium medium)
+                   const QList<ReportTable::Column>& columns, ReportMedium medium)
 {
     const double actual = metrics.*measure.actual;
     const double average = expected.*measure.expected;
     const std::optional<double> ratio = ratioOf(actual, average);
     const QList<ReportTable::Cell> cells{
-        ReportTable::textCell(measure.label),
+        ReportTable::textCell(translated(measure.label)),
         ReportTable::textCell(ReportTable::groupedNumber(actual)),
         ReportTable::textCell(expectedText(average, measure.expectedPrecision)),
         ReportTable::textCell(ratio ? ratioText.arg(QString::number(*ratio, 'f', 2)) : noRatio),
@@ -120,16 +133,17 @@ QString html(const BattleMetrics& metrics, const std::optional<BattleRating>& ra
 {
     if (!rating)
         return {};
-    QString text = ReportTable::sectionHeading(heading, medium);
+    QString text = ReportTable::sectionHeading(translated(heading), medium);
     if (rating->fromClassAverage)
-        text += classAverageNotice.arg(reportLook(medium).quietNotice);
+        text += translated(classAverageNotice).arg(reportLook(medium).quietNotice);
+    const QList<ReportTable::Column> columns = ReportTable::translatedColumns("AverageComparison", columnTexts);
     text += ReportTable::open(columns, medium);
     for (const Measure& measure : measures)
-        text += measureRow(measure, metrics, rating->expected, medium);
+        text += measureRow(measure, metrics, rating->expected, columns, medium);
     text += ReportTable::close();
     text += ReportFragments::listOpen;
-    text += ratingItem(wn8Label, rating->wn8, wn8Colour(rating->wn8Band()), wn8BandName(rating->wn8Band()));
-    text += ratingItem(efficiencyLabel, rating->efficiency, efficiencyColour(rating->efficiencyBand()),
+    text += ratingItem(translated(wn8Label), rating->wn8, wn8Colour(rating->wn8Band()), wn8BandName(rating->wn8Band()));
+    text += ratingItem(translated(efficiencyLabel), rating->efficiency, efficiencyColour(rating->efficiencyBand()),
                        efficiencyBandName(rating->efficiencyBand()));
     text += ReportFragments::listClose;
     return text;

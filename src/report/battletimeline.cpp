@@ -6,6 +6,7 @@
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -14,11 +15,17 @@ namespace BattleTimeline {
 
 namespace {
 
+// Translated where shown, in the context "BattleTimeline".
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("BattleTimeline", text);
+}
+
 // %1 is the medium's quiet-notice style.
-const QString noShotEventsNotice =
-    QStringLiteral("<p style='%1'><i>Детальний звіт про постріли не знайдено в цьому реплеї.</i></p>");
-const QString noDamageEventsNotice =
-    QStringLiteral("<p style='%1'><i>У цьому бою не зафіксовано жодної події, що завдала шкоди.</i></p>");
+const char* const noShotEventsNotice = QT_TRANSLATE_NOOP(
+    "BattleTimeline", "<p style='%1'><i>Детальний звіт про постріли не знайдено в цьому реплеї.</i></p>");
+const char* const noDamageEventsNotice = QT_TRANSLATE_NOOP(
+    "BattleTimeline", "<p style='%1'><i>У цьому бою не зафіксовано жодної події, що завдала шкоди.</i></p>");
 
 const QString styleElement =
     QStringLiteral("\n        <style>\n"
@@ -54,29 +61,30 @@ const QString paperStyleElement =
                    ".vehicle { color: #555555; }"
                    "</style>");
 // Qt's rich text takes a table's width from its attribute only, not from the style sheet.
-const QString tableStart =
-    QStringLiteral("<table class='timeline-table' width='100%'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
-                   "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>");
+const char* const tableStart = QT_TRANSLATE_NOOP(
+    "BattleTimeline",
+    "<table class='timeline-table' width='100%'><thead><tr><th>Час</th><th>Атакуючий</th><th>Ціль</th>"
+    "<th style='text-align:right;'>Шкода</th><th>Результат</th></tr></thead><tbody>");
 const QString tableEnd = QStringLiteral("</tbody></table>");
 const QString rowTemplate = QStringLiteral("<tr class='%1'><td>%2</td><td>%3</td><td>%4</td>"
                                            "<td style='text-align:right;' class='%5'>%6</td><td>%7</td></tr>");
 const QString nameWithVehicle = QStringLiteral("%1 <span class='vehicle'>(%2)</span>");
 const QString critSpan = QStringLiteral(" <span class='crit'>(%1)</span>");
-const QString killSpan = QStringLiteral(" <span class='kill'>ЗНИЩЕНО!</span>");
+const char* const killSpan = QT_TRANSLATE_NOOP("BattleTimeline", " <span class='kill'>ЗНИЩЕНО!</span>");
 
 // The first flag that is set names the outcome; none set means a plain hit.
 struct OutcomeWord
 {
     bool ShotEvent::*flag;
-    QString word;
+    const char* word;
 };
 const OutcomeWord outcomeWords[] = {
-    {&ShotEvent::isPenetration, QStringLiteral("Пробиття")},
-    {&ShotEvent::isRicochet, QStringLiteral("Рикошет")},
-    {&ShotEvent::isShellExplosion, QStringLiteral("Сплеш")},
-    {&ShotEvent::isNoDamage, QStringLiteral("Без шкоди")},
+    {&ShotEvent::isPenetration, QT_TRANSLATE_NOOP("BattleTimeline", "Пробиття")},
+    {&ShotEvent::isRicochet, QT_TRANSLATE_NOOP("BattleTimeline", "Рикошет")},
+    {&ShotEvent::isShellExplosion, QT_TRANSLATE_NOOP("BattleTimeline", "Сплеш")},
+    {&ShotEvent::isNoDamage, QT_TRANSLATE_NOOP("BattleTimeline", "Без шкоди")},
 };
-const QString plainHitWord = QStringLiteral("Влучання");
+const char* const plainHitWord = QT_TRANSLATE_NOOP("BattleTimeline", "Влучання");
 // The attacker of damage a vehicle did to itself: the vehicle is named once, as the target.
 const QString noAttacker = QStringLiteral("—");
 
@@ -87,9 +95,9 @@ QString outcomeWord(const ShotEvent& event)
         return damageCauseName(event.cause, isSelfInflicted(event));
     for (const OutcomeWord& candidate : outcomeWords) {
         if (event.*candidate.flag)
-            return candidate.word;
+            return translated(candidate.word);
     }
-    return plainHitWord;
+    return translated(plainHitWord);
 }
 
 QString outcomeText(const ShotEvent& event)
@@ -109,7 +117,7 @@ QString outcomeText(const ShotEvent& event)
     if (!shownCrits.isEmpty())
         outcome += critSpan.arg(shownCrits.join(QStringLiteral(", ")));
     if (destroyed)
-        outcome += killSpan;
+        outcome += translated(killSpan);
     return outcome;
 }
 
@@ -178,13 +186,13 @@ QString formatEventTime(float seconds)
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
 {
     if (!replay.shotEvents)
-        return noShotEventsNotice.arg(reportLook(medium).quietNotice);
+        return translated(noShotEventsNotice).arg(reportLook(medium).quietNotice);
     const QList<ShotEvent>& events = *replay.shotEvents;
     if (events.isEmpty())
-        return noDamageEventsNotice.arg(reportLook(medium).quietNotice);
+        return translated(noDamageEventsNotice).arg(reportLook(medium).quietNotice);
 
     const Participants participants{vehicleNamesOf(replay), reportLook(medium)};
-    QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + tableStart;
+    QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + translated(tableStart);
     for (const ShotEvent& event : events)
         html += rowHtml(event, replay.playerName, participants);
     html += tableEnd;

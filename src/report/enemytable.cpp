@@ -5,42 +5,51 @@
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace EnemyTable {
 
 namespace {
 
-const QString heading = u"Бій проти кожного ворога"_s;
+// Translated where shown, in the context "EnemyTable".
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("EnemyTable", text);
+}
+
+const char* const heading = QT_TRANSLATE_NOOP("EnemyTable", "Бій проти кожного ворога");
 // As the scoreboard's: titles that break at their soft hyphens, a share of the width for the names.
-const QList<ReportTable::Column> columns{
-    {u"Гравець"_s, ReportTable::Alignment::Left, 22},
-    {u"Техніка"_s, ReportTable::Alignment::Left, 15},
-    {u"Шко\u00ADда"_s, ReportTable::Alignment::Right},
-    {u"Попа\u00ADдання / Про\u00ADбиття"_s, ReportTable::Alignment::Right},
-    {u"Ви\u00ADявлено"_s, ReportTable::Alignment::Centre},
-    {u"Кри\u00ADти"_s, ReportTable::Alignment::Right},
-    {u"Допо\u00ADмога"_s, ReportTable::Alignment::Right},
-    {u"Отри\u00ADмано"_s, ReportTable::Alignment::Right},
-    {u"Зни\u00ADщено"_s, ReportTable::Alignment::Centre},
+const ReportTable::ColumnText columnTexts[] = {
+    {QT_TRANSLATE_NOOP("EnemyTable", "Гравець"), ReportTable::Alignment::Left, 22},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Техніка"), ReportTable::Alignment::Left, 15},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Шко\u00ADда"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Попа\u00ADдання / Про\u00ADбиття"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Ви\u00ADявлено"), ReportTable::Alignment::Centre},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Кри\u00ADти"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Допо\u00ADмога"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Отри\u00ADмано"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Зни\u00ADщено"), ReportTable::Alignment::Centre},
 };
 // The damage of other causes than shots, in a table of its own under the enemies' one: most battles have none, and
 // a column more would not fit the page's width.
-const QString otherCausesHeading = u"Шкода не від пострілів"_s;
+const char* const otherCausesHeading = QT_TRANSLATE_NOOP("EnemyTable", "Шкода не від пострілів");
 const AccentColour otherCausesColour{u"#e6c86e"_s, u"#8a5d00"_s};
-const QList<ReportTable::Column> otherCausesColumns{
-    {u"Гравець"_s, ReportTable::Alignment::Left, 30},
-    {u"Причина"_s, ReportTable::Alignment::Left},
-    {u"Завдано"_s, ReportTable::Alignment::Right},
-    {u"Отримано"_s, ReportTable::Alignment::Right},
+const ReportTable::ColumnText otherCausesColumnTexts[] = {
+    {QT_TRANSLATE_NOOP("EnemyTable", "Гравець"), ReportTable::Alignment::Left, 30},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Причина"), ReportTable::Alignment::Left},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Завдано"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("EnemyTable", "Отримано"), ReportTable::Alignment::Right},
 };
-const QString unknownPlayer = u"Невідомий гравець"_s;
+const char* const unknownPlayer = QT_TRANSLATE_NOOP("EnemyTable", "Невідомий гравець");
 const QString hitsAndPiercings = u"%1 / %2"_s;
 const QString yesMark = u"✔"_s;
 
 ReportTable::Cell playerCell(const EnemyEncounter& enemy, ReportMedium medium)
 {
-    return enemy.player.isEmpty() ? ReportTable::textCell(unknownPlayer) : ReportTable::nameCell(enemy.player, medium);
+    return enemy.player.isEmpty() ? ReportTable::textCell(translated(unknownPlayer))
+                                  : ReportTable::nameCell(enemy.player, medium);
 }
 
 ReportTable::Cell markCell(bool marked)
@@ -51,22 +60,23 @@ ReportTable::Cell markCell(bool marked)
 // Empty when no enemy has any.
 QString otherCausesHtml(const QList<EnemyEncounter>& enemies, ReportMedium medium)
 {
+    const QList<ReportTable::Column> columns = ReportTable::translatedColumns("EnemyTable", otherCausesColumnTexts);
     QString rows;
     for (const EnemyEncounter& enemy : enemies) {
         for (const CauseDamage& cause : enemy.otherCauses) {
             const QList<ReportTable::Cell> cells{
                 playerCell(enemy, medium), ReportTable::textCell(damageCauseName(cause.cause)),
                 ReportTable::numberCell(cause.dealt), ReportTable::numberCell(cause.received)};
-            rows += ReportTable::row(otherCausesColumns, cells, ReportTable::RowEmphasis::Plain, medium);
+            rows += ReportTable::row(columns, cells, ReportTable::RowEmphasis::Plain, medium);
         }
     }
     if (rows.isEmpty())
         return {};
-    return ReportTable::groupHeading(otherCausesHeading, otherCausesColour.on(medium), medium) +
-           ReportTable::open(otherCausesColumns, medium) + rows + ReportTable::close();
+    return ReportTable::groupHeading(translated(otherCausesHeading), otherCausesColour.on(medium), medium) +
+           ReportTable::open(columns, medium) + rows + ReportTable::close();
 }
 
-QString rowHtml(const EnemyEncounter& enemy, ReportMedium medium)
+QString rowHtml(const EnemyEncounter& enemy, const QList<ReportTable::Column>& columns, ReportMedium medium)
 {
     const QList<ReportTable::Cell> cells{
         playerCell(enemy, medium),
@@ -89,9 +99,10 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     const QList<EnemyEncounter> enemies = enemyResults(replay);
     if (enemies.isEmpty())
         return {};
-    QString text = ReportTable::sectionHeading(heading, medium) + ReportTable::open(columns, medium);
+    const QList<ReportTable::Column> columns = ReportTable::translatedColumns("EnemyTable", columnTexts);
+    QString text = ReportTable::sectionHeading(translated(heading), medium) + ReportTable::open(columns, medium);
     for (const EnemyEncounter& enemy : enemies)
-        text += rowHtml(enemy, medium);
+        text += rowHtml(enemy, columns, medium);
     return text + ReportTable::close() + otherCausesHtml(enemies, medium);
 }
 

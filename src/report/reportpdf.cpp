@@ -7,6 +7,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QMarginsF>
@@ -35,7 +36,8 @@ constexpr qreal pointsPerInch = 72;
 // Pulled in from each cut, in CSS pixels: a line that touches a cut is then drawn on its own page only.
 constexpr qreal cutInset = 0.05;
 
-const QString pageNumberText = QStringLiteral("Сторінка %1 з %2");
+// The page's number and the count of pages.
+const char* const pageNumberText = QT_TRANSLATE_NOOP("ReportPdf", "Сторінка %1 з %2");
 const QString battleLineSeparator = QStringLiteral(" · ");
 // Debian's "make run" installs DejaVu; Windows has Segoe UI. Qt takes glyphs it lacks (emoji) from other fonts.
 const QStringList paperFamilies{QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")};
@@ -175,7 +177,9 @@ bool printHtml(const QString& html, const QString& battleLine, QPrinter& printer
         if (index > 0 && !printer.newPage())
             return false;
         drawBody(painter, document, pages.at(index), sheet);
-        drawFooter(painter, sheet.footer, battleLine, pageNumberText.arg(index + 1).arg(pages.size()), dotsPerPoint);
+        drawFooter(painter, sheet.footer, battleLine,
+                   QCoreApplication::translate("ReportPdf", pageNumberText).arg(index + 1).arg(pages.size()),
+                   dotsPerPoint);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
 }

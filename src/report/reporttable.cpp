@@ -5,6 +5,7 @@
 #include "report/reportlook.h"
 #include "report/reporttablestyle.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 using namespace Qt::StringLiterals;
@@ -80,6 +81,15 @@ QString sectionHeading(const QString& text, ReportMedium medium)
 QString groupHeading(const QString& text, const QString& colour, ReportMedium medium)
 {
     return groupHeadingTemplate.arg(reportLook(medium).groupHeading.arg(colour), text);
+}
+
+QList<Column> translatedColumns(const char* context, std::span<const ColumnText> columns)
+{
+    QList<Column> result;
+    result.reserve(qsizetype(columns.size()));
+    for (const ColumnText& column : columns)
+        result.append({QCoreApplication::translate(context, column.title), column.alignment, column.widthPercent});
+    return result;
 }
 
 QString open(const QList<Column>& columns, ReportMedium medium)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 // The HTML of the report's tables: headings, a header row from a list of columns, rows of plain texts. The look comes
 // from ReportTableStyle and the medium's ReportLook.
 namespace ReportTable {
@@ -27,6 +29,17 @@ struct Column
     // column below the name's width and breaks the name between any two letters.
     int widthPercent = 0;
 };
+
+// A column of a fixed table, its title marked with QT_TRANSLATE_NOOP and translated each time the table is drawn.
+struct ColumnText
+{
+    const char* title;
+    Alignment alignment = Alignment::Left;
+    int widthPercent = 0;
+};
+
+// The columns with their titles in the installed language, from the translations' `context`.
+QList<Column> translatedColumns(const char* context, std::span<const ColumnText> columns);
 
 // A section heading of the report, as <h2>.
 QString sectionHeading(const QString& text, ReportMedium medium = ReportMedium::Screen);

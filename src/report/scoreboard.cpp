@@ -6,6 +6,8 @@
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -17,29 +19,42 @@ namespace {
 // A vehicle that lived to the end has no death reason.
 constexpr int survivedDeathReason = -1;
 
-const QString heading = u"Склад команд"_s;
-const QString teamHeading = u"Команда %1: %2"_s;
+// Translated where shown, in the context "Scoreboard".
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Scoreboard", text);
+}
+
+const char* const heading = QT_TRANSLATE_NOOP("Scoreboard", "Склад команд");
+// The team's number and its outcome.
+const char* const teamHeading = QT_TRANSLATE_NOOP("Scoreboard", "Команда %1: %2");
+
 // The titles break at the soft hyphens in a narrow pane, and the names keep a share of the width that holds a name
 // of the cut length whole.
-const QList<ReportTable::Column> columns{
-    {u"Гравець"_s, ReportTable::Alignment::Left, 24},     {u"Техніка"_s, ReportTable::Alignment::Left, 15},
-    {u"Шко\u00ADда"_s, ReportTable::Alignment::Right},    {u"Допо\u00ADмога"_s, ReportTable::Alignment::Right},
-    {u"Зни\u00ADщено"_s, ReportTable::Alignment::Right},  {u"Забло\u00ADковано"_s, ReportTable::Alignment::Right},
-    {u"Базовий досвід"_s, ReportTable::Alignment::Right}, {u"WN8"_s, ReportTable::Alignment::Right},
-    {u"Ви\u00ADжив"_s, ReportTable::Alignment::Centre},
+const ReportTable::ColumnText columns[] = {
+    {QT_TRANSLATE_NOOP("Scoreboard", "Гравець"), ReportTable::Alignment::Left, 24},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Техніка"), ReportTable::Alignment::Left, 15},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Шко\u00ADда"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Допо\u00ADмога"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Зни\u00ADщено"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Забло\u00ADковано"), ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Базовий досвід"), ReportTable::Alignment::Right},
+    {"WN8", ReportTable::Alignment::Right},
+    {QT_TRANSLATE_NOOP("Scoreboard", "Ви\u00ADжив"), ReportTable::Alignment::Centre},
 };
+
 const QString survivedMark = u"✔"_s;
 const QString destroyedMark = u"✘"_s;
 const QString noRating = u"—"_s;
 
 struct Outcome
 {
-    QString text;
+    const char* text;
     AccentColour colour;
 };
-const Outcome victoryOutcome{u"перемога"_s, OutcomeColours::victory};
-const Outcome defeatOutcome{u"поразка"_s, OutcomeColours::defeat};
-const Outcome drawOutcome{u"нічия"_s, OutcomeColours::draw};
+const Outcome victoryOutcome{QT_TRANSLATE_NOOP("Scoreboard", "перемога"), OutcomeColours::victory};
+const Outcome defeatOutcome{QT_TRANSLATE_NOOP("Scoreboard", "поразка"), OutcomeColours::defeat};
+const Outcome drawOutcome{QT_TRANSLATE_NOOP("Scoreboard", "нічия"), OutcomeColours::draw};
 
 // Each player's battle WN8 by his vehicle's entity id; a player whose vehicle has no expected values is missing.
 QHash<quint32, double> wn8ByEntity(const ParsedReplay& replay)
@@ -80,7 +95,7 @@ ReportTable::Cell wn8Cell(const std::optional<double>& wn8)
     return ReportTable::numberCell(*wn8, bandBadgeStyle(wn8Colour(wn8Band(*wn8))) + u" white-space:nowrap;"_s);
 }
 
-QString rowHtml(const Row& row, ReportMedium medium)
+QString rowHtml(const Row& row, const QList<ReportTable::Column>& columns, ReportMedium medium)
 {
     const QList<ReportTable::Cell> cells{ReportTable::playerCell(row.player, row.clan, medium),
                                          ReportTable::vehicleCell(row.vehicle, row.tier, medium),
@@ -144,14 +159,16 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
     if (battleTeams.isEmpty())
         return {};
     const int winnerTeam = replay.results->winnerTeam;
-    QString text = ReportTable::sectionHeading(heading, medium);
+    const QList<ReportTable::Column> tableColumns = ReportTable::translatedColumns("Scoreboard", columns);
+    QString text = ReportTable::sectionHeading(translated(heading), medium);
     for (const Team& team : battleTeams) {
         const Outcome& outcome = outcomeOf(team, winnerTeam);
-        text += ReportTable::groupHeading(teamHeading.arg(QString::number(team.number), outcome.text),
-                                          outcome.colour.on(medium), medium);
-        text += ReportTable::open(columns, medium);
+        text += ReportTable::groupHeading(
+            translated(teamHeading).arg(QString::number(team.number), translated(outcome.text)),
+            outcome.colour.on(medium), medium);
+        text += ReportTable::open(tableColumns, medium);
         for (const Row& row : team.rows)
-            text += rowHtml(row, medium);
+            text += rowHtml(row, tableColumns, medium);
         text += ReportTable::close();
     }
     return text;

@@ -105,9 +105,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("notShown");
-        const QStringList english{"Battle Overview", "Damage dealt", "Combat Performance", "Battle Timeline"};
-        const QStringList ukrainian{"Загальна інформація про бій", "Нанесено шкоди", "Бойова ефективність",
-                                    "Хронологія бою"};
+        const QStringList english{"Battle Overview", "Damage dealt",       "Combat Performance",
+                                  "Battle Timeline", "Against Each Enemy", "Compared with the Average Player"};
+        const QStringList ukrainian{"Загальна інформація про бій", "Нанесено шкоди",
+                                    "Бойова ефективність",         "Хронологія бою",
+                                    "Бій проти кожного ворога",    "Порівняння з середнім гравцем"};
         QTest::newRow("en") << "en" << english << ukrainian;
         QTest::newRow("uk") << "uk" << ukrainian << english;
     }
