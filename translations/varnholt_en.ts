@@ -280,6 +280,45 @@
     </message>
 </context>
 <context>
+    <name>PerformanceGrade</name>
+    <message>
+        <source>Еталонний</source>
+        <translation>Exemplary</translation>
+    </message>
+    <message>
+        <source>Дуже хороший</source>
+        <translation>Very Good</translation>
+    </message>
+    <message>
+        <source>Хороший</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>Непоганий</source>
+        <translation>Decent</translation>
+    </message>
+    <message>
+        <source>Посередній</source>
+        <translation>Mediocre</translation>
+    </message>
+    <message>
+        <source>Нижче середнього</source>
+        <translation>Below Average</translation>
+    </message>
+    <message>
+        <source>Поганий</source>
+        <translation>Poor</translation>
+    </message>
+    <message>
+        <source>Жахливий</source>
+        <translation>Terrible</translation>
+    </message>
+    <message>
+        <source>Неможливо визначити (помилка даних)</source>
+        <translation>Cannot be determined (data error)</translation>
+    </message>
+</context>
+<context>
     <name>RatingBandNames</name>
     <message>
         <source>дуже погано</source>

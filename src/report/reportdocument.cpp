@@ -267,7 +267,7 @@ void appendBehavior(QString& html, const Sources& sources)
         return;
     const BehaviorAssessment& behavior = *sources.behavior;
     html += ReportFragments::overallHeading().arg(sources.look.subHeading) + ReportFragments::listOpen;
-    html += ReportFragments::gradeLine().arg(gradeText(behavior.grade));
+    html += ReportFragments::gradeLine().arg(translatedGradeText(behavior.grade));
     html += ReportFragments::behaviorLine().arg(BehaviorTexts::playStyleText(behavior.style));
     html += ReportFragments::listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);

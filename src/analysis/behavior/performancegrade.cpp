@@ -2,11 +2,12 @@
 
 #include "analysis/rating/wn8.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <optional>
 #include <utility>
 
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -16,19 +17,20 @@ struct GradeName
 {
     PerformanceGrade grade;
     QStringView code;
-    QStringView text;
+    const char* text;
 };
 
 constexpr GradeName gradeNames[] = {
-    {PerformanceGrade::Reference, u"reference", u"Еталонний"},
-    {PerformanceGrade::VeryGood, u"veryGood", u"Дуже хороший"},
-    {PerformanceGrade::Good, u"good", u"Хороший"},
-    {PerformanceGrade::Decent, u"decent", u"Непоганий"},
-    {PerformanceGrade::Average, u"average", u"Посередній"},
-    {PerformanceGrade::BelowAverage, u"belowAverage", u"Нижче середнього"},
-    {PerformanceGrade::Poor, u"poor", u"Поганий"},
-    {PerformanceGrade::Terrible, u"terrible", u"Жахливий"},
-    {PerformanceGrade::DataError, u"dataError", u"Неможливо визначити (помилка даних)"},
+    {PerformanceGrade::Reference, u"reference", QT_TRANSLATE_NOOP("PerformanceGrade", "Еталонний")},
+    {PerformanceGrade::VeryGood, u"veryGood", QT_TRANSLATE_NOOP("PerformanceGrade", "Дуже хороший")},
+    {PerformanceGrade::Good, u"good", QT_TRANSLATE_NOOP("PerformanceGrade", "Хороший")},
+    {PerformanceGrade::Decent, u"decent", QT_TRANSLATE_NOOP("PerformanceGrade", "Непоганий")},
+    {PerformanceGrade::Average, u"average", QT_TRANSLATE_NOOP("PerformanceGrade", "Посередній")},
+    {PerformanceGrade::BelowAverage, u"belowAverage", QT_TRANSLATE_NOOP("PerformanceGrade", "Нижче середнього")},
+    {PerformanceGrade::Poor, u"poor", QT_TRANSLATE_NOOP("PerformanceGrade", "Поганий")},
+    {PerformanceGrade::Terrible, u"terrible", QT_TRANSLATE_NOOP("PerformanceGrade", "Жахливий")},
+    {PerformanceGrade::DataError, u"dataError",
+     QT_TRANSLATE_NOOP("PerformanceGrade", "Неможливо визначити (помилка даних)")},
 };
 constexpr std::size_t scaleSteps = 8;
 
@@ -121,7 +123,16 @@ QString gradeText(PerformanceGrade grade)
 {
     for (const GradeName& name : gradeNames) {
         if (name.grade == grade)
-            return name.text.toString();
+            return QString::fromUtf8(name.text);
+    }
+    return {};
+}
+
+QString translatedGradeText(PerformanceGrade grade)
+{
+    for (const GradeName& name : gradeNames) {
+        if (name.grade == grade)
+            return QCoreApplication::translate("PerformanceGrade", name.text);
     }
     return {};
 }
@@ -129,7 +140,7 @@ QString gradeText(PerformanceGrade grade)
 std::optional<PerformanceGrade> gradeFromText(QStringView text)
 {
     for (const GradeName& name : gradeNames) {
-        if (name.text == text)
+        if (QString::fromUtf8(name.text) == text)
             return name.grade;
     }
     return std::nullopt;

@@ -21,9 +21,11 @@ enum class PerformanceGrade
     DataError,
 };
 
-// The words the report shows and the behavior map carries: VeryGood -> "Дуже хороший",
-// DataError -> "Неможливо визначити (помилка даних)".
+// The grade's Ukrainian words, as the behavior map and the command line's JSON carry them whatever the interface's
+// language: VeryGood -> "Дуже хороший", DataError -> "Неможливо визначити (помилка даних)".
 QString gradeText(PerformanceGrade grade);
+// The same words in the installed language, for the report: VeryGood -> "Very Good" in English.
+QString translatedGradeText(PerformanceGrade grade);
 // The grade whose words these are; nothing for other words. Stores written before grades had codes hold these words.
 std::optional<PerformanceGrade> gradeFromText(QStringView text);
 
