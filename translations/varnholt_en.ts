@@ -2,6 +2,588 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
+    <name>AnalysisPageTexts</name>
+    <message>
+        <source>📁 Вибрати реплей...</source>
+        <translation>📁 Choose a replay...</translation>
+    </message>
+    <message>
+        <source>📥 Імпортувати папку…</source>
+        <translation>📥 Import a folder…</translation>
+    </message>
+    <message>
+        <source>🧹 Очистити список</source>
+        <translation>🧹 Clear the list</translation>
+    </message>
+    <message>
+        <source>🗑️ Видалити вибраний</source>
+        <translation>🗑️ Delete selected</translation>
+    </message>
+    <message>
+        <source>📤 Експортувати як PDF</source>
+        <translation>📤 Export as PDF</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Підтримуються файли: &lt;b&gt;.wotreplay&lt;/b&gt;&lt;/i&gt;</source>
+        <translation>&lt;i&gt;Supported files: &lt;b&gt;.wotreplay&lt;/b&gt;&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>📂 Список реплеїв:</source>
+        <translation>📂 Replays:</translation>
+    </message>
+    <message>
+        <source>📊 Результати аналізу:</source>
+        <translation>📊 Analysis results:</translation>
+    </message>
+    <message>
+        <source>Виберіть реплей зі списку або завантажте новий, щоб побачити результати аналізу.</source>
+        <translation>Choose a replay from the list or open a new one to see its analysis.</translation>
+    </message>
+    <message>
+        <source>Вибрати реплей</source>
+        <translation>Choose a replay</translation>
+    </message>
+    <message>
+        <source>Файл вже додано</source>
+        <translation>File already added</translation>
+    </message>
+    <message>
+        <source>Цей реплей вже є у списку.</source>
+        <translation>This replay is already in the list.</translation>
+    </message>
+    <message>
+        <source>📊 Аналіз файлу...</source>
+        <translation>📊 Analysing the file...</translation>
+    </message>
+    <message>
+        <source>✅ Аналіз завершено</source>
+        <translation>✅ Analysis complete</translation>
+    </message>
+    <message>
+        <source>Початок аналізу файлу: %1</source>
+        <translation>Analysing file: %1</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>❌ Помилка при аналізі файлу.</source>
+        <translation>❌ The file could not be analysed.</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти результати аналізу.</source>
+        <translation>Could not save the analysis results.</translation>
+    </message>
+    <message>
+        <source>Бій уже збережено</source>
+        <translation>Battle already stored</translation>
+    </message>
+    <message>
+        <source>Цей бій уже є в бібліотеці з іншого файлу реплею; збережено перший файл.</source>
+        <translation>This battle is already in the library from another replay file; the first file was kept.</translation>
+    </message>
+    <message>
+        <source>Нічого не вибрано</source>
+        <translation>Nothing selected</translation>
+    </message>
+    <message>
+        <source>Оберіть реплей у списку, щоб його видалити.</source>
+        <translation>Select a replay in the list to delete it.</translation>
+    </message>
+    <message>
+        <source>Видалити реплей</source>
+        <translation>Delete replay</translation>
+    </message>
+    <message>
+        <source>Ви дійсно хочете видалити &quot;%1&quot; з списку?</source>
+        <translation>Do you really want to remove &quot;%1&quot; from the list?</translation>
+    </message>
+    <message>
+        <source>Ви дійсно хочете видалити вибрані бої (%1) зі списку?</source>
+        <translation>Do you really want to remove the selected battles (%1) from the list?</translation>
+    </message>
+    <message>
+        <source>Очищення списку</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено.</source>
+        <translation>Are you sure you want to clear the whole replay list? The analysis data will be deleted.</translation>
+    </message>
+    <message>
+        <source>Готово</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Список реплеїв та кеш аналізу очищено.</source>
+        <translation>The replay list and the analysis cache have been cleared.</translation>
+    </message>
+    <message>
+        <source>Немає звіту</source>
+        <translation>No report</translation>
+    </message>
+    <message>
+        <source>Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF.</source>
+        <translation>Analyse a replay first to export its report as PDF.</translation>
+    </message>
+    <message>
+        <source>Спочатку виберіть бій у списку, щоб переглянути його звіт перед друком.</source>
+        <translation>Select a battle in the list first to preview its report before printing.</translation>
+    </message>
+    <message>
+        <source>Експорт в PDF</source>
+        <translation>Export to PDF</translation>
+    </message>
+    <message>
+        <source>Експортовано</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>Звіт збережено у PDF: %1</source>
+        <translation>Report saved as PDF: %1</translation>
+    </message>
+    <message>
+        <source>Імпортувати папку з реплеями</source>
+        <translation>Import a replay folder</translation>
+    </message>
+    <message>
+        <source>Пошук реплеїв…</source>
+        <translation>Looking for replays…</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Імпорт: %1 з %2 файлів, залишилось ≈ %3:%4</source>
+        <translation>Importing: %1 of %2 files, ≈ %3:%4 left</translation>
+    </message>
+    <message>
+        <source>Імпорт завершено</source>
+        <translation>Import complete</translation>
+    </message>
+    <message>
+        <source>Імпорт скасовано</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>Імпортовано: %1
+Пропущено (уже збережені): %2
+Без результатів бою: %3
+З помилками: %4</source>
+        <translation>Imported: %1
+Skipped (already stored): %2
+Without battle results: %3
+Failed: %4</translation>
+    </message>
+    <message>
+        <source>Показати у теці</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Експортувати PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Тека для звітів PDF</source>
+        <translation>Folder for PDF reports</translation>
+    </message>
+    <message>
+        <source>Звіти збережено у PDF (%1) у теці: %2</source>
+        <translation>Reports saved as PDF (%1) in the folder: %2</translation>
+    </message>
+    <message>
+        <source>Експортувати CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Бібліотека боїв порожня. Відкрийте реплей (Ctrl+O), імпортуйте папку (Ctrl+Shift+O) або перетягніть файли у вікно.</source>
+        <translation>The battle library is empty. Open a replay (Ctrl+O), import a folder (Ctrl+Shift+O) or drag files into the window.</translation>
+    </message>
+    <message>
+        <source>Бібліотека боїв порожня. Шукаю реплеї в папці гри…</source>
+        <translation>The battle library is empty. Looking for replays in the game&apos;s folder…</translation>
+    </message>
+    <message>
+        <source>Бібліотека боїв порожня. У папці гри %1 є реплеїв: %2.</source>
+        <translation>The battle library is empty. Replays in the game&apos;s folder %1: %2.</translation>
+    </message>
+    <message>
+        <source>📥 Імпортувати всі (%1)</source>
+        <translation>📥 Import all (%1)</translation>
+    </message>
+    <message>
+        <source>Експорт таблиці в CSV</source>
+        <translation>Export the table to CSV</translation>
+    </message>
+    <message>
+        <source>Таблицю збережено у CSV: %1</source>
+        <translation>Table saved as CSV: %1</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти таблицю у CSV: %1</source>
+        <translation>Could not save the table as CSV: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BattleTableTexts</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Мапа</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Техніка</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Assisted</translation>
+    </message>
+    <message>
+        <source>Базовий досвід</source>
+        <translation>Base XP</translation>
+    </message>
+    <message>
+        <source>Досвід за бій без преміум-акаунта, резервів і множника за першу перемогу, як у таблиці команд звіту</source>
+        <translation>Base experience for the battle without premium account, reserves or the first-victory multiplier, as in the report&apos;s team table</translation>
+    </message>
+    <message>
+        <source>Оцінка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Перемога</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Поразка</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>Нічия</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>⏱ Без результатів</source>
+        <translation>⏱ No results</translation>
+    </message>
+    <message>
+        <source>Запис завершився до кінця бою</source>
+        <translation>The recording ended before the battle did</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBarTexts</name>
+    <message>
+        <source>Пошук: гравець, мапа, техніка</source>
+        <translation>Search: player, map, vehicle</translation>
+    </message>
+    <message>
+        <source>Усі результати</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Усі класи</source>
+        <translation>All classes</translation>
+    </message>
+    <message>
+        <source>Усі типи</source>
+        <translation>All types</translation>
+    </message>
+    <message>
+        <source>Рівні:</source>
+        <translation>Tiers:</translation>
+    </message>
+    <message>
+        <source>Період:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>рівні %1–%2</source>
+        <translation>tiers %1–%2</translation>
+    </message>
+    <message>
+        <source>Усі</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Сьогодні</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>7 днів</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 днів</source>
+        <translation>30 days</translation>
+    </message>
+</context>
+<context>
+    <name>ImportTexts</name>
+    <message>
+        <source>не вдалося розібрати файл</source>
+        <translation>could not read the file</translation>
+    </message>
+    <message>
+        <source>не вдалося зберегти</source>
+        <translation>could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>MinimapTexts</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Повтор бою</source>
+        <translation>Battle replay</translation>
+    </message>
+    <message>
+        <source>Відтворити</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Швидкість відтворення</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Час бою</source>
+        <translation>Battle time</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Атакуючий</source>
+        <translation>Attacker</translation>
+    </message>
+    <message>
+        <source>Ціль</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>%1 — знищено</source>
+        <translation>%1 — destroyed</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePageTexts</name>
+    <message>
+        <source>&lt;b&gt;Профіль гравця:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Player profile:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Обчислення…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>Пошук гравця…</source>
+        <translation>Find a player…</translation>
+    </message>
+    <message>
+        <source>📊 Огляд</source>
+        <translation>📊 Overview</translation>
+    </message>
+    <message>
+        <source>📉 Тенденції</source>
+        <translation>📉 Trends</translation>
+    </message>
+    <message>
+        <source>🛡 Техніка</source>
+        <translation>🛡 Vehicles</translation>
+    </message>
+    <message>
+        <source>🗺 Мапи</source>
+        <translation>🗺 Maps</translation>
+    </message>
+    <message>
+        <source>🕒 Сесії</source>
+        <translation>🕒 Sessions</translation>
+    </message>
+    <message>
+        <source>📈 Статистика</source>
+        <translation>📈 Statistics</translation>
+    </message>
+    <message>
+        <source>🔍 Аналіз</source>
+        <translation>🔍 Analysis</translation>
+    </message>
+    <message>
+        <source>🔥 Теплова карта</source>
+        <translation>🔥 Heatmap</translation>
+    </message>
+    <message>
+        <source>Розподіл боїв за класами</source>
+        <translation>Battles by vehicle class</translation>
+    </message>
+    <message>
+        <source>Шкода за бій</source>
+        <translation>Damage per battle</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Середня за 20 боїв</source>
+        <translation>20-battle average</translation>
+    </message>
+    <message>
+        <source>Відсоток перемог (за 20 боїв)</source>
+        <translation>Win rate (over 20 battles)</translation>
+    </message>
+    <message>
+        <source>Перемог %</source>
+        <translation>Wins %</translation>
+    </message>
+    <message>
+        <source>WN8 та ефективність (за 20 боїв)</source>
+        <translation>WN8 and Efficiency (over 20 battles)</translation>
+    </message>
+    <message>
+        <source>Ефективність</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Подвійне клацання відкриває бої на цій техніці.</source>
+        <translation>Double-click to open the battles in this vehicle.</translation>
+    </message>
+    <message>
+        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %1 боїв з результатами.</source>
+        <translation>▲ best and ▼ worst map — among maps with at least %1 battles with results.</translation>
+    </message>
+    <message>
+        <source>Попередні сесії</source>
+        <translation>Earlier sessions</translation>
+    </message>
+    <message>
+        <source>Немає сесій за цією вибіркою.</source>
+        <translation>No sessions match this selection.</translation>
+    </message>
+    <message>
+        <source>Де грав</source>
+        <translation>Where played</translation>
+    </message>
+    <message>
+        <source>Де знищено</source>
+        <translation>Where destroyed</translation>
+    </message>
+    <message>
+        <source>%1 боїв, %2 зі шляхом</source>
+        <translation>%1 battles, %2 with a path</translation>
+    </message>
+    <message>
+        <source>Немає боїв за цією вибіркою.</source>
+        <translation>No battles match this selection.</translation>
+    </message>
+    <message>
+        <source>. Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.</source>
+        <translation>. No paths are stored for these battles or the map is unknown, so no heatmap is drawn.</translation>
+    </message>
+    <message>
+        <source>, знищень: %1. Бази: зелена — команди 1, червона — команди 2; від синього до червоного — де більше часу.</source>
+        <translation>, destroyed: %1. Bases: green — team 1, red — team 2; from blue to red — where more time was spent.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналітичні висновки:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Analysis:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Рекомендації для покращення:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;How to improve:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Немає даних для відображення. Завантажте та проаналізуйте реплеї.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No data to show. Load and analyse some replays.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Немає даних для рекомендацій.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Not enough data for recommendations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Експортувати профіль (PDF)</source>
+        <translation>Export profile (PDF)</translation>
+    </message>
+    <message>
+        <source>Друк…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Експортувати CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти профіль у PDF</source>
+        <translation>Save the profile as PDF</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю техніки у CSV</source>
+        <translation>Save the vehicle table as CSV</translation>
+    </message>
+    <message>
+        <source>Немає гравця</source>
+        <translation>No player</translation>
+    </message>
+    <message>
+        <source>Оберіть гравця, чий профіль експортувати.</source>
+        <translation>Choose the player whose profile to export.</translation>
+    </message>
+    <message>
+        <source>Оберіть гравця, чий профіль надрукувати.</source>
+        <translation>Choose the player whose profile to print.</translation>
+    </message>
+    <message>
+        <source>Експортовано</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>Профіль збережено у PDF: %1</source>
+        <translation>Profile saved as PDF: %1</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл:
+%1</source>
+        <translation>Could not write the file:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>ShellTexts</name>
     <message>
         <source>Файл</source>
@@ -158,6 +740,37 @@
     <message>
         <source>Мову буде змінено після перезапуску програми.</source>
         <translation>The language changes when the program is restarted.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreMessages</name>
+    <message>
+        <source>Помилка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не вдалося скинути дані.</source>
+        <translation>Could not reset the data.</translation>
+    </message>
+    <message>
+        <source>Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.</source>
+        <translation>The battle store was damaged, so it was set aside as %1 and a new one was started. The file set aside has not been deleted.</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.</source>
+        <translation>Could not open the battle store %1. Analysis results will not be saved for now.</translation>
+    </message>
+    <message>
+        <source>Перенесення збережених боїв у нове сховище…</source>
+        <translation>Moving the stored battles into the new store…</translation>
+    </message>
+    <message>
+        <source>Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.</source>
+        <translation>Could not move the stored battles from %1. The file was left unchanged; it will be tried again at the next start.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.</source>
+        <translation>The file %1 is not a list of stored battles, so no battles were moved from it. It was kept as %2.</translation>
     </message>
 </context>
 </TS>
