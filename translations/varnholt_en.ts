@@ -399,6 +399,157 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>ProfileInsightTexts</name>
+    <message>
+        <source>Аналітичні висновки</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Найефективніший клас:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Most effective class:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Клас для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Class to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🏆 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий відсоток перемог свідчить про розуміння гри.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🏆 &lt;b&gt;Strength:&lt;/b&gt; A high win rate shows a good understanding of the game.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🔍 &lt;b&gt;Зона росту:&lt;/b&gt; Варто проаналізувати причини поразок для покращення результатів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🔍 &lt;b&gt;Room to grow:&lt;/b&gt; Look into why you lose to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💪 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий показник виживання говорить про обережну та ефективну гру.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💪 &lt;b&gt;Strength:&lt;/b&gt; A high survival rate shows careful and effective play.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Високий рівень:&lt;/b&gt; WN8 рейтинг показує досвідчену гру.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;High level:&lt;/b&gt; Your WN8 rating shows experienced play.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Потенціал для росту:&lt;/b&gt; Є можливості для значного покращення показників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Potential:&lt;/b&gt; There is plenty of room to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Найкращий рівень:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Best tier:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Рівень для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Tier to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %1 боїв, середня шкода %2 - використовуйте нові можливості!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %1 battles, average damage %2 - make the most of what they offer!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Рекомендації для покращення</source>
+        <translation>How to improve</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Покращте точність:&lt;/b&gt; Працюйте над покращенням середньої шкоди за бій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve your accuracy:&lt;/b&gt; Work on raising your average damage per battle.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🛡️ &lt;b&gt;Більше обережності:&lt;/b&gt; Намагайтеся виживати в більшій кількості боїв.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🛡️ &lt;b&gt;Play more carefully:&lt;/b&gt; Try to survive more of your battles.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🤝 &lt;b&gt;Командна гра:&lt;/b&gt; Більше взаємодії з командою для покращення результатів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🤝 &lt;b&gt;Teamwork:&lt;/b&gt; Work more with your team to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚔️ &lt;b&gt;Агресивність:&lt;/b&gt; Більше активності в знищенні ворогів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚔️ &lt;b&gt;Aggression:&lt;/b&gt; Be more active in destroying enemies.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;👁️ &lt;b&gt;Розвідка:&lt;/b&gt; Покращте підсвічування ворогів для команди.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;👁️ &lt;b&gt;Scouting:&lt;/b&gt; Spot more enemies for your team.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🤝 &lt;b&gt;Підтримка:&lt;/b&gt; Більше уваги приділяйте підтримці союзників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🤝 &lt;b&gt;Support:&lt;/b&gt; Pay more attention to supporting your allies.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🔧 &lt;b&gt;Практика з %1:&lt;/b&gt; Більше часу приділіть цьому класу техніки.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🔧 &lt;b&gt;Practise with %1:&lt;/b&gt; Spend more time on this vehicle class.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Покращення на рівні %1:&lt;/b&gt; Працюйте над тактикою для цього рівня техніки.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Improve at tier %1:&lt;/b&gt; Work on your tactics for vehicles of this tier.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🗺️ &lt;b&gt;Сильна карта:&lt;/b&gt; %1 (перемоги: %2%) - використовуйте цю перевагу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🗺️ &lt;b&gt;Strong map:&lt;/b&gt; %1 (wins: %2%) - make use of this advantage.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🗺️ &lt;b&gt;Карта для покращення:&lt;/b&gt; %1 (перемоги: %2%) - вивчіть тактику для цієї карти.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🗺️ &lt;b&gt;Map to improve:&lt;/b&gt; %1 (wins: %2%) - study the tactics for this map.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💥 &lt;b&gt;Висока ефективність на карті:&lt;/b&gt; %1 (середня шкода: %2) - розвивайте цю перевагу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💥 &lt;b&gt;High efficiency on the map:&lt;/b&gt; %1 (average damage: %2) - build on this advantage.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Покращення на карті:&lt;/b&gt; %1 (середня шкода: %2) - працюйте над позиціонуванням.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve on the map:&lt;/b&gt; %1 (average damage: %2) - work on your positioning.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📊 &lt;b&gt;Більше даних:&lt;/b&gt; Зіграйте більше боїв для точнішого аналізу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📊 &lt;b&gt;More data:&lt;/b&gt; Play more battles for a more accurate analysis.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Позитивний тренд:&lt;/b&gt; Останні 10 боїв показують покращення - продовжуйте в тому ж напрямку!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Positive trend:&lt;/b&gt; Your last 10 battles show improvement - keep it up!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚠️ &lt;b&gt;Негативний тренд:&lt;/b&gt; Останні бої гірші за загальну статистику - перегляньте підхід.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚠️ &lt;b&gt;Negative trend:&lt;/b&gt; Your recent battles are worse than your overall statistics - rethink your approach.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💪 &lt;b&gt;Потенціал:&lt;/b&gt; Ваш рекорд шкоди показує можливості для покращення середніх показників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💪 &lt;b&gt;Potential:&lt;/b&gt; Your damage record shows your averages can go higher.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Досвід:&lt;/b&gt; Працюйте над отриманням більшого досвіду за бій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;Experience:&lt;/b&gt; Work on earning more experience per battle.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💰 &lt;b&gt;Економіка:&lt;/b&gt; Покращте ефективність гри для отримання більшої кількості кредитів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💰 &lt;b&gt;Economy:&lt;/b&gt; Play more efficiently to earn more credits.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; Використовуйте модульну систему покращень для максимальної ефективності.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; Use the modular upgrade system for maximum effectiveness.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Статус &apos;Елітний&apos;:&lt;/b&gt; Розблокуйте всі вузли покращень для отримання ексклюзивних елементів зовнішності.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;&apos;Elite&apos; status:&lt;/b&gt; Unlock every upgrade node to earn exclusive customization items.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Особливі механіки:&lt;/b&gt; Вивчіть унікальні можливості кожного танка 11-го рівня.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Special mechanics:&lt;/b&gt; Learn what makes each Tier XI tank unique.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Використовуйте систему додаткового озброєння для контролю позицій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Use the secondary armament to hold positions.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; Нагорода за кампанію - використовуйте її переваги!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; A campaign reward - make the most of its strengths!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚡ &lt;b&gt;Объект 432У:&lt;/b&gt; Розвивайте мобільність та точність стрільби.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚡ &lt;b&gt;Object 432U:&lt;/b&gt; Build on its mobility and gun accuracy.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Покращуйте точність та далекобійність.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Improve your accuracy and engagement range.&lt;/li&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePageTexts</name>
     <message>
         <source>&lt;b&gt;Профіль гравця:&lt;/b&gt;</source>
