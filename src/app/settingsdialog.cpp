@@ -124,7 +124,7 @@ void SettingsDialog::onResetClicked()
         return;
     // After a failed reset the dialog stays open.
     if (!m_store->resetAllData()) {
-        QMessageBox::critical(m_mainWindow, StoreMessages::errorTitle, StoreMessages::resetFailed, QMessageBox::Ok);
+        QMessageBox::critical(m_mainWindow, StoreMessages::errorTitle(), StoreMessages::resetFailed(), QMessageBox::Ok);
         return;
     }
     QMessageBox::information(m_mainWindow, ShellTexts::resetDoneTitle(), ShellTexts::resetDone(), QMessageBox::Ok);

@@ -17,12 +17,13 @@ void tellAboutOpening(const DatabaseManager& store, QWidget* window)
     case DatabaseManager::OpeningNotice::None:
         return;
     case DatabaseManager::OpeningNotice::DamagedStoreKeptAside:
-        QMessageBox::warning(window, StoreMessages::errorTitle,
-                             StoreMessages::damagedStoreKeptAside.arg(QDir::toNativeSeparators(store.keptAsidePath())));
+        QMessageBox::warning(
+            window, StoreMessages::errorTitle(),
+            StoreMessages::damagedStoreKeptAside().arg(QDir::toNativeSeparators(store.keptAsidePath())));
         return;
     case DatabaseManager::OpeningNotice::StoreUnavailable:
-        QMessageBox::warning(window, StoreMessages::errorTitle,
-                             StoreMessages::storeUnavailable.arg(QDir::toNativeSeparators(store.storeFilePath())));
+        QMessageBox::warning(window, StoreMessages::errorTitle(),
+                             StoreMessages::storeUnavailable().arg(QDir::toNativeSeparators(store.storeFilePath())));
         return;
     }
 }
@@ -30,7 +31,7 @@ void tellAboutOpening(const DatabaseManager& store, QWidget* window)
 void importLegacyStore(DatabaseManager& store, QWidget* window)
 {
     // The import is one transaction: it cannot be stopped half-way, so the dialog offers no cancel.
-    QProgressDialog progress(StoreMessages::legacyImportProgress, QString(), 0, 0, window);
+    QProgressDialog progress(StoreMessages::legacyImportProgress(), QString(), 0, 0, window);
     progress.setWindowModality(Qt::ApplicationModal);
     const DatabaseManager::LegacyImport result = store.importLegacyStore([&progress](qsizetype done, qsizetype total) {
         progress.setMaximum(int(total));
@@ -40,10 +41,10 @@ void importLegacyStore(DatabaseManager& store, QWidget* window)
     const QString legacyPath = QDir::toNativeSeparators(store.legacyStorePath());
     if (!result.keptAsideAs.isEmpty())
         QMessageBox::warning(
-            window, StoreMessages::errorTitle,
-            StoreMessages::legacyStoreKeptAside.arg(legacyPath, QDir::toNativeSeparators(result.keptAsideAs)));
+            window, StoreMessages::errorTitle(),
+            StoreMessages::legacyStoreKeptAside().arg(legacyPath, QDir::toNativeSeparators(result.keptAsideAs)));
     else if (!result.imported)
-        QMessageBox::warning(window, StoreMessages::errorTitle, StoreMessages::legacyImportFailed.arg(legacyPath));
+        QMessageBox::warning(window, StoreMessages::errorTitle(), StoreMessages::legacyImportFailed().arg(legacyPath));
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace Texts = BattleTableTexts;
+using Texts = BattleTableTexts;
 
 namespace BattleColumns {
 
@@ -18,13 +18,14 @@ namespace {
 
 constexpr int missingRank = -1;
 
-const std::array<QString, Count>& titles()
+// Made at each call, so that the titles follow the language installed.
+std::array<QString, Count> titles()
 {
-    static const std::array<QString, Count> columnTitles{
-        Texts::dateColumn,  Texts::mapColumn,      Texts::vehicleColumn, Texts::resultColumn, Texts::damageColumn,
-        Texts::killsColumn, Texts::assistedColumn, Texts::xpColumn,      Texts::gradeColumn,
+    return {
+        Texts::dateColumn(),     Texts::mapColumn(),    Texts::vehicleColumn(),
+        Texts::resultColumn(),   Texts::damageColumn(), Texts::killsColumn(),
+        Texts::assistedColumn(), Texts::xpColumn(),     Texts::gradeColumn(),
     };
-    return columnTitles;
 }
 
 int resultRank(BattleResult result)
@@ -155,15 +156,15 @@ QString resultText(BattleResult result)
 {
     switch (result) {
     case BattleResult::Win:
-        return Texts::win;
+        return Texts::win();
     case BattleResult::Loss:
-        return Texts::loss;
+        return Texts::loss();
     case BattleResult::Draw:
-        return Texts::draw;
+        return Texts::draw();
     case BattleResult::Partial:
         break;
     }
-    return Texts::partial;
+    return Texts::partial();
 }
 
 QString romanTier(int tier)
@@ -240,7 +241,7 @@ QVariant BattleTableModel::data(const QModelIndex& index, int role) const
     case Qt::ForegroundRole:
         return column == BattleColumns::Result ? colourOf(row.result) : QVariant();
     case Qt::ToolTipRole:
-        return row.result == BattleResult::Partial ? QVariant(BattleTableTexts::partialTooltip) : QVariant();
+        return row.result == BattleResult::Partial ? QVariant(BattleTableTexts::partialTooltip()) : QVariant();
     default:
         return {};
     }
@@ -255,6 +256,6 @@ QVariant BattleTableModel::headerData(int section, Qt::Orientation orientation, 
     if (role == Qt::TextAlignmentRole && BattleColumns::holdsNumbers(section))
         return int(Qt::AlignVCenter | Qt::AlignRight);
     if (role == Qt::ToolTipRole && section == BattleColumns::Xp)
-        return BattleTableTexts::xpTooltip;
+        return BattleTableTexts::xpTooltip();
     return {};
 }

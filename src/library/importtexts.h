@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Why a file of an import was not stored, as the user reads it, and what the search for the replays folder logs.
-namespace ImportTexts {
+class ImportTexts final
+{
+    Q_DECLARE_TR_FUNCTIONS(ImportTexts)
 
-inline const QString unreadableFile = QStringLiteral("не вдалося розібрати файл");
-inline const QString notSaved = QStringLiteral("не вдалося зберегти");
+public:
+    static QString unreadableFile() { return tr("не вдалося розібрати файл"); }
+    static QString notSaved() { return tr("не вдалося зберегти"); }
 
-// Log lines of the search for the game's replays folder.
-inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
-inline const QString folderNotFound =
-    QStringLiteral("Папку з реплеями не знайдено, буде використано стандартний шлях.");
-
-} // namespace ImportTexts
+    // Log lines of the search for the game's replays folder.
+    static inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");
+    static inline const QString folderNotFound =
+        QStringLiteral("Папку з реплеями не знайдено, буде використано стандартний шлях.");
+};

@@ -99,7 +99,7 @@ private:
     {
         ++m_summary.failed;
         const QString& reason =
-            problem == ImportProblem::Unreadable ? ImportTexts::unreadableFile : ImportTexts::notSaved;
+            problem == ImportProblem::Unreadable ? ImportTexts::unreadableFile() : ImportTexts::notSaved();
         m_summary.failures.append({filePath, problem, reason});
     }
 

@@ -8,7 +8,7 @@
 
 namespace ProfileInsights {
 
-namespace Texts = ProfileInsightTexts;
+using Texts = ProfileInsightTexts;
 using ProfileFormat::groupedInteger;
 
 namespace {
@@ -121,9 +121,9 @@ void addWinRateInsight(const PlayerStats& stats, QStringList& items)
         return;
     const double winRate = stats.wins * 100.0 / stats.battles;
     if (winRate > Texts::winStrengthAbove)
-        items << Texts::winStrength.toString();
+        items << Texts::winStrength();
     else if (stats.battles > Texts::growthRemarkBattlesAbove && winRate < Texts::winGrowthBelow)
-        items << Texts::winGrowth.toString();
+        items << Texts::winGrowth();
 }
 
 void addScoreInsight(const PlayerStats& stats, QStringList& items)
@@ -132,9 +132,9 @@ void addScoreInsight(const PlayerStats& stats, QStringList& items)
         return;
     const Wn8Band band = wn8Band(stats.wn8());
     if (band >= Texts::highScoreFrom)
-        items << Texts::highScore.toString();
+        items << Texts::highScore();
     else if (band < Texts::scoreGrowthBelow && stats.battles > Texts::growthRemarkBattlesAbove)
-        items << Texts::scoreGrowth.toString();
+        items << Texts::scoreGrowth();
 }
 
 void addTier11Insight(const PlayerStats& stats, QStringList& items)
@@ -142,7 +142,7 @@ void addTier11Insight(const PlayerStats& stats, QStringList& items)
     const QString tier11 = Texts::tier11Key.toString();
     const int count = stats.battlesByTier.value(tier11);
     if (count > 0)
-        items << fill(Texts::tier11Activity, ProfileFormat::plainInteger(count),
+        items << fill(Texts::tier11Activity(), ProfileFormat::plainInteger(count),
                       groupedInteger(stats.damageByTier.value(tier11) / count));
 }
 
@@ -150,7 +150,7 @@ void addAverageRecommendations(const PlayerStats& stats, QStringList& items)
 {
     for (const Texts::AverageRule& rule : Texts::averageRules) {
         if (stats.battles < 1 || rule.total(stats) / stats.battles < rule.threshold)
-            items << rule.text.toString();
+            items << Texts::tr(rule.text);
     }
 }
 
@@ -158,20 +158,20 @@ void addMapRecommendations(const PlayerStats& stats, QStringList& items)
 {
     const Ranking winRates = rankMapWinRates(stats);
     if (winRates.hasBest)
-        items << fill(Texts::strongMap, escaped(winRates.bestKey), winRateText(winRates.bestValue));
+        items << fill(Texts::strongMap(), escaped(winRates.bestKey), winRateText(winRates.bestValue));
     if (winRates.hasWorst)
-        items << fill(Texts::weakMap, escaped(winRates.worstKey), winRateText(winRates.worstValue));
+        items << fill(Texts::weakMap(), escaped(winRates.worstKey), winRateText(winRates.worstValue));
     const Ranking damage = rankMapDamage(stats);
     if (damage.hasBest)
-        items << fill(Texts::strongDamageMap, escaped(damage.bestKey), groupedInteger(damage.bestValue));
+        items << fill(Texts::strongDamageMap(), escaped(damage.bestKey), groupedInteger(damage.bestValue));
     if (damage.hasWorst)
-        items << fill(Texts::weakDamageMap, escaped(damage.worstKey), groupedInteger(damage.worstValue));
+        items << fill(Texts::weakDamageMap(), escaped(damage.worstKey), groupedInteger(damage.worstValue));
 }
 
 void addTrendRecommendation(const PlayerStats& stats, QStringList& items)
 {
     if (stats.battles < Texts::trendBattlesFrom) {
-        items << Texts::moreData.toString();
+        items << Texts::moreData();
         return;
     }
     if (stats.recentWins.size() < Texts::trendWindow)
@@ -183,9 +183,9 @@ void addTrendRecommendation(const PlayerStats& stats, QStringList& items)
     const double recent = recentWins * 100.0 / Texts::trendWindow;
     const double overall = stats.wins * 100.0 / stats.battles;
     if (recent > overall + Texts::trendMargin)
-        items << Texts::positiveTrend.toString();
+        items << Texts::positiveTrend();
     else if (recent < overall - Texts::trendMargin)
-        items << Texts::negativeTrend.toString();
+        items << Texts::negativeTrend();
 }
 
 void addPerBattleRecommendations(const PlayerStats& stats, QStringList& items)
@@ -194,11 +194,11 @@ void addPerBattleRecommendations(const PlayerStats& stats, QStringList& items)
     const bool recordAboveTwiceAverage =
         n > 0 ? stats.maxDamage > 2.0 * (stats.totalDamage / n) : stats.maxDamage > 0.0;
     if (recordAboveTwiceAverage)
-        items << Texts::damagePotential.toString();
+        items << Texts::damagePotential();
     if (n < 1 || stats.totalExperience / n < Texts::experienceBelow)
-        items << Texts::experience.toString();
+        items << Texts::experience();
     if (n < 1 || stats.totalCredits / n < Texts::creditsBelow)
-        items << Texts::economy.toString();
+        items << Texts::economy();
 }
 
 bool hintApplies(const Texts::VehicleHint& hint, QStringView vehicle)
@@ -210,21 +210,22 @@ void addTier11Recommendations(const PlayerStats& stats, QStringList& items)
 {
     if (!stats.battlesByTier.contains(Texts::tier11Key.toString()))
         return;
-    for (QStringView advice : Texts::tier11Advice)
-        items << advice.toString();
+    for (const char* advice : Texts::tier11Advice)
+        items << Texts::tr(advice);
     for (const QString& vehicle : catalogueVehicleNames(11)) {
         if (stats.battlesByVehicle.value(vehicle) < 1)
             continue;
         for (const Texts::VehicleHint& hint : Texts::vehicleHints) {
             if (hintApplies(hint, vehicle))
-                items << hint.text.toString();
+                items << Texts::tr(hint.text);
         }
     }
 }
 
-QString wrapList(QStringView heading, const QStringList& items)
+QString wrapList(const QString& heading, const QStringList& items)
 {
-    return heading.toString() + Texts::listOpen.toString() + items.join(QString()) + Texts::listClose.toString();
+    return Texts::headingFormat.toString().arg(heading) + Texts::listOpen.toString() + items.join(QString()) +
+           Texts::listClose.toString();
 }
 
 } // namespace
@@ -232,12 +233,12 @@ QString wrapList(QStringView heading, const QStringList& items)
 QStringList insightItems(const PlayerStats& stats)
 {
     QStringList items;
-    addDamageRanking(rankClasses(stats), Texts::bestClass, Texts::worstClass, items);
+    addDamageRanking(rankClasses(stats), Texts::bestClass(), Texts::worstClass(), items);
     addWinRateInsight(stats, items);
     if (stats.battles > 0 && stats.survived * 100.0 / stats.battles > Texts::survivalStrengthAbove)
-        items << Texts::survivalStrength.toString();
+        items << Texts::survivalStrength();
     addScoreInsight(stats, items);
-    addDamageRanking(rankTiers(stats), Texts::bestTier, Texts::worstTier, items);
+    addDamageRanking(rankTiers(stats), Texts::bestTier(), Texts::worstTier(), items);
     addTier11Insight(stats, items);
     return items;
 }
@@ -247,9 +248,9 @@ QStringList recommendationItems(const PlayerStats& stats)
     QStringList items;
     addAverageRecommendations(stats, items);
     if (const Ranking classes = rankClasses(stats); classes.hasWorst)
-        items << Texts::classPractice.toString().arg(classes.worstKey);
+        items << Texts::classPractice().arg(classes.worstKey);
     if (const Ranking tiers = rankTiers(stats); tiers.hasWorst)
-        items << Texts::tierPractice.toString().arg(tiers.worstKey);
+        items << Texts::tierPractice().arg(tiers.worstKey);
     addMapRecommendations(stats, items);
     addTrendRecommendation(stats, items);
     addPerBattleRecommendations(stats, items);
@@ -259,12 +260,12 @@ QStringList recommendationItems(const PlayerStats& stats)
 
 QString insightsHtml(const PlayerStats& stats)
 {
-    return wrapList(Texts::insightsHeading, insightItems(stats));
+    return wrapList(Texts::insightsHeading(), insightItems(stats));
 }
 
 QString recommendationsHtml(const PlayerStats& stats)
 {
-    return wrapList(Texts::recommendationsHeading, recommendationItems(stats));
+    return wrapList(Texts::recommendationsHeading(), recommendationItems(stats));
 }
 
 } // namespace ProfileInsights

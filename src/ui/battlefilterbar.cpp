@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace Texts = FilterBarTexts;
+using Texts = FilterBarTexts;
 
 namespace {
 
@@ -47,7 +47,7 @@ BattleFilterBar::BattleFilterBar(Parts parts, QWidget* parent)
     if (parts.testFlag(Part::Search)) {
         m_search = new QLineEdit(this);
         m_search->setObjectName(QStringLiteral("searchBox"));
-        m_search->setPlaceholderText(Texts::searchPlaceholder);
+        m_search->setPlaceholderText(Texts::searchPlaceholder());
         m_search->setClearButtonEnabled(true);
     }
     if (parts.testFlag(Part::Result))
@@ -62,19 +62,19 @@ BattleFilterBar::BattleFilterBar(Parts parts, QWidget* parent)
 void BattleFilterBar::addChoices()
 {
     if (m_result) {
-        m_result->addItem(Texts::allResults, everyResult);
+        m_result->addItem(Texts::allResults(), everyResult);
         for (const BattleResult result :
              {BattleResult::Win, BattleResult::Loss, BattleResult::Draw, BattleResult::Partial})
             m_result->addItem(BattleColumns::resultText(result), int(result));
     }
-    m_vehicleClass->addItem(Texts::allClasses, QString());
+    m_vehicleClass->addItem(Texts::allClasses(), QString());
     for (const QString& tag : VehicleClassNames::tags())
         m_vehicleClass->addItem(VehicleClassNames::fullName(tag), tag);
     addTierChoices(m_lowestTier);
     addTierChoices(m_highestTier);
     m_highestTier->setCurrentIndex(m_highestTier->count() - 1);
     for (const FilterBarTexts::PeriodChoice& choice : Texts::periodChoices)
-        m_period->addItem(choice.text, int(choice.period));
+        m_period->addItem(Texts::tr(choice.text), int(choice.period));
     if (m_battleType)
         setBattleTypes({});
 }
@@ -92,8 +92,8 @@ void BattleFilterBar::buildLayout()
         choices->addWidget(m_result);
     choices->addWidget(m_vehicleClass);
     choices->addWidget(labelledGroup(
-        {new QLabel(Texts::tiersLabel, this), m_lowestTier, new QLabel(Texts::tierRangeDash, this), m_highestTier}));
-    choices->addWidget(labelledGroup({new QLabel(Texts::periodLabel, this), m_period}));
+        {new QLabel(Texts::tiersLabel(), this), m_lowestTier, new QLabel(Texts::tierRangeDash, this), m_highestTier}));
+    choices->addWidget(labelledGroup({new QLabel(Texts::periodLabel(), this), m_period}));
     if (m_battleType)
         choices->addWidget(m_battleType);
     layout->addLayout(choices);
@@ -156,7 +156,7 @@ BattleFilter BattleFilterBar::filter() const
 QString BattleFilterBar::description() const
 {
     const BattleFilter shown = filter();
-    QStringList parts{m_period->currentText(), Texts::tierRange.arg(shown.lowestTier).arg(shown.highestTier),
+    QStringList parts{m_period->currentText(), Texts::tierRange().arg(shown.lowestTier).arg(shown.highestTier),
                       m_vehicleClass->currentText()};
     if (m_battleType)
         parts << m_battleType->currentText();
@@ -234,7 +234,7 @@ void BattleFilterBar::setBattleTypes(const QList<int>& battleTypes)
     const QSignalBlocker blocker(m_battleType);
     const QVariant chosen = m_battleType->currentData();
     m_battleType->clear();
-    m_battleType->addItem(Texts::allBattleTypes);
+    m_battleType->addItem(Texts::allBattleTypes());
     for (const int battleType : battleTypes)
         m_battleType->addItem(BattleTypeNames::name(battleType), battleType);
     m_battleType->setCurrentIndex(std::max(0, m_battleType->findData(chosen)));

@@ -1,22 +1,34 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // What the windows tell the user when the replay store fails.
-namespace StoreMessages {
+class StoreMessages final
+{
+    Q_DECLARE_TR_FUNCTIONS(StoreMessages)
 
-inline const QString errorTitle = QStringLiteral("Помилка");
-inline const QString resetFailed = QStringLiteral("Не вдалося скинути дані.");
+public:
+    static QString errorTitle() { return tr("Помилка"); }
+    static QString resetFailed() { return tr("Не вдалося скинути дані."); }
 
-inline const QString damagedStoreKeptAside = QStringLiteral(
-    "Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.");
-inline const QString storeUnavailable =
-    QStringLiteral("Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.");
-inline const QString legacyImportProgress = QStringLiteral("Перенесення збережених боїв у нове сховище…");
-inline const QString legacyImportFailed = QStringLiteral(
-    "Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.");
-// %1 the file's old path, %2 its new one.
-inline const QString legacyStoreKeptAside =
-    QStringLiteral("Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.");
-
-} // namespace StoreMessages
+    static QString damagedStoreKeptAside()
+    {
+        return tr("Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.");
+    }
+    static QString storeUnavailable()
+    {
+        return tr("Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.");
+    }
+    static QString legacyImportProgress() { return tr("Перенесення збережених боїв у нове сховище…"); }
+    static QString legacyImportFailed()
+    {
+        return tr(
+            "Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.");
+    }
+    // %1 the file's old path, %2 its new one.
+    static QString legacyStoreKeptAside()
+    {
+        return tr("Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.");
+    }
+};

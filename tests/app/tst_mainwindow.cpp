@@ -36,6 +36,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -237,6 +238,48 @@ private slots:
         });
         window.menuBar()->actions().at(3)->menu()->actions().at(0)->trigger();
         QCOMPARE(shownTitle, settingsTitle);
+    }
+
+    // The pages follow the frame: the battle table's column titles, its filters and the profile's tabs.
+    void pagesSpeakTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("firstColumns");
+        QTest::addColumn<QString>("searchPlaceholder");
+        QTest::addColumn<QStringList>("profileTabs");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"Дата", "Мапа", "Техніка", "Результат"}
+                                   << "Пошук: гравець, мапа, техніка"
+                                   << QStringList{"📊 Огляд",       "📉 Тенденції",     "🛡 Техніка",
+                                                  "🗺 Мапи", "🔥 Теплова карта", "🕒 Сесії",
+                                                  "📈 Статистика",  "🔍 Аналіз"};
+        QTest::newRow("English") << Language::English << QStringList{"Date", "Map", "Vehicle", "Result"}
+                                 << "Search: player, map, vehicle"
+                                 << QStringList{"📊 Overview", "📉 Trends",   "🛡 Vehicles", "🗺 Maps",
+                                                "🔥 Heatmap",  "🕒 Sessions", "📈 Statistics",  "🔍 Analysis"};
+    }
+
+    void pagesSpeakTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, firstColumns);
+        QFETCH(QString, searchPlaceholder);
+        QFETCH(QStringList, profileTabs);
+        QVERIFY(Translators::install(language));
+        MainWindow window;
+
+        auto* page = window.findChild<ReplayAnalyzerPage*>();
+        const QAbstractItemModel* table = page->findChild<QTableView*>()->model();
+        QStringList shownColumns;
+        for (int column = 0; column < firstColumns.size(); ++column)
+            shownColumns << table->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(shownColumns, firstColumns);
+        QCOMPARE(page->findChild<QLineEdit*>("searchBox")->placeholderText(), searchPlaceholder);
+
+        const auto* tabs = window.findChild<PlayerProfilePage*>()->findChild<QTabWidget*>("profileTabs");
+        QStringList shownTabs;
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            shownTabs << tabs->tabText(tab);
+        QCOMPARE(shownTabs, profileTabs);
     }
 
     // The language is chosen in the settings and taken at the next start, which the dialog says; it offers the

@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(summary.failures.size(), 1);
         QCOMPARE(summary.failures.first().filePath, m_replays.broken);
         QCOMPARE(summary.failures.first().problem, ReplayImport::ImportProblem::Unreadable);
-        QCOMPARE(summary.failures.first().reason, ImportTexts::unreadableFile);
+        QCOMPARE(summary.failures.first().reason, ImportTexts::unreadableFile());
 
         QCOMPARE(store.battleSummaries().size(), 3);
         QCOMPARE(store.battleSummary(m_replays.partial)->result, BattleResult::Partial);
@@ -141,7 +141,7 @@ private slots:
         for (const ImportFailure& failure : summary.failures) {
             const bool unreadable = failure.filePath == m_replays.broken;
             QCOMPARE(failure.problem, unreadable ? ImportProblem::Unreadable : ImportProblem::NotSaved);
-            QCOMPARE(failure.reason, unreadable ? ImportTexts::unreadableFile : ImportTexts::notSaved);
+            QCOMPARE(failure.reason, unreadable ? ImportTexts::unreadableFile() : ImportTexts::notSaved());
         }
         QVERIFY(store.battleSummaries().isEmpty());
     }

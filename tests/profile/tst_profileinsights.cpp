@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "profile/profileinsights.h"
 
 #include <QTest>
@@ -181,6 +182,12 @@ class ProfileInsightsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        // The texts as written, whatever language a test installed.
+        Translators::install(Language::Ukrainian);
+    }
+
     void listsTheItemsOfOneBattle()
     {
         PlayerStats stats = player(1, 1, 1);
@@ -377,6 +384,36 @@ private slots:
         const QStringList expectedTail = tier11Advice + hints;
         QCOMPARE(items.mid(items.size() - expectedTail.size()), expectedTail);
         QCOMPARE(items.at(items.size() - expectedTail.size() - 1), economyAdvice);
+    }
+
+    // The headings and remarks, those of the fixed tables too, in the language installed; the look stays.
+    void speaksTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("tableRemark");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << "Рекомендації для покращення"
+                                   << "<li>💰 <b>Економіка:</b> Покращте ефективність гри для отримання більшої "
+                                      "кількості кредитів.</li>"
+                                   << "<li>🎯 <b>Leopard 120:</b> Покращуйте точність та далекобійність.</li>";
+        QTest::newRow("English") << Language::English << "How to improve"
+                                 << "<li>💰 <b>Economy:</b> Play more efficiently to earn more credits.</li>"
+                                 << "<li>🎯 <b>Leopard 120:</b> Improve your accuracy and engagement range.</li>";
+    }
+
+    void speaksTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, heading);
+        QFETCH(QString, remark);
+        QFETCH(QString, tableRemark);
+        QVERIFY(Translators::install(language));
+        const QString html = ProfileInsights::recommendationsHtml(tier11Player({"Leopard 120 Verbessert"}));
+        QVERIFY2(html.startsWith("<h2 style='margin:0 0 8px 0; font-size:16px; color:#9fc4ff;'>" + heading + "</h2>"),
+                 qPrintable(html));
+        QVERIFY2(html.contains(remark), qPrintable(html));
+        QVERIFY2(html.contains(tableRemark), qPrintable(html));
     }
 };
 

@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <array>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 namespace {
 
@@ -94,7 +94,7 @@ void BattleTable::buildLayout()
 
     auto* footer = new QHBoxLayout;
     footer->addStretch();
-    m_csvButton = new QPushButton(Texts::csvButton, this);
+    m_csvButton = new QPushButton(Texts::csvButton(), this);
     m_csvButton->setCursor(Qt::PointingHandCursor);
     footer->addWidget(m_csvButton);
     layout->addLayout(footer);
@@ -281,12 +281,12 @@ void BattleTable::deleteSelected()
 {
     const QStringList filePaths = selectedFilePaths();
     if (filePaths.isEmpty()) {
-        QMessageBox::information(this, Texts::nothingSelectedTitle, Texts::nothingSelectedText);
+        QMessageBox::information(this, Texts::nothingSelectedTitle(), Texts::nothingSelectedText());
         return;
     }
-    const QString question = filePaths.size() == 1 ? Texts::deleteQuestion.arg(entryName(filePaths.first()))
-                                                   : Texts::deleteManyQuestion.arg(filePaths.size());
-    if (QMessageBox::question(this, Texts::deleteTitle, question) == QMessageBox::Yes)
+    const QString question = filePaths.size() == 1 ? Texts::deleteQuestion().arg(entryName(filePaths.first()))
+                                                   : Texts::deleteManyQuestion().arg(filePaths.size());
+    if (QMessageBox::question(this, Texts::deleteTitle(), question) == QMessageBox::Yes)
         deleteBattles(filePaths);
 }
 
@@ -314,25 +314,25 @@ void BattleTable::showContextMenu(const QPoint& position)
     const QString clickedPath = filePathOfRow(clicked.row());
 
     QMenu menu(this);
-    QAction* showInFolderAction = menu.addAction(Texts::showInFolderAction);
+    QAction* showInFolderAction = menu.addAction(Texts::showInFolderAction());
     showInFolderAction->setEnabled(QFileInfo::exists(clickedPath));
     connect(showInFolderAction, &QAction::triggered, this, [clickedPath] { showInFolder(clickedPath); });
-    connect(menu.addAction(Texts::exportPdfAction), &QAction::triggered, this,
+    connect(menu.addAction(Texts::exportPdfAction()), &QAction::triggered, this,
             [this, filePaths] { emit pdfExportRequested(filePaths); });
-    connect(menu.addAction(Texts::deleteAction), &QAction::triggered, this, &BattleTable::deleteSelected);
+    connect(menu.addAction(Texts::deleteAction()), &QAction::triggered, this, &BattleTable::deleteSelected);
     menu.exec(m_view->viewport()->mapToGlobal(position));
 }
 
 void BattleTable::exportCsv()
 {
     const QString filePath =
-        QFileDialog::getSaveFileName(this, Texts::csvCaption, m_defaultFolder + Texts::csvFileName, Texts::csvFilter);
+        QFileDialog::getSaveFileName(this, Texts::csvCaption(), m_defaultFolder + Texts::csvFileName, Texts::csvFilter);
     if (filePath.isEmpty())
         return;
     QSaveFile file(filePath);
     const bool written = file.open(QIODevice::WriteOnly) && BattleCsv::write(file, m_proxy->battles()) && file.commit();
     if (written)
-        QMessageBox::information(this, Texts::exportedTitle, Texts::csvExportedText.arg(filePath));
+        QMessageBox::information(this, Texts::exportedTitle(), Texts::csvExportedText().arg(filePath));
     else
-        QMessageBox::critical(this, Texts::errorTitle, Texts::csvFailedText.arg(filePath));
+        QMessageBox::critical(this, Texts::errorTitle(), Texts::csvFailedText().arg(filePath));
 }

@@ -9,7 +9,8 @@
 namespace {
 
 const std::array<QString, DamageEventsModel::ColumnCount> headers{
-    MinimapTexts::timeColumn, MinimapTexts::attackerColumn, MinimapTexts::targetColumn, MinimapTexts::damageColumn};
+    MinimapTexts::timeColumn(), MinimapTexts::attackerColumn(), MinimapTexts::targetColumn(),
+    MinimapTexts::damageColumn()};
 
 } // namespace
 

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 EmptyLibraryPanel::EmptyLibraryPanel(QWidget* parent)
     : QWidget(parent)
@@ -67,11 +67,11 @@ void EmptyLibraryPanel::showText()
 {
     const bool offer = !isCounting() && m_found > 0;
     if (isCounting())
-        m_text->setText(Texts::emptyLibraryCounting);
+        m_text->setText(Texts::emptyLibraryCounting());
     else if (offer)
-        m_text->setText(Texts::emptyLibraryWithReplays.arg(QDir::toNativeSeparators(m_folder)).arg(m_found));
+        m_text->setText(Texts::emptyLibraryWithReplays().arg(QDir::toNativeSeparators(m_folder)).arg(m_found));
     else
-        m_text->setText(Texts::emptyLibrary);
-    m_importButton->setText(Texts::importGameFolderButton.arg(m_found));
+        m_text->setText(Texts::emptyLibrary());
+    m_importButton->setText(Texts::importGameFolderButton().arg(m_found));
     m_importButton->setVisible(offer);
 }

@@ -1,6 +1,7 @@
 #include "ui/analysis/importcontroller.h"
 
 #include "library/importrunner.h"
+#include "report/reporttexts.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 
@@ -13,13 +14,14 @@
 
 #include <utility>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 namespace {
 
 QString summaryText(const ReplayImport::ImportSummary& summary)
 {
-    return Texts::importSummary.arg(summary.imported)
+    return Texts::importSummary()
+        .arg(summary.imported)
         .arg(summary.skipped)
         .arg(summary.withoutResults)
         .arg(summary.failed);
@@ -60,7 +62,7 @@ void ImportController::setDefaultFolder(const QString& folder)
 void ImportController::chooseFiles()
 {
     const QStringList filePaths =
-        QFileDialog::getOpenFileNames(m_window, Texts::openCaption, m_defaultFolder, Texts::openFilter);
+        QFileDialog::getOpenFileNames(m_window, Texts::openCaption(), m_defaultFolder, Texts::openFilter);
     if (filePaths.size() == 1)
         importFile(filePaths.first());
     else if (filePaths.size() > 1)
@@ -69,7 +71,7 @@ void ImportController::chooseFiles()
 
 void ImportController::chooseFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(m_window, Texts::importCaption, m_defaultFolder);
+    const QString folder = QFileDialog::getExistingDirectory(m_window, Texts::importCaption(), m_defaultFolder);
     if (!folder.isEmpty())
         importReplays({folder});
 }
@@ -79,14 +81,14 @@ void ImportController::importFile(const QString& filePath)
     if (filePath.isEmpty() || isRunning())
         return;
     if (m_store && m_store->battleSummary(filePath)) {
-        QMessageBox::information(m_window, Texts::duplicateTitle, Texts::duplicateText);
+        QMessageBox::information(m_window, Texts::duplicateTitle(), Texts::duplicateText());
         return;
     }
     m_fileProgress->setRange(0, 1);
     m_fileProgress->setValue(0);
-    m_fileProgress->setFormat(Texts::progressRunning);
+    m_fileProgress->setFormat(Texts::progressRunning());
     emit busyChanged(true);
-    emit statusChanged(Texts::analysisStarted.arg(QFileInfo(filePath).fileName()));
+    emit statusChanged(Texts::analysisStarted().arg(QFileInfo(filePath).fileName()));
     start({filePath}, Ending::SingleFile, filePath);
 }
 
@@ -120,7 +122,7 @@ void ImportController::start(const QStringList& filesOrFolders, Ending ending, c
 
 void ImportController::openProgressDialog()
 {
-    m_progressDialog = new QProgressDialog(Texts::importStarting, Texts::importCancel, 0, 0, m_window);
+    m_progressDialog = new QProgressDialog(Texts::importStarting(), Texts::importCancel(), 0, 0, m_window);
     m_progressDialog->setWindowModality(Qt::WindowModal);
     m_progressDialog->setMinimumDuration(0);
     connect(m_progressDialog, &QProgressDialog::canceled, m_runner, &ImportRunner::cancel);
@@ -138,7 +140,8 @@ void ImportController::onProgressed(qsizetype done, qsizetype total)
     m_progressDialog->setMaximum(int(total));
     m_progressDialog->setValue(int(done));
     const qint64 secondsLeft = done > 0 ? m_clock.elapsed() * (total - done) / done / 1000 : 0;
-    m_progressDialog->setLabelText(Texts::importProgress.arg(done)
+    m_progressDialog->setLabelText(Texts::importProgress()
+                                       .arg(done)
                                        .arg(total)
                                        .arg(secondsLeft / 60)
                                        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
@@ -173,22 +176,22 @@ void ImportController::onFinished(const ReplayImport::ImportSummary& summary)
 void ImportController::finishSingleFile(const ReplayImport::ImportSummary& summary, const QString& filePath)
 {
     m_fileProgress->setValue(m_fileProgress->maximum());
-    m_fileProgress->setFormat(Texts::progressDone);
+    m_fileProgress->setFormat(Texts::progressDone());
     emit busyChanged(false);
     if (!summary.failures.isEmpty()) {
         if (summary.failures.first().problem == ReplayImport::ImportProblem::Unreadable) {
-            emit statusChanged(Texts::analysisFailed);
-            QMessageBox::critical(m_window, Texts::errorTitle, Texts::unusableReplay);
+            emit statusChanged(Texts::analysisFailed());
+            QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay);
         } else {
             emit battleNotStored(filePath);
-            QMessageBox::warning(m_window, Texts::errorTitle, Texts::storeWriteFailed);
+            QMessageBox::warning(m_window, Texts::errorTitle(), Texts::storeWriteFailed());
         }
         return;
     }
     if (summary.skipped > 0) {
         // The store keeps the copy it had, which stays as its row.
         emit battleNotStored(filePath);
-        QMessageBox::information(m_window, Texts::storedBattleTitle, Texts::storedBattleText);
+        QMessageBox::information(m_window, Texts::storedBattleTitle(), Texts::storedBattleText());
         return;
     }
     emit battleStored(filePath);
@@ -196,8 +199,9 @@ void ImportController::finishSingleFile(const ReplayImport::ImportSummary& summa
 
 void ImportController::showSummary(const ReplayImport::ImportSummary& summary)
 {
-    QMessageBox box(QMessageBox::Information, summary.cancelled ? Texts::importCancelledTitle : Texts::importDoneTitle,
-                    summaryText(summary), QMessageBox::Ok, m_window);
+    QMessageBox box(QMessageBox::Information,
+                    summary.cancelled ? Texts::importCancelledTitle() : Texts::importDoneTitle(), summaryText(summary),
+                    QMessageBox::Ok, m_window);
     if (!summary.failures.isEmpty())
         box.setDetailedText(failuresText(summary));
     box.exec();

@@ -55,7 +55,7 @@ QString MinimapCanvas::tipText(const MinimapVehicle& vehicle)
 {
     const QString name =
         vehicle.vehicleName.isEmpty() ? vehicle.name : MinimapTexts::vehicleTip.arg(vehicle.name, vehicle.vehicleName);
-    return vehicle.destroyed ? MinimapTexts::wreckTip.arg(name) : name;
+    return vehicle.destroyed ? MinimapTexts::wreckTip().arg(name) : name;
 }
 
 QSize MinimapCanvas::sizeHint() const

@@ -124,9 +124,9 @@ QWidget* MinimapReplayView::buildControls()
 {
     for (const PlaybackSpeed& speed : playbackSpeeds)
         m_speedBox->addItem(speed.text, speed.factor);
-    m_speedBox->setToolTip(MinimapTexts::speedTip);
-    m_slider->setToolTip(MinimapTexts::timeTip);
-    m_clockLabel->setToolTip(MinimapTexts::timeTip);
+    m_speedBox->setToolTip(MinimapTexts::speedTip());
+    m_slider->setToolTip(MinimapTexts::timeTip());
+    m_clockLabel->setToolTip(MinimapTexts::timeTip());
     m_clockLabel->setObjectName(QStringLiteral("clock"));
     auto* controls = new QWidget(this);
     auto* layout = new QHBoxLayout(controls);
@@ -270,7 +270,7 @@ void MinimapReplayView::onTick()
 void MinimapReplayView::showPlaying(bool playing)
 {
     m_playButton->setText(playing ? MinimapTexts::pauseButton : MinimapTexts::playButton);
-    m_playButton->setToolTip(playing ? MinimapTexts::pauseTip : MinimapTexts::playTip);
+    m_playButton->setToolTip(playing ? MinimapTexts::pauseTip() : MinimapTexts::playTip());
 }
 
 void MinimapReplayView::hideEvent(QHideEvent* event)

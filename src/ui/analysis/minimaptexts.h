@@ -1,28 +1,31 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Fixed texts of the report view's tabs and of the battle's replay on the minimap.
-namespace MinimapTexts {
+class MinimapTexts final
+{
+    Q_DECLARE_TR_FUNCTIONS(MinimapTexts)
 
-inline const QString reportTab = QStringLiteral("Звіт");
-inline const QString replayTab = QStringLiteral("Повтор бою");
+public:
+    static QString reportTab() { return tr("Звіт"); }
+    static QString replayTab() { return tr("Повтор бою"); }
 
-inline const QString playButton = QStringLiteral("▶");
-inline const QString pauseButton = QStringLiteral("⏸");
-inline const QString playTip = QStringLiteral("Відтворити");
-inline const QString pauseTip = QStringLiteral("Пауза");
-inline const QString speedTip = QStringLiteral("Швидкість відтворення");
-inline const QString timeTip = QStringLiteral("Час бою");
+    static inline const QString playButton = QStringLiteral("▶");
+    static inline const QString pauseButton = QStringLiteral("⏸");
+    static QString playTip() { return tr("Відтворити"); }
+    static QString pauseTip() { return tr("Пауза"); }
+    static QString speedTip() { return tr("Швидкість відтворення"); }
+    static QString timeTip() { return tr("Час бою"); }
 
-// The damage events' columns, as the report's timeline names them.
-inline const QString timeColumn = QStringLiteral("Час");
-inline const QString attackerColumn = QStringLiteral("Атакуючий");
-inline const QString targetColumn = QStringLiteral("Ціль");
-inline const QString damageColumn = QStringLiteral("Шкода");
+    // The damage events' columns, as the report's timeline names them.
+    static QString timeColumn() { return tr("Час"); }
+    static QString attackerColumn() { return tr("Атакуючий"); }
+    static QString targetColumn() { return tr("Ціль"); }
+    static QString damageColumn() { return tr("Шкода"); }
 
-// A vehicle under the pointer: "player (vehicle)"; the player alone when the vehicle is not known.
-inline const QString vehicleTip = QStringLiteral("%1 (%2)");
-inline const QString wreckTip = QStringLiteral("%1 — знищено");
-
-} // namespace MinimapTexts
+    // A vehicle under the pointer: "player (vehicle)"; the player alone when the vehicle is not known.
+    static inline const QString vehicleTip = QStringLiteral("%1 (%2)");
+    static QString wreckTip() { return tr("%1 — знищено"); }
+};

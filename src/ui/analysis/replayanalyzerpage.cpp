@@ -16,7 +16,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 namespace {
 
@@ -131,17 +131,17 @@ QLayout* ReplayAnalyzerPage::buildButtonRow()
 {
     // The buttons wrap onto a second line in a narrow window.
     auto* row = new FlowLayout(nullptr, 8, 6);
-    m_selectButton = new QPushButton(Texts::selectButton, this);
-    m_importButton = new QPushButton(Texts::importButton, this);
-    m_clearButton = new QPushButton(Texts::clearButton, this);
+    m_selectButton = new QPushButton(Texts::selectButton(), this);
+    m_importButton = new QPushButton(Texts::importButton(), this);
+    m_clearButton = new QPushButton(Texts::clearButton(), this);
     m_clearButton->setObjectName(Texts::dangerObjectName);
-    m_deleteButton = new QPushButton(Texts::deleteButton, this);
-    m_exportButton = new QPushButton(Texts::exportButton, this);
+    m_deleteButton = new QPushButton(Texts::deleteButton(), this);
+    m_exportButton = new QPushButton(Texts::exportButton(), this);
     for (QPushButton* button : {m_selectButton, m_importButton, m_clearButton, m_deleteButton, m_exportButton}) {
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);
     }
-    m_selectButton->setToolTip(Texts::supportedFilesLabel);
+    m_selectButton->setToolTip(Texts::supportedFilesLabel());
     return row;
 }
 
@@ -202,16 +202,16 @@ void ReplayAnalyzerPage::showBattlesOfVehicle(const QString& vehicleName)
 
 void ReplayAnalyzerPage::clearStore()
 {
-    if (QMessageBox::question(this, Texts::clearTitle, Texts::clearQuestion) != QMessageBox::Yes)
+    if (QMessageBox::question(this, Texts::clearTitle(), Texts::clearQuestion()) != QMessageBox::Yes)
         return;
     const bool reset = !m_store || m_store->resetAllData();
     if (!reset)
-        QMessageBox::critical(this, StoreMessages::errorTitle, StoreMessages::resetFailed, QMessageBox::Ok);
+        QMessageBox::critical(this, StoreMessages::errorTitle(), StoreMessages::resetFailed(), QMessageBox::Ok);
     // The table shows what the store still holds: nothing, or every battle when the reset failed.
     m_table->reload();
     m_report->showInstructions();
     if (reset)
-        QMessageBox::information(this, Texts::clearedTitle, Texts::clearedText);
+        QMessageBox::information(this, Texts::clearedTitle(), Texts::clearedText());
 }
 
 void ReplayAnalyzerPage::setControlsEnabled(bool enabled)

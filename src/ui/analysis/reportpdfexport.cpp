@@ -1,6 +1,7 @@
 #include "ui/analysis/reportpdfexport.h"
 
 #include "report/reportpdf.h"
+#include "report/reporttexts.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
 
@@ -11,7 +12,7 @@
 #include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 namespace {
 
@@ -41,10 +42,10 @@ void ReportPdfExport::exportReplay(const ParsedReplay& replay)
 {
     if (isRunning())
         return;
-    const QString target = QFileDialog::getSaveFileName(m_window, Texts::exportCaption,
+    const QString target = QFileDialog::getSaveFileName(m_window, Texts::exportCaption(),
                                                         QDir::homePath() + Texts::exportFileName, Texts::exportFilter);
     if (!target.isEmpty())
-        start({{target, [replay] { return std::optional(replay); }}}, Texts::exportedText.arg(target));
+        start({{target, [replay] { return std::optional(replay); }}}, Texts::exportedText().arg(target));
 }
 
 void ReportPdfExport::exportStored(const QStringList& filePaths)
@@ -53,19 +54,19 @@ void ReportPdfExport::exportStored(const QStringList& filePaths)
         return;
     if (filePaths.size() == 1) {
         const QString& filePath = filePaths.first();
-        const QString target = QFileDialog::getSaveFileName(m_window, Texts::exportCaption,
+        const QString target = QFileDialog::getSaveFileName(m_window, Texts::exportCaption(),
                                                             pdfPathIn(m_defaultFolder, filePath), Texts::exportFilter);
         if (!target.isEmpty())
-            start({{target, storedReplay(filePath)}}, Texts::exportedText.arg(target));
+            start({{target, storedReplay(filePath)}}, Texts::exportedText().arg(target));
         return;
     }
-    const QString folder = QFileDialog::getExistingDirectory(m_window, Texts::pdfFolderCaption, m_defaultFolder);
+    const QString folder = QFileDialog::getExistingDirectory(m_window, Texts::pdfFolderCaption(), m_defaultFolder);
     if (folder.isEmpty())
         return;
     QList<Job> jobs;
     for (const QString& filePath : filePaths)
         jobs.append({pdfPathIn(folder, filePath), storedReplay(filePath)});
-    start(jobs, Texts::pdfsExportedText.arg(filePaths.size()).arg(folder));
+    start(jobs, Texts::pdfsExportedText().arg(filePaths.size()).arg(folder));
 }
 
 std::function<std::optional<ParsedReplay>()> ReportPdfExport::storedReplay(const QString& filePath) const
@@ -93,7 +94,7 @@ void ReportPdfExport::onPrinted()
     const QString target = m_jobs.takeFirst().target;
     if (!m_watcher->result()) {
         m_jobs.clear();
-        QMessageBox::critical(m_window, Texts::errorTitle, Texts::exportFailedText.arg(target));
+        QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::exportFailedText.arg(target));
         emit finished(false);
         return;
     }
@@ -101,6 +102,6 @@ void ReportPdfExport::onPrinted()
         printNext();
         return;
     }
-    QMessageBox::information(m_window, Texts::exportedTitle, m_doneText);
+    QMessageBox::information(m_window, Texts::exportedTitle(), m_doneText);
     emit finished(true);
 }

@@ -28,7 +28,7 @@
 
 #include <utility>
 
-namespace Texts = AnalysisPageTexts;
+using Texts = AnalysisPageTexts;
 
 namespace {
 
@@ -52,7 +52,7 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
-    layout->addWidget(AnalysisLook::columnTitle(Texts::reportTitle, this));
+    layout->addWidget(AnalysisLook::columnTitle(Texts::reportTitle(), this));
     m_text->setReadOnly(true);
     // Room around the report inside the document: padding on the widget would leave the document as wide as the
     // widget, a few pixels wider than its viewport, and bring a horizontal scroll bar.
@@ -63,8 +63,8 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     m_text->setMinimumWidth(narrowestReport);
     m_text->verticalScrollBar()->setSingleStep(20);
     AnalysisLook::addDropShadow(m_text, 10, 3);
-    m_tabs->addTab(m_text, MinimapTexts::reportTab);
-    m_tabs->addTab(m_minimap, MinimapTexts::replayTab);
+    m_tabs->addTab(m_text, MinimapTexts::reportTab());
+    m_tabs->addTab(m_minimap, MinimapTexts::replayTab());
     layout->addWidget(m_tabs);
     showInstructions();
     connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
@@ -121,7 +121,7 @@ void ReportView::onFileRead()
     if (replay && ReplayContent::isUsable(*replay))
         showReplay(*replay);
     else
-        showStatus(Texts::analysisFailed);
+        showStatus(Texts::analysisFailed());
 }
 
 void ReportView::showReplay(const ParsedReplay& replay)
@@ -155,13 +155,13 @@ void ReportView::showStatus(const QString& text)
 
 void ReportView::showInstructions()
 {
-    showStatus(Texts::instructions);
+    showStatus(Texts::instructions());
 }
 
 void ReportView::exportShownReport()
 {
     if (!m_showsReport) {
-        QMessageBox::information(this, Texts::noReportTitle, Texts::noReportText);
+        QMessageBox::information(this, Texts::noReportTitle(), Texts::noReportText());
         return;
     }
     // Printed from the replay, in the report's paper look; the view shows its screen look.
@@ -171,7 +171,7 @@ void ReportView::exportShownReport()
 void ReportView::previewShownReport()
 {
     if (!m_showsReport) {
-        QMessageBox::information(this, Texts::noReportTitle, Texts::noReportToPreview);
+        QMessageBox::information(this, Texts::noReportTitle(), Texts::noReportToPreview());
         return;
     }
     PrintPreview::open(ReplayReport::buildHtml(m_shownReplay, ReportMedium::Print),

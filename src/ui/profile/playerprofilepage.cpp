@@ -36,7 +36,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 namespace {
 
@@ -109,7 +109,7 @@ void PlayerProfilePage::buildFrame()
 QLayout* PlayerProfilePage::buildHeader()
 {
     auto* header = new QHBoxLayout;
-    header->addWidget(ProfileWidgets::label(Texts::headerLabel, ProfileStyles::sectionLabel, this));
+    header->addWidget(ProfileWidgets::label(Texts::headerLabel(), ProfileStyles::sectionLabel, this));
     m_playerBox = new QComboBox(this);
     m_playerBox->setObjectName(QStringLiteral("playerBox"));
     m_playerBox->setMinimumWidth(playerBoxMinimumWidth);
@@ -117,21 +117,21 @@ QLayout* PlayerProfilePage::buildHeader()
     // Typing searches the names anywhere in them; a name is chosen once it is typed or picked in full.
     m_playerBox->setEditable(true);
     m_playerBox->setInsertPolicy(QComboBox::NoInsert);
-    m_playerBox->lineEdit()->setPlaceholderText(Texts::playerSearchPlaceholder);
+    m_playerBox->lineEdit()->setPlaceholderText(Texts::playerSearchPlaceholder());
     m_playerBox->completer()->setFilterMode(Qt::MatchContains);
     m_playerBox->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     m_playerBox->completer()->setCompletionMode(QCompleter::PopupCompletion);
     header->addWidget(m_playerBox);
-    m_calculatingLabel = ProfileWidgets::label(Texts::calculating, ProfileStyles::hintLabel, this);
+    m_calculatingLabel = ProfileWidgets::label(Texts::calculating(), ProfileStyles::hintLabel, this);
     m_calculatingLabel->setObjectName(QStringLiteral("calculatingLabel"));
     m_calculatingLabel->hide();
     header->addWidget(m_calculatingLabel);
     header->addStretch();
-    auto* exportButton = new QPushButton(Texts::exportPdfButton, this);
+    auto* exportButton = new QPushButton(Texts::exportPdfButton(), this);
     exportButton->setObjectName(QStringLiteral("exportPdfButton"));
     exportButton->setStyleSheet(ProfileStyles::button.toString());
     connect(exportButton, &QPushButton::clicked, this, &PlayerProfilePage::askAndExportPdf);
-    auto* previewButton = new QPushButton(Texts::previewButton, this);
+    auto* previewButton = new QPushButton(Texts::previewButton(), this);
     previewButton->setObjectName(QStringLiteral("printPreviewButton"));
     previewButton->setStyleSheet(ProfileStyles::button.toString());
     connect(previewButton, &QPushButton::clicked, this, &PlayerProfilePage::previewPrintout);
@@ -153,14 +153,14 @@ void PlayerProfilePage::buildTabs()
     m_statistics = new ProfileStatisticsTab(m_tabs);
     m_analysis = new ProfileAnalysisTab(m_tabs);
     m_heatmap = new ProfileHeatmapTab(pathReader(m_store), m_tabs);
-    m_tabs->addTab(scrollable(m_overview), Texts::overviewTab);
-    m_tabs->addTab(scrollable(m_trends), Texts::trendsTab);
-    m_tabs->addTab(scrollable(m_vehicles), Texts::vehiclesTab);
-    m_tabs->addTab(scrollable(m_maps), Texts::mapsTab);
-    m_tabs->addTab(scrollable(m_heatmap), Texts::heatmapTab);
-    m_tabs->addTab(scrollable(m_sessions), Texts::sessionsTab);
-    m_tabs->addTab(scrollable(m_statistics), Texts::statisticsTab);
-    m_tabs->addTab(scrollable(m_analysis), Texts::analysisTab);
+    m_tabs->addTab(scrollable(m_overview), Texts::overviewTab());
+    m_tabs->addTab(scrollable(m_trends), Texts::trendsTab());
+    m_tabs->addTab(scrollable(m_vehicles), Texts::vehiclesTab());
+    m_tabs->addTab(scrollable(m_maps), Texts::mapsTab());
+    m_tabs->addTab(scrollable(m_heatmap), Texts::heatmapTab());
+    m_tabs->addTab(scrollable(m_sessions), Texts::sessionsTab());
+    m_tabs->addTab(scrollable(m_statistics), Texts::statisticsTab());
+    m_tabs->addTab(scrollable(m_analysis), Texts::analysisTab());
     connect(m_tabs, &QTabWidget::currentChanged, this, &PlayerProfilePage::onTabChanged);
     connect(m_trends, &ProfileTrendsTab::battleRequested, this, &PlayerProfilePage::battleRequested);
     connect(m_vehicles, &ProfileVehiclesTab::vehicleRequested, this, &PlayerProfilePage::vehicleRequested);
@@ -284,7 +284,7 @@ void PlayerProfilePage::onTabChanged(int /*index*/)
 void PlayerProfilePage::previewPrintout()
 {
     if (m_profile.playerName.isEmpty()) {
-        QMessageBox::information(this, Texts::noPlayerTitle, Texts::noPlayerToPreview);
+        QMessageBox::information(this, Texts::noPlayerTitle(), Texts::noPlayerToPreview());
         return;
     }
     ProfilePdf::preview(m_profile, m_filterBar->description(), this);
@@ -293,17 +293,17 @@ void PlayerProfilePage::previewPrintout()
 void PlayerProfilePage::askAndExportPdf()
 {
     if (m_profile.playerName.isEmpty()) {
-        QMessageBox::information(this, Texts::noPlayerTitle, Texts::noPlayerText);
+        QMessageBox::information(this, Texts::noPlayerTitle(), Texts::noPlayerText());
         return;
     }
     const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                 .filePath(ProfilePdf::suggestedFileName(m_profile.playerName, QDate::currentDate()));
-    const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportPdfCaption, offered, Texts::pdfFilter);
+    const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportPdfCaption(), offered, Texts::pdfFilter);
     if (filePath.isEmpty())
         return;
     if (ProfilePdf::print(m_profile, m_filterBar->description(), filePath))
-        QMessageBox::information(this, Texts::exportedTitle,
-                                 Texts::pdfExported.arg(QDir::toNativeSeparators(filePath)));
+        QMessageBox::information(this, Texts::exportedTitle(),
+                                 Texts::pdfExported().arg(QDir::toNativeSeparators(filePath)));
     else
-        QMessageBox::warning(this, Texts::exportFailedTitle, Texts::exportFailed.arg(filePath));
+        QMessageBox::warning(this, Texts::exportFailedTitle(), Texts::exportFailed().arg(filePath));
 }

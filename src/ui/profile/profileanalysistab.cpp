@@ -10,7 +10,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 namespace {
 
@@ -40,9 +40,9 @@ ProfileAnalysisTab::ProfileAnalysisTab(QWidget* parent)
     , m_recommendations(ProfileWidgets::panel(QStringLiteral("recommendationsPanel"), this))
 {
     QVBoxLayout* layout = ProfileWidgets::tabLayout(this);
-    layout->addWidget(ProfileWidgets::label(Texts::insightsLabel, ProfileStyles::sectionLabel, this));
+    layout->addWidget(ProfileWidgets::label(Texts::insightsLabel(), ProfileStyles::sectionLabel, this));
     layout->addWidget(m_insights);
-    layout->addWidget(ProfileWidgets::label(Texts::recommendationsLabel, ProfileStyles::sectionLabel, this));
+    layout->addWidget(ProfileWidgets::label(Texts::recommendationsLabel(), ProfileStyles::sectionLabel, this));
     layout->addWidget(m_recommendations);
     showProfile(PlayerProfile());
 }
@@ -50,8 +50,8 @@ ProfileAnalysisTab::ProfileAnalysisTab(QWidget* parent)
 void ProfileAnalysisTab::showProfile(const PlayerProfile& profile)
 {
     if (profile.overall.battlesPlayed() == 0) {
-        m_insights->setHtml(Texts::noInsights);
-        m_recommendations->setHtml(Texts::noRecommendations);
+        m_insights->setHtml(Texts::noInsights());
+        m_recommendations->setHtml(Texts::noRecommendations());
         return;
     }
     const PlayerStats named = withClassNames(profile.overall);

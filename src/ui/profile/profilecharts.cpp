@@ -113,7 +113,7 @@ void attachAxes(QChart& chart, const QList<ProfileTrends::TrendPoint>& points,
 
 std::unique_ptr<QChart> classChart(const QList<ProfileTables::ClassShare>& shares, Look look)
 {
-    auto chart = emptyChart(ProfilePageTexts::chartTitle, look);
+    auto chart = emptyChart(ProfilePageTexts::chartTitle(), look);
     auto* series = new QPieSeries(chart.get());
     series->setPieSize(pieSize);
     for (qsizetype i = 0; i < shares.size(); ++i) {
@@ -145,12 +145,12 @@ qsizetype nearestPoint(const QList<ProfileTrends::TrendPoint>& points, qreal x)
 
 std::unique_ptr<QChart> damageChart(const QList<ProfileTrends::TrendPoint>& points, Look look)
 {
-    auto chart = emptyChart(ProfilePageTexts::damageChartTitle, look);
-    auto* battles = addSeries<QScatterSeries>(*chart, ProfilePageTexts::damageSeries, ProfileStyles::battleMarker);
+    auto chart = emptyChart(ProfilePageTexts::damageChartTitle(), look);
+    auto* battles = addSeries<QScatterSeries>(*chart, ProfilePageTexts::damageSeries(), ProfileStyles::battleMarker);
     battles->setMarkerSize(markerSize);
     battles->setBorderColor(Qt::transparent);
     battles->replace(pointsOf(points, [](const auto& point) { return double(point.damage); }));
-    auto* moving = addSeries<QLineSeries>(*chart, ProfilePageTexts::movingDamageSeries, ProfileStyles::movingLine);
+    auto* moving = addSeries<QLineSeries>(*chart, ProfilePageTexts::movingDamageSeries(), ProfileStyles::movingLine);
     moving->replace(pointsOf(points, [](const auto& point) { return point.movingDamage; }));
     QValueAxis* axis = valueAxis(*chart, Qt::AlignLeft, look);
     attachAxes(*chart, points, {{battles, axis}, {moving, axis}}, look);
@@ -159,8 +159,8 @@ std::unique_ptr<QChart> damageChart(const QList<ProfileTrends::TrendPoint>& poin
 
 std::unique_ptr<QChart> winRateChart(const QList<ProfileTrends::TrendPoint>& points, Look look)
 {
-    auto chart = emptyChart(ProfilePageTexts::winRateChartTitle, look);
-    auto* rate = addSeries<QLineSeries>(*chart, ProfilePageTexts::winRateSeries, ProfileStyles::winRateLine);
+    auto chart = emptyChart(ProfilePageTexts::winRateChartTitle(), look);
+    auto* rate = addSeries<QLineSeries>(*chart, ProfilePageTexts::winRateSeries(), ProfileStyles::winRateLine);
     rate->replace(pointsOf(points, [](const auto& point) { return point.movingWinRate; }));
     auto* guide = addSeries<QLineSeries>(*chart, ProfilePageTexts::winRateGuide, ProfileStyles::guideLine);
     guide->setPen(QPen(QColor(ProfileStyles::guideLine), 1.0, Qt::DashLine));
@@ -175,11 +175,11 @@ std::unique_ptr<QChart> winRateChart(const QList<ProfileTrends::TrendPoint>& poi
 
 std::unique_ptr<QChart> ratingChart(const QList<ProfileTrends::TrendPoint>& points, Look look)
 {
-    auto chart = emptyChart(ProfilePageTexts::ratingChartTitle, look);
+    auto chart = emptyChart(ProfilePageTexts::ratingChartTitle(), look);
     auto* wn8 = addSeries<QLineSeries>(*chart, ProfilePageTexts::wn8Series, ProfileStyles::wn8Line);
     wn8->replace(pointsOf(points, [](const auto& point) { return point.movingWn8; }));
     auto* efficiency =
-        addSeries<QLineSeries>(*chart, ProfilePageTexts::efficiencySeries, ProfileStyles::efficiencyLine);
+        addSeries<QLineSeries>(*chart, ProfilePageTexts::efficiencySeries(), ProfileStyles::efficiencyLine);
     efficiency->replace(pointsOf(points, [](const auto& point) { return point.movingEfficiency; }));
     QValueAxis* left = valueAxis(*chart, Qt::AlignLeft, look);
     QValueAxis* right = valueAxis(*chart, Qt::AlignRight, look);

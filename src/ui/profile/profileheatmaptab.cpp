@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 namespace {
 
@@ -56,10 +56,10 @@ ProfileHeatmapTab::ProfileHeatmapTab(PathReader readPaths, QWidget* parent)
     m_choiceBox->setMinimumWidth(choiceBoxMinimumWidth);
     m_choiceBox->setStyleSheet(ProfileStyles::playerBox.toString());
     controls->addWidget(m_choiceBox);
-    m_timeButton = new QRadioButton(Texts::heatmapWherePlayed, this);
+    m_timeButton = new QRadioButton(Texts::heatmapWherePlayed(), this);
     m_timeButton->setObjectName(QStringLiteral("heatmapTimeButton"));
     m_timeButton->setChecked(true);
-    m_destructionsButton = new QRadioButton(Texts::heatmapWhereDestroyed, this);
+    m_destructionsButton = new QRadioButton(Texts::heatmapWhereDestroyed(), this);
     m_destructionsButton->setObjectName(QStringLiteral("heatmapDestructionsButton"));
     controls->addWidget(m_timeButton);
     controls->addWidget(m_destructionsButton);
@@ -158,12 +158,12 @@ void ProfileHeatmapTab::showHeatmap()
     m_view->showHeatmap(heatmap, layers());
     QString caption;
     if (m_shown.choices.isEmpty())
-        caption = Texts::heatmapNoBattles;
+        caption = Texts::heatmapNoBattles();
     else
-        caption = Texts::heatmapCoverage.arg(heatmap.battles).arg(heatmap.battlesWithPath());
+        caption = Texts::heatmapCoverage().arg(heatmap.battles).arg(heatmap.battlesWithPath());
     if (!m_shown.choices.isEmpty() && !heatmap.arena)
-        caption += Texts::heatmapNoPicture;
+        caption += Texts::heatmapNoPicture();
     else if (heatmap.arena)
-        caption += Texts::heatmapLegend.arg(heatmap.destructions.size());
+        caption += Texts::heatmapLegend().arg(heatmap.destructions.size());
     m_caption->setText(caption);
 }

@@ -1,87 +1,100 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The captions and messages of the player profile page.
-namespace ProfilePageTexts {
+class ProfilePageTexts final
+{
+    Q_DECLARE_TR_FUNCTIONS(ProfilePageTexts)
 
-inline const QString headerLabel = QStringLiteral("<b>Профіль гравця:</b>");
-inline const QString calculating = QStringLiteral("Обчислення…");
-inline const QString playerSearchPlaceholder = QStringLiteral("Пошук гравця…");
+public:
+    static QString headerLabel() { return tr("<b>Профіль гравця:</b>"); }
+    static QString calculating() { return tr("Обчислення…"); }
+    static QString playerSearchPlaceholder() { return tr("Пошук гравця…"); }
 
-inline const QString overviewTab = QStringLiteral("📊 Огляд");
-inline const QString trendsTab = QStringLiteral("📉 Тенденції");
-inline const QString vehiclesTab = QStringLiteral("🛡 Техніка");
-inline const QString mapsTab = QStringLiteral("🗺 Мапи");
-inline const QString sessionsTab = QStringLiteral("🕒 Сесії");
-inline const QString statisticsTab = QStringLiteral("📈 Статистика");
-inline const QString analysisTab = QStringLiteral("🔍 Аналіз");
-inline const QString heatmapTab = QStringLiteral("🔥 Теплова карта");
+    static QString overviewTab() { return tr("📊 Огляд"); }
+    static QString trendsTab() { return tr("📉 Тенденції"); }
+    static QString vehiclesTab() { return tr("🛡 Техніка"); }
+    static QString mapsTab() { return tr("🗺 Мапи"); }
+    static QString sessionsTab() { return tr("🕒 Сесії"); }
+    static QString statisticsTab() { return tr("📈 Статистика"); }
+    static QString analysisTab() { return tr("🔍 Аналіз"); }
+    static QString heatmapTab() { return tr("🔥 Теплова карта"); }
 
-// The overview.
-inline const QString chartTitle = QStringLiteral("Розподіл боїв за класами");
-// "Середній танк — 40.0%"
-inline const QString classShare = QStringLiteral("%1 — %2");
+    // The overview.
+    static QString chartTitle() { return tr("Розподіл боїв за класами"); }
+    // "Середній танк — 40.0%"
+    static inline const QString classShare = QStringLiteral("%1 — %2");
 
-// The trends.
-inline const QString damageChartTitle = QStringLiteral("Шкода за бій");
-inline const QString damageSeries = QStringLiteral("Шкода");
-inline const QString movingDamageSeries = QStringLiteral("Середня за 20 боїв");
-inline const QString winRateChartTitle = QStringLiteral("Відсоток перемог (за 20 боїв)");
-inline const QString winRateSeries = QStringLiteral("Перемог %");
-inline const QString winRateGuide = QStringLiteral("50%");
-inline const QString ratingChartTitle = QStringLiteral("WN8 та ефективність (за 20 боїв)");
-inline const QString wn8Series = QStringLiteral("WN8");
-inline const QString efficiencySeries = QStringLiteral("Ефективність");
-inline const QString dateAxisFormat = QStringLiteral("dd.MM.yy");
-// The tooltip of a battle on a chart: date, map, vehicle, figure.
-inline const QString battleToolTip = QStringLiteral("%1\n%2 · %3\n%4: %5");
-inline const QString battleDateFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+    // The trends.
+    static QString damageChartTitle() { return tr("Шкода за бій"); }
+    static QString damageSeries() { return tr("Шкода"); }
+    static QString movingDamageSeries() { return tr("Середня за 20 боїв"); }
+    static QString winRateChartTitle() { return tr("Відсоток перемог (за 20 боїв)"); }
+    static QString winRateSeries() { return tr("Перемог %"); }
+    static inline const QString winRateGuide = QStringLiteral("50%");
+    static QString ratingChartTitle() { return tr("WN8 та ефективність (за 20 боїв)"); }
+    static inline const QString wn8Series = QStringLiteral("WN8");
+    static QString efficiencySeries() { return tr("Ефективність"); }
+    static inline const QString dateAxisFormat = QStringLiteral("dd.MM.yy");
+    // The tooltip of a battle on a chart: date, map, vehicle, figure.
+    static inline const QString battleToolTip = QStringLiteral("%1\n%2 · %3\n%4: %5");
+    static inline const QString battleDateFormat = QStringLiteral("dd.MM.yyyy HH:mm");
 
-// The vehicles, the maps and the sessions.
-inline const QString vehiclesHint = QStringLiteral("Подвійне клацання відкриває бої на цій техніці.");
-inline const QString mapsHint = QStringLiteral("▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше "
-                                               "%1 боїв з результатами.");
-inline const QString earlierSessions = QStringLiteral("Попередні сесії");
-inline const QString noSessions = QStringLiteral("Немає сесій за цією вибіркою.");
+    // The vehicles, the maps and the sessions.
+    static QString vehiclesHint() { return tr("Подвійне клацання відкриває бої на цій техніці."); }
+    static QString mapsHint()
+    {
+        return tr("▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше "
+                  "%1 боїв з результатами.");
+    }
+    static QString earlierSessions() { return tr("Попередні сесії"); }
+    static QString noSessions() { return tr("Немає сесій за цією вибіркою."); }
 
-// The heatmap. A choice: the map, the kind of battle and how many battles ("Прохорівка · Стандартний бій (12)").
-inline const QString heatmapChoice = QStringLiteral("%1 · %2 (%3)");
-inline const QString heatmapWherePlayed = QStringLiteral("Де грав");
-inline const QString heatmapWhereDestroyed = QStringLiteral("Де знищено");
-inline const QString heatmapCoverage = QStringLiteral("%1 боїв, %2 зі шляхом");
-inline const QString heatmapNoBattles = QStringLiteral("Немає боїв за цією вибіркою.");
-inline const QString heatmapNoPicture =
-    QStringLiteral(". Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.");
-// The player fought from both sides: the bases are told by team, not as his and the enemies'.
-inline const QString heatmapLegend = QStringLiteral(", знищень: %1. Бази: зелена — команди 1, червона — "
-                                                    "команди 2; від синього до червоного — де більше часу.");
+    // The heatmap. A choice: the map, the kind of battle and how many battles ("Прохорівка · Стандартний бій (12)").
+    static inline const QString heatmapChoice = QStringLiteral("%1 · %2 (%3)");
+    static QString heatmapWherePlayed() { return tr("Де грав"); }
+    static QString heatmapWhereDestroyed() { return tr("Де знищено"); }
+    static QString heatmapCoverage() { return tr("%1 боїв, %2 зі шляхом"); }
+    static QString heatmapNoBattles() { return tr("Немає боїв за цією вибіркою."); }
+    static QString heatmapNoPicture()
+    {
+        return tr(". Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.");
+    }
+    // The player fought from both sides: the bases are told by team, not as his and the enemies'.
+    static QString heatmapLegend()
+    {
+        return tr(", знищень: %1. Бази: зелена — команди 1, червона — "
+                  "команди 2; від синього до червоного — де більше часу.");
+    }
 
-// The advice.
-inline const QString insightsLabel = QStringLiteral("<b>Аналітичні висновки:</b>");
-inline const QString recommendationsLabel = QStringLiteral("<b>Рекомендації для покращення:</b>");
-inline const QString noInsights =
-    QStringLiteral("<p>Немає даних для відображення. Завантажте та проаналізуйте реплеї.</p>");
-inline const QString noRecommendations = QStringLiteral("<p>Немає даних для рекомендацій.</p>");
+    // The advice.
+    static QString insightsLabel() { return tr("<b>Аналітичні висновки:</b>"); }
+    static QString recommendationsLabel() { return tr("<b>Рекомендації для покращення:</b>"); }
+    static QString noInsights()
+    {
+        return tr("<p>Немає даних для відображення. Завантажте та проаналізуйте реплеї.</p>");
+    }
+    static QString noRecommendations() { return tr("<p>Немає даних для рекомендацій.</p>"); }
 
-// Export.
-inline const QString exportPdfButton = QStringLiteral("Експортувати профіль (PDF)");
-inline const QString previewButton = QStringLiteral("Друк…");
-inline const QString exportCsvButton = QStringLiteral("Експортувати CSV…");
-inline const QString exportPdfCaption = QStringLiteral("Зберегти профіль у PDF");
-inline const QString exportCsvCaption = QStringLiteral("Зберегти таблицю техніки у CSV");
-inline const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
-inline const QString csvFilter = QStringLiteral("CSV (*.csv)");
-// The player's name, then the day: "profile-Tanker_UA-2026-01-15.pdf".
-inline const QString pdfFileName = QStringLiteral("profile-%1-%2.pdf");
-inline const QString pdfFileNameWithoutPlayer = QStringLiteral("profile-%1.pdf");
-inline const QString noPlayerTitle = QStringLiteral("Немає гравця");
-inline const QString noPlayerText = QStringLiteral("Оберіть гравця, чий профіль експортувати.");
-inline const QString noPlayerToPreview = QStringLiteral("Оберіть гравця, чий профіль надрукувати.");
-inline const QString exportedTitle = QStringLiteral("Експортовано");
-inline const QString pdfExported = QStringLiteral("Профіль збережено у PDF: %1");
-inline const QString csvFileName = QStringLiteral("vehicles-%1.csv");
-inline const QString exportFailedTitle = QStringLiteral("Помилка");
-inline const QString exportFailed = QStringLiteral("Не вдалося записати файл:\n%1");
-
-} // namespace ProfilePageTexts
+    // Export.
+    static QString exportPdfButton() { return tr("Експортувати профіль (PDF)"); }
+    static QString previewButton() { return tr("Друк…"); }
+    static QString exportCsvButton() { return tr("Експортувати CSV…"); }
+    static QString exportPdfCaption() { return tr("Зберегти профіль у PDF"); }
+    static QString exportCsvCaption() { return tr("Зберегти таблицю техніки у CSV"); }
+    static inline const QString pdfFilter = QStringLiteral("PDF (*.pdf)");
+    static inline const QString csvFilter = QStringLiteral("CSV (*.csv)");
+    // The player's name, then the day: "profile-Tanker_UA-2026-01-15.pdf".
+    static inline const QString pdfFileName = QStringLiteral("profile-%1-%2.pdf");
+    static inline const QString pdfFileNameWithoutPlayer = QStringLiteral("profile-%1.pdf");
+    static QString noPlayerTitle() { return tr("Немає гравця"); }
+    static QString noPlayerText() { return tr("Оберіть гравця, чий профіль експортувати."); }
+    static QString noPlayerToPreview() { return tr("Оберіть гравця, чий профіль надрукувати."); }
+    static QString exportedTitle() { return tr("Експортовано"); }
+    static QString pdfExported() { return tr("Профіль збережено у PDF: %1"); }
+    static inline const QString csvFileName = QStringLiteral("vehicles-%1.csv");
+    static QString exportFailedTitle() { return tr("Помилка"); }
+    static QString exportFailed() { return tr("Не вдалося записати файл:\n%1"); }
+};

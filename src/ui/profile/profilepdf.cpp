@@ -20,15 +20,15 @@ const QSize trendChartSize(1000, 420);
 QList<ProfileDocument::ChartPicture> chartPictures(const PlayerProfile& profile)
 {
     using namespace ProfileCharts;
-    namespace Texts = ProfilePageTexts;
+    using Texts = ProfilePageTexts;
     if (profile.overall.battlesPlayed() == 0)
         return {};
     return {
-        {Texts::chartTitle,
+        {Texts::chartTitle(),
          picture(classChart(ProfileTables::classShares(profile.overall), Look::Paper), classChartSize)},
-        {Texts::damageChartTitle, picture(damageChart(profile.trends, Look::Paper), trendChartSize)},
-        {Texts::winRateChartTitle, picture(winRateChart(profile.trends, Look::Paper), trendChartSize)},
-        {Texts::ratingChartTitle, picture(ratingChart(profile.trends, Look::Paper), trendChartSize)},
+        {Texts::damageChartTitle(), picture(damageChart(profile.trends, Look::Paper), trendChartSize)},
+        {Texts::winRateChartTitle(), picture(winRateChart(profile.trends, Look::Paper), trendChartSize)},
+        {Texts::ratingChartTitle(), picture(ratingChart(profile.trends, Look::Paper), trendChartSize)},
     };
 }
 
@@ -46,7 +46,7 @@ QString suggestedFileName(const QString& playerName, const QDate& day)
     while (name.endsWith(u'_'))
         name.chop(1);
     const QString date = day.toString(Qt::ISODate);
-    namespace Texts = ProfilePageTexts;
+    using Texts = ProfilePageTexts;
     return name.isEmpty() ? Texts::pdfFileNameWithoutPlayer.arg(date) : Texts::pdfFileName.arg(name, date);
 }
 

@@ -10,11 +10,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 ProfileSessionsTab::ProfileSessionsTab(QWidget* parent)
     : QWidget(parent)
-    , m_caption(ProfileWidgets::label(Texts::noSessions, ProfileStyles::sectionLabel, this))
+    , m_caption(ProfileWidgets::label(Texts::noSessions(), ProfileStyles::sectionLabel, this))
     , m_latestModel(new ProfileTableModel(this))
     , m_earlierModel(new ProfileTableModel(this))
 {
@@ -27,7 +27,7 @@ ProfileSessionsTab::ProfileSessionsTab(QWidget* parent)
     latest->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     latest->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
     layout->addWidget(latest);
-    layout->addWidget(ProfileWidgets::label(Texts::earlierSessions, ProfileStyles::sectionLabel, this));
+    layout->addWidget(ProfileWidgets::label(Texts::earlierSessions(), ProfileStyles::sectionLabel, this));
     layout->addWidget(ProfileWidgets::tableView(m_earlierModel, QStringLiteral("earlierSessionsTable"),
                                                 ProfileWidgets::Sorting::Fixed, this),
                       1);
@@ -36,7 +36,7 @@ ProfileSessionsTab::ProfileSessionsTab(QWidget* parent)
 
 void ProfileSessionsTab::showProfile(const PlayerProfile& profile)
 {
-    m_caption->setText(profile.sessions.isEmpty() ? Texts::noSessions : ProfileTables::latestSessionCaption(profile));
+    m_caption->setText(profile.sessions.isEmpty() ? Texts::noSessions() : ProfileTables::latestSessionCaption(profile));
     m_latestModel->setTable(ProfileTables::latestSessionTable(profile));
     m_earlierModel->setTable(ProfileTables::earlierSessionsTable(profile.sessions));
 }

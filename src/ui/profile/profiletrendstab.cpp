@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QXYSeries>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace Texts = ProfilePageTexts;
+using Texts = ProfilePageTexts;
 
 namespace {
 
@@ -49,9 +49,9 @@ ProfileVehiclesTab::ProfileVehiclesTab(QWidget* parent)
     layout->addWidget(view, 1);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ProfileWidgets::label(Texts::vehiclesHint, ProfileStyles::hintLabel, this));
+    footer->addWidget(ProfileWidgets::label(Texts::vehiclesHint(), ProfileStyles::hintLabel, this));
     footer->addStretch();
-    auto* exportButton = new QPushButton(Texts::exportCsvButton, this);
+    auto* exportButton = new QPushButton(Texts::exportCsvButton(), this);
     exportButton->setObjectName(QStringLiteral("exportCsvButton"));
     exportButton->setStyleSheet(ProfileStyles::button.toString());
     connect(exportButton, &QPushButton::clicked, this, &ProfileVehiclesTab::askAndExportCsv);
@@ -89,7 +89,7 @@ void ProfileVehiclesTab::askAndExportCsv()
 {
     const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                 .filePath(Texts::csvFileName.arg(m_playerName));
-    const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportCsvCaption, offered, Texts::csvFilter);
+    const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportCsvCaption(), offered, Texts::csvFilter);
     if (!filePath.isEmpty() && !exportCsv(filePath))
-        QMessageBox::warning(this, Texts::exportFailedTitle, Texts::exportFailed.arg(filePath));
+        QMessageBox::warning(this, Texts::exportFailedTitle(), Texts::exportFailed().arg(filePath));
 }
