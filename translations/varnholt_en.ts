@@ -2,30 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
-    <name>AverageComparison</name>
-    <message>
-        <source>Порівняння з середнім гравцем</source>
-        <translation>Compared with the Average Player</translation>
-    </message>
-    <message>
-        <source>&lt;p style=&apos;%1&apos;&gt;Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.&lt;/p&gt;</source>
-        <translation>&lt;p style=&apos;%1&apos;&gt;This vehicle has no expected values of its own: the averages of its tier and class are used.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Показник</source>
-        <translation>Measure</translation>
-    </message>
-    <message>
-        <source>У бою</source>
-        <translation>This battle</translation>
-    </message>
-    <message>
-        <source>Середній гравець</source>
-        <translation>Average player</translation>
-    </message>
-    <message>
-        <source>Відношення</source>
-        <translation>Ratio</translation>
     <name>AnalysisPageTexts</name>
     <message>
         <source>📁 Вибрати реплей...</source>
@@ -255,22 +231,30 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
-    <name>BattleTableTexts</name>
+    <name>AverageComparison</name>
     <message>
-        <source>Дата</source>
-        <translation>Date</translation>
+        <source>Порівняння з середнім гравцем</source>
+        <translation>Compared with the Average Player</translation>
     </message>
     <message>
-        <source>Мапа</source>
-        <translation>Map</translation>
+        <source>&lt;p style=&apos;%1&apos;&gt;Для цієї машини немає власних очікуваних значень: взято середні для її рівня й класу.&lt;/p&gt;</source>
+        <translation>&lt;p style=&apos;%1&apos;&gt;This vehicle has no expected values of its own: the averages of its tier and class are used.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Техніка</source>
-        <translation>Vehicle</translation>
+        <source>Показник</source>
+        <translation>Measure</translation>
     </message>
     <message>
-        <source>Результат</source>
-        <translation>Result</translation>
+        <source>У бою</source>
+        <translation>This battle</translation>
+    </message>
+    <message>
+        <source>Середній гравець</source>
+        <translation>Average player</translation>
+    </message>
+    <message>
+        <source>Відношення</source>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>Шкода</source>
@@ -295,6 +279,69 @@ Failed: %4</translation>
     <message>
         <source>Рейтинг ефективності (EFF)</source>
         <translation>Efficiency rating (EFF)</translation>
+    </message>
+</context>
+<context>
+    <name>BattleTableTexts</name>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Мапа</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Техніка</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Assisted</translation>
+    </message>
+    <message>
+        <source>Базовий досвід</source>
+        <translation>Base XP</translation>
+    </message>
+    <message>
+        <source>Досвід за бій без преміум-акаунта, резервів і множника за першу перемогу, як у таблиці команд звіту</source>
+        <translation>Base experience for the battle without premium account, reserves or the first-victory multiplier, as in the report&apos;s team table</translation>
+    </message>
+    <message>
+        <source>Оцінка</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Перемога</source>
+        <translation>Victory</translation>
+    </message>
+    <message>
+        <source>Поразка</source>
+        <translation>Defeat</translation>
+    </message>
+    <message>
+        <source>Нічия</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <source>⏱ Без результатів</source>
+        <translation>⏱ No results</translation>
+    </message>
+    <message>
+        <source>Запис завершився до кінця бою</source>
+        <translation>The recording ended before the battle did</translation>
     </message>
 </context>
 <context>
@@ -486,6 +533,53 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>FilterBarTexts</name>
+    <message>
+        <source>Пошук: гравець, мапа, техніка</source>
+        <translation>Search: player, map, vehicle</translation>
+    </message>
+    <message>
+        <source>Усі результати</source>
+        <translation>All results</translation>
+    </message>
+    <message>
+        <source>Усі класи</source>
+        <translation>All classes</translation>
+    </message>
+    <message>
+        <source>Усі типи</source>
+        <translation>All types</translation>
+    </message>
+    <message>
+        <source>Рівні:</source>
+        <translation>Tiers:</translation>
+    </message>
+    <message>
+        <source>Період:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>рівні %1–%2</source>
+        <translation>tiers %1–%2</translation>
+    </message>
+    <message>
+        <source>Усі</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Сьогодні</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>7 днів</source>
+        <translation>7 days</translation>
+    </message>
+    <message>
+        <source>30 днів</source>
+        <translation>30 days</translation>
+    </message>
+</context>
+<context>
     <name>GameplayNames</name>
     <message>
         <source>Режим невідомий</source>
@@ -525,6 +619,64 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>ImportTexts</name>
+    <message>
+        <source>не вдалося розібрати файл</source>
+        <translation>could not read the file</translation>
+    </message>
+    <message>
+        <source>не вдалося зберегти</source>
+        <translation>could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>MinimapTexts</name>
+    <message>
+        <source>Звіт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Повтор бою</source>
+        <translation>Battle replay</translation>
+    </message>
+    <message>
+        <source>Відтворити</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Швидкість відтворення</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Час бою</source>
+        <translation>Battle time</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Атакуючий</source>
+        <translation>Attacker</translation>
+    </message>
+    <message>
+        <source>Ціль</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>%1 — знищено</source>
+        <translation>%1 — destroyed</translation>
+    </message>
+</context>
+<context>
     <name>PerformanceGrade</name>
     <message>
         <source>Еталонний</source>
@@ -561,6 +713,342 @@ Failed: %4</translation>
     <message>
         <source>Неможливо визначити (помилка даних)</source>
         <translation>Cannot be determined (data error)</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileInsightTexts</name>
+    <message>
+        <source>Аналітичні висновки</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Найефективніший клас:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Most effective class:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Клас для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Class to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🏆 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий відсоток перемог свідчить про розуміння гри.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🏆 &lt;b&gt;Strength:&lt;/b&gt; A high win rate shows a good understanding of the game.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🔍 &lt;b&gt;Зона росту:&lt;/b&gt; Варто проаналізувати причини поразок для покращення результатів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🔍 &lt;b&gt;Room to grow:&lt;/b&gt; Look into why you lose to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💪 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий показник виживання говорить про обережну та ефективну гру.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💪 &lt;b&gt;Strength:&lt;/b&gt; A high survival rate shows careful and effective play.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Високий рівень:&lt;/b&gt; WN8 рейтинг показує досвідчену гру.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;High level:&lt;/b&gt; Your WN8 rating shows experienced play.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Потенціал для росту:&lt;/b&gt; Є можливості для значного покращення показників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Potential:&lt;/b&gt; There is plenty of room to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Найкращий рівень:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Best tier:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Рівень для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Tier to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %1 боїв, середня шкода %2 - використовуйте нові можливості!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %1 battles, average damage %2 - make the most of what they offer!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Рекомендації для покращення</source>
+        <translation>How to improve</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Покращте точність:&lt;/b&gt; Працюйте над покращенням середньої шкоди за бій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve your accuracy:&lt;/b&gt; Work on raising your average damage per battle.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🛡️ &lt;b&gt;Більше обережності:&lt;/b&gt; Намагайтеся виживати в більшій кількості боїв.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🛡️ &lt;b&gt;Play more carefully:&lt;/b&gt; Try to survive more of your battles.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🤝 &lt;b&gt;Командна гра:&lt;/b&gt; Більше взаємодії з командою для покращення результатів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🤝 &lt;b&gt;Teamwork:&lt;/b&gt; Work more with your team to improve your results.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚔️ &lt;b&gt;Агресивність:&lt;/b&gt; Більше активності в знищенні ворогів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚔️ &lt;b&gt;Aggression:&lt;/b&gt; Be more active in destroying enemies.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;👁️ &lt;b&gt;Розвідка:&lt;/b&gt; Покращте підсвічування ворогів для команди.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;👁️ &lt;b&gt;Scouting:&lt;/b&gt; Spot more enemies for your team.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🤝 &lt;b&gt;Підтримка:&lt;/b&gt; Більше уваги приділяйте підтримці союзників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🤝 &lt;b&gt;Support:&lt;/b&gt; Pay more attention to supporting your allies.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🔧 &lt;b&gt;Практика з %1:&lt;/b&gt; Більше часу приділіть цьому класу техніки.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🔧 &lt;b&gt;Practise with %1:&lt;/b&gt; Spend more time on this vehicle class.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Покращення на рівні %1:&lt;/b&gt; Працюйте над тактикою для цього рівня техніки.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Improve at tier %1:&lt;/b&gt; Work on your tactics for vehicles of this tier.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🗺️ &lt;b&gt;Сильна карта:&lt;/b&gt; %1 (перемоги: %2%) - використовуйте цю перевагу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🗺️ &lt;b&gt;Strong map:&lt;/b&gt; %1 (wins: %2%) - make use of this advantage.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🗺️ &lt;b&gt;Карта для покращення:&lt;/b&gt; %1 (перемоги: %2%) - вивчіть тактику для цієї карти.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🗺️ &lt;b&gt;Map to improve:&lt;/b&gt; %1 (wins: %2%) - study the tactics for this map.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💥 &lt;b&gt;Висока ефективність на карті:&lt;/b&gt; %1 (середня шкода: %2) - розвивайте цю перевагу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💥 &lt;b&gt;High efficiency on the map:&lt;/b&gt; %1 (average damage: %2) - build on this advantage.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Покращення на карті:&lt;/b&gt; %1 (середня шкода: %2) - працюйте над позиціонуванням.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve on the map:&lt;/b&gt; %1 (average damage: %2) - work on your positioning.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📊 &lt;b&gt;Більше даних:&lt;/b&gt; Зіграйте більше боїв для точнішого аналізу.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📊 &lt;b&gt;More data:&lt;/b&gt; Play more battles for a more accurate analysis.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;📈 &lt;b&gt;Позитивний тренд:&lt;/b&gt; Останні 10 боїв показують покращення - продовжуйте в тому ж напрямку!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;📈 &lt;b&gt;Positive trend:&lt;/b&gt; Your last 10 battles show improvement - keep it up!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚠️ &lt;b&gt;Негативний тренд:&lt;/b&gt; Останні бої гірші за загальну статистику - перегляньте підхід.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚠️ &lt;b&gt;Negative trend:&lt;/b&gt; Your recent battles are worse than your overall statistics - rethink your approach.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💪 &lt;b&gt;Потенціал:&lt;/b&gt; Ваш рекорд шкоди показує можливості для покращення середніх показників.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💪 &lt;b&gt;Potential:&lt;/b&gt; Your damage record shows your averages can go higher.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Досвід:&lt;/b&gt; Працюйте над отриманням більшого досвіду за бій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;Experience:&lt;/b&gt; Work on earning more experience per battle.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;💰 &lt;b&gt;Економіка:&lt;/b&gt; Покращте ефективність гри для отримання більшої кількості кредитів.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;💰 &lt;b&gt;Economy:&lt;/b&gt; Play more efficiently to earn more credits.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; Використовуйте модульну систему покращень для максимальної ефективності.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; Use the modular upgrade system for maximum effectiveness.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⭐ &lt;b&gt;Статус &apos;Елітний&apos;:&lt;/b&gt; Розблокуйте всі вузли покращень для отримання ексклюзивних елементів зовнішності.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⭐ &lt;b&gt;&apos;Elite&apos; status:&lt;/b&gt; Unlock every upgrade node to earn exclusive customization items.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Особливі механіки:&lt;/b&gt; Вивчіть унікальні можливості кожного танка 11-го рівня.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Special mechanics:&lt;/b&gt; Learn what makes each Tier XI tank unique.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Використовуйте систему додаткового озброєння для контролю позицій.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Use the secondary armament to hold positions.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; Нагорода за кампанію - використовуйте її переваги!&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; A campaign reward - make the most of its strengths!&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;⚡ &lt;b&gt;Объект 432У:&lt;/b&gt; Розвивайте мобільність та точність стрільби.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;⚡ &lt;b&gt;Object 432U:&lt;/b&gt; Build on its mobility and gun accuracy.&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Покращуйте точність та далекобійність.&lt;/li&gt;</source>
+        <translation>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Improve your accuracy and engagement range.&lt;/li&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilePageTexts</name>
+    <message>
+        <source>&lt;b&gt;Профіль гравця:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Player profile:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Обчислення…</source>
+        <translation>Calculating…</translation>
+    </message>
+    <message>
+        <source>Пошук гравця…</source>
+        <translation>Find a player…</translation>
+    </message>
+    <message>
+        <source>📊 Огляд</source>
+        <translation>📊 Overview</translation>
+    </message>
+    <message>
+        <source>📉 Тенденції</source>
+        <translation>📉 Trends</translation>
+    </message>
+    <message>
+        <source>🛡 Техніка</source>
+        <translation>🛡 Vehicles</translation>
+    </message>
+    <message>
+        <source>🗺 Мапи</source>
+        <translation>🗺 Maps</translation>
+    </message>
+    <message>
+        <source>🕒 Сесії</source>
+        <translation>🕒 Sessions</translation>
+    </message>
+    <message>
+        <source>📈 Статистика</source>
+        <translation>📈 Statistics</translation>
+    </message>
+    <message>
+        <source>🔍 Аналіз</source>
+        <translation>🔍 Analysis</translation>
+    </message>
+    <message>
+        <source>🔥 Теплова карта</source>
+        <translation>🔥 Heatmap</translation>
+    </message>
+    <message>
+        <source>Розподіл боїв за класами</source>
+        <translation>Battles by vehicle class</translation>
+    </message>
+    <message>
+        <source>Шкода за бій</source>
+        <translation>Damage per battle</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Середня за 20 боїв</source>
+        <translation>20-battle average</translation>
+    </message>
+    <message>
+        <source>Відсоток перемог (за 20 боїв)</source>
+        <translation>Win rate (over 20 battles)</translation>
+    </message>
+    <message>
+        <source>Перемог %</source>
+        <translation>Wins %</translation>
+    </message>
+    <message>
+        <source>WN8 та ефективність (за 20 боїв)</source>
+        <translation>WN8 and Efficiency (over 20 battles)</translation>
+    </message>
+    <message>
+        <source>Ефективність</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Подвійне клацання відкриває бої на цій техніці.</source>
+        <translation>Double-click to open the battles in this vehicle.</translation>
+    </message>
+    <message>
+        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %1 боїв з результатами.</source>
+        <translation>▲ best and ▼ worst map — among maps with at least %1 battles with results.</translation>
+    </message>
+    <message>
+        <source>Попередні сесії</source>
+        <translation>Earlier sessions</translation>
+    </message>
+    <message>
+        <source>Немає сесій за цією вибіркою.</source>
+        <translation>No sessions match this selection.</translation>
+    </message>
+    <message>
+        <source>Де грав</source>
+        <translation>Where played</translation>
+    </message>
+    <message>
+        <source>Де знищено</source>
+        <translation>Where destroyed</translation>
+    </message>
+    <message>
+        <source>%1 боїв, %2 зі шляхом</source>
+        <translation>%1 battles, %2 with a path</translation>
+    </message>
+    <message>
+        <source>Немає боїв за цією вибіркою.</source>
+        <translation>No battles match this selection.</translation>
+    </message>
+    <message>
+        <source>. Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.</source>
+        <translation>. No paths are stored for these battles or the map is unknown, so no heatmap is drawn.</translation>
+    </message>
+    <message>
+        <source>, знищень: %1. Бази: зелена — команди 1, червона — команди 2; від синього до червоного — де більше часу.</source>
+        <translation>, destroyed: %1. Bases: green — team 1, red — team 2; from blue to red — where more time was spent.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналітичні висновки:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Analysis:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Рекомендації для покращення:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;How to improve:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Немає даних для відображення. Завантажте та проаналізуйте реплеї.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No data to show. Load and analyse some replays.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Немає даних для рекомендацій.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Not enough data for recommendations.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Експортувати профіль (PDF)</source>
+        <translation>Export profile (PDF)</translation>
+    </message>
+    <message>
+        <source>Друк…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Експортувати CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>Зберегти профіль у PDF</source>
+        <translation>Save the profile as PDF</translation>
+    </message>
+    <message>
+        <source>Зберегти таблицю техніки у CSV</source>
+        <translation>Save the vehicle table as CSV</translation>
+    </message>
+    <message>
+        <source>Немає гравця</source>
+        <translation>No player</translation>
+    </message>
+    <message>
+        <source>Оберіть гравця, чий профіль експортувати.</source>
+        <translation>Choose the player whose profile to export.</translation>
+    </message>
+    <message>
+        <source>Оберіть гравця, чий профіль надрукувати.</source>
+        <translation>Choose the player whose profile to print.</translation>
+    </message>
+    <message>
+        <source>Експортовано</source>
+        <translation>Exported</translation>
+    </message>
+    <message>
+        <source>Профіль збережено у PDF: %1</source>
+        <translation>Profile saved as PDF: %1</translation>
+    </message>
+    <message>
+        <source>Помилка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не вдалося записати файл:
+%1</source>
+        <translation>Could not write the file:
+%1</translation>
     </message>
 </context>
 <context>
@@ -920,485 +1408,6 @@ Failed: %4</translation>
     <message>
         <source>нічия</source>
         <translation>draw</translation>
-        <source>Знищено</source>
-        <translation>Kills</translation>
-    </message>
-    <message>
-        <source>Допомога</source>
-        <translation>Assisted</translation>
-    </message>
-    <message>
-        <source>Базовий досвід</source>
-        <translation>Base XP</translation>
-    </message>
-    <message>
-        <source>Досвід за бій без преміум-акаунта, резервів і множника за першу перемогу, як у таблиці команд звіту</source>
-        <translation>Base experience for the battle without premium account, reserves or the first-victory multiplier, as in the report&apos;s team table</translation>
-    </message>
-    <message>
-        <source>Оцінка</source>
-        <translation>Grade</translation>
-    </message>
-    <message>
-        <source>Перемога</source>
-        <translation>Victory</translation>
-    </message>
-    <message>
-        <source>Поразка</source>
-        <translation>Defeat</translation>
-    </message>
-    <message>
-        <source>Нічия</source>
-        <translation>Draw</translation>
-    </message>
-    <message>
-        <source>⏱ Без результатів</source>
-        <translation>⏱ No results</translation>
-    </message>
-    <message>
-        <source>Запис завершився до кінця бою</source>
-        <translation>The recording ended before the battle did</translation>
-    </message>
-</context>
-<context>
-    <name>FilterBarTexts</name>
-    <message>
-        <source>Пошук: гравець, мапа, техніка</source>
-        <translation>Search: player, map, vehicle</translation>
-    </message>
-    <message>
-        <source>Усі результати</source>
-        <translation>All results</translation>
-    </message>
-    <message>
-        <source>Усі класи</source>
-        <translation>All classes</translation>
-    </message>
-    <message>
-        <source>Усі типи</source>
-        <translation>All types</translation>
-    </message>
-    <message>
-        <source>Рівні:</source>
-        <translation>Tiers:</translation>
-    </message>
-    <message>
-        <source>Період:</source>
-        <translation>Period:</translation>
-    </message>
-    <message>
-        <source>рівні %1–%2</source>
-        <translation>tiers %1–%2</translation>
-    </message>
-    <message>
-        <source>Усі</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Сьогодні</source>
-        <translation>Today</translation>
-    </message>
-    <message>
-        <source>7 днів</source>
-        <translation>7 days</translation>
-    </message>
-    <message>
-        <source>30 днів</source>
-        <translation>30 days</translation>
-    </message>
-</context>
-<context>
-    <name>ImportTexts</name>
-    <message>
-        <source>не вдалося розібрати файл</source>
-        <translation>could not read the file</translation>
-    </message>
-    <message>
-        <source>не вдалося зберегти</source>
-        <translation>could not be saved</translation>
-    </message>
-</context>
-<context>
-    <name>MinimapTexts</name>
-    <message>
-        <source>Звіт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Повтор бою</source>
-        <translation>Battle replay</translation>
-    </message>
-    <message>
-        <source>Відтворити</source>
-        <translation>Play</translation>
-    </message>
-    <message>
-        <source>Пауза</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Швидкість відтворення</source>
-        <translation>Playback speed</translation>
-    </message>
-    <message>
-        <source>Час бою</source>
-        <translation>Battle time</translation>
-    </message>
-    <message>
-        <source>Час</source>
-        <translation>Time</translation>
-    </message>
-    <message>
-        <source>Атакуючий</source>
-        <translation>Attacker</translation>
-    </message>
-    <message>
-        <source>Ціль</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <source>Шкода</source>
-        <translation>Damage</translation>
-    </message>
-    <message>
-        <source>%1 — знищено</source>
-        <translation>%1 — destroyed</translation>
-    </message>
-</context>
-<context>
-    <name>ProfileInsightTexts</name>
-    <message>
-        <source>Аналітичні висновки</source>
-        <translation>Analysis</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Найефективніший клас:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Most effective class:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Клас для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Class to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🏆 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий відсоток перемог свідчить про розуміння гри.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🏆 &lt;b&gt;Strength:&lt;/b&gt; A high win rate shows a good understanding of the game.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🔍 &lt;b&gt;Зона росту:&lt;/b&gt; Варто проаналізувати причини поразок для покращення результатів.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🔍 &lt;b&gt;Room to grow:&lt;/b&gt; Look into why you lose to improve your results.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;💪 &lt;b&gt;Сильна сторона:&lt;/b&gt; Високий показник виживання говорить про обережну та ефективну гру.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;💪 &lt;b&gt;Strength:&lt;/b&gt; A high survival rate shows careful and effective play.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⭐ &lt;b&gt;Високий рівень:&lt;/b&gt; WN8 рейтинг показує досвідчену гру.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⭐ &lt;b&gt;High level:&lt;/b&gt; Your WN8 rating shows experienced play.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;📈 &lt;b&gt;Потенціал для росту:&lt;/b&gt; Є можливості для значного покращення показників.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;📈 &lt;b&gt;Potential:&lt;/b&gt; There is plenty of room to improve your results.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Найкращий рівень:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Best tier:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Рівень для покращення:&lt;/b&gt; %1 (середня шкода %2).&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Tier to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %1 боїв, середня шкода %2 - використовуйте нові можливості!&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %1 battles, average damage %2 - make the most of what they offer!&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>Рекомендації для покращення</source>
-        <translation>How to improve</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🎯 &lt;b&gt;Покращте точність:&lt;/b&gt; Працюйте над покращенням середньої шкоди за бій.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve your accuracy:&lt;/b&gt; Work on raising your average damage per battle.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🛡️ &lt;b&gt;Більше обережності:&lt;/b&gt; Намагайтеся виживати в більшій кількості боїв.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🛡️ &lt;b&gt;Play more carefully:&lt;/b&gt; Try to survive more of your battles.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🤝 &lt;b&gt;Командна гра:&lt;/b&gt; Більше взаємодії з командою для покращення результатів.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🤝 &lt;b&gt;Teamwork:&lt;/b&gt; Work more with your team to improve your results.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⚔️ &lt;b&gt;Агресивність:&lt;/b&gt; Більше активності в знищенні ворогів.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⚔️ &lt;b&gt;Aggression:&lt;/b&gt; Be more active in destroying enemies.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;👁️ &lt;b&gt;Розвідка:&lt;/b&gt; Покращте підсвічування ворогів для команди.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;👁️ &lt;b&gt;Scouting:&lt;/b&gt; Spot more enemies for your team.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🤝 &lt;b&gt;Підтримка:&lt;/b&gt; Більше уваги приділяйте підтримці союзників.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🤝 &lt;b&gt;Support:&lt;/b&gt; Pay more attention to supporting your allies.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🔧 &lt;b&gt;Практика з %1:&lt;/b&gt; Більше часу приділіть цьому класу техніки.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🔧 &lt;b&gt;Practise with %1:&lt;/b&gt; Spend more time on this vehicle class.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;📈 &lt;b&gt;Покращення на рівні %1:&lt;/b&gt; Працюйте над тактикою для цього рівня техніки.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;📈 &lt;b&gt;Improve at tier %1:&lt;/b&gt; Work on your tactics for vehicles of this tier.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🗺️ &lt;b&gt;Сильна карта:&lt;/b&gt; %1 (перемоги: %2%) - використовуйте цю перевагу.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🗺️ &lt;b&gt;Strong map:&lt;/b&gt; %1 (wins: %2%) - make use of this advantage.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🗺️ &lt;b&gt;Карта для покращення:&lt;/b&gt; %1 (перемоги: %2%) - вивчіть тактику для цієї карти.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🗺️ &lt;b&gt;Map to improve:&lt;/b&gt; %1 (wins: %2%) - study the tactics for this map.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;💥 &lt;b&gt;Висока ефективність на карті:&lt;/b&gt; %1 (середня шкода: %2) - розвивайте цю перевагу.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;💥 &lt;b&gt;High efficiency on the map:&lt;/b&gt; %1 (average damage: %2) - build on this advantage.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🎯 &lt;b&gt;Покращення на карті:&lt;/b&gt; %1 (середня шкода: %2) - працюйте над позиціонуванням.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🎯 &lt;b&gt;Improve on the map:&lt;/b&gt; %1 (average damage: %2) - work on your positioning.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;📊 &lt;b&gt;Більше даних:&lt;/b&gt; Зіграйте більше боїв для точнішого аналізу.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;📊 &lt;b&gt;More data:&lt;/b&gt; Play more battles for a more accurate analysis.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;📈 &lt;b&gt;Позитивний тренд:&lt;/b&gt; Останні 10 боїв показують покращення - продовжуйте в тому ж напрямку!&lt;/li&gt;</source>
-        <translation>&lt;li&gt;📈 &lt;b&gt;Positive trend:&lt;/b&gt; Your last 10 battles show improvement - keep it up!&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⚠️ &lt;b&gt;Негативний тренд:&lt;/b&gt; Останні бої гірші за загальну статистику - перегляньте підхід.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⚠️ &lt;b&gt;Negative trend:&lt;/b&gt; Your recent battles are worse than your overall statistics - rethink your approach.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;💪 &lt;b&gt;Потенціал:&lt;/b&gt; Ваш рекорд шкоди показує можливості для покращення середніх показників.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;💪 &lt;b&gt;Potential:&lt;/b&gt; Your damage record shows your averages can go higher.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⭐ &lt;b&gt;Досвід:&lt;/b&gt; Працюйте над отриманням більшого досвіду за бій.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⭐ &lt;b&gt;Experience:&lt;/b&gt; Work on earning more experience per battle.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;💰 &lt;b&gt;Економіка:&lt;/b&gt; Покращте ефективність гри для отримання більшої кількості кредитів.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;💰 &lt;b&gt;Economy:&lt;/b&gt; Play more efficiently to earn more credits.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; Використовуйте модульну систему покращень для максимальної ефективності.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; Use the modular upgrade system for maximum effectiveness.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⭐ &lt;b&gt;Статус &apos;Елітний&apos;:&lt;/b&gt; Розблокуйте всі вузли покращень для отримання ексклюзивних елементів зовнішності.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⭐ &lt;b&gt;&apos;Elite&apos; status:&lt;/b&gt; Unlock every upgrade node to earn exclusive customization items.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🎯 &lt;b&gt;Особливі механіки:&lt;/b&gt; Вивчіть унікальні можливості кожного танка 11-го рівня.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🎯 &lt;b&gt;Special mechanics:&lt;/b&gt; Learn what makes each Tier XI tank unique.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Використовуйте систему додаткового озброєння для контролю позицій.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🛡️ &lt;b&gt;Taschenratte:&lt;/b&gt; Use the secondary armament to hold positions.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; Нагорода за кампанію - використовуйте її переваги!&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🏆 &lt;b&gt;Black Rock:&lt;/b&gt; A campaign reward - make the most of its strengths!&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;⚡ &lt;b&gt;Объект 432У:&lt;/b&gt; Розвивайте мобільність та точність стрільби.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;⚡ &lt;b&gt;Object 432U:&lt;/b&gt; Build on its mobility and gun accuracy.&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Покращуйте точність та далекобійність.&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Improve your accuracy and engagement range.&lt;/li&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>ProfilePageTexts</name>
-    <message>
-        <source>&lt;b&gt;Профіль гравця:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Player profile:&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>Обчислення…</source>
-        <translation>Calculating…</translation>
-    </message>
-    <message>
-        <source>Пошук гравця…</source>
-        <translation>Find a player…</translation>
-    </message>
-    <message>
-        <source>📊 Огляд</source>
-        <translation>📊 Overview</translation>
-    </message>
-    <message>
-        <source>📉 Тенденції</source>
-        <translation>📉 Trends</translation>
-    </message>
-    <message>
-        <source>🛡 Техніка</source>
-        <translation>🛡 Vehicles</translation>
-    </message>
-    <message>
-        <source>🗺 Мапи</source>
-        <translation>🗺 Maps</translation>
-    </message>
-    <message>
-        <source>🕒 Сесії</source>
-        <translation>🕒 Sessions</translation>
-    </message>
-    <message>
-        <source>📈 Статистика</source>
-        <translation>📈 Statistics</translation>
-    </message>
-    <message>
-        <source>🔍 Аналіз</source>
-        <translation>🔍 Analysis</translation>
-    </message>
-    <message>
-        <source>🔥 Теплова карта</source>
-        <translation>🔥 Heatmap</translation>
-    </message>
-    <message>
-        <source>Розподіл боїв за класами</source>
-        <translation>Battles by vehicle class</translation>
-    </message>
-    <message>
-        <source>Шкода за бій</source>
-        <translation>Damage per battle</translation>
-    </message>
-    <message>
-        <source>Шкода</source>
-        <translation>Damage</translation>
-    </message>
-    <message>
-        <source>Середня за 20 боїв</source>
-        <translation>20-battle average</translation>
-    </message>
-    <message>
-        <source>Відсоток перемог (за 20 боїв)</source>
-        <translation>Win rate (over 20 battles)</translation>
-    </message>
-    <message>
-        <source>Перемог %</source>
-        <translation>Wins %</translation>
-    </message>
-    <message>
-        <source>WN8 та ефективність (за 20 боїв)</source>
-        <translation>WN8 and Efficiency (over 20 battles)</translation>
-    </message>
-    <message>
-        <source>Ефективність</source>
-        <translation>Efficiency</translation>
-    </message>
-    <message>
-        <source>Подвійне клацання відкриває бої на цій техніці.</source>
-        <translation>Double-click to open the battles in this vehicle.</translation>
-    </message>
-    <message>
-        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %1 боїв з результатами.</source>
-        <translation>▲ best and ▼ worst map — among maps with at least %1 battles with results.</translation>
-    </message>
-    <message>
-        <source>Попередні сесії</source>
-        <translation>Earlier sessions</translation>
-    </message>
-    <message>
-        <source>Немає сесій за цією вибіркою.</source>
-        <translation>No sessions match this selection.</translation>
-    </message>
-    <message>
-        <source>Де грав</source>
-        <translation>Where played</translation>
-    </message>
-    <message>
-        <source>Де знищено</source>
-        <translation>Where destroyed</translation>
-    </message>
-    <message>
-        <source>%1 боїв, %2 зі шляхом</source>
-        <translation>%1 battles, %2 with a path</translation>
-    </message>
-    <message>
-        <source>Немає боїв за цією вибіркою.</source>
-        <translation>No battles match this selection.</translation>
-    </message>
-    <message>
-        <source>. Немає збережених шляхів цих боїв або мапа невідома, тож карту не намальовано.</source>
-        <translation>. No paths are stored for these battles or the map is unknown, so no heatmap is drawn.</translation>
-    </message>
-    <message>
-        <source>, знищень: %1. Бази: зелена — команди 1, червона — команди 2; від синього до червоного — де більше часу.</source>
-        <translation>, destroyed: %1. Bases: green — team 1, red — team 2; from blue to red — where more time was spent.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Аналітичні висновки:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Analysis:&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Рекомендації для покращення:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;How to improve:&lt;/b&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Немає даних для відображення. Завантажте та проаналізуйте реплеї.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;No data to show. Load and analyse some replays.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Немає даних для рекомендацій.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Not enough data for recommendations.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Експортувати профіль (PDF)</source>
-        <translation>Export profile (PDF)</translation>
-    </message>
-    <message>
-        <source>Друк…</source>
-        <translation>Print…</translation>
-    </message>
-    <message>
-        <source>Експортувати CSV…</source>
-        <translation>Export CSV…</translation>
-    </message>
-    <message>
-        <source>Зберегти профіль у PDF</source>
-        <translation>Save the profile as PDF</translation>
-    </message>
-    <message>
-        <source>Зберегти таблицю техніки у CSV</source>
-        <translation>Save the vehicle table as CSV</translation>
-    </message>
-    <message>
-        <source>Немає гравця</source>
-        <translation>No player</translation>
-    </message>
-    <message>
-        <source>Оберіть гравця, чий профіль експортувати.</source>
-        <translation>Choose the player whose profile to export.</translation>
-    </message>
-    <message>
-        <source>Оберіть гравця, чий профіль надрукувати.</source>
-        <translation>Choose the player whose profile to print.</translation>
-    </message>
-    <message>
-        <source>Експортовано</source>
-        <translation>Exported</translation>
-    </message>
-    <message>
-        <source>Профіль збережено у PDF: %1</source>
-        <translation>Profile saved as PDF: %1</translation>
-    </message>
-    <message>
-        <source>Помилка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Не вдалося записати файл:
-%1</source>
-        <translation>Could not write the file:
-%1</translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1570,37 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>StoreMessages</name>
+    <message>
+        <source>Помилка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не вдалося скинути дані.</source>
+        <translation>Could not reset the data.</translation>
+    </message>
+    <message>
+        <source>Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.</source>
+        <translation>The battle store was damaged, so it was set aside as %1 and a new one was started. The file set aside has not been deleted.</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.</source>
+        <translation>Could not open the battle store %1. Analysis results will not be saved for now.</translation>
+    </message>
+    <message>
+        <source>Перенесення збережених боїв у нове сховище…</source>
+        <translation>Moving the stored battles into the new store…</translation>
+    </message>
+    <message>
+        <source>Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.</source>
+        <translation>Could not move the stored battles from %1. The file was left unchanged; it will be tried again at the next start.</translation>
+    </message>
+    <message>
+        <source>Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.</source>
+        <translation>The file %1 is not a list of stored battles, so no battles were moved from it. It was kept as %2.</translation>
+    </message>
+</context>
+<context>
     <name>VehicleClassNames</name>
     <message>
         <source>Легкий танк</source>
@@ -1604,34 +1644,6 @@ Failed: %4</translation>
     <message>
         <source>САУ</source>
         <translation>SPG</translation>
-    <name>StoreMessages</name>
-    <message>
-        <source>Помилка</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Не вдалося скинути дані.</source>
-        <translation>Could not reset the data.</translation>
-    </message>
-    <message>
-        <source>Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.</source>
-        <translation>The battle store was damaged, so it was set aside as %1 and a new one was started. The file set aside has not been deleted.</translation>
-    </message>
-    <message>
-        <source>Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.</source>
-        <translation>Could not open the battle store %1. Analysis results will not be saved for now.</translation>
-    </message>
-    <message>
-        <source>Перенесення збережених боїв у нове сховище…</source>
-        <translation>Moving the stored battles into the new store…</translation>
-    </message>
-    <message>
-        <source>Не вдалося перенести збережені бої з %1. Файл залишено без змін; спробуємо знову під час наступного запуску.</source>
-        <translation>Could not move the stored battles from %1. The file was left unchanged; it will be tried again at the next start.</translation>
-    </message>
-    <message>
-        <source>Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.</source>
-        <translation>The file %1 is not a list of stored battles, so no battles were moved from it. It was kept as %2.</translation>
     </message>
 </context>
 </TS>
