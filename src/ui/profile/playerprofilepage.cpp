@@ -90,7 +90,15 @@ PlayerProfilePage::PlayerProfilePage(DatabaseManager* store, QWidget* parent)
     reloadStore();
 }
 
-PlayerProfilePage::~PlayerProfilePage() = default;
+// The children are deleted before the page's QObject part lets go of their connections: the tabs announce a new
+// current tab as their pages go, and the player box's text field ends its editing as it loses the keyboard. Neither may
+// reach this page while it is being destroyed.
+PlayerProfilePage::~PlayerProfilePage()
+{
+    m_tabs->disconnect(this);
+    m_playerBox->disconnect(this);
+    m_playerBox->lineEdit()->disconnect(this);
+}
 
 void PlayerProfilePage::buildFrame()
 {
