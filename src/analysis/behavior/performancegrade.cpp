@@ -8,7 +8,6 @@
 #include <optional>
 #include <utility>
 
-
 namespace {
 
 // Each grade's code, which stored battles keep and so never changes, and its words. Stores from before the codes are
