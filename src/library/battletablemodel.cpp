@@ -116,7 +116,7 @@ QString text(const BattleSummary& battle, int column)
     case Result:
         return resultText(battle.result);
     case Grade:
-        return battle.grade ? gradeText(*battle.grade) : QString();
+        return battle.grade ? translatedGradeText(*battle.grade) : QString();
     default:
         break;
     }

@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
 
@@ -150,6 +151,8 @@ private slots:
     {
         m_proxy.reset();
         m_model.reset();
+        // The other tests read the texts as written.
+        Translators::install(Language::Ukrainian);
     }
 
     // The tester checks every signal and index the models give while they are reset, filtered and sorted.
@@ -396,6 +399,24 @@ private slots:
             const bool figure = column >= Column::Damage && column <= Column::Xp;
             QCOMPARE(bool(alignment & Qt::AlignRight), figure);
         }
+    }
+
+    // The table's grade is a word for the eye; the stored and exported word stays Ukrainian elsewhere.
+    void gradeCellSpeaksTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << "Хороший";
+        QTest::newRow("English") << Language::English << "Good";
+    }
+
+    void gradeCellSpeaksTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, grade);
+        QVERIFY(Translators::install(language));
+        m_model->setBattles({battle("is7")});
+        QCOMPARE(cell(0, Column::Grade), grade);
     }
 
     void partialBattlesAreMarked()
