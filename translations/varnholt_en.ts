@@ -443,6 +443,177 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>BehaviorTexts</name>
+    <message>
+        <source>Низька агресивність</source>
+        <translation>Low aggressiveness</translation>
+    </message>
+    <message>
+        <source>Слабка оборона</source>
+        <translation>Weak defence</translation>
+    </message>
+    <message>
+        <source>Погана підтримка команди</source>
+        <translation>Poor team support</translation>
+    </message>
+    <message>
+        <source>Неправильне позиціонування</source>
+        <translation>Poor positioning</translation>
+    </message>
+    <message>
+        <source>Відсутність ініціативи</source>
+        <translation>Lack of initiative</translation>
+    </message>
+    <message>
+        <source>Низька точність стрільби</source>
+        <translation>Low shooting accuracy</translation>
+    </message>
+    <message>
+        <source>Погана ефективність пробиття</source>
+        <translation>Poor penetration efficiency</translation>
+    </message>
+    <message>
+        <source>Низька виживаність</source>
+        <translation>Low survivability</translation>
+    </message>
+    <message>
+        <source>Практикуйте більш активну гру в наступних боях</source>
+        <translation>Practise a more active game in your next battles</translation>
+    </message>
+    <message>
+        <source>Вивчайте тактики використання покриття</source>
+        <translation>Study how to use cover</translation>
+    </message>
+    <message>
+        <source>Фокусуйтеся на допомозі команді</source>
+        <translation>Focus on helping your team</translation>
+    </message>
+    <message>
+        <source>Високоагресивний стиль гри з активною атакою</source>
+        <translation>Highly aggressive play style with active attacking</translation>
+    </message>
+    <message>
+        <source>Збалансований стиль гри</source>
+        <translation>Balanced play style</translation>
+    </message>
+    <message>
+        <source>Обережний стиль гри з акцентом на виживання</source>
+        <translation>Cautious play style focused on survival</translation>
+    </message>
+    <message>
+        <source>Відмінне використання покриття та броні</source>
+        <translation>Excellent use of cover and armour</translation>
+    </message>
+    <message>
+        <source>Ефективна підтримка команди</source>
+        <translation>Effective team support</translation>
+    </message>
+    <message>
+        <source>Високий</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>Середній</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Низький</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Обережна тактика, фокус на виживанні</source>
+        <translation>Cautious tactics, focus on survival</translation>
+    </message>
+    <message>
+        <source>Збалансований підхід, активна підтримка команди</source>
+        <translation>Balanced approach, active team support</translation>
+    </message>
+    <message>
+        <source>Агресивна тактика, лідерство в команді</source>
+        <translation>Aggressive tactics, lead your team</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз стрільби:&lt;/b&gt; Ви добре влучаєте, але часто не пробиваєте. Це може означати стрільбу по занадто броньованих цілях. Спробуйте ретельніше вицілювати вразливі зони (НЛД, люки) або завантажте більше преміум-снарядів для критичних ситуацій.</source>
+        <translation>&lt;b&gt;Shooting:&lt;/b&gt; You hit well but often fail to penetrate. You may be shooting at targets with too much armour. Aim more carefully at weak spots (lower front plate, hatches) or load more premium rounds for critical moments.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз стрільби:&lt;/b&gt; Ваша точність була невисокою. Не забувайте повністю зводитись, особливо на середніх та дальніх дистанціях. Кожен промах — це втрачена шкода та потенційна загроза для вас.</source>
+        <translation>&lt;b&gt;Shooting:&lt;/b&gt; Your accuracy was low. Remember to aim fully, especially at medium and long range. Every miss is lost damage and a potential threat to you.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Позитивна відзнака:&lt;/b&gt; Бездоганна реалізація пострілів. Ви чудово знаєте, куди стріляти, щоб завдати шкоди.</source>
+        <translation>&lt;b&gt;Well done:&lt;/b&gt; Flawless shot placement. You know exactly where to shoot to deal damage.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз виживання (Важкий танк):&lt;/b&gt; Броня — ваш головний інструмент, але в цьому бою вона майже не використовувалась. Намагайтеся бути на першій лінії, правильно позиціонувати корпус і приймати удари замість менш броньованих союзників.</source>
+        <translation>&lt;b&gt;Survival (Heavy Tank):&lt;/b&gt; Armour is your main tool, but you barely used it in this battle. Try to stay on the front line, angle your hull properly and take hits in place of less armoured allies.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз ранньої агресії:&lt;/b&gt; Схоже, ви загинули на самому початку бою, проявивши надмірну агресію. Спробуйте на початку грати обережніше, збираючи інформацію про роз&apos;їзд ворога, перш ніж вступати у відкриту конфронтацію.</source>
+        <translation>&lt;b&gt;Early aggression:&lt;/b&gt; It looks like you were destroyed at the very start of the battle after pushing too aggressively. Play more carefully early on and find out where the enemy is heading before you commit to an open fight.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Позитивна відзнака:&lt;/b&gt; Майстерне використання броні. Ви поглинули колосальну кількість шкоди, що дозволило вашій команді діяти вільніше.</source>
+        <translation>&lt;b&gt;Well done:&lt;/b&gt; Masterful use of armour. You blocked a huge amount of damage, which let your team act more freely.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз командної гри (Легкий танк):&lt;/b&gt; Ваша основна задача — розвідка. Низькі показники допомоги свідчать про пасивну гру або неправильний вибір позицій. Вивчайте карти, щоб знати безпечні та ефективні маршрути для підсвічування.</source>
+        <translation>&lt;b&gt;Teamwork (Light Tank):&lt;/b&gt; Your main job is scouting. Low assisted damage points to passive play or poor choice of positions. Study the maps to learn safe and effective routes for spotting.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз командної гри (Середній танк):&lt;/b&gt; Не забувайте, що СТ — це універсальні бійці. Окрім нанесення шкоди, важливо допомагати з розвідкою та підтримкою союзників на різних флангах.</source>
+        <translation>&lt;b&gt;Teamwork (Medium Tank):&lt;/b&gt; Remember that mediums are all-rounders. Besides dealing damage, it matters to help with spotting and to support allies on different flanks.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Позитивна відзнака:&lt;/b&gt; Чудова командна гра! Ваша розвідка та підтримка принесли величезну користь.</source>
+        <translation>&lt;b&gt;Well done:&lt;/b&gt; Great teamwork! Your spotting and support were a huge help.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Стратегічний аналіз:&lt;/b&gt; Ви завдали величезну шкоду, але це не конвертувалося у фраги. Можливо, варто було фокусувати вогонь, щоб швидше виводити з гри ключових супротивників, навіть якщо вони не є найзручнішою ціллю для нанесення шкоди.</source>
+        <translation>&lt;b&gt;Strategy:&lt;/b&gt; You dealt a lot of damage, but it did not turn into kills. Focusing fire to take key enemies out of the fight sooner may have paid off, even when they are not the easiest targets to damage.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Позитивна відзнака:&lt;/b&gt; Майстер добивання. Ви ефективно прибирали з гри супротивників з низьким запасом міцності. Виведення &apos;стволів&apos; з бою — це ключовий навик, що веде до перемоги.</source>
+        <translation>&lt;b&gt;Well done:&lt;/b&gt; A master finisher. You efficiently took out enemies low on hit points. Removing enemy guns from the fight is a key skill that wins battles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Шкода вище середньої:&lt;/b&gt; Ви завдали щонайменше в півтора раза більше шкоди, ніж у середньому завдає гравець на цій машині. Запам&apos;ятайте позиції й моменти, що дали таку шкоду.</source>
+        <translation>&lt;b&gt;Damage above average:&lt;/b&gt; You dealt at least one and a half times the damage an average player deals in this vehicle. Remember the positions and moments that brought that damage.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Шкода нижче середньої:&lt;/b&gt; Ви завдали менше половини шкоди, яку в середньому завдає гравець на цій машині. Частіше стріляйте з другої лінії й не залишайтеся без цілі: шкода — головний внесок у бій.</source>
+        <translation>&lt;b&gt;Damage below average:&lt;/b&gt; You dealt less than half the damage an average player deals in this vehicle. Shoot more often from the second line and do not sit without a target: damage is your main contribution to the battle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз позиції (Важкий танк):&lt;/b&gt; Більшу частину бою ви провели у своїй третині карти. Важкий танк тримає напрямок на передовій: виїжджайте разом із союзниками на ключові позиції, щоб ваша броня приймала удари замість менш броньованих машин.</source>
+        <translation>&lt;b&gt;Positioning (Heavy Tank):&lt;/b&gt; You spent most of the battle in your own third of the map. A heavy tank holds a flank on the front line: move up to key positions with your allies so that your armour takes hits in place of less armoured vehicles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз позиції (Легкий танк):&lt;/b&gt; Ви майже не виїжджали за межі своєї третини карти. Розвідка потребує руху вперед: займайте точки світла ближче до центру карти, щоб першими бачити ворога.</source>
+        <translation>&lt;b&gt;Positioning (Light Tank):&lt;/b&gt; You hardly left your own third of the map. Scouting means moving forward: take spotting positions closer to the centre of the map to see the enemy first.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Аналіз ранньої фази:&lt;/b&gt; Ви отримали першу шкоду вже в першу хвилину бою. На початку не виїжджайте на прострілювані ділянки: спершу дізнайтеся, куди роз&apos;їжджається ворог, і займіть безпечну позицію.</source>
+        <translation>&lt;b&gt;Early game:&lt;/b&gt; You took your first damage within the first minute of the battle. Early on, stay out of open ground under fire: first find out where the enemy is heading, then take a safe position.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Чудовий бій:&lt;/b&gt; Ви продемонстрували високий клас гри. Проаналізуйте реплей, щоб закріпити успішні дії та повторити їх у майбутньому.</source>
+        <translation>&lt;b&gt;Excellent battle:&lt;/b&gt; You showed top-class play. Review the replay to lock in what worked and repeat it in future battles.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Гідний результат:&lt;/b&gt; Ви зробили вагомий внесок у бій. Продовжуйте в тому ж дусі!</source>
+        <translation>&lt;b&gt;Solid result:&lt;/b&gt; You made a strong contribution to the battle. Keep it up!</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Стандартний бій:&lt;/b&gt; Непоганий результат. Щоб покращити ефективність, спробуйте сфокусуватися на одному з аспектів гри: вибір позиції, реалізація пострілів або читання мінікарти.</source>
+        <translation>&lt;b&gt;Average battle:&lt;/b&gt; A decent result. To raise your efficiency, try focusing on one part of your game: choosing positions, shot placement or reading the minimap.</translation>
+    </message>
+    <message>
+        <source>Рекомендації не можуть бути сформовані через помилку в даних реплею.</source>
+        <translation>Recommendations could not be made because of an error in the replay&apos;s data.</translation>
+    </message>
+</context>
+<context>
     <name>DamageCauseNames</name>
     <message>
         <source>Постріл</source>

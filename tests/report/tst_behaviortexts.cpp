@@ -1,5 +1,6 @@
 #include "analysis/behavior/behaviordescription.h"
 #include "common/samplebattles.h"
+#include "language/translators.h"
 #include "report/behaviortexts.h"
 
 #include <QTest>
@@ -25,6 +26,9 @@ private slots:
     void riskLevels();
     void recommendationLeads_data();
     void recommendationLeads();
+    void speaksTheInstalledLanguage_data();
+    void speaksTheInstalledLanguage();
+    void cleanup();
 };
 
 void TestBehaviorTexts::playStyleText_data()
@@ -149,6 +153,46 @@ void TestBehaviorTexts::recommendationLeads()
     QFETCH(QString, lead);
     const QString text = BehaviorTexts::recommendationText(remark);
     QVERIFY2(text.startsWith(lead), qPrintable(text));
+}
+
+void TestBehaviorTexts::speaksTheInstalledLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("weakness");
+    QTest::addColumn<QString>("playStyle");
+    QTest::addColumn<QString>("risk");
+    QTest::addColumn<QString>("lead");
+
+    QTest::newRow("Ukrainian") << Language::Ukrainian << u"Слабка оборона"_s
+                               << u"Обережний стиль гри з акцентом на виживання\nЕфективна підтримка команди\n"_s
+                               << u"Високий"_s << u"<b>Аналіз стрільби:</b> "_s;
+    QTest::newRow("English") << Language::English << u"Weak defence"_s
+                             << u"Cautious play style focused on survival\nEffective team support\n"_s << u"High"_s
+                             << u"<b>Shooting:</b> "_s;
+}
+
+void TestBehaviorTexts::speaksTheInstalledLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, weakness);
+    QFETCH(QString, playStyle);
+    QFETCH(QString, risk);
+    QFETCH(QString, lead);
+    QVERIFY(Translators::install(language));
+    QCOMPARE(BehaviorTexts::weaknessText(Weakness::WeakDefence), weakness);
+    PlayStyle style;
+    style.approach = PlayStyle::Approach::Cautious;
+    style.supportsTeam = true;
+    QCOMPARE(BehaviorTexts::playStyleText(style), playStyle);
+    QCOMPARE(BehaviorTexts::riskLevelText(WinPrediction::RiskLevel::High), risk);
+    const QString remark = BehaviorTexts::recommendationText(Recommendation::LowAccuracy);
+    QVERIFY2(remark.startsWith(lead), qPrintable(remark));
+}
+
+void TestBehaviorTexts::cleanup()
+{
+    // The other tests read the texts as written.
+    Translators::install(Language::Ukrainian);
 }
 
 QTEST_GUILESS_MAIN(TestBehaviorTexts)
