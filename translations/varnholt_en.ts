@@ -1223,6 +1223,145 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>ProfileTexts</name>
+    <message>
+        <source>Боїв</source>
+        <translation>Battles</translation>
+    </message>
+    <message>
+        <source>%1 боїв, %2 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з результатами.</source>
+        <translation>%1 battles, %2 with results: wins, damage, ratings, survival and classes count only the battles with results.</translation>
+    </message>
+    <message>
+        <source>Перемог %</source>
+        <translation>Win rate %</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Ефективність</source>
+        <translation>Efficiency</translation>
+    </message>
+    <message>
+        <source>Виживання %</source>
+        <translation>Survival %</translation>
+    </message>
+    <message>
+        <source>Клас</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Перемог</source>
+        <translation>Wins</translation>
+    </message>
+    <message>
+        <source>Досвід</source>
+        <translation>XP</translation>
+    </message>
+    <message>
+        <source>Техніка</source>
+        <translation>Vehicle</translation>
+    </message>
+    <message>
+        <source>Рівень</source>
+        <translation>Tier</translation>
+    </message>
+    <message>
+        <source>Сер. шкода</source>
+        <translation>Avg. damage</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Kills</translation>
+    </message>
+    <message>
+        <source>Допомога</source>
+        <translation>Assisted</translation>
+    </message>
+    <message>
+        <source>Останній бій</source>
+        <translation>Last battle</translation>
+    </message>
+    <message>
+        <source>Мапа</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Показник</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Остання сесія</source>
+        <translation>Latest session</translation>
+    </message>
+    <message>
+        <source>Загалом</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>Зміна</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами</source>
+        <translation>Best map: the highest win rate among maps with at least %1 battles with results</translation>
+    </message>
+    <message>
+        <source>Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами</source>
+        <translation>Worst map: the lowest win rate among maps with at least %1 battles with results</translation>
+    </message>
+    <message>
+        <source>Остання сесія: %1, %2</source>
+        <translation>Latest session: %1, %2</translation>
+    </message>
+    <message>
+        <source>Профіль гравця: %1</source>
+        <translation>Player profile: %1</translation>
+    </message>
+    <message>
+        <source>Вибірка: %1</source>
+        <translation>Filter: %1</translation>
+    </message>
+    <message>
+        <source>Класи техніки</source>
+        <translation>Vehicle classes</translation>
+    </message>
+    <message>
+        <source>Тенденції</source>
+        <translation>Trends</translation>
+    </message>
+    <message>
+        <source>Мапи</source>
+        <translation>Maps</translation>
+    </message>
+    <message>
+        <source>Сесії</source>
+        <translation>Sessions</translation>
+    </message>
+    <message>
+        <source>Попередні сесії</source>
+        <translation>Earlier sessions</translation>
+    </message>
+    <message>
+        <source>Немає боїв за цією вибіркою.</source>
+        <translation>No battles match this filter.</translation>
+    </message>
+    <message>
+        <source>Профіль гравця %1 · %2</source>
+        <translation>Player profile %1 · %2</translation>
+    </message>
+</context>
+<context>
     <name>RatingBandNames</name>
     <message>
         <source>дуже погано</source>

@@ -94,27 +94,27 @@ QString sessionsHtml(const PlayerProfile& profile)
                    tableHtml(ProfileTables::latestSessionTable(profile));
     const Table earlier = ProfileTables::earlierSessionsTable(profile.sessions);
     if (!earlier.rows.isEmpty())
-        html += captionTemplate.arg(ProfileTexts::earlierSessionsSection) + tableHtml(earlier);
-    return section(ProfileTexts::sessionsSection, html);
+        html += captionTemplate.arg(ProfileTexts::earlierSessionsSection()) + tableHtml(earlier);
+    return section(ProfileTexts::sessionsSection(), html);
 }
 
 QString bodyHtml(const PlayerProfile& profile, const QList<ChartPicture>& charts)
 {
     if (profile.overall.battlesPlayed() == 0)
-        return paragraphTemplate.arg(reportLook(paper).quietNotice, ProfileTexts::noBattles);
+        return paragraphTemplate.arg(reportLook(paper).quietNotice, ProfileTexts::noBattles());
     QString html = cardsHtml(profile.overall);
     if (const QString coverage = ProfileTables::resultsCoverage(profile.overall); !coverage.isEmpty())
         html += paragraphTemplate.arg(reportLook(paper).quietNotice, coverage.toHtmlEscaped());
     const Table classes = ProfileTables::classTable(profile.overall);
     if (!classes.rows.isEmpty())
-        html += section(ProfileTexts::classesSection, tableHtml(classes));
+        html += section(ProfileTexts::classesSection(), tableHtml(classes));
     QString pictures;
     for (const ChartPicture& chart : charts)
         pictures += pictureHtml(chart);
     if (!pictures.isEmpty())
-        html += section(ProfileTexts::trendsSection, pictures);
-    html += section(ProfileTexts::vehiclesSection, tableHtml(ProfileTables::vehicleTable(profile.vehicles)));
-    html += section(ProfileTexts::mapsSection, tableHtml(ProfileTables::mapTable(profile.maps)));
+        html += section(ProfileTexts::trendsSection(), pictures);
+    html += section(ProfileTexts::vehiclesSection(), tableHtml(ProfileTables::vehicleTable(profile.vehicles)));
+    html += section(ProfileTexts::mapsSection(), tableHtml(ProfileTables::mapTable(profile.maps)));
     return html + sessionsHtml(profile);
 }
 
@@ -146,15 +146,15 @@ QString html(const PlayerProfile& profile, const QList<ChartPicture>& charts, co
 {
     const ReportLook& look = reportLook(paper);
     const QString title =
-        titleTemplate.arg(look.title, ProfileTexts::documentTitle.arg(profile.playerName.toHtmlEscaped()));
+        titleTemplate.arg(look.title, ProfileTexts::documentTitle().arg(profile.playerName.toHtmlEscaped()));
     const QString filter =
-        paragraphTemplate.arg(look.quietNotice, ProfileTexts::filterLine.arg(filterLine.toHtmlEscaped()));
+        paragraphTemplate.arg(look.quietNotice, ProfileTexts::filterLine().arg(filterLine.toHtmlEscaped()));
     return frameTemplate.arg(look.styleSheet, look.frame, title + filter + bodyHtml(profile, charts));
 }
 
 QString footerLine(const PlayerProfile& profile, const QDate& printedOn)
 {
-    return ProfileTexts::footerLine.arg(profile.playerName, printedOn.toString(ProfileTexts::dateFormat));
+    return ProfileTexts::footerLine().arg(profile.playerName, printedOn.toString(ProfileTexts::dateFormat));
 }
 
 QByteArray csv(const Table& table)

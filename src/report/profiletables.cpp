@@ -136,11 +136,11 @@ Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
     const QString minimum = QString::number(ProfileBreakdown::rankedMapBattles);
     if (map.mark == Mark::Best) {
         cell.text = ProfileTexts::bestMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::bestMapReason.arg(minimum);
+        cell.toolTip = ProfileTexts::bestMapReason().arg(minimum);
         cell.tone = Tone::Better;
     } else if (map.mark == Mark::Worst) {
         cell.text = ProfileTexts::worstMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::worstMapReason.arg(minimum);
+        cell.toolTip = ProfileTexts::worstMapReason().arg(minimum);
         cell.tone = Tone::Worse;
     }
     return cell;
@@ -225,19 +225,19 @@ QList<Card> cards(const PlayerStats& stats)
     const QString wn8Shade = stats.hasWn8() ? wn8Colour(wn8Band(stats.wn8())) : QString();
     const QString efficiencyShade =
         stats.battles > 0 ? efficiencyColour(efficiencyBand(stats.efficiency())) : QString();
-    return {{ProfileTexts::battlesCard, plainInteger(stats.battlesPlayed()), {}},
-            {ProfileTexts::winRateCard, percent(winRate(stats)), {}},
-            {ProfileTexts::damageCard, groupedInteger(averageDamage(stats)), {}},
+    return {{ProfileTexts::battlesCard(), plainInteger(stats.battlesPlayed()), {}},
+            {ProfileTexts::winRateCard(), percent(winRate(stats)), {}},
+            {ProfileTexts::damageCard(), groupedInteger(averageDamage(stats)), {}},
             {ProfileTexts::wn8Card, plainInteger(rounded(stats.wn8())), wn8Shade},
-            {ProfileTexts::efficiencyCard, plainInteger(rounded(stats.efficiency())), efficiencyShade},
-            {ProfileTexts::survivalCard, percent(survivalRate(stats)), {}}};
+            {ProfileTexts::efficiencyCard(), plainInteger(rounded(stats.efficiency())), efficiencyShade},
+            {ProfileTexts::survivalCard(), percent(survivalRate(stats)), {}}};
 }
 
 QString resultsCoverage(const PlayerStats& stats)
 {
     if (stats.partialBattles == 0)
         return {};
-    return ProfileTexts::resultsCoverage.arg(plainInteger(stats.battlesPlayed()), plainInteger(stats.battles));
+    return ProfileTexts::resultsCoverage().arg(plainInteger(stats.battlesPlayed()), plainInteger(stats.battles));
 }
 
 QList<ClassShare> classShares(const PlayerStats& stats)
@@ -255,7 +255,7 @@ QList<ClassShare> classShares(const PlayerStats& stats)
 
 Table classTable(const PlayerStats& stats)
 {
-    Table table{ProfileTexts::classHeaders, {}};
+    Table table{ProfileTexts::classHeaders(), {}};
     for (const QString& classTag : classesInOrder(stats))
         table.rows.append(classRow(stats, classTag));
     return table;
@@ -263,7 +263,7 @@ Table classTable(const PlayerStats& stats)
 
 Table classStatisticsTable(const PlayerStats& stats)
 {
-    Table table{ProfileTexts::classStatisticsHeaders, {}};
+    Table table{ProfileTexts::classStatisticsHeaders(), {}};
     for (const QString& classTag : classesInOrder(stats)) {
         const int battles = stats.battlesByClass.value(classTag);
         table.rows.append(classRow(stats, classTag)
@@ -275,7 +275,7 @@ Table classStatisticsTable(const PlayerStats& stats)
 
 Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles)
 {
-    Table table{ProfileTexts::vehicleHeaders, {}};
+    Table table{ProfileTexts::vehicleHeaders(), {}};
     for (const ProfileBreakdown::VehicleRecord& vehicle : vehicles)
         table.rows.append(vehicleRow(vehicle));
     return table;
@@ -283,7 +283,7 @@ Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles)
 
 Table mapTable(const QList<ProfileBreakdown::MapRecord>& maps)
 {
-    Table table{ProfileTexts::mapHeaders, {}};
+    Table table{ProfileTexts::mapHeaders(), {}};
     for (const ProfileBreakdown::MapRecord& map : maps)
         table.rows.append(mapRow(map));
     return table;
@@ -291,15 +291,15 @@ Table mapTable(const QList<ProfileBreakdown::MapRecord>& maps)
 
 Table latestSessionTable(const PlayerProfile& profile)
 {
-    Table table{ProfileTexts::latestSessionHeaders, {}};
+    Table table{ProfileTexts::latestSessionHeaders(), {}};
     if (profile.sessions.isEmpty())
         return table;
     const PlayerStats& session = profile.sessions.first().stats;
     const PlayerStats& overall = profile.overall;
-    table.rows.append({textCell(ProfileTexts::sessionBattles), countCell(session.battlesPlayed()),
+    table.rows.append({textCell(ProfileTexts::sessionBattles()), countCell(session.battlesPlayed()),
                        countCell(overall.battlesPlayed()), textCell(QString())});
-    table.rows.append(comparedRow(ProfileTexts::sessionWinRate, session, overall, winRate, percentCell, 1));
-    table.rows.append(comparedRow(ProfileTexts::sessionDamage, session, overall, averageDamage, integerCell, 0));
+    table.rows.append(comparedRow(ProfileTexts::sessionWinRate(), session, overall, winRate, percentCell, 1));
+    table.rows.append(comparedRow(ProfileTexts::sessionDamage(), session, overall, averageDamage, integerCell, 0));
     table.rows.append(comparedRow(ProfileTexts::sessionWn8, session, overall, wn8Of, wn8Cell, 0, hasWn8));
     return table;
 }
@@ -309,12 +309,12 @@ QString latestSessionCaption(const PlayerProfile& profile)
     if (profile.sessions.isEmpty())
         return {};
     const PlaySession& latest = profile.sessions.first();
-    return ProfileTexts::latestSessionCaption.arg(latest.start.toString(ProfileTexts::dateFormat), spanOf(latest));
+    return ProfileTexts::latestSessionCaption().arg(latest.start.toString(ProfileTexts::dateFormat), spanOf(latest));
 }
 
 Table earlierSessionsTable(const QList<PlaySession>& sessions)
 {
-    Table table{ProfileTexts::sessionHeaders, {}};
+    Table table{ProfileTexts::sessionHeaders(), {}};
     for (qsizetype i = 1; i < sessions.size(); ++i)
         table.rows.append(sessionRow(sessions.at(i)));
     return table;

@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "report/profiledocument.h"
 #include "report/profiletables.h"
 #include "report/reportpdf.h"
@@ -343,6 +344,44 @@ private slots:
         QVERIFY2(lines.contains(QString("T-54,9,Середній танк,1,100.0,1000,0.00,0,100.0,888,2024-03-11T20:00:00")),
                  qPrintable(csv));
         QVERIFY(csv.contains("\n'=cmd|' /C calc'!A0,"));
+    }
+    void speaksTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("mapsSection");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("footer");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << "Профіль гравця: Tester"
+                                   << "Мапи"
+                                   << "Сер. шкода"
+                                   << "Профіль гравця Tester · 15.03.2024";
+        QTest::newRow("English") << Language::English << "Player profile: Tester"
+                                 << "Maps"
+                                 << "Avg. damage"
+                                 << "Player profile Tester · 15.03.2024";
+    }
+
+    void speaksTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, mapsSection);
+        QFETCH(QString, header);
+        QFETCH(QString, footer);
+        QVERIFY(Translators::install(language));
+        const PlayerProfile profile = profileOf(QStringLiteral("Tester"), {Battle()});
+        const QString html = ProfileDocument::html(profile, {}, QStringLiteral("Усі"));
+        QVERIFY2(html.contains(title), qPrintable(html));
+        QVERIFY2(html.contains(mapsSection), qPrintable(html));
+        QVERIFY(ProfileTables::mapTable(profile.maps).headers.contains(header));
+        QCOMPARE(ProfileDocument::footerLine(profile, QDate(2024, 3, 15)), footer);
+    }
+
+    void cleanup()
+    {
+        // The other tests read the texts as written.
+        Translators::install(Language::Ukrainian);
     }
 };
 
