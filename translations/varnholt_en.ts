@@ -801,6 +801,14 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>MapNames</name>
+    <message>
+        <source>name_uk</source>
+        <comment>The column of data/maps.csv whose map names this language shows</comment>
+        <translation>name</translation>
+    </message>
+</context>
+<context>
     <name>MinimapTexts</name>
     <message>
         <source>Звіт</source>

@@ -2,6 +2,7 @@
 
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/metrics/tiernumerals.h"
+#include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "library/battletabletexts.h"
 #include "storage/filepaths.h"
@@ -65,6 +66,12 @@ int rank(const BattleSummary& battle, int column)
     }
 }
 
+// The library keeps the name the battle was stored with; the table names the map in the language installed.
+QString shownMapName(const BattleSummary& battle)
+{
+    return MapNames::shownName(battle.mapTag, battle.mapName);
+}
+
 } // namespace
 
 QString title(int column)
@@ -109,7 +116,7 @@ QString text(const BattleSummary& battle, int column)
     case Date:
         return battle.recordedAt.toString(Texts::dateFormat);
     case Map:
-        return battle.mapName;
+        return shownMapName(battle);
     case Vehicle:
         return Texts::vehicleFormat.arg(battle.vehicleName, romanTier(battle.tier),
                                         VehicleClassNames::shortName(battle.vehicleClass));
@@ -130,7 +137,7 @@ QVariant sortValue(const BattleSummary& battle, int column)
     case Date:
         return battle.recordedAt;
     case Map:
-        return battle.mapName;
+        return shownMapName(battle);
     default:
         return rank(battle, column);
     }
@@ -142,7 +149,7 @@ bool lessThan(const BattleSummary& left, const BattleSummary& right, int column)
     case Date:
         return left.recordedAt < right.recordedAt;
     case Map:
-        return left.mapName.compare(right.mapName, Qt::CaseInsensitive) < 0;
+        return shownMapName(left).compare(shownMapName(right), Qt::CaseInsensitive) < 0;
     case Vehicle:
         if (left.tier != right.tier)
             return left.tier < right.tier;

@@ -5,6 +5,7 @@
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
 #include "analysis/rating/battlerating.h"
+#include "gamedata/mapnames.h"
 #include "report/averagecomparison.h"
 #include "report/battlemapsection.h"
 #include "report/battletimeline.h"
@@ -118,7 +119,9 @@ void appendGeneral(QString& html, const Sources& sources)
     html += ReportFragments::playerLine().arg(replayText(sources.replay.playerName));
     html += ReportFragments::serverLine().arg(replayText(sources.replay.serverName, ReportFragments::notAvailable));
     html += ReportFragments::mapLine().arg(
-        ReplayIdentity::mapName(sources.replay, ReportFragments::notAvailable).toHtmlEscaped());
+        MapNames::shownName(sources.replay.mapTag,
+                            ReplayIdentity::mapName(sources.replay, ReportFragments::notAvailable))
+            .toHtmlEscaped());
     html += ReportFragments::vehicleLine().arg(vehicleText(sources.vehicle).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.

@@ -1,6 +1,7 @@
 #include "report/reportpdf.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "gamedata/mapnames.h"
 #include "report/emojipictures.h"
 #include "report/replayreport.h"
 #include "report/reportpages.h"
@@ -191,7 +192,7 @@ bool printReport(const ParsedReplay& replay, const QString& filePath)
 
 QString battleLine(const ParsedReplay& replay)
 {
-    QStringList parts{ReplayIdentity::mapName(replay), replay.dateTime};
+    QStringList parts{MapNames::shownName(replay.mapTag, ReplayIdentity::mapName(replay)), replay.dateTime};
     parts.removeAll(QString());
     return parts.join(battleLineSeparator);
 }

@@ -401,22 +401,32 @@ private slots:
         }
     }
 
-    // The table's grade is a word for the eye; the stored and exported word stays Ukrainian elsewhere.
-    void gradeCellSpeaksTheInstalledLanguage_data()
+    // The table's words are for the eye: the stored map name and the exported grade stay as they were written.
+    void cellsSpeakTheInstalledLanguage_data()
     {
         QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("grade");
-        QTest::newRow("Ukrainian") << Language::Ukrainian << "Хороший";
-        QTest::newRow("English") << Language::English << "Good";
+        QTest::newRow("Ukrainian") << Language::Ukrainian << "Хіммельсдорф"
+                                   << "Хороший";
+        QTest::newRow("English") << Language::English << "Himmelsdorf"
+                                 << "Good";
     }
 
-    void gradeCellSpeaksTheInstalledLanguage()
+    void cellsSpeakTheInstalledLanguage()
     {
         QFETCH(Language, language);
+        QFETCH(QString, map);
         QFETCH(QString, grade);
         QVERIFY(Translators::install(language));
-        m_model->setBattles({battle("is7")});
-        QCOMPARE(cell(0, Column::Grade), grade);
+        BattleSummary unlisted = battle("unlisted");
+        unlisted.mapTag = QStringLiteral("99_nowhere");
+        unlisted.mapName = QStringLiteral("Нікуди");
+        m_model->setBattles({battle("is7"), unlisted});
+        const int is7 = m_model->rowOf(QStringLiteral("/replays/is7.wotreplay"));
+        QCOMPARE(cell(is7, Column::Map), map);
+        QCOMPARE(cell(is7, Column::Grade), grade);
+        QCOMPARE(cell(1 - is7, Column::Map), QStringLiteral("Нікуди"));
     }
 
     void partialBattlesAreMarked()
