@@ -4,7 +4,6 @@
 #include "storage/databasemanager.h"
 
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 
@@ -53,41 +52,7 @@ Outcome run(DatabaseManager& store, const std::function<bool(qsizetype, qsizetyp
 } // namespace StoredPathBackfill
 
 StoredPathReader::StoredPathReader(QObject* parent)
-    : QObject(parent)
+    : StoreBackgroundJob([](DatabaseManager& store,
+                            const Progress& progress) { return StoredPathBackfill::run(store, progress).complete; },
+                         parent)
 {}
-
-StoredPathReader::~StoredPathReader()
-{
-    if (!m_thread)
-        return;
-    stop();
-    m_thread->wait();
-}
-
-void StoredPathReader::start()
-{
-    if (m_thread)
-        return;
-    m_stopped = false;
-    m_thread = QThread::create([this] { run(); });
-    m_thread->setParent(this);
-    connect(m_thread, &QThread::finished, this, &StoredPathReader::onThreadFinished);
-    m_thread->start();
-}
-
-// On the reader's thread: the store's connection belongs to the thread that opens it.
-void StoredPathReader::run()
-{
-    DatabaseManager store;
-    m_complete = StoredPathBackfill::run(store, [this](qsizetype done, qsizetype total) {
-                     emit progressed(done, total);
-                     return !m_stopped;
-                 }).complete;
-}
-
-void StoredPathReader::onThreadFinished()
-{
-    m_thread->deleteLater();
-    m_thread = nullptr;
-    emit finished(m_complete);
-}

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QObject>
+#include "library/storebackgroundjob.h"
 
-#include <atomic>
 #include <functional>
 
 class DatabaseManager;
-class QThread;
 
 // Reads the paths of the battles stored before the store kept them (or from a replay whose stream was not read) from
 // their replay files. A file that is gone is left for a later start, since it may come back; one that cannot be read
@@ -26,32 +24,12 @@ Outcome run(DatabaseManager& store, const std::function<bool(qsizetype, qsizetyp
 
 } // namespace StoredPathBackfill
 
-// StoredPathBackfill::run on a thread of its own with a store connection of its own, so that the window stays
-// responsive; progress and the end arrive as signals on the thread that started it.
-class StoredPathReader final : public QObject
+// StoredPathBackfill::run in the background.
+class StoredPathReader final : public StoreBackgroundJob
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StoredPathReader)
 
 public:
     explicit StoredPathReader(QObject* parent = nullptr);
-    // Stops a running reader after its current batch and waits for it.
-    ~StoredPathReader() override;
-
-    bool isRunning() const { return m_thread != nullptr; }
-    void start();
-    void stop() { m_stopped = true; }
-
-signals:
-    void progressed(qsizetype done, qsizetype total);
-    // complete: every stored battle whose file is there has its path read.
-    void finished(bool complete);
-
-private:
-    void run();
-    void onThreadFinished();
-
-    QThread* m_thread = nullptr;
-    std::atomic_bool m_stopped = false;
-    bool m_complete = false;
 };
