@@ -8,9 +8,12 @@
 
 namespace {
 
-const std::array<QString, DamageEventsModel::ColumnCount> headers{
-    MinimapTexts::timeColumn(), MinimapTexts::attackerColumn(), MinimapTexts::targetColumn(),
-    MinimapTexts::damageColumn()};
+// Asked for each time, so that the titles are in the language installed at start, not before it.
+std::array<QString, DamageEventsModel::ColumnCount> headers()
+{
+    return {MinimapTexts::timeColumn(), MinimapTexts::attackerColumn(), MinimapTexts::targetColumn(),
+            MinimapTexts::damageColumn()};
+}
 
 } // namespace
 
@@ -77,5 +80,5 @@ QVariant DamageEventsModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return headers.at(std::size_t(section));
+    return headers().at(std::size_t(section));
 }
