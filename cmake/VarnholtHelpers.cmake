@@ -63,7 +63,9 @@ function(varnholt_add_test source)
     endif()
     varnholt_setup_target(${name})
     add_test(NAME ${name} COMMAND ${name})
-    set(environment QT_QPA_PLATFORM=offscreen ${VARNHOLT_SANITIZER_ENVIRONMENT})
+    # The interface's language and its numbers and dates follow the system's locale: every test starts from the same
+    # one, whatever the machine's. A test that wants a language installs it.
+    set(environment QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANGUAGE= ${VARNHOLT_SANITIZER_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
     if(WIN32)
         # Windows finds a program's DLLs on the PATH: put Qt's there for the test.

@@ -32,6 +32,12 @@ Language Languages::chosen(LanguageChoice choice, const QLocale& system)
     return ofLocale(system);
 }
 
+QLocale Languages::localeOf(Language language, const QLocale& system)
+{
+    const QLocale::Language spoken = language == Language::Ukrainian ? QLocale::Ukrainian : QLocale::English;
+    return system.language() == spoken ? system : QLocale(spoken);
+}
+
 QString Languages::codeOf(Language language)
 {
     for (const auto& [known, code] : codes) {

@@ -30,6 +30,10 @@ Language ofLocale(const QLocale& locale);
 // The choice made concrete on a system of the given locale.
 Language chosen(LanguageChoice choice, const QLocale& system);
 
+// The conventions of numbers and dates in a language: the system's own where it speaks that language, so that a
+// British system keeps its day-first dates in English; else the language's usual ones (uk_UA, en_US).
+QLocale localeOf(Language language, const QLocale& system);
+
 // "uk" and "en": what the command line takes, and what names the translation files (qtbase_uk.qm, varnholt_en.qm).
 QString codeOf(Language language);
 std::optional<Language> fromCode(QStringView code);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,7 @@ bool Translators::install(Language language)
     if (!application)
         return false;
     removeInstalled(application);
+    QLocale::setDefault(Languages::localeOf(language, QLocale::system()));
     const QString code = Languages::codeOf(language);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!load(application, u"qtbase_"_s + code, qtFolder))

@@ -10,8 +10,13 @@ namespace BattleCsv {
 
 namespace {
 
+// Dates and figures are written the same in every language, so that a script reads any export alike.
+const QString dateFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+
 QString cell(const BattleSummary& battle, int column)
 {
+    if (column == BattleColumns::Date)
+        return battle.recordedAt.toString(dateFormat);
     if (BattleColumns::holdsNumbers(column)) {
         const std::optional<int> figure = BattleColumns::figure(battle, column);
         return figure ? QString::number(*figure) : QString();

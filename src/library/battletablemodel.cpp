@@ -5,6 +5,7 @@
 #include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "library/battletabletexts.h"
+#include "localformat/localformat.h"
 #include "storage/filepaths.h"
 
 #include <QColor>
@@ -114,7 +115,7 @@ QString text(const BattleSummary& battle, int column)
         return Texts::missingFigure;
     switch (column) {
     case Date:
-        return battle.recordedAt.toString(Texts::dateFormat);
+        return LocalFormat::dateTime(battle.recordedAt);
     case Map:
         return shownMapName(battle);
     case Vehicle:
@@ -128,7 +129,7 @@ QString text(const BattleSummary& battle, int column)
         break;
     }
     const std::optional<int> value = figure(battle, column);
-    return value ? QString::number(*value) : QString();
+    return value ? LocalFormat::wholeNumber(*value) : QString();
 }
 
 QVariant sortValue(const BattleSummary& battle, int column)

@@ -35,7 +35,8 @@ bool holdsNumbers(int column);
 bool hasFigure(const BattleSummary& battle, int column);
 // The figure of a column of figures; nothing where hasFigure is false or the column holds no figure.
 std::optional<int> figure(const BattleSummary& battle, int column);
-// What the cell shows: "16.12.2026 19:05", "IS-7 · X · ТТ", "Перемога", "2345", "—" for a figure the recording lacks.
+// What the cell shows, dates and figures in the interface's language: "16.12.2026 19:05", "IS-7 · X · ТТ", "Перемога",
+// "2 345", "—" for a figure the recording lacks.
 QString text(const BattleSummary& battle, int column);
 // The value the column sorts by: the date, the map's name, the tier for the vehicle, a rank for result and grade
 // (higher is better), the figure or -1 where it is missing.

@@ -25,7 +25,6 @@ public:
     }
     static QString gradeColumn() { return tr("Оцінка"); }
 
-    static inline const QString dateFormat = QStringLiteral("dd.MM.yyyy HH:mm");
     // Short name, tier in Roman numerals, class: "IS-7 · X · ТТ".
     static inline const QString vehicleFormat = QStringLiteral("%1 · %2 · %3");
 

@@ -1,7 +1,5 @@
 #include "profile/profileformat.h"
 
-#include <QLocale>
-
 #include <cmath>
 
 namespace ProfileFormat {
@@ -14,17 +12,6 @@ int rounded(double value)
 QString plainInteger(int value)
 {
     return QString::number(value);
-}
-
-QString groupedInteger(double value)
-{
-    static const QLocale english(QLocale::English);
-    return english.toString(rounded(value));
-}
-
-QString percent(double value)
-{
-    return QString::number(value, 'f', 1) + QLatin1Char('%');
 }
 
 double average(double total, int count)

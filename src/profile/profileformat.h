@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Number texts of the profile page, the same whatever the system locale.
+// Numbers of the profile as figures: rounding, averages and the plain digits a spreadsheet reads. The texts people
+// read come from LocalFormat, in the interface's language.
 namespace ProfileFormat {
 
 // Nearest integer, halves away from zero: 2.5 -> 3, -2.5 -> -3, 1195.73 -> 1196.
@@ -10,12 +11,6 @@ int rounded(double value);
 
 // Decimal digits, no grouping: 1196 -> "1196".
 QString plainInteger(int value);
-
-// The rounded value with English thousands separators: 12345.4 -> "12,345".
-QString groupedInteger(double value);
-
-// One decimal and a percent sign: 200.0 / 3 -> "66.7%".
-QString percent(double value);
 
 // total / count, or 0 when there is nothing to divide by.
 double average(double total, int count);

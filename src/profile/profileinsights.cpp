@@ -4,12 +4,14 @@
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
 
+#include "localformat/localformat.h"
+
 #include <limits>
 
 namespace ProfileInsights {
 
 using Texts = ProfileInsightTexts;
-using ProfileFormat::groupedInteger;
+using LocalFormat::wholeNumber;
 
 namespace {
 
@@ -100,14 +102,14 @@ QString fill(QStringView pattern, const QString& first, const QString& second)
 void addDamageRanking(const Ranking& ranking, QStringView bestText, QStringView worstText, QStringList& items)
 {
     if (ranking.hasBest)
-        items << fill(bestText, ranking.bestKey, groupedInteger(ranking.bestValue));
+        items << fill(bestText, ranking.bestKey, wholeNumber(ranking.bestValue));
     if (ranking.hasWorst)
-        items << fill(worstText, ranking.worstKey, groupedInteger(ranking.worstValue));
+        items << fill(worstText, ranking.worstKey, wholeNumber(ranking.worstValue));
 }
 
 QString winRateText(double rate)
 {
-    return QString::number(rate, 'f', 1);
+    return LocalFormat::decimal(rate, 1);
 }
 
 QString escaped(const QString& mapName)
@@ -142,8 +144,8 @@ void addTier11Insight(const PlayerStats& stats, QStringList& items)
     const QString tier11 = Texts::tier11Key.toString();
     const int count = stats.battlesByTier.value(tier11);
     if (count > 0)
-        items << fill(Texts::tier11Activity(), ProfileFormat::plainInteger(count),
-                      groupedInteger(stats.damageByTier.value(tier11) / count));
+        items << fill(Texts::tier11Activity(), wholeNumber(count),
+                      wholeNumber(stats.damageByTier.value(tier11) / count));
 }
 
 void addAverageRecommendations(const PlayerStats& stats, QStringList& items)
@@ -163,9 +165,9 @@ void addMapRecommendations(const PlayerStats& stats, QStringList& items)
         items << fill(Texts::weakMap(), escaped(winRates.worstKey), winRateText(winRates.worstValue));
     const Ranking damage = rankMapDamage(stats);
     if (damage.hasBest)
-        items << fill(Texts::strongDamageMap(), escaped(damage.bestKey), groupedInteger(damage.bestValue));
+        items << fill(Texts::strongDamageMap(), escaped(damage.bestKey), wholeNumber(damage.bestValue));
     if (damage.hasWorst)
-        items << fill(Texts::weakDamageMap(), escaped(damage.worstKey), groupedInteger(damage.worstValue));
+        items << fill(Texts::weakDamageMap(), escaped(damage.worstKey), wholeNumber(damage.worstValue));
 }
 
 void addTrendRecommendation(const PlayerStats& stats, QStringList& items)

@@ -1,5 +1,6 @@
 #include "report/averagecomparison.h"
 
+#include "localformat/localformat.h"
 #include "report/ratingbandnames.h"
 #include "report/ratingcolours.h"
 #include "report/reportfragments.h"
@@ -80,7 +81,7 @@ const char* const efficiencyLabel = QT_TRANSLATE_NOOP("AverageComparison", "Ре
 
 QString expectedText(double value, Precision precision)
 {
-    return precision == Precision::Whole ? ReportTable::groupedNumber(value) : QString::number(value, 'f', 2);
+    return precision == Precision::Whole ? ReportTable::groupedNumber(value) : LocalFormat::decimal(value, 2);
 }
 
 // Nothing where the average player scores nothing: no ratio measures against that.
@@ -116,7 +117,7 @@ QString measureRow(const Measure& measure, const BattleMetrics& metrics, const E
         ReportTable::textCell(translated(measure.label)),
         ReportTable::textCell(ReportTable::groupedNumber(actual)),
         ReportTable::textCell(expectedText(average, measure.expectedPrecision)),
-        ReportTable::textCell(ratio ? ratioText.arg(QString::number(*ratio, 'f', 2)) : noRatio),
+        ReportTable::textCell(ratio ? ratioText.arg(LocalFormat::decimal(*ratio, 2)) : noRatio),
         {ratio ? bar(*ratio, medium) : QString(), QString()},
     };
     return ReportTable::row(columns, cells, ReportTable::RowEmphasis::Plain, medium);

@@ -1,6 +1,7 @@
 #include "report/profiledocument.h"
 
 #include "gamedata/csvwriter.h"
+#include "localformat/localformat.h"
 #include "report/profiletexts.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
@@ -154,7 +155,7 @@ QString html(const PlayerProfile& profile, const QList<ChartPicture>& charts, co
 
 QString footerLine(const PlayerProfile& profile, const QDate& printedOn)
 {
-    return ProfileTexts::footerLine().arg(profile.playerName, printedOn.toString(ProfileTexts::dateFormat));
+    return ProfileTexts::footerLine().arg(profile.playerName, LocalFormat::date(printedOn));
 }
 
 QByteArray csv(const Table& table)

@@ -1,6 +1,7 @@
 #include "report/profiletables.h"
 
 #include "gamedata/vehicleclassnames.h"
+#include "localformat/localformat.h"
 #include "profile/profileformat.h"
 #include "report/profiletexts.h"
 #include "report/ratingcolours.h"
@@ -12,6 +13,8 @@ namespace ProfileTables {
 namespace {
 
 using namespace ProfileFormat;
+using LocalFormat::percent;
+using LocalFormat::wholeNumber;
 
 Cell textCell(const QString& text)
 {
@@ -25,12 +28,12 @@ Cell numberCell(double value, const QString& text, const QString& plainText)
 
 Cell integerCell(double value)
 {
-    return numberCell(value, groupedInteger(value), plainInteger(rounded(value)));
+    return numberCell(value, wholeNumber(value), plainInteger(rounded(value)));
 }
 
 Cell countCell(int count)
 {
-    return numberCell(count, plainInteger(count), plainInteger(count));
+    return numberCell(count, wholeNumber(count), plainInteger(count));
 }
 
 Cell percentCell(double value)
@@ -44,11 +47,18 @@ Cell missingFigure()
     return {ProfileTexts::noFigure, QString(), -1.0, {}, Tone::Plain, {}};
 }
 
-Cell dateTimeCell(const QDateTime& at, const QString& format)
+enum class Clock
+{
+    Hidden,
+    Shown,
+};
+
+Cell dateTimeCell(const QDateTime& at, Clock clock)
 {
     if (!at.isValid())
         return {ProfileTexts::noFigure, QString(), QDateTime(), {}, Tone::Plain, {}};
-    return {at.toString(format), at.toString(Qt::ISODate), at, {}, Tone::Plain, {}};
+    const QString text = clock == Clock::Shown ? LocalFormat::dateTime(at) : LocalFormat::date(at.date());
+    return {text, at.toString(Qt::ISODate), at, {}, Tone::Plain, {}};
 }
 
 double winRate(const PlayerStats& stats)
@@ -122,11 +132,11 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
             countCell(stats.battlesPlayed()),
             withResults(stats, percentCell(winRate(stats))),
             withResults(stats, integerCell(averageDamage(stats))),
-            withResults(stats, numberCell(kills, QString::number(kills, 'f', 2), QString::number(kills, 'f', 2))),
+            withResults(stats, numberCell(kills, LocalFormat::decimal(kills, 2), QString::number(kills, 'f', 2))),
             withResults(stats, integerCell(average(stats.totalAssisted, stats.battles))),
             withResults(stats, percentCell(survivalRate(stats))),
             wn8Figure(stats),
-            dateTimeCell(vehicle.lastBattle, ProfileTexts::dateTimeFormat)};
+            dateTimeCell(vehicle.lastBattle, Clock::Shown)};
 }
 
 Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
@@ -159,13 +169,14 @@ Cell changeCell(double session, double overall, int decimals)
 {
     const double change = session - overall;
     const double shown = decimals > 0 ? change : double(rounded(change));
-    const QString number = QString::number(shown, 'f', decimals);
-    if (number.toDouble() == 0.0)
+    const QString plain = QString::number(shown, 'f', decimals);
+    if (plain.toDouble() == 0.0)
         return numberCell(0.0, ProfileTexts::unchanged, QStringLiteral("0"));
     const bool up = change > 0;
-    const QString signedNumber = up ? QLatin1Char('+') + number : number;
-    Cell cell = numberCell(change, (up ? ProfileTexts::better : ProfileTexts::worse) + QLatin1Char(' ') + signedNumber,
-                           signedNumber);
+    const QString sign = up ? QStringLiteral("+") : QString();
+    const QString arrow = up ? ProfileTexts::better : ProfileTexts::worse;
+    Cell cell =
+        numberCell(change, arrow + QLatin1Char(' ') + sign + LocalFormat::decimal(shown, decimals), sign + plain);
     cell.tone = up ? Tone::Better : Tone::Worse;
     return cell;
 }
@@ -200,14 +211,13 @@ double wn8Of(const PlayerStats& stats)
 
 QString spanOf(const PlaySession& session)
 {
-    return ProfileTexts::timeSpan.arg(session.start.toString(ProfileTexts::timeFormat),
-                                      session.end.toString(ProfileTexts::timeFormat));
+    return ProfileTexts::timeSpan.arg(LocalFormat::time(session.start.time()), LocalFormat::time(session.end.time()));
 }
 
 Row sessionRow(const PlaySession& session)
 {
     const PlayerStats& stats = session.stats;
-    Cell date = dateTimeCell(session.start, ProfileTexts::dateFormat);
+    Cell date = dateTimeCell(session.start, Clock::Hidden);
     Cell span = textCell(spanOf(session));
     span.sortKey = session.start;
     return {date,
@@ -225,11 +235,11 @@ QList<Card> cards(const PlayerStats& stats)
     const QString wn8Shade = stats.hasWn8() ? wn8Colour(wn8Band(stats.wn8())) : QString();
     const QString efficiencyShade =
         stats.battles > 0 ? efficiencyColour(efficiencyBand(stats.efficiency())) : QString();
-    return {{ProfileTexts::battlesCard(), plainInteger(stats.battlesPlayed()), {}},
+    return {{ProfileTexts::battlesCard(), wholeNumber(stats.battlesPlayed()), {}},
             {ProfileTexts::winRateCard(), percent(winRate(stats)), {}},
-            {ProfileTexts::damageCard(), groupedInteger(averageDamage(stats)), {}},
-            {ProfileTexts::wn8Card, plainInteger(rounded(stats.wn8())), wn8Shade},
-            {ProfileTexts::efficiencyCard(), plainInteger(rounded(stats.efficiency())), efficiencyShade},
+            {ProfileTexts::damageCard(), wholeNumber(averageDamage(stats)), {}},
+            {ProfileTexts::wn8Card, wholeNumber(stats.wn8()), wn8Shade},
+            {ProfileTexts::efficiencyCard(), wholeNumber(stats.efficiency()), efficiencyShade},
             {ProfileTexts::survivalCard(), percent(survivalRate(stats)), {}}};
 }
 
@@ -237,7 +247,7 @@ QString resultsCoverage(const PlayerStats& stats)
 {
     if (stats.partialBattles == 0)
         return {};
-    return ProfileTexts::resultsCoverage().arg(plainInteger(stats.battlesPlayed()), plainInteger(stats.battles));
+    return ProfileTexts::resultsCoverage().arg(wholeNumber(stats.battlesPlayed()), wholeNumber(stats.battles));
 }
 
 QList<ClassShare> classShares(const PlayerStats& stats)
@@ -309,7 +319,7 @@ QString latestSessionCaption(const PlayerProfile& profile)
     if (profile.sessions.isEmpty())
         return {};
     const PlaySession& latest = profile.sessions.first();
-    return ProfileTexts::latestSessionCaption().arg(latest.start.toString(ProfileTexts::dateFormat), spanOf(latest));
+    return ProfileTexts::latestSessionCaption().arg(LocalFormat::date(latest.start.date()), spanOf(latest));
 }
 
 Table earlierSessionsTable(const QList<PlaySession>& sessions)

@@ -74,9 +74,6 @@ public:
 
     // "20:14–22:40"
     static inline const QString timeSpan = QStringLiteral("%1–%2");
-    static inline const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-    static inline const QString timeFormat = QStringLiteral("HH:mm");
-    static inline const QString dateTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
     // "Остання сесія: 15.03.2024, 20:14–22:40"
     static QString latestSessionCaption() { return tr("Остання сесія: %1, %2"); }
 

@@ -1,17 +1,16 @@
 #include "report/reportdocument.h"
 
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
 #include "analysis/rating/battlerating.h"
 #include "gamedata/mapnames.h"
+#include "localformat/localformat.h"
 #include "report/averagecomparison.h"
 #include "report/battlemapsection.h"
 #include "report/battletimeline.h"
 #include "report/behaviortexts.h"
 #include "report/enemytable.h"
-#include "report/numbertext.h"
 #include "report/reportfragments.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
@@ -214,8 +213,8 @@ void appendKeyMetrics(QString& html, const Sources& sources)
     }
     const BattleMetrics& metrics = *sources.metrics;
     html += ReportFragments::listOpen;
-    html += ReportFragments::accuracyLine().arg(BattleRatios::percentText(metrics.accuracy()));
-    html += ReportFragments::penetrationLine().arg(BattleRatios::percentText(metrics.penetration()));
+    html += ReportFragments::accuracyLine().arg(LocalFormat::percent(metrics.accuracy(), 2));
+    html += ReportFragments::penetrationLine().arg(LocalFormat::percent(metrics.penetration(), 2));
     html += ReportFragments::damagePerPenetrationLine().arg(number(metrics.damagePerPenetration()));
     html += ReportFragments::contributionLine().arg(number(metrics.combinedContribution()));
     html += ReportFragments::listClose;
@@ -231,7 +230,7 @@ void appendAverageComparison(QString& html, const Sources& sources)
 void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
 {
     html += ReportFragments::weaknessHeading().arg(look.subHeading) + ReportFragments::listOpen;
-    html += ReportFragments::overallRatingLine().arg(ReportText::percent(weaknesses.overallRating));
+    html += ReportFragments::overallRatingLine().arg(LocalFormat::percent(weaknesses.overallRating));
     const WeaknessList lists[] = {
         {BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses), ReportFragments::primaryWeaknessesHeading()},
         {BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses), ReportFragments::secondaryWeaknessesHeading()},
@@ -251,7 +250,7 @@ void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const R
 void appendPrediction(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
 {
     html += ReportFragments::predictionHeading().arg(look.subHeading) + ReportFragments::listOpen;
-    html += ReportFragments::winProbabilityLine().arg(ReportText::percent(100 * behavior.winProbability));
+    html += ReportFragments::winProbabilityLine().arg(LocalFormat::percent(100 * behavior.winProbability));
     if (behavior.expectedDamage)
         html += ReportFragments::expectedDamageLine().arg(number(*behavior.expectedDamage));
     html += ReportFragments::riskLevelLine().arg(BehaviorTexts::riskLevelText(behavior.risk));

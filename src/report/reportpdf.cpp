@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/replayidentity.h"
 #include "gamedata/mapnames.h"
+#include "localformat/localformat.h"
 #include "report/emojipictures.h"
 #include "report/replayreport.h"
 #include "report/reportpages.h"
@@ -192,7 +193,11 @@ bool printReport(const ParsedReplay& replay, const QString& filePath)
 
 QString battleLine(const ParsedReplay& replay)
 {
-    QStringList parts{MapNames::shownName(replay.mapTag, ReplayIdentity::mapName(replay)), replay.dateTime};
+    // A date the replay writes in a form we do not read is shown as it stands.
+    const QDateTime recordedAt = ReplayIdentity::recordedAt(replay);
+    const QString when =
+        recordedAt.isValid() ? LocalFormat::dateTime(recordedAt, LocalFormat::Seconds::Shown) : replay.dateTime;
+    QStringList parts{MapNames::shownName(replay.mapTag, ReplayIdentity::mapName(replay)), when};
     parts.removeAll(QString());
     return parts.join(battleLineSeparator);
 }

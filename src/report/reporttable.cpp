@@ -1,12 +1,12 @@
 #include "report/reporttable.h"
 
 #include "analysis/metrics/tiernumerals.h"
+#include "localformat/localformat.h"
 #include "report/elidedtext.h"
 #include "report/reportlook.h"
 #include "report/reporttablestyle.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 using namespace Qt::StringLiterals;
 
@@ -169,7 +169,7 @@ QString vehicleWithTier(const QString& name, int tier)
 
 QString groupedNumber(double value)
 {
-    return QLocale(QLocale::English).toString(qRound64(value));
+    return LocalFormat::wholeNumber(value);
 }
 
 } // namespace ReportTable

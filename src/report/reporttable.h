@@ -87,7 +87,7 @@ QString row(const QList<Column>& columns, const QList<Cell>& cells, RowEmphasis 
 
 // "M103 (IX)"; the name alone when the tier is unknown (0).
 QString vehicleWithTier(const QString& name, int tier);
-// Thousands grouped with commas, as the game's English client writes them: 12345.6 -> "12,346".
+// Whole and grouped in the interface's language: 12345.6 -> "12,346" in English, "12 346" in Ukrainian.
 QString groupedNumber(double value);
 
 } // namespace ReportTable

@@ -60,7 +60,13 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH))); }
+    // The report built here, to compare with the command's, writes its figures as Ukrainian does, as the command does
+    // in Ukrainian.
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH)));
+        QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    }
 
     void htmlIsTheReportString()
     {
@@ -99,19 +105,23 @@ private slots:
             QCOMPARE(html, ReplayReport::buildHtml(ReplayParser().parseReplay(replay).value()));
     }
 
-    // The same battle in either language: the words are the language's, the figures the same.
+    // The same battle in either language: the words are the language's, the figures the same in its notation.
     void reportReadsInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("notShown");
+        QTest::addColumn<QString>("damageCard");
+        QTest::addColumn<QString>("accuracy");
         const QStringList english{"Battle Overview", "Damage dealt",       "Combat Performance",
                                   "Battle Timeline", "Against Each Enemy", "Compared with the Average Player"};
         const QStringList ukrainian{"Загальна інформація про бій", "Нанесено шкоди",
                                     "Бойова ефективність",         "Хронологія бою",
                                     "Бій проти кожного ворога",    "Порівняння з середнім гравцем"};
-        QTest::newRow("en") << "en" << english << ukrainian;
-        QTest::newRow("uk") << "uk" << ukrainian << english;
+        QTest::newRow("en") << "en" << english << ukrainian << ">3,175</div>"
+                            << "</b> 85.71%";
+        QTest::newRow("uk") << "uk" << ukrainian << english << ">3\u00A0175</div>"
+                            << "</b> 85,71%";
     }
 
     void reportReadsInTheLanguage()
@@ -126,8 +136,10 @@ private slots:
             QVERIFY2(html.contains(text), qPrintable(text));
         for (const QString& text : notShown)
             QVERIFY2(!html.contains(text), qPrintable(text));
-        // The damage card's figure.
-        QVERIFY(html.contains(QStringLiteral(">3,175</div>")));
+        QFETCH(QString, damageCard);
+        QFETCH(QString, accuracy);
+        QVERIFY2(html.contains(damageCard), qPrintable(damageCard));
+        QVERIFY2(html.contains(accuracy), qPrintable(accuracy));
     }
 
     void pdfHasPages()
@@ -181,7 +193,7 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         const QString html = QString::fromUtf8(readAll(output));
         QVERIFY(html.contains(QStringLiteral("Бій без результатів: запис завершився до кінця бою")));
-        QVERIFY(html.contains(QStringLiteral("4,208")));
+        QVERIFY(html.contains(QStringLiteral("4\u00A0208")));
     }
 
     void unwritableOutputFails_data()

@@ -141,6 +141,45 @@ private slots:
         }
     }
 
+    // Numbers and dates: the system's conventions where it speaks the language, else the language's usual ones.
+    void conventionsOfTheLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English on a British system") << Language::English << "en_GB"
+                                                     << "en_GB";
+        QTest::newRow("English on an American system") << Language::English << "en_US"
+                                                       << "en_US";
+        QTest::newRow("English on a Ukrainian system") << Language::English << "uk_UA"
+                                                       << "en_US";
+        QTest::newRow("English on a German system") << Language::English << "de_DE"
+                                                    << "en_US";
+        QTest::newRow("English on C") << Language::English << "C"
+                                      << "en_US";
+        QTest::newRow("Ukrainian on a Ukrainian system") << Language::Ukrainian << "uk_UA"
+                                                         << "uk_UA";
+        QTest::newRow("Ukrainian on a British system") << Language::Ukrainian << "en_GB"
+                                                       << "uk_UA";
+    }
+
+    void conventionsOfTheLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, system);
+        QFETCH(QString, expected);
+        QCOMPARE(Languages::localeOf(language, QLocale(system)).name(), expected);
+    }
+
+    // Installing a language makes its conventions the default locale, which the figures are written in.
+    void installingSetsTheDefaultLocale()
+    {
+        Translators::install(Language::Ukrainian);
+        QCOMPARE(QLocale().language(), QLocale::Ukrainian);
+        Translators::install(Language::English);
+        QCOMPARE(QLocale().language(), QLocale::English);
+    }
+
     void ourEnglishIsCompiledIn()
     {
         QVERIFY(QFile::exists(":/i18n/varnholt_en.qm"));

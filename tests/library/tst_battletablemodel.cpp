@@ -140,6 +140,9 @@ private:
     }
 
 private slots:
+    // The texts as written and the figures as Ukrainian writes them, whatever the machine's language.
+    void initTestCase() { Translators::install(Language::Ukrainian); }
+
     void init()
     {
         m_model = std::make_unique<BattleTableModel>();
@@ -389,7 +392,7 @@ private slots:
         QCOMPARE(cell(0, Column::Map), QStringLiteral("Хіммельсдорф"));
         QCOMPARE(cell(0, Column::Vehicle), QStringLiteral("IS-7 · X · ТТ"));
         QCOMPARE(cell(0, Column::Result), QStringLiteral("Перемога"));
-        QCOMPARE(cell(0, Column::Damage), QStringLiteral("2345"));
+        QCOMPARE(cell(0, Column::Damage), QStringLiteral("2\u00A0345"));
         QCOMPARE(cell(0, Column::Grade), QStringLiteral("Хороший"));
         QCOMPARE(cell(0, Column::Date, BattleTableModel::FilePathRole), QStringLiteral("/replays/is7.wotreplay"));
         QCOMPARE(m_model->rowOf(QStringLiteral("/replays/is7.wotreplay")), 0);
@@ -401,16 +404,23 @@ private slots:
         }
     }
 
-    // The table's words are for the eye: the stored map name and the exported grade stay as they were written.
+    // The table's words, dates and figures are for the eye: the stored map name and the exported grade stay as they
+    // were written.
     void cellsSpeakTheInstalledLanguage_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("damage");
         QTest::newRow("Ukrainian") << Language::Ukrainian << "Хіммельсдорф"
-                                   << "Хороший";
+                                   << "Хороший"
+                                   << "16.12.2026 19:05"
+                                   << "2\u00A0345";
         QTest::newRow("English") << Language::English << "Himmelsdorf"
-                                 << "Good";
+                                 << "Good"
+                                 << "12/16/2026 7:05 PM"
+                                 << "2,345";
     }
 
     void cellsSpeakTheInstalledLanguage()
@@ -426,6 +436,8 @@ private slots:
         const int is7 = m_model->rowOf(QStringLiteral("/replays/is7.wotreplay"));
         QCOMPARE(cell(is7, Column::Map), map);
         QCOMPARE(cell(is7, Column::Grade), grade);
+        QTEST(cell(is7, Column::Date), "date");
+        QTEST(cell(is7, Column::Damage), "damage");
         QCOMPARE(cell(1 - is7, Column::Map), QStringLiteral("Нікуди"));
     }
 
@@ -433,7 +445,7 @@ private slots:
     {
         m_model->setBattles({partialBattle("partial")});
         QCOMPARE(cell(0, Column::Result), QStringLiteral("⏱ Без результатів"));
-        QCOMPARE(cell(0, Column::Damage), QStringLiteral("2345"));
+        QCOMPARE(cell(0, Column::Damage), QStringLiteral("2\u00A0345"));
         QCOMPARE(cell(0, Column::Kills), QStringLiteral("2"));
         for (const Column missing : {Column::Assisted, Column::Xp, Column::Grade})
             QCOMPARE(cell(0, missing), QStringLiteral("—"));

@@ -49,7 +49,7 @@ private slots:
         const QString name = model.headerData(BattleColumns::Xp, Qt::Horizontal).toString();
         QCOMPARE(name, u"Базовий досвід"_s);
         QVERIFY(!model.headerData(BattleColumns::Xp, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
-        QCOMPARE(model.index(0, BattleColumns::Xp).data().toInt(), 1163);
+        QCOMPARE(model.index(0, BattleColumns::Xp).data().toString(), u"1,163"_s);
 
         const QList<QByteArray> csv = BattleCsv::toCsv({summarizeBattle(replay)}).split('\n');
         QCOMPARE(csv.size(), 3);

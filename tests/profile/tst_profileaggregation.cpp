@@ -427,12 +427,6 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("half rounds up") << ProfileFormat::plainInteger(ProfileFormat::rounded(2.5)) << "3";
         QTest::newRow("negative half rounds down") << ProfileFormat::plainInteger(ProfileFormat::rounded(-2.5)) << "-3";
-        QTest::newRow("grouped") << ProfileFormat::groupedInteger(12345) << "12,345";
-        QTest::newRow("grouped half") << ProfileFormat::groupedInteger(1234.5) << "1,235";
-        QTest::newRow("grouped below thousand") << ProfileFormat::groupedInteger(999.4) << "999";
-        QTest::newRow("grouped millions") << ProfileFormat::groupedInteger(1234567) << "1,234,567";
-        QTest::newRow("percent") << ProfileFormat::percent(200.0 / 3) << "66.7%";
-        QTest::newRow("whole percent") << ProfileFormat::percent(50) << "50.0%";
         QTest::newRow("average of nothing") << QString::number(ProfileFormat::average(500, 0)) << "0";
     }
 
@@ -441,17 +435,6 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, expected);
         QCOMPARE(shown, expected);
-    }
-
-    void ignoresTheSystemLocale()
-    {
-        const QLocale previous;
-        QLocale::setDefault(QLocale(QLocale::Ukrainian));
-        const QString grouped = ProfileFormat::groupedInteger(12345);
-        const QString percent = ProfileFormat::percent(66.66);
-        QLocale::setDefault(previous);
-        QCOMPARE(grouped, QString("12,345"));
-        QCOMPARE(percent, QString("66.7%"));
     }
 };
 

@@ -182,11 +182,10 @@ class ProfileInsightsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        // The texts as written, whatever language a test installed.
-        Translators::install(Language::Ukrainian);
-    }
+    // The texts as written, whatever language a test installed, and the figures as Ukrainian writes them:
+    // "2 000" with a no-break space, "66,7".
+    void initTestCase() { Translators::install(Language::Ukrainian); }
+    void cleanup() { Translators::install(Language::Ukrainian); }
 
     void listsTheItemsOfOneBattle()
     {
@@ -269,26 +268,27 @@ private slots:
             addMap(stats, "Lakeville", 1, 1, 9000);
             QTest::newRow("map with 3 battles and 2 wins")
                 << stats
-                << QStringList({strongMap("Prokhorovka", "66.7"), weakMap("Prokhorovka", "66.7"),
-                                strongDamageMap("Prokhorovka", "2,000"), weakDamageMap("Prokhorovka", "2,000")})
-                << QStringList(
-                       {strongMap("Ensk", "0.0"), weakDamageMap("Ensk", "50"), strongDamageMap("Lakeville", "9,000")});
+                << QStringList({strongMap("Prokhorovka", "66,7"), weakMap("Prokhorovka", "66,7"),
+                                strongDamageMap("Prokhorovka", "2\u00A0000"),
+                                weakDamageMap("Prokhorovka", "2\u00A0000")})
+                << QStringList({strongMap("Ensk", "0,0"), weakDamageMap("Ensk", "50"),
+                                strongDamageMap("Lakeville", "9\u00A0000")});
         }
         {
             PlayerStats stats = player(6, 6);
             addMap(stats, "Mines", 3, 3, 3000);
             addMap(stats, "Fjords", 3, 0, 0);
             QTest::newRow("all won and all lost maps")
-                << stats << QStringList({strongMap("Mines", "100.0"), weakMap("Fjords", "0.0")})
-                << QStringList({weakMap("Mines", "100.0"), strongMap("Fjords", "0.0"), strongDamageMap("Fjords", "0"),
-                                weakDamageMap("Mines", "1,000")});
+                << stats << QStringList({strongMap("Mines", "100,0"), weakMap("Fjords", "0,0")})
+                << QStringList({weakMap("Mines", "100,0"), strongMap("Fjords", "0,0"), strongDamageMap("Fjords", "0"),
+                                weakDamageMap("Mines", "1\u00A0000")});
         }
         {
             PlayerStats stats = player(3);
             addMap(stats, "<b>Ruinberg</b> & Co", 3, 2, 3000);
             const QString escapedName = "&lt;b&gt;Ruinberg&lt;/b&gt; &amp; Co";
             QTest::newRow("map names are escaped")
-                << stats << QStringList({strongMap(escapedName, "66.7"), weakDamageMap(escapedName, "1,000")})
+                << stats << QStringList({strongMap(escapedName, "66,7"), weakDamageMap(escapedName, "1\u00A0000")})
                 << QStringList();
         }
         {
@@ -297,8 +297,9 @@ private slots:
             addClass(stats, "heavyTank", 3, 3000);
             QTest::newRow("equal class averages")
                 << stats
-                << QStringList({bestClass("AT-SPG", "1,000"), worstClass("AT-SPG", "1,000"), classPractice("AT-SPG")})
-                << QStringList({bestClass("heavyTank", "1,000"), worstClass("heavyTank", "1,000")});
+                << QStringList(
+                       {bestClass("AT-SPG", "1\u00A0000"), worstClass("AT-SPG", "1\u00A0000"), classPractice("AT-SPG")})
+                << QStringList({bestClass("heavyTank", "1\u00A0000"), worstClass("heavyTank", "1\u00A0000")});
         }
         {
             PlayerStats stats = player(5);
@@ -306,9 +307,9 @@ private slots:
             addClass(stats, "lightTank", 3, 1500);
             QTest::newRow("weakest class needs 3 battles")
                 << stats
-                << QStringList(
-                       {bestClass("mediumTank", "4,000"), worstClass("lightTank", "500"), classPractice("lightTank")})
-                << QStringList({worstClass("mediumTank", "4,000")});
+                << QStringList({bestClass("mediumTank", "4\u00A0000"), worstClass("lightTank", "500"),
+                                classPractice("lightTank")})
+                << QStringList({worstClass("mediumTank", "4\u00A0000")});
         }
         {
             PlayerStats stats = player(5);
@@ -316,10 +317,10 @@ private slots:
             stats.damageByTier = {{"10", 4500}, {"8", 9000}};
             QTest::newRow("tiers need 3 battles")
                 << stats
-                << QStringList({bestTier("10", "1,500"), worstTier("10", "1,500"),
+                << QStringList({bestTier("10", "1\u00A0500"), worstTier("10", "1\u00A0500"),
                                 "<li>📈 <b>Покращення на рівні 10:</b> Працюйте над тактикою для цього рівня "
                                 "техніки.</li>"})
-                << QStringList({bestTier("8", "4,500")});
+                << QStringList({bestTier("8", "4\u00A0500")});
         }
         QTest::newRow("49 battles") << player(49, 49) << QStringList({moreData}) << QStringList({positiveTrend});
         QTest::newRow("last 10 all won") << trendPlayer(10) << QStringList({positiveTrend})
@@ -340,7 +341,7 @@ private slots:
         }
         QTest::newRow("tier 11")
             << tier11Player({})
-            << QStringList({"<li>🚀 <b>Танки 11-го рівня:</b> 2 боїв, середня шкода 2,500 - використовуйте нові "
+            << QStringList({"<li>🚀 <b>Танки 11-го рівня:</b> 2 боїв, середня шкода 2\u00A0500 - використовуйте нові "
                             "можливості!</li>"}) +
                    tier11Advice
             << QStringList({taschenratteHint, blackRockHint, objectHint, leopardHint});

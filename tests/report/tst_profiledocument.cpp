@@ -122,6 +122,8 @@ class ProfileDocumentTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { Translators::install(Language::Ukrainian); }
+
     void escapesNamesFromReplays_data()
     {
         QTest::addColumn<QString>("player");
@@ -174,7 +176,7 @@ private slots:
         const Table vehicles = ProfileTables::vehicleTable(profile.vehicles);
         QCOMPARE(vehicles.rows.size(), 2);
         QCOMPARE(texts(vehicles.rows.first()).mid(0, 6),
-                 QStringList({"T-54", "9", "Середній танк", "10", "50.0%", "1,000"}));
+                 QStringList({"T-54", "9", "Середній танк", "10", "50,0%", "1\u00A0000"}));
 
         const Table maps = ProfileTables::mapTable(profile.maps);
         QCOMPARE(maps.rows.size(), 3);
@@ -187,13 +189,13 @@ private slots:
 
         const Table latest = ProfileTables::latestSessionTable(profile);
         QCOMPARE(texts(latest.rows.at(0)), QStringList({"Боїв", "6", "11", ""}));
-        QCOMPARE(texts(latest.rows.at(1)).mid(0, 3), QStringList({"Перемог %", "16.7%", "54.5%"}));
-        QCOMPARE(latest.rows.at(1).at(3).text, QString("▼ -37.9"));
+        QCOMPARE(texts(latest.rows.at(1)).mid(0, 3), QStringList({"Перемог %", "16,7%", "54,5%"}));
+        QCOMPARE(latest.rows.at(1).at(3).text, QString("▼ -37,9"));
         QCOMPARE(latest.rows.at(1).at(3).tone, Tone::Worse);
         QCOMPARE(ProfileTables::earlierSessionsTable(profile.sessions).rows.size(), 1);
 
         const QString html = ProfileDocument::html(profile, {}, QStringLiteral("Усі"));
-        const QStringList names = {"T-54", "IS-7", "Mines", "▲ Himmelsdorf", "▼ Prokhorovka", "▼ -37.9"};
+        const QStringList names = {"T-54", "IS-7", "Mines", "▲ Himmelsdorf", "▼ Prokhorovka", "▼ -37,9"};
         for (const QString& name : names)
             QVERIFY2(html.contains(name), qPrintable(name));
     }
@@ -359,7 +361,7 @@ private slots:
         QTest::newRow("English") << Language::English << "Player profile: Tester"
                                  << "Maps"
                                  << "Avg. damage"
-                                 << "Player profile Tester · 15.03.2024";
+                                 << "Player profile Tester · 3/15/2024";
     }
 
     void speaksTheInstalledLanguage()
@@ -380,7 +382,7 @@ private slots:
 
     void cleanup()
     {
-        // The other tests read the texts as written.
+        // The other tests read the texts as written, and the figures as Ukrainian writes them.
         Translators::install(Language::Ukrainian);
     }
 };

@@ -207,11 +207,12 @@ private slots:
     void cutNamesCarryTheWholeNameAsTooltip();
 };
 
-// Grouping must not follow the system: run every case under a locale that groups with dots. The expected values
-// come from the program's own table, never from a newer copy in the user's folder.
+// Figures follow the default locale, which the program sets to the interface's language: every case runs under
+// American English, whatever the machine's. The expected values come from the program's own table, never from a
+// newer copy in the user's folder.
 void TestReportDocument::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QStandardPaths::setTestModeEnabled(true);
 }
 

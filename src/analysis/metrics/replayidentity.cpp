@@ -13,6 +13,9 @@ const MapRecord* mapRecord(const ParsedReplay& replay)
     return GameReferenceData::instance().map(replay.mapTag);
 }
 
+// How a replay writes its "dateTime": "15.03.2023 20:14:33".
+const QString recordedAtFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
 // Replays older than the kinds of battle wrote none: they were standard battles.
 const QString standardGameplay = QStringLiteral("ctf");
 
@@ -46,6 +49,11 @@ QString gameplay(const ParsedReplay& replay)
 std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay)
 {
     return ArenaTable::instance().find(replay.mapTag, gameplay(replay), ClientVersion::fromText(versionText(replay)));
+}
+
+QDateTime recordedAt(const ParsedReplay& replay)
+{
+    return QDateTime::fromString(replay.dateTime, recordedAtFormat);
 }
 
 VehicleIdentity recorderVehicle(const ParsedReplay& replay)

@@ -5,6 +5,7 @@
 #include "gamedata/gameversion.h"
 #include "replay/parsedreplay.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 
@@ -24,6 +25,9 @@ QString gameplay(const ParsedReplay& replay);
 // The arena's geometry for the battle's map, kind and client version (a test client's "_CT" included); nothing for a
 // map or kind the arena list does not hold.
 std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay);
+
+// When the battle was recorded, on the recorder's clock, from "dateTime"; invalid when that is missing or malformed.
+QDateTime recordedAt(const ParsedReplay& replay);
 
 // The recording player's vehicle: "playerVehicle", with the vehicle id of the player's battle results.
 VehicleIdentity recorderVehicle(const ParsedReplay& replay);

@@ -6,12 +6,8 @@
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/rating/battlerating.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-// Block 0 gives the recorder's local time in this form.
-const QString recordedAtFormat = u"dd.MM.yyyy HH:mm:ss"_s;
 constexpr int survivedDeathReason = -1;
 
 int figure(double value)
@@ -96,7 +92,7 @@ BattleSummary summarizeBattle(const ParsedReplay& replay)
 {
     BattleSummary summary;
     summary.filePath = replay.filePath;
-    summary.recordedAt = QDateTime::fromString(replay.dateTime, recordedAtFormat);
+    summary.recordedAt = ReplayIdentity::recordedAt(replay);
     summary.battleType = battleTypeOf(replay);
     summary.playerName = replay.playerName;
     summary.playerId = replay.playerId.value_or(0);

@@ -1,5 +1,6 @@
 #include "ui/profile/profilecharts.h"
 
+#include "localformat/localformat.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"
 
@@ -87,7 +88,7 @@ void attachAxes(QChart& chart, const QList<ProfileTrends::TrendPoint>& points,
                 const QList<QPair<QXYSeries*, QValueAxis*>>& seriesAxes, Look look)
 {
     auto* time = new QDateTimeAxis(&chart);
-    time->setFormat(ProfilePageTexts::dateAxisFormat);
+    time->setFormat(LocalFormat::axisDatePattern());
     time->setLabelsColor(ink(look));
     time->setGridLineColor(QColor(look == Look::Paper ? ProfileStyles::paperGrid : ProfileStyles::screenGrid));
     if (!points.isEmpty())
@@ -119,7 +120,7 @@ std::unique_ptr<QChart> classChart(const QList<ProfileTables::ClassShare>& share
     for (qsizetype i = 0; i < shares.size(); ++i) {
         const ProfileTables::ClassShare& share = shares.at(i);
         QPieSlice* slice = series->append(
-            ProfilePageTexts::classShare.arg(share.name, QString::number(share.percent, 'f', 1) + u'%'), share.battles);
+            ProfilePageTexts::classShare.arg(share.name, LocalFormat::percent(share.percent)), share.battles);
         slice->setBrush(QColor(ProfileStyles::sliceColours[i % std::size(ProfileStyles::sliceColours)]));
         slice->setPen(QPen(QColor(ProfileStyles::slicePen)));
         slice->setLabelVisible(false);

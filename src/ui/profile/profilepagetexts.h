@@ -37,10 +37,8 @@ public:
     static QString ratingChartTitle() { return tr("WN8 та ефективність (за 20 боїв)"); }
     static inline const QString wn8Series = QStringLiteral("WN8");
     static QString efficiencySeries() { return tr("Ефективність"); }
-    static inline const QString dateAxisFormat = QStringLiteral("dd.MM.yy");
     // The tooltip of a battle on a chart: date, map, vehicle, figure.
     static inline const QString battleToolTip = QStringLiteral("%1\n%2 · %3\n%4: %5");
-    static inline const QString battleDateFormat = QStringLiteral("dd.MM.yyyy HH:mm");
 
     // The vehicles, the maps and the sessions.
     static QString vehiclesHint() { return tr("Подвійне клацання відкриває бої на цій техніці."); }

@@ -1,5 +1,6 @@
 #include "ui/profile/profiletrendstab.h"
 
+#include "localformat/localformat.h"
 #include "profile/profileformat.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
@@ -68,12 +69,11 @@ void ProfileTrendsTab::showBattleTip(const QPointF& point, bool hovered, const Q
         return;
     }
     const ProfileTrends::TrendPoint& battle = m_points.at(index);
-    const QString figure = point.y() == double(ProfileFormat::rounded(point.y()))
-                               ? ProfileFormat::groupedInteger(point.y())
-                               : QString::number(point.y(), 'f', 1);
+    const QString figure = point.y() == double(ProfileFormat::rounded(point.y())) ? LocalFormat::wholeNumber(point.y())
+                                                                                  : LocalFormat::decimal(point.y(), 1);
     QToolTip::showText(QCursor::pos(),
-                       Texts::battleToolTip.arg(battle.at.toString(Texts::battleDateFormat), battle.mapName,
-                                                battle.vehicleName, figureName, figure),
+                       Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at), battle.mapName, battle.vehicleName,
+                                                figureName, figure),
                        this);
 }
 

@@ -88,7 +88,7 @@ private slots:
         const QTableView* table = page.findChild<QTableView*>();
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(table->model()->index(0, 4).data().toString(), QString(damageCard).remove(u','));
+        QCOMPARE(table->model()->index(0, 4).data().toString(), damageCard);
     }
 
     // The recorder left before the end: the report is built from the recording and the battle is stored, marked.
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(rows->rowCount(), 1);
         QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("60TP · X · ТТ"));
         QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("⏱ Без результатів"));
-        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("4208"));
+        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("4,208"));
         QCOMPARE(rows->index(0, 7).data().toString(), QStringLiteral("—"));
         const QList<BattleSummary> battles = store.battleSummaries();
         QCOMPARE(battles.size(), 1);

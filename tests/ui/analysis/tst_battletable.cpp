@@ -36,6 +36,9 @@ private:
     int rowOf(const QString& path) const { return int(entryPaths(view()).indexOf(path)); }
 
 private slots:
+    // Dates as the Ukrainian interface writes them.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine)); }
+
     void init() { QVERIFY(openIsolatedStore(m_store, m_battles)); }
 
     void cleanup()

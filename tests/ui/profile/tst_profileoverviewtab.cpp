@@ -86,7 +86,7 @@ private slots:
         Battle lostDestroyed = rated(withDamage(1500));
         lostDestroyed.survived = false;
         QTest::newRow("3 battles, 2 wins, 1 survival") << QList<Battle>({wonSurvived, wonDestroyed, lostDestroyed})
-                                                       << QStringList({"3", "66.7%", "1,500", "1021", "538", "33.3%"});
+                                                       << QStringList({"3", "66.7%", "1,500", "1,021", "538", "33.3%"});
         QTest::newRow("average damage 1234.5") << QList<Battle>({rated(withDamage(1234)), rated(withDamage(1235))})
                                                << QStringList({"2", "0.0%", "1,235", "577", "442", "100.0%"});
         const Battle average = rated(withDamage(999));

@@ -1,0 +1,64 @@
+#include "localformat/localformat.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A short date pattern's two-digit year made a full one; a pattern that has the full year already is left alone.
+QString withFullYear(QString pattern)
+{
+    static const QRegularExpression shortYear(u"(?<!y)yy(?!y)"_s);
+    return pattern.replace(shortYear, u"yyyy"_s);
+}
+
+// A short time pattern with the seconds after the minutes.
+QString withSeconds(QString pattern)
+{
+    static const QRegularExpression minutes(u"mm(?!:ss)"_s);
+    return pattern.replace(minutes, u"mm:ss"_s);
+}
+
+} // namespace
+
+QString LocalFormat::wholeNumber(double value)
+{
+    return QLocale().toString(static_cast<qlonglong>(std::llround(value)));
+}
+
+QString LocalFormat::decimal(double value, int decimals)
+{
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString LocalFormat::percent(double value, int decimals)
+{
+    return decimal(value, decimals) + QLocale().percent();
+}
+
+QString LocalFormat::date(const QDate& day)
+{
+    const QLocale locale;
+    return locale.toString(day, withFullYear(locale.dateFormat(QLocale::ShortFormat)));
+}
+
+QString LocalFormat::time(const QTime& at, Seconds seconds)
+{
+    const QLocale locale;
+    const QString pattern = locale.timeFormat(QLocale::ShortFormat);
+    return locale.toString(at, seconds == Seconds::Shown ? withSeconds(pattern) : pattern);
+}
+
+QString LocalFormat::dateTime(const QDateTime& at, Seconds seconds)
+{
+    return date(at.date()) + u' ' + time(at.time(), seconds);
+}
+
+QString LocalFormat::axisDatePattern()
+{
+    return QLocale().dateFormat(QLocale::ShortFormat);
+}
