@@ -3,6 +3,7 @@
 #include "library/battlecsv.h"
 #include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
+#include "localformat/localformat.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysislook.h"
 #include "ui/analysis/analysispagetexts.h"
@@ -40,6 +41,9 @@ constexpr int rowPadding = 10;
 // The table's narrowest starting column widths, in the order of BattleColumns; a wider title widens its column.
 constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 170, 150, 56, 56, 56, 56, 100};
 constexpr int headerPadding = 22;
+// The widest date of the language's pattern: two-digit month, day and hour, and the afternoon where it has a clock of
+// twelve hours.
+const QDateTime widestDate(QDate(2026, 12, 28), QTime(22, 58));
 // Narrow enough to leave the report most of a small screen; the columns scroll.
 constexpr int minimumViewWidth = 280;
 
@@ -132,7 +136,11 @@ void BattleTable::resetColumns()
     for (int column = 0; column < BattleColumns::Count; ++column) {
         columns->moveSection(columns->visualIndex(column), column);
         const int titleWidth = columns->fontMetrics().horizontalAdvance(BattleColumns::title(column)) + headerPadding;
-        m_view->setColumnWidth(column, std::max(columnWidths.at(column), titleWidth));
+        int width = std::max(columnWidths.at(column), titleWidth);
+        if (column == BattleColumns::Date)
+            width = std::max(width, m_view->fontMetrics().horizontalAdvance(LocalFormat::dateTime(widestDate)) +
+                                        headerPadding);
+        m_view->setColumnWidth(column, width);
     }
     m_view->sortByColumn(BattleColumns::Date, Qt::DescendingOrder);
 }
