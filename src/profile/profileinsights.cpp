@@ -142,8 +142,7 @@ void addTier11Insight(const PlayerStats& stats, QStringList& items)
     const QString tier11 = Texts::tier11Key.toString();
     const int count = stats.battlesByTier.value(tier11);
     if (count > 0)
-        items << fill(Texts::tier11Activity(), ProfileFormat::plainInteger(count),
-                      groupedInteger(stats.damageByTier.value(tier11) / count));
+        items << Texts::tier11Activity(count).arg(groupedInteger(stats.damageByTier.value(tier11) / count));
 }
 
 void addAverageRecommendations(const PlayerStats& stats, QStringList& items)

@@ -133,14 +133,14 @@ Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
 {
     using Mark = ProfileBreakdown::MapRecord::Mark;
     Cell cell = textCell(map.mapName);
-    const QString minimum = QString::number(ProfileBreakdown::rankedMapBattles);
+    const int minimum = ProfileBreakdown::rankedMapBattles;
     if (map.mark == Mark::Best) {
         cell.text = ProfileTexts::bestMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::bestMapReason().arg(minimum);
+        cell.toolTip = ProfileTexts::bestMapReason(minimum);
         cell.tone = Tone::Better;
     } else if (map.mark == Mark::Worst) {
         cell.text = ProfileTexts::worstMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::worstMapReason().arg(minimum);
+        cell.toolTip = ProfileTexts::worstMapReason(minimum);
         cell.tone = Tone::Worse;
     }
     return cell;
@@ -237,7 +237,7 @@ QString resultsCoverage(const PlayerStats& stats)
 {
     if (stats.partialBattles == 0)
         return {};
-    return ProfileTexts::resultsCoverage().arg(plainInteger(stats.battlesPlayed()), plainInteger(stats.battles));
+    return ProfileTexts::resultsCoverage(stats.battlesPlayed()).arg(plainInteger(stats.battles));
 }
 
 QList<ClassShare> classShares(const PlayerStats& stats)

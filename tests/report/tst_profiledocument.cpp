@@ -378,6 +378,37 @@ private slots:
         QCOMPARE(ProfileDocument::footerLine(profile, QDate(2024, 3, 15)), footer);
     }
 
+    // The line under the cards takes the plural form of its count as the language has it: Ukrainian's one (1, 21),
+    // few (2, 22) and many (5, 11), English's one and other.
+    void coverageTakesThePluralFormOfItsCount_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("battles");
+        QTest::addColumn<QString>("start");
+        const QList<std::pair<int, QString>> ukrainian{{1, "1 бій, 0 з"},    {2, "2 бої, 0 з"},   {5, "5 боїв, 0 з"},
+                                                       {11, "11 боїв, 0 з"}, {21, "21 бій, 0 з"}, {22, "22 бої, 0 з"}};
+        for (const auto& [battles, start] : ukrainian)
+            QTest::addRow("uk %d", battles) << Language::Ukrainian << battles << start;
+        const QList<std::pair<int, QString>> english{{1, "1 battle, 0 with"},    {2, "2 battles, 0 with"},
+                                                     {5, "5 battles, 0 with"},   {11, "11 battles, 0 with"},
+                                                     {21, "21 battles, 0 with"}, {22, "22 battles, 0 with"}};
+        for (const auto& [battles, start] : english)
+            QTest::addRow("en %d", battles) << Language::English << battles << start;
+    }
+
+    // Battles recorded without their results only, so that the line is shown for any count.
+    void coverageTakesThePluralFormOfItsCount()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, battles);
+        QFETCH(QString, start);
+        QVERIFY(Translators::install(language));
+        PlayerStats stats;
+        stats.partialBattles = battles;
+        const QString coverage = ProfileTables::resultsCoverage(stats);
+        QVERIFY2(coverage.startsWith(start), qPrintable(coverage));
+    }
+
     void cleanup()
     {
         // The other tests read the texts as written.

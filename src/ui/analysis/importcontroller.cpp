@@ -140,9 +140,8 @@ void ImportController::onProgressed(qsizetype done, qsizetype total)
     m_progressDialog->setMaximum(int(total));
     m_progressDialog->setValue(int(done));
     const qint64 secondsLeft = done > 0 ? m_clock.elapsed() * (total - done) / done / 1000 : 0;
-    m_progressDialog->setLabelText(Texts::importProgress()
+    m_progressDialog->setLabelText(Texts::importProgress(int(total))
                                        .arg(done)
-                                       .arg(total)
                                        .arg(secondsLeft / 60)
                                        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
 }

@@ -160,7 +160,7 @@ void ProfileHeatmapTab::showHeatmap()
     if (m_shown.choices.isEmpty())
         caption = Texts::heatmapNoBattles();
     else
-        caption = Texts::heatmapCoverage().arg(heatmap.battles).arg(heatmap.battlesWithPath());
+        caption = Texts::heatmapCoverage(heatmap.battles).arg(heatmap.battlesWithPath());
     if (!m_shown.choices.isEmpty() && !heatmap.arena)
         caption += Texts::heatmapNoPicture();
     else if (heatmap.arena)
