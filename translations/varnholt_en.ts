@@ -644,6 +644,65 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>DamageEventNames</name>
+    <message>
+        <source>знищено</source>
+        <translation>destroyed</translation>
+    </message>
+    <message>
+        <source>пошкоджено двигун</source>
+        <translation>engine damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено боєукладку</source>
+        <translation>ammo rack damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено паливний бак</source>
+        <translation>fuel tank damaged</translation>
+    </message>
+    <message>
+        <source>пожежа</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>пошкоджено триплекс</source>
+        <translation>vision device damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено гармату</source>
+        <translation>gun damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено ходову</source>
+        <translation>tracks damaged</translation>
+    </message>
+    <message>
+        <source>контужено командира</source>
+        <translation>commander injured</translation>
+    </message>
+    <message>
+        <source>контужено навідника</source>
+        <translation>gunner injured</translation>
+    </message>
+    <message>
+        <source>контужено водія</source>
+        <translation>driver injured</translation>
+    </message>
+    <message>
+        <source>контужено радиста</source>
+        <translation>radio operator injured</translation>
+    </message>
+    <message>
+        <source>контужено заряджаючого</source>
+        <translation>loader injured</translation>
+    </message>
+    <message>
+        <source>Невідомо</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>EnemyTable</name>
     <message>
         <source>Бій проти кожного ворога</source>
@@ -1698,6 +1757,17 @@ Failed: %4</translation>
     <message>
         <source>Сторінка %1 з %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.</source>
+        <translation>Could not read the replay file. It may be damaged or in a format that is not supported.</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти звіт у PDF: %1</source>
+        <translation>Could not save the report as PDF: %1</translation>
     </message>
 </context>
 <context>

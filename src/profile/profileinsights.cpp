@@ -1,6 +1,7 @@
 #include "profile/profileinsights.h"
 
 #include "analysis/metrics/vehiclecatalogue.h"
+#include "gamedata/mapnames.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
 
@@ -110,9 +111,10 @@ QString winRateText(double rate)
     return QString::number(rate, 'f', 1);
 }
 
+// A map as the remarks name it: in the language installed, escaped.
 QString escaped(const QString& mapName)
 {
-    return mapName.toHtmlEscaped();
+    return MapNames::shownNameOfKept(mapName).toHtmlEscaped();
 }
 
 void addWinRateInsight(const PlayerStats& stats, QStringList& items)

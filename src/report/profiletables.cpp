@@ -1,5 +1,6 @@
 #include "report/profiletables.h"
 
+#include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "profile/profileformat.h"
 #include "report/profiletexts.h"
@@ -132,14 +133,15 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
 Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
 {
     using Mark = ProfileBreakdown::MapRecord::Mark;
-    Cell cell = textCell(map.mapName);
+    const QString shownName = MapNames::shownNameOfKept(map.mapName);
+    Cell cell = textCell(shownName);
     const int minimum = ProfileBreakdown::rankedMapBattles;
     if (map.mark == Mark::Best) {
-        cell.text = ProfileTexts::bestMapSign + map.mapName;
+        cell.text = ProfileTexts::bestMapSign + shownName;
         cell.toolTip = ProfileTexts::bestMapReason(minimum);
         cell.tone = Tone::Better;
     } else if (map.mark == Mark::Worst) {
-        cell.text = ProfileTexts::worstMapSign + map.mapName;
+        cell.text = ProfileTexts::worstMapSign + shownName;
         cell.toolTip = ProfileTexts::worstMapReason(minimum);
         cell.tone = Tone::Worse;
     }

@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 
@@ -60,7 +61,13 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase() { QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH))); }
+    // The reports built here to compare with are built in Ukrainian, as the window on a Ukrainian system builds them:
+    // with its plural forms installed.
+    void initTestCase()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH)));
+        QVERIFY(Translators::install(Language::Ukrainian));
+    }
 
     void htmlIsTheReportString()
     {
@@ -74,7 +81,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(readAll(output)), expected);
     }
 
-    // --lang stands anywhere; Ukrainian is the report as the window, with no translation installed, builds it.
+    // --lang stands anywhere; Ukrainian is the report as the window builds it.
     void languageIsTaken_data()
     {
         QTest::addColumn<QStringList>("arguments");

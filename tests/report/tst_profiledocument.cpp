@@ -1,4 +1,5 @@
 #include "language/translators.h"
+#include "profile/profileinsights.h"
 #include "report/profiledocument.h"
 #include "report/profiletables.h"
 #include "report/reportpdf.h"
@@ -376,6 +377,36 @@ private slots:
         QVERIFY2(html.contains(mapsSection), qPrintable(html));
         QVERIFY(ProfileTables::mapTable(profile.maps).headers.contains(header));
         QCOMPARE(ProfileDocument::footerLine(profile, QDate(2024, 3, 15)), footer);
+    }
+
+    // Maps are kept by their Ukrainian names and grouped by them; the table and the remarks name them in English once
+    // it is installed, from the map list, and a name the list does not know as it stands.
+    void namesMapsInTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("strongMap");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"▼ Полігон 9", "▲ Прохорівка"}
+                                   << "Сильна карта:</b> Прохорівка";
+        QTest::newRow("English") << Language::English << QStringList{"▼ Полігон 9", "▲ Prokhorovka"}
+                                 << "Strong map:</b> Prokhorovka";
+    }
+
+    void namesMapsInTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, names);
+        QFETCH(QString, strongMap);
+        QVERIFY(Translators::install(language));
+        const PlayerProfile profile =
+            profileOf(QStringLiteral("Tester"), onMap(QStringLiteral("Прохорівка"), 5, BattleResult::Win, 0) +
+                                                    onMap(QStringLiteral("Полігон 9"), 5, BattleResult::Loss, 10));
+        QCOMPARE(profile.maps.at(1).mapName, QStringLiteral("Прохорівка"));
+        const Table table = ProfileTables::mapTable(profile.maps);
+        QCOMPARE(table.rows.size(), 2);
+        QCOMPARE((QStringList{table.rows.at(0).at(0).text, table.rows.at(1).at(0).text}), names);
+        const QString insights = ProfileInsights::recommendationsHtml(profile.overall);
+        QVERIFY2(insights.contains(strongMap), qPrintable(insights));
     }
 
     // The line under the cards takes the plural form of its count as the language has it: Ukrainian's one (1, 21),

@@ -180,7 +180,7 @@ void ImportController::finishSingleFile(const ReplayImport::ImportSummary& summa
     if (!summary.failures.isEmpty()) {
         if (summary.failures.first().problem == ReplayImport::ImportProblem::Unreadable) {
             emit statusChanged(Texts::analysisFailed());
-            QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay);
+            QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay());
         } else {
             emit battleNotStored(filePath);
             QMessageBox::warning(m_window, Texts::errorTitle(), Texts::storeWriteFailed());

@@ -1,5 +1,6 @@
 #include "ui/profile/profileheatmaptab.h"
 
+#include "gamedata/mapnames.h"
 #include "report/gameplaynames.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
@@ -37,8 +38,8 @@ qsizetype chosenIndex(const QList<HeatmapChoice>& choices, const QString& mapTag
 
 QString choiceText(const HeatmapChoice& choice)
 {
-    return Texts::heatmapChoice
-        .arg(choice.mapName.isEmpty() ? choice.mapTag : choice.mapName, GameplayNames::name(choice.gameplay))
+    const QString mapName = MapNames::shownName(choice.mapTag, choice.mapName);
+    return Texts::heatmapChoice.arg(mapName.isEmpty() ? choice.mapTag : mapName, GameplayNames::name(choice.gameplay))
         .arg(choice.battles);
 }
 

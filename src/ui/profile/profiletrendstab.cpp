@@ -1,5 +1,6 @@
 #include "ui/profile/profiletrendstab.h"
 
+#include "gamedata/mapnames.h"
 #include "profile/profileformat.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
@@ -72,8 +73,9 @@ void ProfileTrendsTab::showBattleTip(const QPointF& point, bool hovered, const Q
                                ? ProfileFormat::groupedInteger(point.y())
                                : QString::number(point.y(), 'f', 1);
     QToolTip::showText(QCursor::pos(),
-                       Texts::battleToolTip.arg(battle.at.toString(Texts::battleDateFormat), battle.mapName,
-                                                battle.vehicleName, figureName, figure),
+                       Texts::battleToolTip.arg(battle.at.toString(Texts::battleDateFormat),
+                                                MapNames::shownNameOfKept(battle.mapName), battle.vehicleName,
+                                                figureName, figure),
                        this);
 }
 
