@@ -156,10 +156,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Імпорт: %1 з %2 файлів, залишилось ≈ %3:%4</source>
-        <translation>Importing: %1 of %2 files, ≈ %3:%4 left</translation>
-    </message>
-    <message>
         <source>Імпорт завершено</source>
         <translation>Import complete</translation>
     </message>
@@ -228,6 +224,13 @@ Failed: %4</translation>
     <message>
         <source>Не вдалося зберегти таблицю у CSV: %1</source>
         <translation>Could not save the table as CSV: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Імпорт: %1 з %n файлів, залишилось ≈ %2:%3</source>
+        <translation>
+            <numerusform>Importing: %1 of %n file, ≈ %2:%3 left</numerusform>
+            <numerusform>Importing: %1 of %n files, ≈ %2:%3 left</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -641,6 +644,65 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>DamageEventNames</name>
+    <message>
+        <source>знищено</source>
+        <translation>destroyed</translation>
+    </message>
+    <message>
+        <source>пошкоджено двигун</source>
+        <translation>engine damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено боєукладку</source>
+        <translation>ammo rack damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено паливний бак</source>
+        <translation>fuel tank damaged</translation>
+    </message>
+    <message>
+        <source>пожежа</source>
+        <translation>fire</translation>
+    </message>
+    <message>
+        <source>пошкоджено триплекс</source>
+        <translation>vision device damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено гармату</source>
+        <translation>gun damaged</translation>
+    </message>
+    <message>
+        <source>пошкоджено ходову</source>
+        <translation>tracks damaged</translation>
+    </message>
+    <message>
+        <source>контужено командира</source>
+        <translation>commander injured</translation>
+    </message>
+    <message>
+        <source>контужено навідника</source>
+        <translation>gunner injured</translation>
+    </message>
+    <message>
+        <source>контужено водія</source>
+        <translation>driver injured</translation>
+    </message>
+    <message>
+        <source>контужено радиста</source>
+        <translation>radio operator injured</translation>
+    </message>
+    <message>
+        <source>контужено заряджаючого</source>
+        <translation>loader injured</translation>
+    </message>
+    <message>
+        <source>Невідомо</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>EnemyTable</name>
     <message>
         <source>Бій проти кожного ворога</source>
@@ -937,10 +999,6 @@ Failed: %4</translation>
         <translation>&lt;li&gt;&lt;b&gt;Tier to improve:&lt;/b&gt; %1 (average damage %2).&lt;/li&gt;</translation>
     </message>
     <message>
-        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %1 боїв, середня шкода %2 - використовуйте нові можливості!&lt;/li&gt;</source>
-        <translation>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %1 battles, average damage %2 - make the most of what they offer!&lt;/li&gt;</translation>
-    </message>
-    <message>
         <source>Рекомендації для покращення</source>
         <translation>How to improve</translation>
     </message>
@@ -1044,6 +1102,13 @@ Failed: %4</translation>
         <source>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Покращуйте точність та далекобійність.&lt;/li&gt;</source>
         <translation>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Improve your accuracy and engagement range.&lt;/li&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %n боїв, середня шкода %1 - використовуйте нові можливості!&lt;/li&gt;</source>
+        <translation>
+            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %n battle, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
+            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %n battles, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfilePageTexts</name>
@@ -1128,10 +1193,6 @@ Failed: %4</translation>
         <translation>Double-click to open the battles in this vehicle.</translation>
     </message>
     <message>
-        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %1 боїв з результатами.</source>
-        <translation>▲ best and ▼ worst map — among maps with at least %1 battles with results.</translation>
-    </message>
-    <message>
         <source>Попередні сесії</source>
         <translation>Earlier sessions</translation>
     </message>
@@ -1146,10 +1207,6 @@ Failed: %4</translation>
     <message>
         <source>Де знищено</source>
         <translation>Where destroyed</translation>
-    </message>
-    <message>
-        <source>%1 боїв, %2 зі шляхом</source>
-        <translation>%1 battles, %2 with a path</translation>
     </message>
     <message>
         <source>Немає боїв за цією вибіркою.</source>
@@ -1229,16 +1286,26 @@ Failed: %4</translation>
         <translation>Could not write the file:
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %n боїв з результатами.</source>
+        <translation>
+            <numerusform>▲ best and ▼ worst map — among maps with at least %n battle with results.</numerusform>
+            <numerusform>▲ best and ▼ worst map — among maps with at least %n battles with results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n боїв, %1 зі шляхом</source>
+        <translation>
+            <numerusform>%n battle, %1 with a path</numerusform>
+            <numerusform>%n battles, %1 with a path</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ProfileTexts</name>
     <message>
         <source>Боїв</source>
         <translation>Battles</translation>
-    </message>
-    <message>
-        <source>%1 боїв, %2 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з результатами.</source>
-        <translation>%1 battles, %2 with results: wins, damage, ratings, survival and classes count only the battles with results.</translation>
     </message>
     <message>
         <source>Перемог %</source>
@@ -1321,14 +1388,6 @@ Failed: %4</translation>
         <translation>Time</translation>
     </message>
     <message>
-        <source>Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами</source>
-        <translation>Best map: the highest win rate among maps with at least %1 battles with results</translation>
-    </message>
-    <message>
-        <source>Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами</source>
-        <translation>Worst map: the lowest win rate among maps with at least %1 battles with results</translation>
-    </message>
-    <message>
         <source>Остання сесія: %1, %2</source>
         <translation>Latest session: %1, %2</translation>
     </message>
@@ -1367,6 +1426,27 @@ Failed: %4</translation>
     <message>
         <source>Профіль гравця %1 · %2</source>
         <translation>Player profile %1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з результатами.</source>
+        <translation>
+            <numerusform>%n battle, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
+            <numerusform>%n battles, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами</source>
+        <translation>
+            <numerusform>Best map: the highest win rate among maps with at least %n battle with results</numerusform>
+            <numerusform>Best map: the highest win rate among maps with at least %n battles with results</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами</source>
+        <translation>
+            <numerusform>Worst map: the lowest win rate among maps with at least %n battle with results</numerusform>
+            <numerusform>Worst map: the lowest win rate among maps with at least %n battles with results</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1538,14 +1618,6 @@ Failed: %4</translation>
         <translation>&quot;First Blood&quot;, </translation>
     </message>
     <message>
-        <source>%1 відмітк(а/и) на стволі, </source>
-        <translation>%1 mark(s) of excellence, </translation>
-    </message>
-    <message>
-        <source>%1 інш. досягнень</source>
-        <translation>%1 other achievements</translation>
-    </message>
-    <message>
         <source>&lt;li&gt;&lt;b&gt;Базовий досвід:&lt;/b&gt; %1&lt;/li&gt;</source>
         <translation>&lt;li&gt;&lt;b&gt;Base experience:&lt;/b&gt; %1&lt;/li&gt;</translation>
     </message>
@@ -1665,12 +1737,37 @@ Failed: %4</translation>
         <source>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Бойова ефективність, економіка, оцінка поведінки та рекомендації потребують результатів бою, яких у записі немає; шкоду і знищення пораховано з самого запису, тож шкода по цілях поза полем зору гравця в них не врахована.&lt;/i&gt;&lt;/p&gt;</source>
         <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Combat performance, economy, the gameplay assessment and the recommendations need the battle&apos;s results, which the recording does not have; damage and kills are counted from the recording itself, so damage to targets out of the player&apos;s sight is not included.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>%n відмітк(а/и) на стволі, </source>
+        <translation>
+            <numerusform>%n mark of excellence, </numerusform>
+            <numerusform>%n marks of excellence, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n інш. досягнень</source>
+        <translation>
+            <numerusform>%n other achievement</numerusform>
+            <numerusform>%n other achievements</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ReportPdf</name>
     <message>
         <source>Сторінка %1 з %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <source>Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.</source>
+        <translation>Could not read the replay file. It may be damaged or in a format that is not supported.</translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти звіт у PDF: %1</source>
+        <translation>Could not save the report as PDF: %1</translation>
     </message>
 </context>
 <context>

@@ -60,12 +60,12 @@ int runReportCommand(const QStringList& givenArguments)
 
     const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
     if (!replay || !ReplayContent::isUsable(*replay)) {
-        CliOutput::printError(ReportTexts::unusableReplay);
+        CliOutput::printError(ReportTexts::unusableReplay());
         return 1;
     }
     if (arguments.at(1) == pdfOption) {
         if (!ReportPdf::printReport(*replay, outputFile)) {
-            CliOutput::printError(ReportTexts::exportFailedText.arg(outputFile));
+            CliOutput::printError(ReportTexts::exportFailedText().arg(outputFile));
             return 1;
         }
         return 0;

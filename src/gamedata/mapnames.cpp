@@ -27,4 +27,12 @@ QString shownName(const QString& arenaTag, const QString& keptName)
     return map && !map->name.isEmpty() ? map->name : keptName;
 }
 
+QString shownNameOfKept(const QString& keptName)
+{
+    if (!readsEnglishColumn())
+        return keptName;
+    const MapRecord* map = GameReferenceData::instance().mapNamedInUkrainian(keptName);
+    return map ? map->name : keptName;
+}
+
 } // namespace MapNames

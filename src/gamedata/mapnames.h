@@ -8,4 +8,8 @@ namespace MapNames {
 
 QString shownName(const QString& arenaTag, const QString& keptName);
 
+// The same for a name kept without its arena tag (the profile groups battles by it): the English name of the map
+// list's row with this Ukrainian name once English is installed; a name the list does not know as it stands.
+QString shownNameOfKept(const QString& keptName);
+
 } // namespace MapNames

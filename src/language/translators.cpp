@@ -49,10 +49,9 @@ bool Translators::install(Language language)
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!load(application, u"qtbase_"_s + code, qtFolder))
         qDebug() << "No Qt translation for" << code << "in" << qtFolder << "; Qt's own texts stay as Qt ships them.";
-    if (language == Language::Ukrainian)
-        return true;
+    // Ukrainian's own file holds only the plural forms of the texts with a count.
     if (load(application, u"varnholt_"_s + code, ownTranslationsFolder))
         return true;
-    qWarning() << "The translation" << code << "is missing from the program; its texts stay Ukrainian.";
+    qWarning() << "The translation" << code << "is missing from the program; its texts stay as the sources write them.";
     return false;
 }

@@ -1,6 +1,7 @@
 #include "profile/profileinsights.h"
 
 #include "analysis/metrics/vehiclecatalogue.h"
+#include "gamedata/mapnames.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
 
@@ -112,9 +113,10 @@ QString winRateText(double rate)
     return LocalFormat::decimal(rate, 1);
 }
 
+// A map as the remarks name it: in the language installed, escaped.
 QString escaped(const QString& mapName)
 {
-    return mapName.toHtmlEscaped();
+    return MapNames::shownNameOfKept(mapName).toHtmlEscaped();
 }
 
 void addWinRateInsight(const PlayerStats& stats, QStringList& items)
@@ -144,8 +146,7 @@ void addTier11Insight(const PlayerStats& stats, QStringList& items)
     const QString tier11 = Texts::tier11Key.toString();
     const int count = stats.battlesByTier.value(tier11);
     if (count > 0)
-        items << fill(Texts::tier11Activity(), wholeNumber(count),
-                      wholeNumber(stats.damageByTier.value(tier11) / count));
+        items << Texts::tier11Activity(count).arg(wholeNumber(stats.damageByTier.value(tier11) / count));
 }
 
 void addAverageRecommendations(const PlayerStats& stats, QStringList& items)

@@ -45,9 +45,11 @@ public:
     }
     static QString bestTier() { return tr("<li><b>Найкращий рівень:</b> %1 (середня шкода %2).</li>"); }
     static QString worstTier() { return tr("<li><b>Рівень для покращення:</b> %1 (середня шкода %2).</li>"); }
-    static QString tier11Activity()
+    // The battles in tier XI tanks, and as %1 their average damage.
+    static QString tier11Activity(int battles)
     {
-        return tr("<li>🚀 <b>Танки 11-го рівня:</b> %1 боїв, середня шкода %2 - використовуйте нові можливості!</li>");
+        return tr("<li>🚀 <b>Танки 11-го рівня:</b> %n боїв, середня шкода %1 - використовуйте нові можливості!</li>",
+                  nullptr, battles);
     }
 
     static constexpr double winStrengthAbove = 55.0;

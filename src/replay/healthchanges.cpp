@@ -160,7 +160,7 @@ ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRos
     const qint16 damage = static_cast<qint16>(std::min<int>(change.damage, std::numeric_limits<qint16>::max()));
     ShotEvent event = identifiedShotEvent(change.clock, change.attackerId, change.targetId, damage, roster);
     if (change.attackerId == 0) {
-        event.attackerName = QStringLiteral("Невідомо");
+        event.attackerName = unknownVehicleName();
         event.isFriendlyFire = false;
     }
     event.isNoDamage = damage == 0;

@@ -62,6 +62,11 @@ constexpr quint16 ricochet = 0x0040;
 
 } // namespace
 
+QString unknownVehicleName()
+{
+    return QStringLiteral("Невідомо");
+}
+
 QString criticalHitText(CriticalHit hit)
 {
     return criticalHitTable().at(std::size_t(hit));
@@ -113,7 +118,7 @@ QStringList criticalHitTexts(unsigned int mask)
 ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage,
                               const VehicleRoster& roster)
 {
-    const QString unknown = QStringLiteral("Невідомо");
+    const QString unknown = unknownVehicleName();
     const std::optional<int> attackerTeam = roster.teamOf(attackerId);
     const std::optional<int> targetTeam = roster.teamOf(targetId);
 

@@ -80,8 +80,13 @@ inline constexpr unsigned int fire = 1u << unsigned(CriticalHit::Fire);
 // Example: 0x03 -> {"знищено", "пошкоджено двигун"}.
 QStringList criticalHitTexts(unsigned int mask);
 
-// An event with its ids, clock and damage, the names of both vehicles ("Невідомо" for an id the roster lacks) and
-// friendly fire set when both vehicles have a known team and it is the same one. All outcome flags are false.
+// The name a stored event gives a vehicle the roster lacks, and the world as an attacker: "Невідомо". Data, not
+// display text: the report shows its own word for it.
+QString unknownVehicleName();
+
+// An event with its ids, clock and damage, the names of both vehicles (unknownVehicleName() for an id the roster
+// lacks) and friendly fire set when both vehicles have a known team and it is the same one. All outcome flags are
+// false.
 ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage,
                               const VehicleRoster& roster);
 

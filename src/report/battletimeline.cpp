@@ -3,6 +3,7 @@
 #include "analysis/metrics/replayidentity.h"
 #include "replay/shotevent.h"
 #include "report/damagecausenames.h"
+#include "report/damageeventnames.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 
@@ -112,7 +113,7 @@ QString outcomeText(const ShotEvent& event)
         if (kind == CriticalHit::Destroyed)
             destroyed = true;
         else if (!(kind == CriticalHit::Fire && event.cause == DamageCause::Fire))
-            shownCrits.append(crit);
+            shownCrits.append(DamageEventNames::shownCriticalHit(crit).toHtmlEscaped());
     }
     if (!shownCrits.isEmpty())
         outcome += critSpan.arg(shownCrits.join(QStringLiteral(", ")));
@@ -156,7 +157,8 @@ struct Participants
 // "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
 QString participantHtml(const QString& name, quint32 entityId, const Participants& participants)
 {
-    const QString shownName = ReportTable::elidedHtml(name, participants.look.nameLength);
+    const QString shownName =
+        ReportTable::elidedHtml(DamageEventNames::shownVehicleName(name), participants.look.nameLength);
     const QString vehicle = participants.vehicles.value(entityId);
     return vehicle.isEmpty()
                ? shownName

@@ -1,5 +1,6 @@
 #include "report/profiletables.h"
 
+#include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
@@ -142,15 +143,16 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
 Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
 {
     using Mark = ProfileBreakdown::MapRecord::Mark;
-    Cell cell = textCell(map.mapName);
-    const QString minimum = QString::number(ProfileBreakdown::rankedMapBattles);
+    const QString shownName = MapNames::shownNameOfKept(map.mapName);
+    Cell cell = textCell(shownName);
+    const int minimum = ProfileBreakdown::rankedMapBattles;
     if (map.mark == Mark::Best) {
-        cell.text = ProfileTexts::bestMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::bestMapReason().arg(minimum);
+        cell.text = ProfileTexts::bestMapSign + shownName;
+        cell.toolTip = ProfileTexts::bestMapReason(minimum);
         cell.tone = Tone::Better;
     } else if (map.mark == Mark::Worst) {
-        cell.text = ProfileTexts::worstMapSign + map.mapName;
-        cell.toolTip = ProfileTexts::worstMapReason().arg(minimum);
+        cell.text = ProfileTexts::worstMapSign + shownName;
+        cell.toolTip = ProfileTexts::worstMapReason(minimum);
         cell.tone = Tone::Worse;
     }
     return cell;
@@ -247,7 +249,7 @@ QString resultsCoverage(const PlayerStats& stats)
 {
     if (stats.partialBattles == 0)
         return {};
-    return ProfileTexts::resultsCoverage().arg(wholeNumber(stats.battlesPlayed()), wholeNumber(stats.battles));
+    return ProfileTexts::resultsCoverage(stats.battlesPlayed()).arg(wholeNumber(stats.battles));
 }
 
 QList<ClassShare> classShares(const PlayerStats& stats)

@@ -13,11 +13,13 @@ class ProfileTexts final
 public:
     // The cards, in card order.
     static QString battlesCard() { return tr("Боїв"); }
-    // Under the cards when some battles were recorded without their results: battles played, those with results.
-    static QString resultsCoverage()
+    // Under the cards when some battles were recorded without their results: battles played, and as %1 those with
+    // results.
+    static QString resultsCoverage(int battlesPlayed)
     {
-        return tr("%1 боїв, %2 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з "
-                  "результатами.");
+        return tr("%n боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з "
+                  "результатами.",
+                  nullptr, battlesPlayed);
     }
     static QString winRateCard() { return tr("Перемог %"); }
     static QString damageCard() { return tr("Шкода"); }
@@ -60,16 +62,18 @@ public:
     static inline const QString worse = QStringLiteral("▼");
     static inline const QString unchanged = QStringLiteral("=");
 
-    // The marks of the best and the worst map, with why they were given. %1 is the number of battles it takes.
+    // The marks of the best and the worst map, with why they were given, for the number of battles it takes.
     static inline const QString bestMapSign = QStringLiteral("▲ ");
     static inline const QString worstMapSign = QStringLiteral("▼ ");
-    static QString bestMapReason()
+    static QString bestMapReason(int minimumBattles)
     {
-        return tr("Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами");
+        return tr("Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами",
+                  nullptr, minimumBattles);
     }
-    static QString worstMapReason()
+    static QString worstMapReason(int minimumBattles)
     {
-        return tr("Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %1 боїв з результатами");
+        return tr("Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами",
+                  nullptr, minimumBattles);
     }
 
     // "20:14–22:40"

@@ -179,8 +179,8 @@ QString achievementsText(const BattleMetrics& metrics)
     if (metrics.firstBlood)
         text += ReportFragments::firstBloodPart();
     if (metrics.marksOnGun > 0)
-        text += ReportFragments::marksOnGunPart().arg(metrics.marksOnGun);
-    text += ReportFragments::otherAchievementsPart().arg(metrics.achievements);
+        text += ReportFragments::marksOnGunPart(metrics.marksOnGun);
+    text += ReportFragments::otherAchievementsPart(metrics.achievements);
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 
@@ -60,12 +61,12 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    // The report built here, to compare with the command's, writes its figures as Ukrainian does, as the command does
-    // in Ukrainian.
+    // The reports built here to compare with are built in Ukrainian, as the window on a Ukrainian system builds them:
+    // with its plural forms installed and its figures' notation.
     void initTestCase()
     {
         QVERIFY(QFile::exists(QStringLiteral(VARNHOLT_CLI_PATH)));
-        QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+        QVERIFY(Translators::install(Language::Ukrainian));
     }
 
     void htmlIsTheReportString()
@@ -80,7 +81,7 @@ private slots:
         QCOMPARE(QString::fromUtf8(readAll(output)), expected);
     }
 
-    // --lang stands anywhere; Ukrainian is the report as the window, with no translation installed, builds it.
+    // --lang stands anywhere; Ukrainian is the report as the window builds it.
     void languageIsTaken_data()
     {
         QTest::addColumn<QStringList>("arguments");

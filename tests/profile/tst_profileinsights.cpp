@@ -341,7 +341,7 @@ private slots:
         }
         QTest::newRow("tier 11")
             << tier11Player({})
-            << QStringList({"<li>🚀 <b>Танки 11-го рівня:</b> 2 боїв, середня шкода 2\u00A0500 - використовуйте нові "
+            << QStringList({"<li>🚀 <b>Танки 11-го рівня:</b> 2 бої, середня шкода 2\u00A0500 - використовуйте нові "
                             "можливості!</li>"}) +
                    tier11Advice
             << QStringList({taschenratteHint, blackRockHint, objectHint, leopardHint});

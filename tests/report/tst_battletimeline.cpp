@@ -1,3 +1,4 @@
+#include "language/translators.h"
 #include "replay/healthchanges.h"
 #include "replay/vehicleroster.h"
 #include "report/battletimeline.h"
@@ -85,6 +86,9 @@ private slots:
     void namesCarryTheirVehicles();
     void causeOfAHealthChange_data();
     void causeOfAHealthChange();
+    void storedWordsInTheInstalledLanguage_data();
+    void storedWordsInTheInstalledLanguage();
+    void cleanup();
 };
 
 void TestBattleTimeline::noticesWithoutEvents_data()
@@ -387,6 +391,55 @@ void TestBattleTimeline::causeOfAHealthChange()
     QTEST(rows.first().outcome, "outcome");
     QCOMPARE(rows.first().damageClass, QStringLiteral("damage-received"));
     QCOMPARE(rows.first().rowClass, QString());
+}
+
+// The critical hits and the unknown vehicle are kept as Ukrainian words in the stored battle; the timeline shows
+// them in the language installed, and a word or a name it does not know as it stands.
+void TestBattleTimeline::storedWordsInTheInstalledLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("criticalHits");
+    QTest::addColumn<QString>("attacker");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("shownAttacker");
+
+    const QStringList crits{QStringLiteral("пошкоджено двигун"), QStringLiteral("контужено заряджаючого"),
+                            QStringLiteral("знищено")};
+    QTest::newRow("Ukrainian") << Language::Ukrainian << crits << "Невідомо"
+                               << "Пробиття <span class='crit'>(пошкоджено двигун, контужено заряджаючого)</span>"
+                                  " <span class='kill'>ЗНИЩЕНО!</span>"
+                               << "Невідомо";
+    QTest::newRow("English") << Language::English << crits << "Невідомо"
+                             << "Penetration <span class='crit'>(engine damaged, loader injured)</span>"
+                                " <span class='kill'>DESTROYED!</span>"
+                             << "Unknown";
+    QTest::newRow("English, words it does not know")
+        << Language::English << QStringList{QStringLiteral("Знищено"), QStringLiteral("<b>пожежа</b>")} << "Nevidomo_1"
+        << "Penetration <span class='crit'>(Знищено, &lt;b&gt;пожежа&lt;/b&gt;)</span>"
+        << "Nevidomo_1";
+}
+
+void TestBattleTimeline::storedWordsInTheInstalledLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QStringList, criticalHits);
+    QFETCH(QString, attacker);
+    QFETCH(QString, outcome);
+    QFETCH(QString, shownAttacker);
+    QVERIFY(Translators::install(language));
+
+    QVariantMap shot = damageEvent(attacker, playerName, 100);
+    shot.insert(QStringLiteral("isPenetration"), true);
+    shot.insert(QStringLiteral("criticalHits"), criticalHits);
+    const Row row = onlyRow(shot);
+    QCOMPARE(row.outcome, outcome);
+    QCOMPARE(row.attacker, shownAttacker);
+}
+
+void TestBattleTimeline::cleanup()
+{
+    // The other tests read the texts as written.
+    Translators::install(Language::Ukrainian);
 }
 
 QTEST_GUILESS_MAIN(TestBattleTimeline)

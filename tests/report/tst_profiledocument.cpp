@@ -1,4 +1,5 @@
 #include "language/translators.h"
+#include "profile/profileinsights.h"
 #include "report/profiledocument.h"
 #include "report/profiletables.h"
 #include "report/reportpdf.h"
@@ -378,6 +379,67 @@ private slots:
         QVERIFY2(html.contains(mapsSection), qPrintable(html));
         QVERIFY(ProfileTables::mapTable(profile.maps).headers.contains(header));
         QCOMPARE(ProfileDocument::footerLine(profile, QDate(2024, 3, 15)), footer);
+    }
+
+    // Maps are kept by their Ukrainian names and grouped by them; the table and the remarks name them in English once
+    // it is installed, from the map list, and a name the list does not know as it stands.
+    void namesMapsInTheInstalledLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("strongMap");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"▼ Полігон 9", "▲ Прохорівка"}
+                                   << "Сильна карта:</b> Прохорівка";
+        QTest::newRow("English") << Language::English << QStringList{"▼ Полігон 9", "▲ Prokhorovka"}
+                                 << "Strong map:</b> Prokhorovka";
+    }
+
+    void namesMapsInTheInstalledLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QStringList, names);
+        QFETCH(QString, strongMap);
+        QVERIFY(Translators::install(language));
+        const PlayerProfile profile =
+            profileOf(QStringLiteral("Tester"), onMap(QStringLiteral("Прохорівка"), 5, BattleResult::Win, 0) +
+                                                    onMap(QStringLiteral("Полігон 9"), 5, BattleResult::Loss, 10));
+        QCOMPARE(profile.maps.at(1).mapName, QStringLiteral("Прохорівка"));
+        const Table table = ProfileTables::mapTable(profile.maps);
+        QCOMPARE(table.rows.size(), 2);
+        QCOMPARE((QStringList{table.rows.at(0).at(0).text, table.rows.at(1).at(0).text}), names);
+        const QString insights = ProfileInsights::recommendationsHtml(profile.overall);
+        QVERIFY2(insights.contains(strongMap), qPrintable(insights));
+    }
+
+    // The line under the cards takes the plural form of its count as the language has it: Ukrainian's one (1, 21),
+    // few (2, 22) and many (5, 11), English's one and other.
+    void coverageTakesThePluralFormOfItsCount_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("battles");
+        QTest::addColumn<QString>("start");
+        const QList<std::pair<int, QString>> ukrainian{{1, "1 бій, 0 з"},    {2, "2 бої, 0 з"},   {5, "5 боїв, 0 з"},
+                                                       {11, "11 боїв, 0 з"}, {21, "21 бій, 0 з"}, {22, "22 бої, 0 з"}};
+        for (const auto& [battles, start] : ukrainian)
+            QTest::addRow("uk %d", battles) << Language::Ukrainian << battles << start;
+        const QList<std::pair<int, QString>> english{{1, "1 battle, 0 with"},    {2, "2 battles, 0 with"},
+                                                     {5, "5 battles, 0 with"},   {11, "11 battles, 0 with"},
+                                                     {21, "21 battles, 0 with"}, {22, "22 battles, 0 with"}};
+        for (const auto& [battles, start] : english)
+            QTest::addRow("en %d", battles) << Language::English << battles << start;
+    }
+
+    // Battles recorded without their results only, so that the line is shown for any count.
+    void coverageTakesThePluralFormOfItsCount()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, battles);
+        QFETCH(QString, start);
+        QVERIFY(Translators::install(language));
+        PlayerStats stats;
+        stats.partialBattles = battles;
+        const QString coverage = ProfileTables::resultsCoverage(stats);
+        QVERIFY2(coverage.startsWith(start), qPrintable(coverage));
     }
 
     void cleanup()

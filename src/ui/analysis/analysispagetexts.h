@@ -100,7 +100,11 @@ public:
     static QString importCaption() { return tr("Імпортувати папку з реплеями"); }
     static QString importStarting() { return tr("Пошук реплеїв…"); }
     static QString importCancel() { return tr("Скасувати"); }
-    static QString importProgress() { return tr("Імпорт: %1 з %2 файлів, залишилось ≈ %3:%4"); }
+    // The files done, of all of them, and as %2:%3 the minutes and seconds left.
+    static QString importProgress(int files)
+    {
+        return tr("Імпорт: %1 з %n файлів, залишилось ≈ %2:%3", nullptr, files);
+    }
     static QString importDoneTitle() { return tr("Імпорт завершено"); }
     static QString importCancelledTitle() { return tr("Імпорт скасовано"); }
     static QString importSummary()

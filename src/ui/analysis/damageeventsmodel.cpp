@@ -1,6 +1,7 @@
 #include "ui/analysis/damageeventsmodel.h"
 
 #include "report/battletimeline.h"
+#include "report/damageeventnames.h"
 #include "ui/analysis/minimaptexts.h"
 
 #include <algorithm>
@@ -65,9 +66,9 @@ QVariant DamageEventsModel::data(const QModelIndex& index, int role) const
     case TimeColumn:
         return BattleTimeline::formatEventTime(event.timestamp);
     case AttackerColumn:
-        return event.attackerName;
+        return DamageEventNames::shownVehicleName(event.attackerName);
     case TargetColumn:
-        return event.targetName;
+        return DamageEventNames::shownVehicleName(event.targetName);
     case DamageColumn:
         return int(event.damage);
     case ColumnCount:

@@ -140,9 +140,8 @@ void ImportController::onProgressed(qsizetype done, qsizetype total)
     m_progressDialog->setMaximum(int(total));
     m_progressDialog->setValue(int(done));
     const qint64 secondsLeft = done > 0 ? m_clock.elapsed() * (total - done) / done / 1000 : 0;
-    m_progressDialog->setLabelText(Texts::importProgress()
+    m_progressDialog->setLabelText(Texts::importProgress(int(total))
                                        .arg(done)
-                                       .arg(total)
                                        .arg(secondsLeft / 60)
                                        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
 }
@@ -181,7 +180,7 @@ void ImportController::finishSingleFile(const ReplayImport::ImportSummary& summa
     if (!summary.failures.isEmpty()) {
         if (summary.failures.first().problem == ReplayImport::ImportProblem::Unreadable) {
             emit statusChanged(Texts::analysisFailed());
-            QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay);
+            QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay());
         } else {
             emit battleNotStored(filePath);
             QMessageBox::warning(m_window, Texts::errorTitle(), Texts::storeWriteFailed());

@@ -94,7 +94,7 @@ void ReportPdfExport::onPrinted()
     const QString target = m_jobs.takeFirst().target;
     if (!m_watcher->result()) {
         m_jobs.clear();
-        QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::exportFailedText.arg(target));
+        QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::exportFailedText().arg(target));
         emit finished(false);
         return;
     }

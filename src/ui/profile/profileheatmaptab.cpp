@@ -1,5 +1,6 @@
 #include "ui/profile/profileheatmaptab.h"
 
+#include "gamedata/mapnames.h"
 #include "report/gameplaynames.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
@@ -37,8 +38,8 @@ qsizetype chosenIndex(const QList<HeatmapChoice>& choices, const QString& mapTag
 
 QString choiceText(const HeatmapChoice& choice)
 {
-    return Texts::heatmapChoice
-        .arg(choice.mapName.isEmpty() ? choice.mapTag : choice.mapName, GameplayNames::name(choice.gameplay))
+    const QString mapName = MapNames::shownName(choice.mapTag, choice.mapName);
+    return Texts::heatmapChoice.arg(mapName.isEmpty() ? choice.mapTag : mapName, GameplayNames::name(choice.gameplay))
         .arg(choice.battles);
 }
 
@@ -160,7 +161,7 @@ void ProfileHeatmapTab::showHeatmap()
     if (m_shown.choices.isEmpty())
         caption = Texts::heatmapNoBattles();
     else
-        caption = Texts::heatmapCoverage().arg(heatmap.battles).arg(heatmap.battlesWithPath());
+        caption = Texts::heatmapCoverage(heatmap.battles).arg(heatmap.battlesWithPath());
     if (!m_shown.choices.isEmpty() && !heatmap.arena)
         caption += Texts::heatmapNoPicture();
     else if (heatmap.arena)

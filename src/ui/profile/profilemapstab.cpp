@@ -25,7 +25,7 @@ ProfileMapsTab::ProfileMapsTab(QWidget* parent)
         ProfileWidgets::tableView(m_model, QStringLiteral("mapsTable"), ProfileWidgets::Sorting::ByColumn, this);
     view->sortByColumn(battlesColumn, Qt::DescendingOrder);
     layout->addWidget(view, 1);
-    layout->addWidget(ProfileWidgets::label(ProfilePageTexts::mapsHint().arg(ProfileBreakdown::rankedMapBattles),
+    layout->addWidget(ProfileWidgets::label(ProfilePageTexts::mapsHint(ProfileBreakdown::rankedMapBattles),
                                             ProfileStyles::hintLabel, this));
     showProfile(PlayerProfile());
 }

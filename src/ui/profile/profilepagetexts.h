@@ -42,10 +42,11 @@ public:
 
     // The vehicles, the maps and the sessions.
     static QString vehiclesHint() { return tr("Подвійне клацання відкриває бої на цій техніці."); }
-    static QString mapsHint()
+    static QString mapsHint(int minimumBattles)
     {
         return tr("▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше "
-                  "%1 боїв з результатами.");
+                  "%n боїв з результатами.",
+                  nullptr, minimumBattles);
     }
     static QString earlierSessions() { return tr("Попередні сесії"); }
     static QString noSessions() { return tr("Немає сесій за цією вибіркою."); }
@@ -54,7 +55,8 @@ public:
     static inline const QString heatmapChoice = QStringLiteral("%1 · %2 (%3)");
     static QString heatmapWherePlayed() { return tr("Де грав"); }
     static QString heatmapWhereDestroyed() { return tr("Де знищено"); }
-    static QString heatmapCoverage() { return tr("%1 боїв, %2 зі шляхом"); }
+    // The battles of the choice, and as %1 those with a stored path.
+    static QString heatmapCoverage(int battles) { return tr("%n боїв, %1 зі шляхом", nullptr, battles); }
     static QString heatmapNoBattles() { return tr("Немає боїв за цією вибіркою."); }
     static QString heatmapNoPicture()
     {

@@ -1,5 +1,6 @@
 #include "ui/profile/profiletrendstab.h"
 
+#include "gamedata/mapnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
 #include "ui/profile/profilecharts.h"
@@ -72,7 +73,8 @@ void ProfileTrendsTab::showBattleTip(const QPointF& point, bool hovered, const Q
     const QString figure = point.y() == double(ProfileFormat::rounded(point.y())) ? LocalFormat::wholeNumber(point.y())
                                                                                   : LocalFormat::decimal(point.y(), 1);
     QToolTip::showText(QCursor::pos(),
-                       Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at), battle.mapName, battle.vehicleName,
+                       Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at),
+                                                MapNames::shownNameOfKept(battle.mapName), battle.vehicleName,
                                                 figureName, figure),
                        this);
 }
