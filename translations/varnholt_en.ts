@@ -226,10 +226,10 @@ Failed: %4</translation>
         <translation>Could not save the table as CSV: %1</translation>
     </message>
     <message numerus="yes">
-        <source>Імпорт: %1 з %n файлів, залишилось ≈ %2:%3</source>
+        <source>Імпорт: %1 з %Ln файлів, залишилось ≈ %2:%3</source>
         <translation>
-            <numerusform>Importing: %1 of %n file, ≈ %2:%3 left</numerusform>
-            <numerusform>Importing: %1 of %n files, ≈ %2:%3 left</numerusform>
+            <numerusform>Importing: %1 of %Ln file, ≈ %2:%3 left</numerusform>
+            <numerusform>Importing: %1 of %Ln files, ≈ %2:%3 left</numerusform>
         </translation>
     </message>
 </context>
@@ -1103,10 +1103,10 @@ Failed: %4</translation>
         <translation>&lt;li&gt;🎯 &lt;b&gt;Leopard 120:&lt;/b&gt; Improve your accuracy and engagement range.&lt;/li&gt;</translation>
     </message>
     <message numerus="yes">
-        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %n боїв, середня шкода %1 - використовуйте нові можливості!&lt;/li&gt;</source>
+        <source>&lt;li&gt;🚀 &lt;b&gt;Танки 11-го рівня:&lt;/b&gt; %Ln боїв, середня шкода %1 - використовуйте нові можливості!&lt;/li&gt;</source>
         <translation>
-            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %n battle, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
-            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %n battles, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
+            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %Ln battle, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
+            <numerusform>&lt;li&gt;🚀 &lt;b&gt;Tier XI tanks:&lt;/b&gt; %Ln battles, average damage %1 - make the most of what they offer!&lt;/li&gt;</numerusform>
         </translation>
     </message>
 </context>
@@ -1287,17 +1287,17 @@ Failed: %4</translation>
 %1</translation>
     </message>
     <message numerus="yes">
-        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %n боїв з результатами.</source>
+        <source>▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше %Ln боїв з результатами.</source>
         <translation>
-            <numerusform>▲ best and ▼ worst map — among maps with at least %n battle with results.</numerusform>
-            <numerusform>▲ best and ▼ worst map — among maps with at least %n battles with results.</numerusform>
+            <numerusform>▲ best and ▼ worst map — among maps with at least %Ln battle with results.</numerusform>
+            <numerusform>▲ best and ▼ worst map — among maps with at least %Ln battles with results.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n боїв, %1 зі шляхом</source>
+        <source>%Ln боїв, %1 зі шляхом</source>
         <translation>
-            <numerusform>%n battle, %1 with a path</numerusform>
-            <numerusform>%n battles, %1 with a path</numerusform>
+            <numerusform>%Ln battle, %1 with a path</numerusform>
+            <numerusform>%Ln battles, %1 with a path</numerusform>
         </translation>
     </message>
 </context>
@@ -1428,24 +1428,24 @@ Failed: %4</translation>
         <translation>Player profile %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з результатами.</source>
+        <source>%Ln боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з результатами.</source>
         <translation>
-            <numerusform>%n battle, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
-            <numerusform>%n battles, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
+            <numerusform>%Ln battle, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
+            <numerusform>%Ln battles, %1 with results: wins, damage, ratings, survival and classes count only the battles with results.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами</source>
+        <source>Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %Ln боїв з результатами</source>
         <translation>
-            <numerusform>Best map: the highest win rate among maps with at least %n battle with results</numerusform>
-            <numerusform>Best map: the highest win rate among maps with at least %n battles with results</numerusform>
+            <numerusform>Best map: the highest win rate among maps with at least %Ln battle with results</numerusform>
+            <numerusform>Best map: the highest win rate among maps with at least %Ln battles with results</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами</source>
+        <source>Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %Ln боїв з результатами</source>
         <translation>
-            <numerusform>Worst map: the lowest win rate among maps with at least %n battle with results</numerusform>
-            <numerusform>Worst map: the lowest win rate among maps with at least %n battles with results</numerusform>
+            <numerusform>Worst map: the lowest win rate among maps with at least %Ln battle with results</numerusform>
+            <numerusform>Worst map: the lowest win rate among maps with at least %Ln battles with results</numerusform>
         </translation>
     </message>
 </context>
@@ -1738,17 +1738,17 @@ Failed: %4</translation>
         <translation>&lt;p style=&apos;%1&apos;&gt;&lt;i&gt;Combat performance, economy, the gameplay assessment and the recommendations need the battle&apos;s results, which the recording does not have; damage and kills are counted from the recording itself, so damage to targets out of the player&apos;s sight is not included.&lt;/i&gt;&lt;/p&gt;</translation>
     </message>
     <message numerus="yes">
-        <source>%n відмітк(а/и) на стволі, </source>
+        <source>%Ln відмітк(а/и) на стволі, </source>
         <translation>
-            <numerusform>%n mark of excellence, </numerusform>
-            <numerusform>%n marks of excellence, </numerusform>
+            <numerusform>%Ln mark of excellence, </numerusform>
+            <numerusform>%Ln marks of excellence, </numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n інш. досягнень</source>
+        <source>%Ln інш. досягнень</source>
         <translation>
-            <numerusform>%n other achievement</numerusform>
-            <numerusform>%n other achievements</numerusform>
+            <numerusform>%Ln other achievement</numerusform>
+            <numerusform>%Ln other achievements</numerusform>
         </translation>
     </message>
 </context>

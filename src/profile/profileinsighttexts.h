@@ -48,7 +48,7 @@ public:
     // The battles in tier XI tanks, and as %1 their average damage.
     static QString tier11Activity(int battles)
     {
-        return tr("<li>🚀 <b>Танки 11-го рівня:</b> %n боїв, середня шкода %1 - використовуйте нові можливості!</li>",
+        return tr("<li>🚀 <b>Танки 11-го рівня:</b> %Ln боїв, середня шкода %1 - використовуйте нові можливості!</li>",
                   nullptr, battles);
     }
 

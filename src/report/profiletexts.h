@@ -17,7 +17,7 @@ public:
     // results.
     static QString resultsCoverage(int battlesPlayed)
     {
-        return tr("%n боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з "
+        return tr("%Ln боїв, %1 з результатами: перемоги, шкода, рейтинги, виживання й класи враховують лише бої з "
                   "результатами.",
                   nullptr, battlesPlayed);
     }
@@ -67,12 +67,12 @@ public:
     static inline const QString worstMapSign = QStringLiteral("▼ ");
     static QString bestMapReason(int minimumBattles)
     {
-        return tr("Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами",
+        return tr("Найкраща мапа: найвищий відсоток перемог серед мап, де зіграно щонайменше %Ln боїв з результатами",
                   nullptr, minimumBattles);
     }
     static QString worstMapReason(int minimumBattles)
     {
-        return tr("Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %n боїв з результатами",
+        return tr("Найгірша мапа: найнижчий відсоток перемог серед мап, де зіграно щонайменше %Ln боїв з результатами",
                   nullptr, minimumBattles);
     }
 

@@ -59,8 +59,8 @@ public:
     static QString achievementsLine() { return tr("<li><b>Досягнення:</b> %1</li>"); }
     static QString masteryPart() { return tr("Знак класності %1, "); }
     static QString firstBloodPart() { return tr("\"Перша кров\", "); }
-    static QString marksOnGunPart(int marks) { return tr("%n відмітк(а/и) на стволі, ", nullptr, marks); }
-    static QString otherAchievementsPart(int achievements) { return tr("%n інш. досягнень", nullptr, achievements); }
+    static QString marksOnGunPart(int marks) { return tr("%Ln відмітк(а/и) на стволі, ", nullptr, marks); }
+    static QString otherAchievementsPart(int achievements) { return tr("%Ln інш. досягнень", nullptr, achievements); }
 
     // Economy and experience
     // The base experience first, named as the scoreboard and the battle table name it; the one with a premium account,

@@ -103,7 +103,7 @@ public:
     // The files done, of all of them, and as %2:%3 the minutes and seconds left.
     static QString importProgress(int files)
     {
-        return tr("Імпорт: %1 з %n файлів, залишилось ≈ %2:%3", nullptr, files);
+        return tr("Імпорт: %1 з %Ln файлів, залишилось ≈ %2:%3", nullptr, files);
     }
     static QString importDoneTitle() { return tr("Імпорт завершено"); }
     static QString importCancelledTitle() { return tr("Імпорт скасовано"); }

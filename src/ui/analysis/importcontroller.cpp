@@ -1,6 +1,7 @@
 #include "ui/analysis/importcontroller.h"
 
 #include "library/importrunner.h"
+#include "localformat/localformat.h"
 #include "report/reporttexts.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
@@ -141,7 +142,7 @@ void ImportController::onProgressed(qsizetype done, qsizetype total)
     m_progressDialog->setValue(int(done));
     const qint64 secondsLeft = done > 0 ? m_clock.elapsed() * (total - done) / done / 1000 : 0;
     m_progressDialog->setLabelText(Texts::importProgress(int(total))
-                                       .arg(done)
+                                       .arg(LocalFormat::wholeNumber(double(done)))
                                        .arg(secondsLeft / 60)
                                        .arg(secondsLeft % 60, 2, 10, QLatin1Char('0')));
 }

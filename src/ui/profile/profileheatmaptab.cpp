@@ -1,6 +1,7 @@
 #include "ui/profile/profileheatmaptab.h"
 
 #include "gamedata/mapnames.h"
+#include "localformat/localformat.h"
 #include "report/gameplaynames.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
@@ -161,7 +162,7 @@ void ProfileHeatmapTab::showHeatmap()
     if (m_shown.choices.isEmpty())
         caption = Texts::heatmapNoBattles();
     else
-        caption = Texts::heatmapCoverage(heatmap.battles).arg(heatmap.battlesWithPath());
+        caption = Texts::heatmapCoverage(heatmap.battles).arg(LocalFormat::wholeNumber(heatmap.battlesWithPath()));
     if (!m_shown.choices.isEmpty() && !heatmap.arena)
         caption += Texts::heatmapNoPicture();
     else if (heatmap.arena)

@@ -45,7 +45,7 @@ public:
     static QString mapsHint(int minimumBattles)
     {
         return tr("▲ найкраща і ▼ найгірша мапа — серед мап, де зіграно щонайменше "
-                  "%n боїв з результатами.",
+                  "%Ln боїв з результатами.",
                   nullptr, minimumBattles);
     }
     static QString earlierSessions() { return tr("Попередні сесії"); }
@@ -56,7 +56,7 @@ public:
     static QString heatmapWherePlayed() { return tr("Де грав"); }
     static QString heatmapWhereDestroyed() { return tr("Де знищено"); }
     // The battles of the choice, and as %1 those with a stored path.
-    static QString heatmapCoverage(int battles) { return tr("%n боїв, %1 зі шляхом", nullptr, battles); }
+    static QString heatmapCoverage(int battles) { return tr("%Ln боїв, %1 зі шляхом", nullptr, battles); }
     static QString heatmapNoBattles() { return tr("Немає боїв за цією вибіркою."); }
     static QString heatmapNoPicture()
     {
