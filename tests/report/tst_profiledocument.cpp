@@ -412,19 +412,21 @@ private slots:
     }
 
     // The line under the cards takes the plural form of its count as the language has it: Ukrainian's one (1, 21),
-    // few (2, 22) and many (5, 11), English's one and other.
+    // few (2, 22, 1234) and many (5, 11), English's one and other; the count is grouped as the language's figures.
     void coverageTakesThePluralFormOfItsCount_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<int>("battles");
         QTest::addColumn<QString>("start");
-        const QList<std::pair<int, QString>> ukrainian{{1, "1 бій, 0 з"},    {2, "2 бої, 0 з"},   {5, "5 боїв, 0 з"},
-                                                       {11, "11 боїв, 0 з"}, {21, "21 бій, 0 з"}, {22, "22 бої, 0 з"}};
+        const QList<std::pair<int, QString>> ukrainian{
+            {1, "1 бій, 0 з"},   {2, "2 бої, 0 з"},   {5, "5 боїв, 0 з"},           {11, "11 боїв, 0 з"},
+            {21, "21 бій, 0 з"}, {22, "22 бої, 0 з"}, {1234, "1\u00A0234 бої, 0 з"}};
         for (const auto& [battles, start] : ukrainian)
             QTest::addRow("uk %d", battles) << Language::Ukrainian << battles << start;
-        const QList<std::pair<int, QString>> english{{1, "1 battle, 0 with"},    {2, "2 battles, 0 with"},
-                                                     {5, "5 battles, 0 with"},   {11, "11 battles, 0 with"},
-                                                     {21, "21 battles, 0 with"}, {22, "22 battles, 0 with"}};
+        const QList<std::pair<int, QString>> english{{1, "1 battle, 0 with"},        {2, "2 battles, 0 with"},
+                                                     {5, "5 battles, 0 with"},       {11, "11 battles, 0 with"},
+                                                     {21, "21 battles, 0 with"},     {22, "22 battles, 0 with"},
+                                                     {1234, "1,234 battles, 0 with"}};
         for (const auto& [battles, start] : english)
             QTest::addRow("en %d", battles) << Language::English << battles << start;
     }
