@@ -45,6 +45,8 @@ std::unique_ptr<QChart> emptyChart(const QString& title, Look look)
     chart->legend()->setLabelColor(ink(look));
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
+    // The axes' figures as the report's: grouped in the interface language's way (its locale is the default).
+    chart->setLocalizeNumbers(true);
     return chart;
 }
 
