@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -172,6 +173,21 @@ int main(int argc, char* argv[])
     std::printf("%s %9d rows\n", qPrintable(QStringLiteral("battles with the first letter").leftJustified(labelWidth)),
                 accepted);
     proxy.setFilter({}, now);
+
+    // What a view asks of every cell: dates and figures in each language's conventions.
+    qsizetype textLength = 0;
+    for (const QLocale& locale : {QLocale(QLocale::Ukrainian, QLocale::Ukraine), QLocale(QLocale::English)}) {
+        QLocale::setDefault(locale);
+        row(QStringLiteral("every cell's text, %1").arg(locale.name()), bestMs([&] {
+                textLength = 0;
+                for (int r = 0; r < model.rowCount(); ++r) {
+                    for (int column = 0; column < BattleColumns::Count; ++column)
+                        textLength += model.index(r, column).data().toString().size();
+                }
+            }));
+    }
+    std::printf("%s %9lld characters\n", qPrintable(QStringLiteral("text of every cell").leftJustified(labelWidth)),
+                static_cast<long long>(textLength));
 
     const QList<BattleSummary> shown = proxy.battles();
     qint64 csvBytes = 0;
