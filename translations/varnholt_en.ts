@@ -1111,6 +1111,13 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>ProfileMapNames</name>
+    <message>
+        <source>Невідома мапа</source>
+        <translation>Unknown map</translation>
+    </message>
+</context>
+<context>
     <name>ProfilePageTexts</name>
     <message>
         <source>&lt;b&gt;Профіль гравця:&lt;/b&gt;</source>

@@ -1,5 +1,7 @@
 #include "profile/profileaggregation.h"
 
+#include "profile/profilemapnames.h"
+
 #include <algorithm>
 
 namespace ProfileAggregation {
@@ -9,7 +11,6 @@ namespace {
 constexpr qsizetype recentBattlesKept = 30;
 constexpr int unknownTier = 0;
 
-const QString unknownMap = QStringLiteral("Unknown");
 const QString unknownClass = QStringLiteral("unknown");
 
 bool isWon(const BattleSummary& battle)
@@ -49,7 +50,7 @@ void addClass(PlayerStats& stats, const BattleSummary& battle, const std::option
 void addMap(PlayerStats& stats, const BattleSummary& battle)
 {
     // The summary names the map from the map list, so one arena is one group whatever the recorder's client language.
-    const QString map = battle.mapName.isEmpty() ? unknownMap : battle.mapName;
+    const QString map = battle.mapName.isEmpty() ? ProfileMapNames::unknownKey : battle.mapName;
     ++stats.battlesByMap[map];
     if (isWon(battle))
         ++stats.winsByMap[map];

@@ -1,6 +1,7 @@
 #include "profile/profilebreakdown.h"
 
 #include "profile/profileaggregation.h"
+#include "profile/profilemapnames.h"
 
 #include <QHash>
 
@@ -9,8 +10,6 @@
 namespace ProfileBreakdown {
 
 namespace {
-
-const QString unknownMap = QStringLiteral("Unknown");
 
 template <typename Record>
 bool morePlayed(const Record& left, const Record& right, const QString& leftName, const QString& rightName)
@@ -86,7 +85,7 @@ QList<MapRecord> mapRecords(const QList<BattleSummary>& battles)
     QList<MapRecord> records;
     QHash<QString, qsizetype> indexOf;
     for (const BattleSummary& battle : battles) {
-        const QString name = battle.mapName.isEmpty() ? unknownMap : battle.mapName;
+        const QString name = battle.mapName.isEmpty() ? ProfileMapNames::unknownKey : battle.mapName;
         auto found = indexOf.constFind(name);
         if (found == indexOf.constEnd()) {
             found = indexOf.insert(name, records.size());

@@ -1,9 +1,9 @@
 #include "profile/profileinsights.h"
 
 #include "analysis/metrics/vehiclecatalogue.h"
-#include "gamedata/mapnames.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
+#include "profile/profilemapnames.h"
 
 #include "localformat/localformat.h"
 
@@ -116,7 +116,7 @@ QString winRateText(double rate)
 // A map as the remarks name it: in the language installed, escaped.
 QString escaped(const QString& mapName)
 {
-    return MapNames::shownNameOfKept(mapName).toHtmlEscaped();
+    return ProfileMapNames::shown(mapName).toHtmlEscaped();
 }
 
 void addWinRateInsight(const PlayerStats& stats, QStringList& items)

@@ -1,9 +1,9 @@
 #include "report/profiletables.h"
 
-#include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
+#include "profile/profilemapnames.h"
 #include "report/profiletexts.h"
 #include "report/ratingcolours.h"
 
@@ -143,7 +143,7 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
 Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
 {
     using Mark = ProfileBreakdown::MapRecord::Mark;
-    const QString shownName = MapNames::shownNameOfKept(map.mapName);
+    const QString shownName = ProfileMapNames::shown(map.mapName);
     Cell cell = textCell(shownName);
     const int minimum = ProfileBreakdown::rankedMapBattles;
     if (map.mark == Mark::Best) {

@@ -382,15 +382,16 @@ private slots:
     }
 
     // Maps are kept by their Ukrainian names and grouped by them; the table and the remarks name them in English once
-    // it is installed, from the map list, and a name the list does not know as it stands.
+    // it is installed, from the map list, a name the list does not know as it stands, and the battles whose replay
+    // named no map in the language's words.
     void namesMapsInTheInstalledLanguage_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("strongMap");
-        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"▼ Полігон 9", "▲ Прохорівка"}
+        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"▼ Полігон 9", "▲ Прохорівка", "Невідома мапа"}
                                    << "Сильна карта:</b> Прохорівка";
-        QTest::newRow("English") << Language::English << QStringList{"▼ Полігон 9", "▲ Prokhorovka"}
+        QTest::newRow("English") << Language::English << QStringList{"▼ Полігон 9", "▲ Prokhorovka", "Unknown map"}
                                  << "Strong map:</b> Prokhorovka";
     }
 
@@ -402,11 +403,16 @@ private slots:
         QVERIFY(Translators::install(language));
         const PlayerProfile profile =
             profileOf(QStringLiteral("Tester"), onMap(QStringLiteral("Прохорівка"), 5, BattleResult::Win, 0) +
-                                                    onMap(QStringLiteral("Полігон 9"), 5, BattleResult::Loss, 10));
+                                                    onMap(QStringLiteral("Полігон 9"), 5, BattleResult::Loss, 10) +
+                                                    onMap(QString(), 1, BattleResult::Loss, 20));
         QCOMPARE(profile.maps.at(1).mapName, QStringLiteral("Прохорівка"));
+        QCOMPARE(profile.maps.at(2).mapName, QStringLiteral("Unknown"));
         const Table table = ProfileTables::mapTable(profile.maps);
-        QCOMPARE(table.rows.size(), 2);
-        QCOMPARE((QStringList{table.rows.at(0).at(0).text, table.rows.at(1).at(0).text}), names);
+        QCOMPARE(table.rows.size(), 3);
+        QStringList shown;
+        for (const ProfileTables::Row& row : table.rows)
+            shown << row.at(0).text;
+        QCOMPARE(shown, names);
         const QString insights = ProfileInsights::recommendationsHtml(profile.overall);
         QVERIFY2(insights.contains(strongMap), qPrintable(insights));
     }

@@ -1,8 +1,8 @@
 #include "ui/profile/profiletrendstab.h"
 
-#include "gamedata/mapnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
+#include "profile/profilemapnames.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilewidgets.h"
@@ -74,8 +74,8 @@ void ProfileTrendsTab::showBattleTip(const QPointF& point, bool hovered, const Q
                                                                                   : LocalFormat::decimal(point.y(), 1);
     QToolTip::showText(QCursor::pos(),
                        Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at),
-                                                MapNames::shownNameOfKept(battle.mapName), battle.vehicleName,
-                                                figureName, figure),
+                                                ProfileMapNames::shown(battle.mapName), battle.vehicleName, figureName,
+                                                figure),
                        this);
 }
 
