@@ -8,6 +8,7 @@
 #include "library/storedbattlerefresher.h"
 #include "library/storedpathreader.h"
 #include "library/usersettings.h"
+#include "localformat/localformat.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 #include "ui/profile/playerprofilepage.h"
@@ -99,7 +100,8 @@ void MainWindow::refreshOutdatedBattles()
     // Destroyed with the window, which stops the refresh after its current batch.
     m_storedBattleRefresher = new StoredBattleRefresher(this);
     connect(m_storedBattleRefresher, &StoredBattleRefresher::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(ShellTexts::storedBattlesRefreshing().arg(done).arg(total));
+        statusBar()->showMessage(
+            ShellTexts::storedBattlesRefreshing().arg(LocalFormat::wholeNumber(done), LocalFormat::wholeNumber(total)));
     });
     connect(m_storedBattleRefresher, &StoredBattleRefresher::finished, this, [this](bool complete) {
         if (complete)
@@ -120,7 +122,8 @@ void MainWindow::readStoredPaths()
     // Destroyed with the window, which stops the reading after its current batch.
     m_storedPathReader = new StoredPathReader(this);
     connect(m_storedPathReader, &StoredPathReader::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(ShellTexts::storedPathsReading().arg(done).arg(total));
+        statusBar()->showMessage(
+            ShellTexts::storedPathsReading().arg(LocalFormat::wholeNumber(done), LocalFormat::wholeNumber(total)));
     });
     connect(m_storedPathReader, &StoredPathReader::finished, this, [this](bool complete) {
         if (complete)

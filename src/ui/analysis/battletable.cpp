@@ -292,8 +292,9 @@ void BattleTable::deleteSelected()
         QMessageBox::information(this, Texts::nothingSelectedTitle(), Texts::nothingSelectedText());
         return;
     }
-    const QString question = filePaths.size() == 1 ? Texts::deleteQuestion().arg(entryName(filePaths.first()))
-                                                   : Texts::deleteManyQuestion().arg(filePaths.size());
+    const QString question = filePaths.size() == 1
+                                 ? Texts::deleteQuestion().arg(entryName(filePaths.first()))
+                                 : Texts::deleteManyQuestion().arg(LocalFormat::wholeNumber(double(filePaths.size())));
     if (QMessageBox::question(this, Texts::deleteTitle(), question) == QMessageBox::Yes)
         deleteBattles(filePaths);
 }

@@ -1,6 +1,7 @@
 #include "ui/analysis/emptylibrarypanel.h"
 
 #include "library/replayimport.h"
+#include "localformat/localformat.h"
 #include "ui/analysis/analysispagetexts.h"
 
 #include <QDir>
@@ -72,6 +73,6 @@ void EmptyLibraryPanel::showText()
         m_text->setText(Texts::emptyLibraryWithReplays().arg(QDir::toNativeSeparators(m_folder)).arg(m_found));
     else
         m_text->setText(Texts::emptyLibrary());
-    m_importButton->setText(Texts::importGameFolderButton().arg(m_found));
+    m_importButton->setText(Texts::importGameFolderButton().arg(LocalFormat::wholeNumber(m_found)));
     m_importButton->setVisible(offer);
 }

@@ -22,10 +22,10 @@ namespace {
 QString summaryText(const ReplayImport::ImportSummary& summary)
 {
     return Texts::importSummary()
-        .arg(summary.imported)
-        .arg(summary.skipped)
-        .arg(summary.withoutResults)
-        .arg(summary.failed);
+        .arg(LocalFormat::wholeNumber(summary.imported))
+        .arg(LocalFormat::wholeNumber(summary.skipped))
+        .arg(LocalFormat::wholeNumber(summary.withoutResults))
+        .arg(LocalFormat::wholeNumber(summary.failed));
 }
 
 QString failuresText(const ReplayImport::ImportSummary& summary)

@@ -1,5 +1,6 @@
 #include "ui/analysis/reportpdfexport.h"
 
+#include "localformat/localformat.h"
 #include "report/reportpdf.h"
 #include "report/reporttexts.h"
 #include "storage/databasemanager.h"
@@ -66,7 +67,7 @@ void ReportPdfExport::exportStored(const QStringList& filePaths)
     QList<Job> jobs;
     for (const QString& filePath : filePaths)
         jobs.append({pdfPathIn(folder, filePath), storedReplay(filePath)});
-    start(jobs, Texts::pdfsExportedText().arg(filePaths.size()).arg(folder));
+    start(jobs, Texts::pdfsExportedText().arg(LocalFormat::wholeNumber(double(filePaths.size()))).arg(folder));
 }
 
 std::function<std::optional<ParsedReplay>()> ReportPdfExport::storedReplay(const QString& filePath) const

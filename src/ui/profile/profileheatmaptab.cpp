@@ -41,7 +41,7 @@ QString choiceText(const HeatmapChoice& choice)
 {
     const QString mapName = MapNames::shownName(choice.mapTag, choice.mapName);
     return Texts::heatmapChoice.arg(mapName.isEmpty() ? choice.mapTag : mapName, GameplayNames::name(choice.gameplay))
-        .arg(choice.battles);
+        .arg(LocalFormat::wholeNumber(choice.battles));
 }
 
 } // namespace
@@ -166,6 +166,6 @@ void ProfileHeatmapTab::showHeatmap()
     if (!m_shown.choices.isEmpty() && !heatmap.arena)
         caption += Texts::heatmapNoPicture();
     else if (heatmap.arena)
-        caption += Texts::heatmapLegend().arg(heatmap.destructions.size());
+        caption += Texts::heatmapLegend().arg(LocalFormat::wholeNumber(double(heatmap.destructions.size())));
     m_caption->setText(caption);
 }
