@@ -395,6 +395,24 @@ private slots:
         }
     }
 
+    // The columns' widths kept under Ukrainian do not cut the English dates, which are longer.
+    void datesFitAfterTheLanguageChanged()
+    {
+        {
+            MainWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+        }
+        QVERIFY(Translators::install(Language::English));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto* table = window.findChild<ReplayAnalyzerPage*>()->findChild<QTableView*>();
+        const int dateWidth = table->fontMetrics().horizontalAdvance(QStringLiteral("12/28/2026 10:58 PM"));
+        QVERIFY2(table->columnWidth(0) > dateWidth, qPrintable(QString::number(table->columnWidth(0))));
+    }
+
     // main() sets the compiled-in icon on the application; the window and its menu bar's corner show that one, read
     // from no path that only exists beside the program on one system.
     void iconIsTheApplications()

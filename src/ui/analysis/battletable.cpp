@@ -138,11 +138,15 @@ void BattleTable::resetColumns()
         const int titleWidth = columns->fontMetrics().horizontalAdvance(BattleColumns::title(column)) + headerPadding;
         int width = std::max(columnWidths.at(column), titleWidth);
         if (column == BattleColumns::Date)
-            width = std::max(width, m_view->fontMetrics().horizontalAdvance(LocalFormat::dateTime(widestDate)) +
-                                        headerPadding);
+            width = std::max(width, dateColumnWidth());
         m_view->setColumnWidth(column, width);
     }
     m_view->sortByColumn(BattleColumns::Date, Qt::DescendingOrder);
+}
+
+int BattleTable::dateColumnWidth() const
+{
+    return m_view->fontMetrics().horizontalAdvance(LocalFormat::dateTime(widestDate)) + headerPadding;
 }
 
 QByteArray BattleTable::columnState() const
@@ -156,6 +160,10 @@ void BattleTable::restoreColumnState(const QByteArray& state)
     // A state of another version of the table (other columns) is not taken.
     if (state.isEmpty() || !columns->restoreState(state) || columns->count() != BattleColumns::Count)
         resetColumns();
+    // Widths kept under another language may cut this one's dates ("12/28/2026 10:58 PM" is longer than
+    // "28.12.2026 22:58").
+    if (m_view->columnWidth(BattleColumns::Date) < dateColumnWidth())
+        m_view->setColumnWidth(BattleColumns::Date, dateColumnWidth());
     m_view->sortByColumn(columns->sortIndicatorSection(), columns->sortIndicatorOrder());
 }
 

@@ -73,6 +73,8 @@ private:
     void chooseRow(const QModelIndex& index);
     void showContextMenu(const QPoint& position);
     void resetColumns();
+    // Room for the widest date of the language installed.
+    int dateColumnWidth() const;
     QString filePathOfRow(int row) const;
     QString currentFilePath() const;
     // Selects these battles, the current one last, without announcing any.
