@@ -1,5 +1,6 @@
 #include "ui/analysis/minimapreplayview.h"
 
+#include "report/battletimeline.h"
 #include "ui/analysis/damageeventsmodel.h"
 #include "ui/analysis/minimapcanvas.h"
 #include "ui/analysis/minimaptexts.h"
@@ -42,13 +43,6 @@ constexpr int tickMilliseconds = 40;
 constexpr float sliderStepsPerSecond = 10;
 constexpr int eventTableWidth = 360;
 constexpr int eventTableMinimumWidth = 240;
-
-// Whole seconds, counted down: 65.9 -> "01:05".
-QString clockText(float seconds)
-{
-    const int whole = std::max(0, int(std::floor(seconds)));
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 
@@ -189,7 +183,9 @@ void MinimapReplayView::moveClock(float clock)
 {
     m_clock = std::clamp(clock, m_span.first, m_span.last);
     m_canvas->setFrame(Minimap::frameAt(m_tracks, m_shotEvents, m_clock));
-    m_clockLabel->setText(clockText(m_clock));
+    // The events list's and the report timeline's reading of a moment, so that an event chosen in the list shows its
+    // own time on the clock.
+    m_clockLabel->setText(BattleTimeline::formatEventTime(m_clock));
     m_following = true;
     m_slider->setValue(int(std::lround((m_clock - m_span.first) * sliderStepsPerSecond)));
     m_following = false;

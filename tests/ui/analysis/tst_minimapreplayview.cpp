@@ -143,10 +143,10 @@ private slots:
         QTest::addColumn<QString>("clockShown");
 
         using Ids = QList<quint32>;
-        QTest::newRow("before any event") << 12.5f << Ids{recorderId, spottedId, destroyedId} << -1 << "00:12";
+        QTest::newRow("before any event") << 12.5f << Ids{recorderId, spottedId, destroyedId} << -1 << "00:13";
         QTest::newRow("at the first hit") << 20.0f << Ids{recorderId, spottedId, destroyedId} << 0 << "00:20";
         QTest::newRow("lost from sight") << 39.0f << Ids{recorderId, destroyedId} << 0 << "00:39";
-        QTest::newRow("the wreck stays") << 75.9f << Ids{recorderId, destroyedId} << 2 << "01:15";
+        QTest::newRow("the wreck stays") << 75.9f << Ids{recorderId, destroyedId} << 2 << "01:16";
         QTest::newRow("past the end") << 500.0f << Ids{recorderId, destroyedId} << 2 << "01:40";
     }
 
