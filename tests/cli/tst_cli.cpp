@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,33 +18,11 @@
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QList<QByteArray> lines;
-    QByteArray errors;
-};
+using CliResult = TestSupport::ProgramRun;
 
 CliResult runCli(const QStringList& arguments, const QList<std::pair<QString, QString>>& variables = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : variables)
-        environment.insert(name, value);
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.remove("QT_QPA_PLATFORM");
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_CLI_PATH), arguments);
-    process.waitForFinished(120000);
-    CliResult result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-        if (!line.isEmpty())
-            result.lines << line;
-    }
-    result.errors = process.readAllStandardError();
-    return result;
+    return TestSupport::runWithoutDisplay(QStringLiteral(VARNHOLT_CLI_PATH), arguments, variables);
 }
 
 QString realReplay(const QString& name)
@@ -609,7 +586,7 @@ private slots:
         const CliResult result = runCli({"parse", missing, realReplay(fullReplay)});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.lines.size(), 1);
-        QVERIFY(result.errors.contains(missing.toUtf8()));
+        QVERIFY(result.errors.contains(missing));
         QCOMPARE(result.errors.count('\n'), 1);
     }
 

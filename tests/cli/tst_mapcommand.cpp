@@ -1,34 +1,19 @@
 #include "common/replayfixture.h"
+#include "common/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QString errors;
-};
+using CliResult = TestSupport::ProgramRun;
 
-// Runs varnholt-cli without any display, as on a build server.
 CliResult runMap(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(variable));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"map"} + arguments);
-    process.waitForFinished(120000);
-    CliResult result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return TestSupport::runWithoutDisplay(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"map"} + arguments);
 }
 
 const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");

@@ -1,38 +1,23 @@
+#include "common/testsupport.h"
 #include "language/translators.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QString errors;
-};
+using CliResult = TestSupport::ProgramRun;
 
-// Runs varnholt-cli without any display, as on a build server.
+// The system's language is Ukrainian, so that a report without --lang reads as the window builds it.
 CliResult runReport(const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(variable));
-    // The system's language is Ukrainian, so that a report without --lang reads as the window builds it.
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"report"} + arguments);
-    process.waitForFinished(120000);
-    CliResult result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return TestSupport::runWithoutDisplay(QStringLiteral(VARNHOLT_CLI_PATH), QStringList{"report"} + arguments,
+                                          {{QStringLiteral("LC_ALL"), QStringLiteral("uk_UA.UTF-8")}});
 }
 
 QString realReplay(const QString& name)

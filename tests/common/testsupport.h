@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -27,6 +31,19 @@ QString isolateAppData();
 // Points the user's settings (the program's INI file and Qt's own, where the file dialogs keep their history) at the
 // folder, so that a test neither reads nor writes the user's configuration.
 void isolateSettings(const QString& folder);
+
+// How a program run as a child process ended: its exit code (-1 when it crashed or ran longer than two minutes), its
+// standard output's lines that are not empty, and its standard error.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QList<QByteArray> lines;
+    QString errors;
+};
+
+// Runs the program without a display, as on a build server, with the variables set in its environment.
+ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments,
+                             const QList<std::pair<QString, QString>>& variables = {});
 
 // In varnholt_storesupport, for tests that reach into the store's SQLite file.
 
