@@ -55,6 +55,8 @@ QString LocalFormat::time(const QTime& at, Seconds seconds)
 
 QString LocalFormat::dateTime(const QDateTime& at, Seconds seconds)
 {
+    if (!at.isValid())
+        return {};
     return date(at.date()) + u' ' + time(at.time(), seconds);
 }
 

@@ -31,7 +31,8 @@ enum class Seconds
 // The language's clock: "19:05" or "7:05 PM"; with seconds "19:05:07" or "7:05:07 PM".
 QString time(const QTime& at, Seconds seconds = Seconds::Hidden);
 
-// The date and the time with a space between: "16.12.2026 19:05".
+// The date and the time with a space between: "16.12.2026 19:05"; nothing for an invalid moment (a replay without
+// its date).
 QString dateTime(const QDateTime& at, Seconds seconds = Seconds::Hidden);
 
 // The pattern of a date on a chart's time axis: the language's short date as it stands ("dd.MM.yy", "M/d/yy").

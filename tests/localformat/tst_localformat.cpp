@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(LocalFormat::time(at.time()), time);
         QTEST(LocalFormat::time(at.time(), LocalFormat::Seconds::Shown), "timeWithSeconds");
         QCOMPARE(LocalFormat::dateTime(at), date + u' ' + time);
+        QCOMPARE(LocalFormat::dateTime(QDateTime()), QString());
     }
 };
 
