@@ -8,11 +8,25 @@
 
 namespace CliOutput {
 
-void printJsonLine(const QVariantMap& object)
+namespace {
+
+void printLine(const QJsonDocument& document)
 {
-    const QByteArray line = QJsonDocument::fromVariant(object).toJson(QJsonDocument::Compact);
+    const QByteArray line = document.toJson(QJsonDocument::Compact);
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
     std::fputc('\n', stdout);
+}
+
+} // namespace
+
+void printJsonLine(const QVariantMap& object)
+{
+    printLine(QJsonDocument::fromVariant(object));
+}
+
+void printJsonObjectLine(const QJsonObject& object)
+{
+    printLine(QJsonDocument(object));
 }
 
 void printError(const QString& message)
@@ -20,6 +34,11 @@ void printError(const QString& message)
     const QByteArray line = message.toUtf8();
     std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
     std::fputc('\n', stderr);
+}
+
+void printOptionsError(const QString& problem, const QString& usage)
+{
+    printError(QStringLiteral("varnholt-cli: %1\n%2").arg(problem, usage));
 }
 
 bool printCrlfText(QByteArray text)

@@ -8,7 +8,6 @@
 #include "storage/databasemanager.h"
 
 #include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
@@ -89,8 +88,7 @@ void printSummary(const QString& player, const MapHeatmap& heatmap)
         {QStringLiteral("destructions"), int(heatmap.destructions.size())},
         {QStringLiteral("busiestCellSeconds"), double(heatmap.busiestCellSeconds)},
     };
-    std::fputs(QJsonDocument(summary).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputs("\n", stdout);
+    CliOutput::printJsonObjectLine(summary);
     std::fflush(stdout);
 }
 
@@ -104,7 +102,7 @@ int runHeatmapCommand(const QStringList& arguments)
     HeatmapOptions options;
     const QString problem = parseOptions(arguments, options);
     if (!problem.isEmpty()) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: %1\n%2").arg(problem, usage));
+        CliOutput::printOptionsError(problem, usage);
         return 2;
     }
     DatabaseManager store;

@@ -155,7 +155,7 @@ int runListCommand(const QStringList& arguments)
 {
     const ParsedOptions parsed = parseOptions(arguments);
     if (!parsed.problem.isEmpty()) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: %1\n%2").arg(parsed.problem, usage));
+        CliOutput::printOptionsError(parsed.problem, usage);
         return 2;
     }
     DatabaseManager store;

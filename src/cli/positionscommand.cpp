@@ -24,7 +24,7 @@ struct EntityPosition
 
 int usageError(const QString& problem)
 {
-    CliOutput::printError(QStringLiteral("varnholt-cli: %1\n%2").arg(problem, usage));
+    CliOutput::printOptionsError(problem, usage);
     return 2;
 }
 

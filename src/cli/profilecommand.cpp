@@ -6,8 +6,6 @@
 #include "profile/playerprofile.h"
 #include "storage/databasemanager.h"
 
-#include <QJsonDocument>
-
 #include <cstdio>
 
 namespace {
@@ -39,7 +37,7 @@ int runProfileCommand(const QStringList& arguments)
     ProfileOptions options;
     const QString problem = parseOptions(arguments, options);
     if (!problem.isEmpty()) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: %1\n%2").arg(problem, usage));
+        CliOutput::printOptionsError(problem, usage);
         return 2;
     }
     DatabaseManager store;
@@ -48,8 +46,7 @@ int runProfileCommand(const QStringList& arguments)
     const QList<BattleSummary> battles = store.battleSummaries();
     const QString player = options.playerAmong(battles);
     const PlayerProfile profile = buildPlayerProfile(battles, player, options.filter, QDateTime::currentDateTime());
-    std::fputs(QJsonDocument(profileJson(profile)).toJson(QJsonDocument::Compact).constData(), stdout);
-    std::fputs("\n", stdout);
+    CliOutput::printJsonObjectLine(profileJson(profile));
     std::fflush(stdout);
     return 0;
 }
