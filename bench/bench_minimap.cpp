@@ -82,8 +82,7 @@ QList<ShotEvent> shots()
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchSupport::drawOffScreenUnlessTold();
     QGuiApplication application(argc, argv);
     qInstallMessageHandler(BenchSupport::silenceLog);
 

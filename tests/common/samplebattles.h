@@ -3,11 +3,22 @@
 #include "analysis/behavior/behaviorrecords.h"
 #include "analysis/metrics/battlemetrics.h"
 #include "gamedata/vehicleclass.h"
+#include "replay/parsedreplay.h"
 
 #include <QVariantMap>
 
 // Battles written in code, for the tests of the metrics, the behavior analysis and what is made of them.
 namespace SampleBattles {
+
+// A vehicle of block 0's list: its entity, team and player's name.
+inline ReplayVehicle vehicle(quint32 entityId, int team, const QString& name)
+{
+    ReplayVehicle entry;
+    entry.entityId = entityId;
+    entry.team = team;
+    entry.name = name;
+    return entry;
+}
 
 // A tier 8 medium tank with 2450 damage, 830 assisted, 2 kills, 7 of 9 shots hitting, 6 piercing, first blood.
 inline BattleMetrics ordinaryMetrics()

@@ -106,6 +106,20 @@ QString sampleDocument()
     return buildWith(sampleReplay(), sampleMetrics());
 }
 
+// The first of the texts that is missing from the document or stands before the one listed ahead of it; empty when
+// they stand in the listed order.
+QString firstOutOfOrder(const QString& html, const QStringList& texts)
+{
+    qsizetype previous = -1;
+    for (const QString& text : texts) {
+        const qsizetype at = html.indexOf(text);
+        if (at <= previous)
+            return text;
+        previous = at;
+    }
+    return {};
+}
+
 // The text from the first occurrence of start up to the next occurrence of end, both included.
 QString between(const QString& html, const QString& start, const QString& end)
 {
@@ -242,12 +256,8 @@ void TestReportDocument::frameAndSectionOrder()
         QStringLiteral("Персональні рекомендації</h2>"),
         QStringLiteral("Хронологія бою</h2>"),
     };
-    qsizetype previous = -1;
-    for (const QString& heading : headingsInOrder) {
-        const qsizetype at = html.indexOf(heading);
-        QVERIFY2(at > previous, qPrintable(heading));
-        previous = at;
-    }
+    const QString outOfOrder = firstOutOfOrder(html, headingsInOrder);
+    QVERIFY2(outOfOrder.isEmpty(), qPrintable(outOfOrder));
     // The timeline fragment closes the document, followed only by the panel and frame ends.
     const QString timelineEnd = QStringLiteral("<h2 style='margin-top:14px; font-size:16px; color:#9fc4ff;'>"
                                                "Хронологія бою</h2>") +
@@ -620,12 +630,8 @@ void TestReportDocument::playerResultsBeforeTheTeams()
         QStringLiteral("Карта бою</h2>"),
         QStringLiteral("Хронологія бою</h2>"),
     };
-    qsizetype previous = -1;
-    for (const QString& heading : headingsInOrder) {
-        const qsizetype at = html.indexOf(heading);
-        QVERIFY2(at > previous, qPrintable(heading));
-        previous = at;
-    }
+    const QString outOfOrder = firstOutOfOrder(html, headingsInOrder);
+    QVERIFY2(outOfOrder.isEmpty(), qPrintable(outOfOrder));
     // The recorder's row of the scoreboard stays marked.
     const QString teams = between(html, QStringLiteral("Склад команд</h2>"), QStringLiteral("Бій проти"));
     QCOMPARE(teams.count(QStringLiteral("<tr style='background-color:#2c3b55; font-weight:600;'>")), 1);

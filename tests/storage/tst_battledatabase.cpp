@@ -1,4 +1,5 @@
 #include "common/gradewordsstore.h"
+#include "common/samplebattles.h"
 #include "common/testsupport.h"
 #include "storage/battledatabase.h"
 
@@ -50,14 +51,7 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     return summary;
 }
 
-ReplayVehicle vehicle(quint32 entityId, int team, const QString& name)
-{
-    ReplayVehicle entry;
-    entry.entityId = entityId;
-    entry.team = team;
-    entry.name = name;
-    return entry;
-}
+using SampleBattles::vehicle;
 
 // A battle of two vehicles with positions: the recorder (entity 1, team 1, seen from 0 to 3 s) and an enemy destroyed
 // at 2 s.

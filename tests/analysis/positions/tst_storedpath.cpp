@@ -1,4 +1,5 @@
 #include "analysis/positions/storedpath.h"
+#include "common/samplebattles.h"
 #include "replay/shotevent.h"
 
 #include <QTest>
@@ -7,14 +8,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-ReplayVehicle vehicle(quint32 entityId, int team, const QString& name)
-{
-    ReplayVehicle entry;
-    entry.entityId = entityId;
-    entry.team = team;
-    entry.name = name;
-    return entry;
-}
+using SampleBattles::vehicle;
 
 ShotEvent destruction(quint32 targetId, float clock)
 {
