@@ -5,6 +5,7 @@
 #include "app/storeopening.h"
 #include "library/battlefollower.h"
 #include "library/followsettings.h"
+#include "library/storebackgroundjob.h"
 #include "library/storedbattlerefresher.h"
 #include "library/storedpathreader.h"
 #include "library/usersettings.h"
@@ -99,19 +100,8 @@ void MainWindow::refreshOutdatedBattles()
     }
     // Destroyed with the window, which stops the refresh after its current batch.
     m_storedBattleRefresher = new StoredBattleRefresher(this);
-    connect(m_storedBattleRefresher, &StoredBattleRefresher::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(
-            ShellTexts::storedBattlesRefreshing().arg(LocalFormat::wholeNumber(done), LocalFormat::wholeNumber(total)));
-    });
-    connect(m_storedBattleRefresher, &StoredBattleRefresher::finished, this, [this](bool complete) {
-        if (complete)
-            statusBar()->showMessage(ShellTexts::storedBattlesRefreshed());
-        else
-            statusBar()->clearMessage();
-        m_store->announceChangesFromElsewhere();
-        if (complete)
-            readStoredPaths();
-    });
+    followOnStatusBar(m_storedBattleRefresher, ShellTexts::storedBattlesRefreshing, ShellTexts::storedBattlesRefreshed,
+                      [this] { readStoredPaths(); });
     m_storedBattleRefresher->start();
 }
 
@@ -121,18 +111,25 @@ void MainWindow::readStoredPaths()
         return;
     // Destroyed with the window, which stops the reading after its current batch.
     m_storedPathReader = new StoredPathReader(this);
-    connect(m_storedPathReader, &StoredPathReader::progressed, this, [this](qsizetype done, qsizetype total) {
-        statusBar()->showMessage(
-            ShellTexts::storedPathsReading().arg(LocalFormat::wholeNumber(done), LocalFormat::wholeNumber(total)));
+    followOnStatusBar(m_storedPathReader, ShellTexts::storedPathsReading, ShellTexts::storedPathsRead);
+    m_storedPathReader->start();
+}
+
+void MainWindow::followOnStatusBar(StoreBackgroundJob* job, QString (*progressText)(), QString (*doneText)(),
+                                   const std::function<void()>& afterCompletion)
+{
+    connect(job, &StoreBackgroundJob::progressed, this, [this, progressText](qsizetype done, qsizetype total) {
+        statusBar()->showMessage(progressText().arg(LocalFormat::wholeNumber(done), LocalFormat::wholeNumber(total)));
     });
-    connect(m_storedPathReader, &StoredPathReader::finished, this, [this](bool complete) {
+    connect(job, &StoreBackgroundJob::finished, this, [this, doneText, afterCompletion](bool complete) {
         if (complete)
-            statusBar()->showMessage(ShellTexts::storedPathsRead());
+            statusBar()->showMessage(doneText());
         else
             statusBar()->clearMessage();
         m_store->announceChangesFromElsewhere();
+        if (complete && afterCompletion)
+            afterCompletion();
     });
-    m_storedPathReader->start();
 }
 
 void MainWindow::applyFollowSettings(const FollowSettings& settings)

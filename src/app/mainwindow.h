@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class BattleFollower;
 class DatabaseManager;
 struct BattleSummary;
@@ -13,6 +15,7 @@ class QMenu;
 class QMenuBar;
 class QStackedWidget;
 class ReplayAnalyzerPage;
+class StoreBackgroundJob;
 class StoredBattleRefresher;
 class StoredPathReader;
 
@@ -58,6 +61,10 @@ private:
     void refreshOutdatedBattles();
     // Then the paths of battles stored before the store kept them are read from their files, in the background too.
     void readStoredPaths();
+    // Tells of a background job's progress and end in the status bar ("%1 з %2" texts), lets the pages read its
+    // changes, and then, when it completed, calls afterCompletion.
+    void followOnStatusBar(StoreBackgroundJob* job, QString (*progressText)(), QString (*doneText)(),
+                           const std::function<void()>& afterCompletion = {});
     // Follows the settings' folder, and starts the file dialogs there.
     void applyFollowSettings(const FollowSettings& settings);
     void showAnalysisPage();
