@@ -72,10 +72,6 @@
         <translation>❌ The file could not be analysed.</translation>
     </message>
     <message>
-        <source>Не вдалося зберегти результати аналізу.</source>
-        <translation>Could not save the analysis results.</translation>
-    </message>
-    <message>
         <source>Бій уже збережено</source>
         <translation>Battle already stored</translation>
     </message>
@@ -231,6 +227,10 @@ Failed: %4</translation>
             <numerusform>Importing: %1 of %Ln file, ≈ %2:%3 left</numerusform>
             <numerusform>Importing: %1 of %Ln files, ≈ %2:%3 left</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Не вдалося зберегти результати аналізу: %1.</source>
+        <translation>Could not store the analysis results: %1.</translation>
     </message>
 </context>
 <context>
@@ -858,8 +858,8 @@ Failed: %4</translation>
         <translation>could not read the file</translation>
     </message>
     <message>
-        <source>не вдалося зберегти</source>
-        <translation>could not be saved</translation>
+        <source>не вдалося зберегти: %1</source>
+        <translation>could not be stored: %1</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +1990,10 @@ Failed: %4</translation>
         <source>Мову буде змінено після перезапуску програми.</source>
         <translation>The language changes when the program is restarted.</translation>
     </message>
+    <message>
+        <source>Бій не додано: %1 — %2</source>
+        <translation>Battle not added: %1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>StoreMessages</name>
@@ -1998,16 +2002,8 @@ Failed: %4</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Не вдалося скинути дані.</source>
-        <translation>Could not reset the data.</translation>
-    </message>
-    <message>
         <source>Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.</source>
         <translation>The battle store was damaged, so it was set aside as %1 and a new one was started. The file set aside has not been deleted.</translation>
-    </message>
-    <message>
-        <source>Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.</source>
-        <translation>Could not open the battle store %1. Analysis results will not be saved for now.</translation>
     </message>
     <message>
         <source>Перенесення збережених боїв у нове сховище…</source>
@@ -2020,6 +2016,53 @@ Failed: %4</translation>
     <message>
         <source>Файл %1 не є списком збережених боїв, тому бої з нього не перенесено. Його збережено як %2.</source>
         <translation>The file %1 is not a list of stored battles, so no battles were moved from it. It was kept as %2.</translation>
+    </message>
+    <message>
+        <source>Не вдалося скинути дані: %1.</source>
+        <translation>Could not reset the data: %1.</translation>
+    </message>
+    <message>
+        <source>Не вдалося відкрити сховище боїв %1: %2. Файл сховища залишено без змін, а результати аналізу зараз не зберігатимуться.</source>
+        <translation>Could not open the battle store %1: %2. The store file has been left as it was, and analysis results will not be stored for now.</translation>
+    </message>
+    <message>
+        <source>Сховище боїв %1 доступне лише для читання: збережені бої можна переглядати, але нові не зберігатимуться.</source>
+        <translation>The battle store %1 is read-only: stored battles can be viewed, but new ones will not be stored.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreProblemTexts</name>
+    <message>
+        <source>файл сховища пошкоджений</source>
+        <translation>the store file is damaged</translation>
+    </message>
+    <message>
+        <source>сховище зайняте іншою програмою</source>
+        <translation>another program is holding the store</translation>
+    </message>
+    <message>
+        <source>сховище доступне лише для читання</source>
+        <translation>the store is read-only</translation>
+    </message>
+    <message>
+        <source>на диску не лишилося місця</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>файл сховища або його папка недоступні</source>
+        <translation>the store file or its folder cannot be reached</translation>
+    </message>
+    <message>
+        <source>диск не зміг прочитати або записати дані</source>
+        <translation>the disk failed to read or write</translation>
+    </message>
+    <message>
+        <source>сховище записане новішою версією Varnholt</source>
+        <translation>a newer version of Varnholt wrote the store</translation>
+    </message>
+    <message>
+        <source>невідома помилка сховища</source>
+        <translation>an unknown store error</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -35,6 +36,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <chrono>
+
 namespace {
 
 constexpr int pageRole = Qt::UserRole;
@@ -44,6 +47,8 @@ constexpr QSize preferredSize(1440, 900);
 constexpr qreal largestScreenShare = 0.92;
 // Small enough for a 1280×720 screen with a taskbar and a title bar.
 constexpr QSize smallestSize(960, 560);
+// How often the window asks the store whether another program changed it: a cheap question of SQLite's.
+constexpr std::chrono::seconds storeCheckInterval(2);
 const QString geometryKey = QStringLiteral("window/geometry");
 
 QAction* addShortcutAction(QMenu* menu, const QString& text, const QKeySequence& shortcut)
@@ -65,6 +70,8 @@ MainWindow::MainWindow(QWidget* parent)
     // The store comes first, so that both pages find it loaded.
     m_store = new DatabaseManager(this);
     StoreOpening::prepare(*m_store, this);
+    // Battles another program (the command line) stores or deletes show up within this time.
+    m_store->followChangesElsewhere(storeCheckInterval);
     setMenuBar(createMenuBar());
     setCentralWidget(createCentralArea());
 
@@ -76,6 +83,10 @@ MainWindow::MainWindow(QWidget* parent)
 
     m_battleFollower = new BattleFollower(m_store, this);
     connect(m_battleFollower, &BattleFollower::battleAdded, this, &MainWindow::showAddedBattle);
+    connect(m_battleFollower, &BattleFollower::battleNotAdded, this,
+            [this](const QString& filePath, const QString& reason) {
+                statusBar()->showMessage(ShellTexts::battleNotAdded().arg(QFileInfo(filePath).fileName(), reason));
+            });
     applyFollowSettings(FollowSettings::load());
 
     connect(m_playerProfilePage, &PlayerProfilePage::battleRequested, this, [this](const QString& filePath) {

@@ -1,4 +1,5 @@
 #include "app/settingsdialog.h"
+#include "library/storeproblemtexts.h"
 
 #include "app/shelltexts.h"
 #include "language/languagesetting.h"
@@ -124,7 +125,9 @@ void SettingsDialog::onResetClicked()
         return;
     // After a failed reset the dialog stays open.
     if (!m_store->resetAllData()) {
-        QMessageBox::critical(m_mainWindow, StoreMessages::errorTitle(), StoreMessages::resetFailed(), QMessageBox::Ok);
+        QMessageBox::critical(m_mainWindow, StoreMessages::errorTitle(),
+                              StoreMessages::resetFailed().arg(StoreProblemTexts::reason(m_store->lastProblem())),
+                              QMessageBox::Ok);
         return;
     }
     QMessageBox::information(m_mainWindow, ShellTexts::resetDoneTitle(), ShellTexts::resetDone(), QMessageBox::Ok);

@@ -33,6 +33,8 @@ public:
 
     // In the status bar when a battle from the game's folder was stored: map, vehicle.
     static QString battleAdded() { return tr("Додано бій: %1, %2"); }
+    // A finished battle that could not be stored: the file's name, why.
+    static QString battleNotAdded() { return tr("Бій не додано: %1 — %2"); }
     // In the status bar while the battles stored by an earlier version are summarized again: done, total.
     static QString storedBattlesRefreshing() { return tr("Оновлення збережених боїв: %1 з %2"); }
     static QString storedBattlesRefreshed() { return tr("Збережені бої оновлено"); }

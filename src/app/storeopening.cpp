@@ -1,5 +1,6 @@
 #include "app/storeopening.h"
 
+#include "library/storeproblemtexts.h"
 #include "storage/databasemanager.h"
 #include "ui/storemessages.h"
 
@@ -11,8 +12,24 @@ namespace StoreOpening {
 
 namespace {
 
-void tellAboutOpening(const DatabaseManager& store, QWidget* window)
+// A store that is busy or on a device that is not there yet may open a moment later: the user may try again, and
+// otherwise goes on without it, the file left as it is.
+void offerToRetry(DatabaseManager& store, QWidget* window)
 {
+    while (!store.isAvailable()) {
+        const QString storeFile = QDir::toNativeSeparators(store.storeFilePath());
+        const auto answer = QMessageBox::warning(
+            window, StoreMessages::errorTitle(),
+            StoreMessages::storeUnavailable().arg(storeFile, StoreProblemTexts::reason(store.lastProblem())),
+            QMessageBox::Retry | QMessageBox::Ignore, QMessageBox::Retry);
+        if (answer != QMessageBox::Retry || store.reopen())
+            return;
+    }
+}
+
+void tellAboutOpening(DatabaseManager& store, QWidget* window)
+{
+    const QString storeFile = QDir::toNativeSeparators(store.storeFilePath());
     switch (store.openingNotice()) {
     case DatabaseManager::OpeningNotice::None:
         return;
@@ -21,9 +38,11 @@ void tellAboutOpening(const DatabaseManager& store, QWidget* window)
             window, StoreMessages::errorTitle(),
             StoreMessages::damagedStoreKeptAside().arg(QDir::toNativeSeparators(store.keptAsidePath())));
         return;
+    case DatabaseManager::OpeningNotice::ReadOnly:
+        QMessageBox::information(window, StoreMessages::errorTitle(), StoreMessages::readOnlyStore().arg(storeFile));
+        return;
     case DatabaseManager::OpeningNotice::StoreUnavailable:
-        QMessageBox::warning(window, StoreMessages::errorTitle(),
-                             StoreMessages::storeUnavailable().arg(QDir::toNativeSeparators(store.storeFilePath())));
+        offerToRetry(store, window);
         return;
     }
 }
@@ -52,7 +71,7 @@ void importLegacyStore(DatabaseManager& store, QWidget* window)
 void prepare(DatabaseManager& store, QWidget* window)
 {
     tellAboutOpening(store, window);
-    if (store.openingNotice() != DatabaseManager::OpeningNotice::StoreUnavailable && store.hasLegacyStore())
+    if (store.isAvailable() && !store.isReadOnly() && store.hasLegacyStore())
         importLegacyStore(store, window);
 }
 

@@ -3,6 +3,7 @@
 #include "cli/profileoptions.h"
 #include "cli/userstore.h"
 
+#include "library/storedpathreader.h"
 #include "profile/mapheatmap.h"
 #include "report/heatmapimage.h"
 #include "storage/databasemanager.h"
@@ -117,7 +118,7 @@ int runHeatmapCommand(const QStringList& arguments)
         if (battle.mapTag == options.mapTag)
             filePaths.append(battle.filePath);
     }
-    const QHash<QString, StoredPath> paths = store.storedPaths(filePaths);
+    const QHash<QString, StoredPath> paths = StoredPathBackfill::storedPaths(store, filePaths);
     const QString gameplay = chosenGameplay(options, MapHeatmaps::choices(battles, paths));
     const MapHeatmap heatmap = MapHeatmaps::build(battles, paths, options.mapTag, gameplay);
     if (!heatmap.arena) {

@@ -43,8 +43,9 @@ public:
     StoredHistory()
     {
         if (QFile::exists(DatabaseManager::defaultStorePath())) {
-            const DatabaseManager store;
-            if (store.openingNotice() != DatabaseManager::OpeningNotice::StoreUnavailable)
+            // Only reads, so it leaves checking the file to the commands that keep the store.
+            const DatabaseManager store(DatabaseManager::Connection::Worker);
+            if (store.isAvailable())
                 m_battles = store.battleSummaries();
         }
     }

@@ -53,9 +53,11 @@ void BattleFollower::startNextImport()
 
 void BattleFollower::onImportFinished(const ReplayImport::ImportSummary& summary)
 {
-    for (const ReplayImport::ImportFailure& failure : summary.failures)
+    for (const ReplayImport::ImportFailure& failure : summary.failures) {
         qWarning().noquote() << "New replay not added:" << QDir::toNativeSeparators(failure.filePath) << "-"
                              << failure.reason;
+        emit battleNotAdded(failure.filePath, failure.reason);
+    }
     QList<BattleSummary> added;
     for (const QString& filePath : std::as_const(m_notStoredBefore)) {
         if (const std::optional<BattleSummary> stored = m_store->battleSummary(filePath))

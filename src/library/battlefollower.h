@@ -30,6 +30,8 @@ public:
 signals:
     // A battle that was not in the store before, as stored.
     void battleAdded(const BattleSummary& battle);
+    // A finished battle's file that could not be stored, and why, for the user.
+    void battleNotAdded(const QString& filePath, const QString& reason);
 
 private:
     void enqueue(const QString& filePath);

@@ -30,7 +30,7 @@ void ImportRunner::start(const QStringList& filesOrFolders)
 // On the import's thread: the store's connection belongs to the thread that opens it.
 void ImportRunner::run(const QStringList& filesOrFolders)
 {
-    DatabaseManager store;
+    DatabaseManager store(DatabaseManager::Connection::Worker);
     const QStringList files = ReplayImport::replayFilesUnder(filesOrFolders);
     m_summary = ReplayImport::importReplays(store, files, [this](const ReplayImport::ImportProgress& progress) {
         emit progressed(progress.done, progress.total);

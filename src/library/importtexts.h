@@ -10,7 +10,8 @@ class ImportTexts final
 
 public:
     static QString unreadableFile() { return tr("не вдалося розібрати файл"); }
-    static QString notSaved() { return tr("не вдалося зберегти"); }
+    // %1 why, from StoreProblemTexts.
+    static QString notSaved() { return tr("не вдалося зберегти: %1"); }
 
     // Log lines of the search for the game's replays folder.
     static inline const QString folderFound = QStringLiteral("Знайдено папку з реплеями:");

@@ -2,6 +2,7 @@
 
 #include "library/importtexts.h"
 #include "library/parallelreplayreader.h"
+#include "library/storeproblemtexts.h"
 #include "replay/replaycontent.h"
 #include "storage/databasemanager.h"
 
@@ -72,12 +73,13 @@ private:
         if (m_batch.isEmpty())
             return;
         const QList<DatabaseManager::SaveResult> results = m_store.saveReplays(m_batch);
+        const StoreProblem problem = m_store.lastProblem();
         for (qsizetype i = 0; i < m_batch.size(); ++i)
-            count(m_batch.at(i), results.value(i, DatabaseManager::SaveResult::Failed));
+            count(m_batch.at(i), results.value(i, DatabaseManager::SaveResult::Failed), problem);
         m_batch.clear();
     }
 
-    void count(const std::pair<QString, ParsedReplay>& battle, DatabaseManager::SaveResult result)
+    void count(const std::pair<QString, ParsedReplay>& battle, DatabaseManager::SaveResult result, StoreProblem problem)
     {
         switch (result) {
         case DatabaseManager::SaveResult::Saved:
@@ -90,17 +92,18 @@ private:
             ++m_summary.skipped;
             return;
         case DatabaseManager::SaveResult::Failed:
-            fail(battle.first, ImportProblem::NotSaved);
+            fail(battle.first, ImportProblem::NotSaved, problem);
             return;
         }
     }
 
-    void fail(const QString& filePath, ImportProblem problem)
+    void fail(const QString& filePath, ImportProblem problem, StoreProblem storeProblem = StoreProblem::None)
     {
         ++m_summary.failed;
-        const QString& reason =
-            problem == ImportProblem::Unreadable ? ImportTexts::unreadableFile() : ImportTexts::notSaved();
-        m_summary.failures.append({filePath, problem, reason});
+        const QString reason = problem == ImportProblem::Unreadable
+                                   ? ImportTexts::unreadableFile()
+                                   : ImportTexts::notSaved().arg(StoreProblemTexts::reason(storeProblem));
+        m_summary.failures.append({filePath, problem, storeProblem, reason});
     }
 
     void reportDone(const QString& filePath)

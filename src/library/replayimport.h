@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/storeproblem.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,8 @@ struct ImportFailure
 {
     QString filePath;
     ImportProblem problem = ImportProblem::Unreadable;
-    QString reason; // for the user, from ImportTexts
+    StoreProblem storeProblem = StoreProblem::None; // why the store refused it (NotSaved)
+    QString reason;                                 // for the user, from ImportTexts
 };
 
 // Every file ends in exactly one count.

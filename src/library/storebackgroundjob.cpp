@@ -33,7 +33,7 @@ void StoreBackgroundJob::start()
 // On the job's thread: the store's connection belongs to the thread that opens it.
 void StoreBackgroundJob::run()
 {
-    DatabaseManager store;
+    DatabaseManager store(DatabaseManager::Connection::Worker);
     m_complete = m_work(store, [this](qsizetype done, qsizetype total) {
         emit progressed(done, total);
         return !m_stopped;

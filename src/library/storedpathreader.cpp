@@ -12,34 +12,52 @@ namespace {
 // Replay files read per transaction: a few seconds of parsing at most, which a stop waits for.
 constexpr qsizetype batchSize = 20;
 
+// The paths read from these files, counted into the outcome; a file that is gone gives no record.
+QList<StoredPathRecord> readPaths(const QStringList& filePaths, StoredPathBackfill::Outcome& outcome)
+{
+    const ReplayParser parser;
+    QList<StoredPathRecord> records;
+    for (const QString& filePath : filePaths) {
+        if (!QFileInfo::exists(filePath)) {
+            ++outcome.missing;
+            continue;
+        }
+        if (const std::optional<ParsedReplay> replay = parser.parseReplay(filePath)) {
+            records.append(storedPathRecordOf(filePath, *replay));
+            ++outcome.read;
+        } else {
+            records.append({filePath, StoredPathState::Unreadable, {}});
+            ++outcome.unreadable;
+        }
+    }
+    return records;
+}
+
 } // namespace
 
 namespace StoredPathBackfill {
+
+QHash<QString, StoredPath> storedPaths(DatabaseManager& store, const QStringList& filePaths)
+{
+    QStringList damaged;
+    QHash<QString, StoredPath> paths = store.storedPaths(filePaths, &damaged);
+    if (damaged.isEmpty() || store.isReadOnly())
+        return paths;
+    Outcome outcome;
+    if (store.storeReadPaths(readPaths(damaged, outcome)))
+        paths.insert(store.storedPaths(damaged));
+    return paths;
+}
 
 Outcome run(DatabaseManager& store, const std::function<bool(qsizetype, qsizetype)>& progress)
 {
     Outcome outcome;
     const QStringList pending = store.battlesWithoutPath();
-    const ReplayParser parser;
     qsizetype done = 0;
     for (qsizetype first = 0; first < pending.size(); first += batchSize) {
         if (progress && !progress(done, pending.size()))
             return outcome;
-        QList<StoredPathRecord> records;
-        for (const QString& filePath : pending.mid(first, batchSize)) {
-            if (!QFileInfo::exists(filePath)) {
-                ++outcome.missing;
-                continue;
-            }
-            if (const std::optional<ParsedReplay> replay = parser.parseReplay(filePath)) {
-                records.append(storedPathRecordOf(filePath, *replay));
-                ++outcome.read;
-            } else {
-                records.append({filePath, StoredPathState::Unreadable, {}});
-                ++outcome.unreadable;
-            }
-        }
-        if (!store.storeReadPaths(records))
+        if (!store.storeReadPaths(readPaths(pending.mid(first, batchSize), outcome)))
             return outcome;
         done = std::min(first + batchSize, pending.size());
     }

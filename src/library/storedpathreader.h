@@ -1,6 +1,10 @@
 #pragma once
 
 #include "library/storebackgroundjob.h"
+#include "storage/storedpathrecord.h"
+
+#include <QHash>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +25,10 @@ struct Outcome
 
 // progress(done, total) is called before the first batch and after each; returning false stops before the next.
 Outcome run(DatabaseManager& store, const std::function<bool(qsizetype, qsizetype)>& progress = {});
+
+// The stored paths of these battles, as DatabaseManager::storedPaths gives them; a stored path that turns out damaged
+// is read again from its file, where the file is there.
+QHash<QString, StoredPath> storedPaths(DatabaseManager& store, const QStringList& filePaths);
 
 } // namespace StoredPathBackfill
 

@@ -1,28 +1,65 @@
 #include "storage/battledatabase.h"
 
 #include "analysis/behavior/performancegrade.h"
+#include "storage/battleidentity.h"
 #include "storage/jsonmemberscan.h"
 #include "storage/jsonvariantwriter.h"
+#include "storage/storelog.h"
 
 #include <QAtomicInteger>
-#include <QDebug>
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 #include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+using namespace std::chrono_literals;
+
 const QString driverName = u"QSQLITE"_s;
+constexpr std::chrono::milliseconds openingRetryPause = 100ms;
+
+// The problem of the first statement that failed in the operation running on this thread. A connection lives on one
+// thread, so each operation reads back what its own statements noted.
+thread_local StoreProblem failureOfOperation = StoreProblem::None;
+
+bool noteFailure(const QString& what, const QSqlError& error)
+{
+    if (failureOfOperation == StoreProblem::None)
+        failureOfOperation = storeProblemOf(error);
+    qCWarning(storeLog) << what << "failed:" << error.text();
+    return false;
+}
+
+// Clears the thread's note when an operation starts, and hands it to the instance when it ends.
+class OperationScope final
+{
+public:
+    explicit OperationScope(StoreProblem& problem)
+        : m_problem(problem)
+    {
+        failureOfOperation = StoreProblem::None;
+    }
+    ~OperationScope() { m_problem = failureOfOperation; }
+    OperationScope(const OperationScope&) = delete;
+    OperationScope& operator=(const OperationScope&) = delete;
+
+private:
+    StoreProblem& m_problem;
+};
 
 bool fillBattleTypes(QSqlQuery& query);
 bool codeGrades(QSqlQuery& query);
+bool fillContentDigests(QSqlQuery& query);
 
 // The figures of a stored battle are what summarizeBattle made of its replay under this version. Raise it when
 // summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
@@ -90,6 +127,71 @@ const QList<Migration> migrations = {
         u"CREATE TRIGGER battle_paths_follow_battles AFTER DELETE ON battles "
         "BEGIN DELETE FROM battle_paths WHERE battle_id = old.id; END"_s,
     }},
+    {
+        {
+            // A battle is the same battle when its arena id and its recorder are the same: the arena id alone is no
+            // longer unique, which SQLite changes only by building the table again. Ids stay, and with them the paths.
+            u"DROP TRIGGER battle_paths_follow_battles"_s,
+            u"CREATE TABLE battles_rebuilt ("
+            "id INTEGER PRIMARY KEY, "
+            "file_path TEXT NOT NULL UNIQUE, "
+            "file_size INTEGER NOT NULL DEFAULT 0, "
+            "file_mtime INTEGER NOT NULL DEFAULT 0, "
+            "arena_unique_id INTEGER, "
+            "recorded_at TEXT, "
+            "player_name TEXT NOT NULL DEFAULT '', "
+            "player_id INTEGER NOT NULL DEFAULT 0, "
+            "server TEXT NOT NULL DEFAULT '', "
+            "map_tag TEXT NOT NULL DEFAULT '', "
+            "map_name TEXT NOT NULL DEFAULT '', "
+            "vehicle_tag TEXT NOT NULL DEFAULT '', "
+            "vehicle_name TEXT NOT NULL DEFAULT '', "
+            "tier INTEGER NOT NULL DEFAULT 0, "
+            "vehicle_class TEXT NOT NULL DEFAULT '', "
+            "team INTEGER NOT NULL DEFAULT 0, "
+            "result TEXT NOT NULL CHECK (result IN ('win', 'loss', 'draw', 'partial')), "
+            "damage INTEGER NOT NULL DEFAULT 0, "
+            "assisted INTEGER NOT NULL DEFAULT 0, "
+            "blocked INTEGER NOT NULL DEFAULT 0, "
+            "kills INTEGER NOT NULL DEFAULT 0, "
+            "spotted INTEGER NOT NULL DEFAULT 0, "
+            "shots INTEGER NOT NULL DEFAULT 0, "
+            "hits INTEGER NOT NULL DEFAULT 0, "
+            "penetrations INTEGER NOT NULL DEFAULT 0, "
+            "xp INTEGER NOT NULL DEFAULT 0, "
+            "credits INTEGER NOT NULL DEFAULT 0, "
+            "survived INTEGER NOT NULL DEFAULT 0, "
+            "grade TEXT NOT NULL DEFAULT '', "
+            "replay BLOB NOT NULL, "
+            "battle_type INTEGER NOT NULL DEFAULT 0, "
+            "type_comp_descr INTEGER NOT NULL DEFAULT 0, "
+            "capture_points INTEGER NOT NULL DEFAULT 0, "
+            "dropped_capture_points INTEGER NOT NULL DEFAULT 0, "
+            "summary_version INTEGER NOT NULL DEFAULT 0, "
+            // The digest of the blocks of a battle without an arena id (BattleIdentity); NULL for the others.
+            "content_digest BLOB)"_s,
+            u"INSERT INTO battles_rebuilt (id, file_path, file_size, file_mtime, arena_unique_id, recorded_at, "
+            "player_name, player_id, server, map_tag, map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, "
+            "result, damage, assisted, blocked, kills, spotted, shots, hits, penetrations, xp, credits, survived, "
+            "grade, replay, battle_type, type_comp_descr, capture_points, dropped_capture_points, summary_version) "
+            "SELECT id, file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, "
+            "server, map_tag, map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, result, damage, "
+            "assisted, blocked, kills, spotted, shots, hits, penetrations, xp, credits, survived, grade, replay, "
+            "battle_type, type_comp_descr, capture_points, dropped_capture_points, summary_version FROM battles"_s,
+            u"DROP TABLE battles"_s,
+            u"ALTER TABLE battles_rebuilt RENAME TO battles"_s,
+            u"CREATE INDEX battles_by_player ON battles (player_name)"_s,
+            u"CREATE INDEX battles_by_date ON battles (recorded_at)"_s,
+            u"CREATE INDEX battles_by_summary_version ON battles (summary_version)"_s,
+            u"CREATE UNIQUE INDEX battles_by_arena_and_recorder ON battles (arena_unique_id, player_name) "
+            "WHERE arena_unique_id IS NOT NULL"_s,
+            // Not unique: copies stored before copies were told apart by content stay, each under its own path.
+            u"CREATE INDEX battles_by_content ON battles (content_digest) WHERE content_digest IS NOT NULL"_s,
+            u"CREATE TRIGGER battle_paths_follow_battles AFTER DELETE ON battles "
+            "BEGIN DELETE FROM battle_paths WHERE battle_id = old.id; END"_s,
+        },
+        fillContentDigests,
+    },
 };
 
 const QString summaryColumns =
@@ -276,9 +378,19 @@ QString insertStatement()
     QStringList placeholders;
     for (const QString& column : summaryColumns.split(u", "_s))
         placeholders << u":"_s + column;
-    return u"INSERT INTO battles (%1, summary_version, replay) VALUES (%2, :summary_version, :replay) "
+    return u"INSERT INTO battles (%1, summary_version, content_digest, replay) "
+           "VALUES (%2, :summary_version, :content_digest, :replay) "
            "ON CONFLICT (file_path) DO UPDATE SET %3, summary_version = excluded.summary_version, "
-           "replay = excluded.replay"_s.arg(summaryColumns, placeholders.join(u", "_s), assignments(u"excluded."_s));
+           "content_digest = excluded.content_digest, replay = excluded.replay"_s.arg(
+               summaryColumns, placeholders.join(u", "_s), assignments(u"excluded."_s));
+}
+
+// The digest that tells a battle without an arena id apart; NULL for a battle with one.
+QVariant contentDigestValue(const BattleSummary& summary, const ParsedReplay& replay)
+{
+    if (summary.arenaUniqueId != 0)
+        return QVariant(QMetaType::fromType<QByteArray>());
+    return BattleIdentity::contentDigest(replay);
 }
 
 // A battle saved again between reading its replay and writing its new figures has them already, under this version:
@@ -293,8 +405,12 @@ bool run(QSqlQuery& query, const QString& statement)
 {
     if (query.exec(statement))
         return true;
-    qWarning() << "Battle store:" << statement.left(60) << "failed:" << query.lastError().text();
-    return false;
+    return noteFailure(statement.left(60), query.lastError());
+}
+
+bool execute(QSqlQuery& query, const QString& what)
+{
+    return query.exec() || noteFailure(what, query.lastError());
 }
 
 // Battles stored before the column existed: block 0 of their replay names the kind of battle.
@@ -314,7 +430,7 @@ bool fillBattleTypes(QSqlQuery& query)
     for (const auto& [id, type] : types) {
         query.bindValue(u":type"_s, type);
         query.bindValue(u":id"_s, id);
-        if (!query.exec())
+        if (!execute(query, u"Writing a battle's type"_s))
             return false;
     }
     return true;
@@ -337,10 +453,31 @@ bool codeGrades(QSqlQuery& query)
     for (const auto& [id, code] : codes) {
         query.bindValue(u":code"_s, code);
         query.bindValue(u":id"_s, id);
-        if (!query.exec()) {
-            qWarning() << "Battle store: cannot write the code of a grade:" << query.lastError().text();
+        if (!execute(query, u"Writing the code of a grade"_s))
             return false;
-        }
+    }
+    return true;
+}
+
+// Battles without an arena id stored before they were told apart by content: their digest, from their stored blocks.
+// A replay that cannot be read keeps none, and is told apart by its path alone.
+bool fillContentDigests(QSqlQuery& query)
+{
+    QList<std::pair<qint64, QByteArray>> digests;
+    query.setForwardOnly(true);
+    if (!run(query, u"SELECT id, replay FROM battles WHERE arena_unique_id IS NULL"_s))
+        return false;
+    while (query.next()) {
+        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray()))
+            digests.append({query.value(0).toLongLong(), BattleIdentity::contentDigest(*replay)});
+    }
+    query.finish();
+    query.prepare(u"UPDATE battles SET content_digest = :digest WHERE id = :id"_s);
+    for (const auto& [id, digest] : digests) {
+        query.bindValue(u":digest"_s, digest);
+        query.bindValue(u":id"_s, id);
+        if (!execute(query, u"Writing a battle's digest"_s))
+            return false;
     }
     return true;
 }
@@ -373,10 +510,8 @@ std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& databas
         summaryColumns));
     query.bindValue(u":current"_s, summaryVersion);
     query.bindValue(u":limit"_s, limit);
-    if (!query.exec()) {
-        qWarning() << "Battle store: cannot read the outdated battles:" << query.lastError().text();
+    if (!execute(query, u"Reading the outdated battles"_s))
         return std::nullopt;
-    }
     QList<OutdatedBattle> battles;
     while (query.next()) {
         OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt};
@@ -403,10 +538,8 @@ bool writeSummarizedAgain(const QSqlDatabase& database, const QList<OutdatedBatt
         query.bindValue(u":summary_version"_s, summaryVersion);
         query.bindValue(u":older"_s, summaryVersion);
         query.bindValue(u":id"_s, battle.id);
-        if (!query.exec()) {
-            qWarning() << "Battle store: cannot write a battle's figures again:" << query.lastError().text();
+        if (!execute(query, u"Writing a battle's figures again"_s))
             return false;
-        }
     }
     return true;
 }
@@ -438,33 +571,49 @@ bool writePathOf(const QSqlDatabase& database, const QString& filePath, const Pa
         query.prepare(pathStatement(true));
         bindPathRecord(query, storedPathRecordOf(filePath, replay));
     }
-    if (query.exec())
+    return execute(query, u"Storing the path of "_s + filePath);
+}
+
+// Runs `work` inside one transaction and commits it when it returns true; rolls back otherwise. The transaction takes
+// the write lock at its start, waiting for other writers: one that began as a reader could not become a writer while
+// another connection writes, and would fail at once instead of waiting.
+template <typename Work> bool inTransaction(const QSqlDatabase& database, Work&& work)
+{
+    QSqlQuery control(database);
+    if (!run(control, u"BEGIN IMMEDIATE"_s))
+        return false;
+    if (work() && run(control, u"COMMIT"_s))
         return true;
-    qWarning() << "Battle store: cannot store the path of" << filePath << query.lastError().text();
+    control.exec(u"ROLLBACK"_s);
     return false;
 }
 
-// Runs `work` inside one transaction and commits it when it returns true; rolls back otherwise.
-template <typename Work> bool inTransaction(QSqlDatabase database, Work&& work)
+// The schema version a database holds; nothing when it cannot be read.
+std::optional<int> userVersion(QSqlQuery& query)
 {
-    if (!database.transaction()) {
-        qWarning() << "Battle store: cannot begin a transaction:" << database.lastError().text();
-        return false;
-    }
-    if (work() && database.commit())
-        return true;
-    qWarning() << "Battle store: rolled back:" << database.lastError().text();
-    database.rollback();
-    return false;
+    if (!run(query, u"PRAGMA user_version"_s) || !query.next())
+        return std::nullopt;
+    const int version = query.value(0).toInt();
+    query.finish();
+    return version;
 }
 
 } // namespace
 
-BattleDatabase::BattleDatabase(const QString& filePath)
+BattleDatabase::BattleDatabase(const QString& filePath, Access access, Check check, StoreWaits waits)
     : m_filePath(filePath)
     , m_connectionName(newConnectionName())
+    , m_access(access)
 {
-    m_open = open() && migrate();
+    const QDeadlineTimer deadline(waits.opening);
+    for (;;) {
+        OperationScope scope(m_problem);
+        m_open = open(check, waits.busy) && migrate();
+        if (m_open || failureOfOperation != StoreProblem::Busy || deadline.hasExpired())
+            break;
+        QSqlDatabase::database(m_connectionName, false).close();
+        QThread::msleep(openingRetryPause.count());
+    }
 }
 
 BattleDatabase::~BattleDatabase()
@@ -481,56 +630,83 @@ int BattleDatabase::schemaVersion()
     return int(migrations.size());
 }
 
-bool BattleDatabase::open()
+bool BattleDatabase::open(Check check, std::chrono::milliseconds busyTimeout)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase(driverName, m_connectionName);
+    QSqlDatabase database = QSqlDatabase::contains(m_connectionName)
+                                ? QSqlDatabase::database(m_connectionName, false)
+                                : QSqlDatabase::addDatabase(driverName, m_connectionName);
     database.setDatabaseName(m_filePath);
-    if (!database.open()) {
-        qWarning() << "Battle store: cannot open" << m_filePath << database.lastError().text();
-        return false;
-    }
+    // The busy wait is set as the connection opens, before its first statement.
+    QString options = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeout.count());
+    if (m_access == Access::ReadOnly)
+        options += u";QSQLITE_OPEN_READONLY"_s;
+    database.setConnectOptions(options);
+    if (!database.open())
+        return noteFailure(u"Opening "_s + m_filePath, database.lastError());
     QSqlQuery query(database);
-    // A file that is not SQLite fails here, at its first read.
-    if (!query.exec(u"PRAGMA quick_check"_s) || !query.next() || query.value(0).toString() != u"ok"_s) {
-        qWarning() << "Battle store: quick check of" << m_filePath << "failed:" << query.lastError().text()
-                   << query.value(0).toString();
+    if (check == Check::Full) {
+        // A file that is not SQLite fails here, at its first read; a damaged one answers with what is wrong.
+        if (!run(query, u"PRAGMA quick_check"_s))
+            return false;
+        if (!query.next() || query.value(0).toString() != u"ok"_s) {
+            qCWarning(storeLog) << "Quick check of" << m_filePath << "found:" << query.value(0).toString();
+            failureOfOperation = StoreProblem::Damaged;
+            return false;
+        }
+        query.finish();
+    }
+    if (m_access == Access::ReadOnly)
+        return true;
+    if (!run(query, u"PRAGMA journal_mode = WAL"_s) || !query.next())
+        return false;
+    if (query.value(0).toString().compare(u"wal"_s, Qt::CaseInsensitive) != 0) {
+        // SQLite keeps the old mode when it cannot change it: another connection is changing it right now.
+        qCWarning(storeLog) << "No write-ahead log for" << m_filePath << "yet";
+        failureOfOperation = StoreProblem::Busy;
         return false;
     }
     query.finish();
-    if (!query.exec(u"PRAGMA journal_mode = WAL"_s) || !query.next() ||
-        query.value(0).toString().compare(u"wal"_s, Qt::CaseInsensitive) != 0) {
-        qWarning() << "Battle store: no write-ahead log for" << m_filePath << query.lastError().text();
-        return false;
-    }
-    query.finish();
-    return run(query, u"PRAGMA synchronous = FULL"_s) && run(query, u"PRAGMA busy_timeout = 5000"_s);
+    return run(query, u"PRAGMA synchronous = FULL"_s);
 }
 
+// Each schema step is a transaction of its own that reads the version inside it, so that two programs opening one
+// older store together take the steps once, one after the other.
 bool BattleDatabase::migrate()
 {
-    QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(database);
-    if (!query.exec(u"PRAGMA user_version"_s) || !query.next())
+    const std::optional<int> version = userVersion(query);
+    if (!version)
         return false;
-    const int version = query.value(0).toInt();
-    query.finish();
-    if (version > schemaVersion()) {
-        qWarning() << "Battle store:" << m_filePath << "has schema version" << version << "newer than"
-                   << schemaVersion();
+    if (*version > schemaVersion()) {
+        qCWarning(storeLog) << m_filePath << "has schema version" << *version << "newer than" << schemaVersion();
+        failureOfOperation = StoreProblem::NewerVersion;
         return false;
     }
-    for (int next = version; next < schemaVersion(); ++next) {
-        const bool migrated = inTransaction(database, [&] {
-            const Migration& migration = migrations.at(next);
+    if (*version == schemaVersion())
+        return true;
+    if (m_access == Access::ReadOnly) {
+        failureOfOperation = StoreProblem::ReadOnly;
+        return false;
+    }
+    for (bool current = false; !current;) {
+        const bool stepped = inTransaction(database, [&] {
+            const std::optional<int> from = userVersion(query);
+            if (!from)
+                return false;
+            current = *from >= schemaVersion();
+            if (current)
+                return true;
+            const Migration& migration = migrations.at(*from);
             for (const QString& statement : migration.statements) {
                 if (!run(query, statement))
                     return false;
             }
             if (migration.fill && !migration.fill(query))
                 return false;
-            return run(query, u"PRAGMA user_version = %1"_s.arg(next + 1));
+            return run(query, u"PRAGMA user_version = %1"_s.arg(*from + 1));
         });
-        if (!migrated)
+        if (!stepped)
             return false;
     }
     return true;
@@ -540,29 +716,35 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary
 {
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(database);
+    const QVariant contentDigest = contentDigestValue(summary, replay);
     if (summary.arenaUniqueId != 0) {
-        query.prepare(u"SELECT 1 FROM battles WHERE arena_unique_id = :id AND file_path <> :path"_s);
+        query.prepare(u"SELECT 1 FROM battles WHERE arena_unique_id = :id AND player_name = :player "
+                      "AND file_path <> :path"_s);
         query.bindValue(u":id"_s, qint64(summary.arenaUniqueId));
-        query.bindValue(u":path"_s, summary.filePath);
-        if (!query.exec())
-            return SaveOutcome::Failed;
-        if (query.next())
-            return SaveOutcome::DuplicateBattle;
-        query.finish();
+        query.bindValue(u":player"_s, text(summary.playerName));
+    } else {
+        query.prepare(u"SELECT 1 FROM battles WHERE content_digest = :digest AND file_path <> :path"_s);
+        query.bindValue(u":digest"_s, contentDigest);
     }
+    query.bindValue(u":path"_s, summary.filePath);
+    if (!execute(query, u"Looking for a copy of "_s + summary.filePath))
+        return SaveOutcome::Failed;
+    if (query.next())
+        return SaveOutcome::DuplicateBattle;
+    query.finish();
     query.prepare(insertStatement());
     bindSummary(query, summary);
     query.bindValue(u":summary_version"_s, summaryVersion);
+    query.bindValue(u":content_digest"_s, contentDigest);
     query.bindValue(u":replay"_s, compressedReplay(replay));
-    if (!query.exec()) {
-        qWarning() << "Battle store: cannot store" << summary.filePath << query.lastError().text();
+    if (!execute(query, u"Storing "_s + summary.filePath))
         return SaveOutcome::Failed;
-    }
     return writePathOf(database, summary.filePath, replay) ? SaveOutcome::Stored : SaveOutcome::Failed;
 }
 
 BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const ParsedReplay& replay)
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return SaveOutcome::Failed;
     SaveOutcome outcome = SaveOutcome::Failed;
@@ -575,6 +757,7 @@ BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, c
 
 BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<BattleSummary, ParsedReplay>>& battles)
 {
+    const OperationScope scope(m_problem);
     BatchOutcome outcome;
     if (!m_open)
         return outcome;
@@ -604,30 +787,44 @@ BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<Battl
 
 bool BattleDatabase::remove(const QString& filePath)
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(u"DELETE FROM battles WHERE file_path = :path"_s);
     query.bindValue(u":path"_s, filePath);
-    return query.exec() && query.numRowsAffected() > 0;
+    return execute(query, u"Removing "_s + filePath) && query.numRowsAffected() > 0;
 }
 
 bool BattleDatabase::removeAll()
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return false;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     return run(query, u"DELETE FROM battles"_s);
 }
 
+std::optional<qint64> BattleDatabase::changeCounter() const
+{
+    const OperationScope scope(m_problem);
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (!run(query, u"PRAGMA data_version"_s) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
 QList<BattleSummary> BattleDatabase::summaries() const
 {
+    const OperationScope scope(m_problem);
     QList<BattleSummary> result;
     if (!m_open)
         return result;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.setForwardOnly(true);
-    if (!query.exec(u"SELECT %1 FROM battles ORDER BY id"_s.arg(summaryColumns)))
+    if (!run(query, u"SELECT %1 FROM battles ORDER BY id"_s.arg(summaryColumns)))
         return result;
     while (query.next())
         result.append(summaryAt(query));
@@ -636,30 +833,33 @@ QList<BattleSummary> BattleDatabase::summaries() const
 
 std::optional<BattleSummary> BattleDatabase::summary(const QString& filePath) const
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(u"SELECT %1 FROM battles WHERE file_path = :path"_s.arg(summaryColumns));
     query.bindValue(u":path"_s, filePath);
-    if (!query.exec() || !query.next())
+    if (!execute(query, u"Reading the battle of "_s + filePath) || !query.next())
         return std::nullopt;
     return summaryAt(query);
 }
 
 std::optional<ParsedReplay> BattleDatabase::replay(const QString& filePath) const
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return std::nullopt;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
     query.prepare(u"SELECT replay FROM battles WHERE file_path = :path"_s);
     query.bindValue(u":path"_s, filePath);
-    if (!query.exec() || !query.next())
+    if (!execute(query, u"Reading the replay of "_s + filePath) || !query.next())
         return std::nullopt;
     return uncompressedReplay(query.value(0).toByteArray());
 }
 
 qsizetype BattleDatabase::count() const
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return 0;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
@@ -670,6 +870,7 @@ qsizetype BattleDatabase::count() const
 
 qsizetype BattleDatabase::outdatedCount() const
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return 0;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
@@ -682,6 +883,7 @@ qsizetype BattleDatabase::outdatedCount() const
 
 BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
 {
+    const OperationScope scope(m_problem);
     RefreshOutcome outcome;
     if (!m_open)
         return outcome;
@@ -700,34 +902,58 @@ BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
     return outcome;
 }
 
-QHash<QString, StoredPath> BattleDatabase::storedPaths(const QStringList& filePaths) const
+QHash<QString, StoredPath> BattleDatabase::storedPaths(const QStringList& filePaths, QStringList* damaged)
 {
+    const OperationScope scope(m_problem);
     QHash<QString, StoredPath> paths;
     if (!m_open)
         return paths;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.prepare(u"SELECT battle_paths.path FROM battles JOIN battle_paths ON battle_paths.battle_id = battles.id "
-                  "WHERE battles.file_path = :path AND battle_paths.state = :stored"_s);
-    for (const QString& filePath : filePaths) {
-        query.bindValue(u":path"_s, filePath);
-        query.bindValue(u":stored"_s, int(StoredPathState::Stored));
-        if (!query.exec()) {
-            qWarning() << "Battle store: cannot read stored paths:" << query.lastError().text();
-            return paths;
+    QStringList undecodable;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.prepare(u"SELECT battle_paths.path FROM battles JOIN battle_paths ON battle_paths.battle_id = battles.id "
+                      "WHERE battles.file_path = :path AND battle_paths.state = :stored"_s);
+        for (const QString& filePath : filePaths) {
+            query.bindValue(u":path"_s, filePath);
+            query.bindValue(u":stored"_s, int(StoredPathState::Stored));
+            if (!execute(query, u"Reading stored paths"_s))
+                return paths;
+            if (!query.next())
+                continue;
+            if (std::optional<StoredPath> path = decodeStoredPath(query.value(0).toByteArray())) {
+                paths.insert(filePath, std::move(*path));
+            } else {
+                qCWarning(storeLog) << "The stored path of" << filePath << "cannot be decoded; it is read again";
+                undecodable.append(filePath);
+            }
+            query.finish();
         }
-        if (!query.next())
-            continue;
-        if (std::optional<StoredPath> path = decodeStoredPath(query.value(0).toByteArray()))
-            paths.insert(filePath, std::move(*path));
-        else
-            qWarning() << "Battle store: the stored path of" << filePath << "cannot be read";
-        query.finish();
     }
+    if (!undecodable.isEmpty() && m_access == Access::ReadWrite)
+        forgetPaths(undecodable);
+    if (damaged)
+        *damaged = undecodable;
     return paths;
+}
+
+bool BattleDatabase::forgetPaths(const QStringList& filePaths)
+{
+    const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
+    return inTransaction(database, [&] {
+        QSqlQuery query(database);
+        query.prepare(u"DELETE FROM battle_paths WHERE battle_id = (SELECT id FROM battles WHERE file_path = :path)"_s);
+        for (const QString& filePath : filePaths) {
+            query.bindValue(u":path"_s, filePath);
+            if (!execute(query, u"Forgetting the path of "_s + filePath))
+                return false;
+        }
+        return true;
+    });
 }
 
 QStringList BattleDatabase::battlesWithoutPath() const
 {
+    const OperationScope scope(m_problem);
     QStringList filePaths;
     if (!m_open)
         return filePaths;
@@ -743,6 +969,7 @@ QStringList BattleDatabase::battlesWithoutPath() const
 
 qsizetype BattleDatabase::battlesWithoutPathCount() const
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return 0;
     QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
@@ -754,6 +981,7 @@ qsizetype BattleDatabase::battlesWithoutPathCount() const
 
 bool BattleDatabase::storeReadPaths(const QList<StoredPathRecord>& records)
 {
+    const OperationScope scope(m_problem);
     if (!m_open)
         return false;
     const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
@@ -762,10 +990,8 @@ bool BattleDatabase::storeReadPaths(const QList<StoredPathRecord>& records)
         query.prepare(pathStatement(false));
         for (const StoredPathRecord& record : records) {
             bindPathRecord(query, record);
-            if (!query.exec()) {
-                qWarning() << "Battle store: cannot store the path of" << record.filePath << query.lastError().text();
+            if (!execute(query, u"Storing the path of "_s + record.filePath))
                 return false;
-            }
         }
         return true;
     });

@@ -4,10 +4,10 @@
 #include "storage/filepaths.h"
 #include "storage/jsonvariantreader.h"
 #include "storage/storefile.h"
+#include "storage/storelog.h"
 #include "storage/storerecordkeys.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,12 +25,9 @@ namespace {
 const QString databaseFileName = u"varnholt.sqlite"_s;
 const QString legacyFileName = u"replays.json"_s;
 // SQLite's companions of a database in write-ahead-log mode.
-const QString writeAheadLog = u"-wal"_s;
-const QStringList databaseCompanions{writeAheadLog, u"-shm"_s};
+const QStringList databaseCompanions{u"-wal"_s, u"-shm"_s};
 // Battles summarized again per transaction: under a second of work, which a stop waits for at most.
 constexpr int refreshBatchSize = 200;
-// The first bytes of every SQLite database file.
-const QByteArray sqliteHeader("SQLite format 3", 16);
 
 QString utcStamp()
 {
@@ -68,11 +66,12 @@ LegacyRecords readLegacyRecords(const QString& path)
     return {true, document.array().toVariantList()};
 }
 
-// A file that does not even start as SQLite is kept aside before SQLite opens it, which could touch its companions.
-bool startsAsSqlite(const QString& path)
+// A store file that this program may not write is opened for reading. Asked of the file system, without opening the
+// file: on POSIX systems closing any handle on the database drops every lock SQLite holds on it in this process.
+BattleDatabase::Access accessTo(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(sqliteHeader.size()) == sqliteHeader;
+    const QFileInfo file(path);
+    return file.exists() && !file.isWritable() ? BattleDatabase::Access::ReadOnly : BattleDatabase::Access::ReadWrite;
 }
 
 BattleSummary summaryOfFile(const QString& filePath, const ParsedReplay& replay)
@@ -108,13 +107,23 @@ QString DatabaseManager::defaultStorePath()
 }
 
 DatabaseManager::DatabaseManager(QObject* parent)
+    : DatabaseManager(Connection::Main, parent)
+{}
+
+DatabaseManager::DatabaseManager(Connection connection, QObject* parent)
+    : DatabaseManager(connection, defaultStorePath(), {}, parent)
+{}
+
+DatabaseManager::DatabaseManager(Connection connection, const QString& filePath, StoreWaits waits, QObject* parent)
     : QObject(parent)
+    , m_connection(connection)
+    , m_waits(waits)
+    , m_filePath(filePath)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    m_filePath = defaultStorePath();
+    const QString folder = QFileInfo(filePath).path();
     m_legacyPath = QDir(folder).filePath(legacyFileName);
     if (!QDir().mkpath(folder))
-        qDebug() << "Failed to create application data directory.";
+        qCWarning(storeLog) << "Cannot create the application data folder" << folder;
     openDatabase();
 }
 
@@ -122,47 +131,104 @@ DatabaseManager::~DatabaseManager() = default;
 
 void DatabaseManager::openDatabase()
 {
+    m_database.reset();
+    m_keptAsidePath.clear();
     const bool existed = QFileInfo::exists(m_filePath);
-    // SQLite may fold in or drop the write-ahead log of a damaged database while it tries to open it; a copy taken
-    // first keeps the log for the files kept aside.
-    const QString logCopy = m_filePath + writeAheadLog + u".before-open"_s;
-    QFile::remove(logCopy);
-    if (existed && !startsAsSqlite(m_filePath)) {
-        keepDamagedDatabaseAside(QString());
-    } else {
-        if (QFileInfo::exists(m_filePath + writeAheadLog))
-            QFile::copy(m_filePath + writeAheadLog, logCopy);
-        m_database = std::make_unique<BattleDatabase>(m_filePath);
-        if (m_database->isOpen() || !existed) {
-            QFile::remove(logCopy);
-            if (!m_database->isOpen())
-                m_openingNotice = OpeningNotice::StoreUnavailable;
-            return;
-        }
-        keepDamagedDatabaseAside(logCopy);
+    const BattleDatabase::Check check =
+        m_connection == Connection::Main ? BattleDatabase::Check::Full : BattleDatabase::Check::Connected;
+    BattleDatabase::Access access = accessTo(m_filePath);
+    m_database = std::make_unique<BattleDatabase>(m_filePath, access, check, m_waits);
+    const StoreProblem problem = m_database->problem();
+    if (!m_database->isOpen() && existed && access == BattleDatabase::Access::ReadWrite &&
+        (problem == StoreProblem::ReadOnly || problem == StoreProblem::CannotOpen)) {
+        // The file may be writable while its folder or device is not.
+        access = BattleDatabase::Access::ReadOnly;
+        m_database = std::make_unique<BattleDatabase>(m_filePath, access, check, m_waits);
     }
-    m_database = std::make_unique<BattleDatabase>(m_filePath);
-    m_openingNotice = m_database->isOpen() ? OpeningNotice::DamagedStoreKeptAside : OpeningNotice::StoreUnavailable;
+    if (m_database->isOpen()) {
+        m_openingNotice = m_database->isReadOnly() ? OpeningNotice::ReadOnly : OpeningNotice::None;
+        return;
+    }
+    m_openingNotice = OpeningNotice::StoreUnavailable;
+    if (m_database->problem() != StoreProblem::Damaged || m_connection != Connection::Main || !existed)
+        return;
+    const bool keptAside = keepDamagedDatabaseAside();
+    m_database = std::make_unique<BattleDatabase>(m_filePath, access, check, m_waits);
+    if (!keptAside)
+        return;
+    if (m_database->isOpen())
+        m_openingNotice = OpeningNotice::DamagedStoreKeptAside;
 }
 
-void DatabaseManager::keepDamagedDatabaseAside(const QString& logCopy)
+bool DatabaseManager::keepDamagedDatabaseAside()
 {
     // The connection must be closed before its files move.
     m_database.reset();
     const QString kept = asideName(m_filePath, u".corrupt-"_s);
     if (!QFile::rename(m_filePath, kept)) {
-        qWarning() << "Could not keep the unusable store aside as" << kept;
-        return;
+        qCWarning(storeLog) << "Could not keep the damaged store aside as" << kept;
+        return false;
     }
-    qWarning() << "Unusable store kept as" << kept;
+    qCWarning(storeLog) << "Damaged store kept as" << kept;
     m_keptAsidePath = kept;
     for (const QString& companion : databaseCompanions) {
         if (QFileInfo::exists(m_filePath + companion) && !QFile::rename(m_filePath + companion, kept + companion))
-            qWarning() << "Could not keep" << m_filePath + companion << "aside";
+            qCWarning(storeLog) << "Could not keep" << m_filePath + companion << "aside";
     }
-    if (!logCopy.isEmpty() && QFileInfo::exists(logCopy) && !QFileInfo::exists(kept + writeAheadLog))
-        QFile::rename(logCopy, kept + writeAheadLog);
-    QFile::remove(logCopy);
+    return true;
+}
+
+bool DatabaseManager::reopen()
+{
+    if (isAvailable())
+        return true;
+    openDatabase();
+    if (isAvailable())
+        emit dataChanged();
+    return isAvailable();
+}
+
+bool DatabaseManager::isAvailable() const
+{
+    return m_database && m_database->isOpen();
+}
+
+bool DatabaseManager::isReadOnly() const
+{
+    return m_database && m_database->isReadOnly();
+}
+
+StoreProblem DatabaseManager::lastProblem() const
+{
+    return m_database ? m_database->problem() : StoreProblem::Other;
+}
+
+void DatabaseManager::announceChangesFromElsewhere()
+{
+    if (m_changeTimer)
+        m_changeCounter = m_database->changeCounter();
+    emit dataChanged();
+}
+
+void DatabaseManager::followChangesElsewhere(std::chrono::milliseconds interval)
+{
+    if (!m_changeTimer) {
+        m_changeTimer = new QTimer(this);
+        connect(m_changeTimer, &QTimer::timeout, this, &DatabaseManager::announceIfChangedElsewhere);
+    }
+    m_changeCounter = m_database->changeCounter();
+    m_changeTimer->start(interval);
+}
+
+void DatabaseManager::announceIfChangedElsewhere()
+{
+    const std::optional<qint64> counter = m_database->changeCounter();
+    if (!counter)
+        return;
+    const bool changed = m_changeCounter && *counter != *m_changeCounter;
+    m_changeCounter = counter;
+    if (changed)
+        emit dataChanged();
 }
 
 QList<BattleSummary> DatabaseManager::battleSummaries() const
@@ -180,12 +246,18 @@ std::optional<ParsedReplay> DatabaseManager::getReplayData(const QString& filePa
     return m_database->replay(FilePaths::fileSystemSpelling(filePath));
 }
 
-QHash<QString, StoredPath> DatabaseManager::storedPaths(const QStringList& filePaths) const
+QHash<QString, StoredPath> DatabaseManager::storedPaths(const QStringList& filePaths, QStringList* damaged)
 {
     QHash<QString, QString> givenBySpelling;
     for (const QString& filePath : filePaths)
         givenBySpelling.insert(FilePaths::fileSystemSpelling(filePath), filePath);
-    const QHash<QString, StoredPath> stored = m_database->storedPaths(givenBySpelling.keys());
+    QStringList undecodable;
+    const QHash<QString, StoredPath> stored = m_database->storedPaths(givenBySpelling.keys(), &undecodable);
+    if (damaged) {
+        damaged->clear();
+        for (const QString& filePath : std::as_const(undecodable))
+            damaged->append(givenBySpelling.value(filePath));
+    }
     QHash<QString, StoredPath> paths;
     paths.reserve(stored.size());
     for (auto path = stored.cbegin(); path != stored.cend(); ++path)
@@ -193,7 +265,7 @@ QHash<QString, StoredPath> DatabaseManager::storedPaths(const QStringList& fileP
     return paths;
 }
 
-std::optional<StoredPath> DatabaseManager::storedPath(const QString& filePath) const
+std::optional<StoredPath> DatabaseManager::storedPath(const QString& filePath)
 {
     const QHash<QString, StoredPath> paths = storedPaths({filePath});
     if (paths.isEmpty())
@@ -243,16 +315,18 @@ QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std:
     return results;
 }
 
-void DatabaseManager::removeReplayData(const QString& filePath)
+bool DatabaseManager::removeReplayData(const QString& filePath)
 {
-    if (m_database->remove(FilePaths::fileSystemSpelling(filePath)))
-        emit dataChanged();
+    if (!m_database->remove(FilePaths::fileSystemSpelling(filePath)))
+        return false;
+    emit dataChanged();
+    return true;
 }
 
 bool DatabaseManager::resetAllData()
 {
     if (!m_database->removeAll()) {
-        qWarning() << "Failed to reset the data.";
+        qCWarning(storeLog) << "Cannot empty the store";
         return false;
     }
     emit dataChanged();
@@ -263,10 +337,10 @@ QString DatabaseManager::keepLegacyStoreAside() const
 {
     const QString kept = asideName(m_legacyPath, u".corrupt-"_s);
     if (!QFile::rename(m_legacyPath, kept)) {
-        qWarning() << m_legacyPath << "is not a list of stored battles and could not be renamed to" << kept;
+        qCWarning(storeLog) << m_legacyPath << "is not a list of stored battles and could not be renamed to" << kept;
         return {};
     }
-    qWarning() << m_legacyPath << "is not a list of stored battles; kept as" << kept;
+    qCWarning(storeLog) << m_legacyPath << "is not a list of stored battles; kept as" << kept;
     return kept;
 }
 
@@ -281,7 +355,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
     LegacyImport result;
     const LegacyRecords legacy = readLegacyRecords(m_legacyPath);
     if (!legacy.opened) {
-        qWarning() << "Cannot open" << m_legacyPath << "; it stays for the next start.";
+        qCWarning(storeLog) << "Cannot open" << m_legacyPath << "; it stays for the next start.";
         return result;
     }
     if (!legacy.records) {
@@ -310,7 +384,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
     }
     const BattleDatabase::BatchOutcome outcome = m_database->saveAll(battles);
     if (!outcome.committed) {
-        qWarning() << "Importing" << m_legacyPath << "failed; the store is as before and the file stays.";
+        qCWarning(storeLog) << "Importing" << m_legacyPath << "failed; the store is as before and the file stays.";
         return result;
     }
     result.imported = true;
@@ -320,8 +394,8 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
     if (QFile::rename(m_legacyPath, renamed))
         result.renamedTo = renamed;
     else
-        qWarning() << "Imported" << m_legacyPath << "but could not rename it to" << renamed;
-    qDebug() << "Imported" << result.battles << "battles from" << m_legacyPath;
+        qCWarning(storeLog) << "Imported" << m_legacyPath << "but could not rename it to" << renamed;
+    qCDebug(storeLog) << "Imported" << result.battles << "battles from" << m_legacyPath;
     if (outcome.stored > 0)
         emit dataChanged();
     return result;
@@ -352,8 +426,8 @@ DatabaseManager::refreshOutdatedBattles(const std::function<bool(qsizetype, qsiz
         progress(result.battles, total);
     result.complete = !failed && m_database->outdatedCount() == 0;
     if (result.unreadable > 0)
-        qWarning() << "Battle store:" << result.unreadable
-                   << "stored replays cannot be read; their battles stay as they were, unrated";
+        qCWarning(storeLog) << "Battle store:" << result.unreadable
+                            << "stored replays cannot be read; their battles stay as they were, unrated";
     if (result.battles > 0)
         emit dataChanged();
     return result;

@@ -2,7 +2,9 @@
 
 #include "analysis/summary/battlesummary.h"
 #include "replay/parsedreplay.h"
+#include "storage/battledatabase.h"
 #include "storage/storedpathrecord.h"
+#include "storage/storeproblem.h"
 
 #include <QHash>
 #include <QList>
@@ -10,21 +12,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
-class BattleDatabase;
+class QTimer;
 
 // The store of analysed battles: varnholt.sqlite in the application-data folder, one row of figures per battle and
 // the whole parsed replay beside it. The battle list and the profile read the figures (battleSummaries); a battle's
 // replay is read only when it is opened (getReplayData). Each change is durable when it returns, and announced with
 // dataChanged().
 //
-// A database that cannot be used at start (not SQLite, damaged, not to be brought up to this version) is kept aside as
-// varnholt.sqlite.corrupt-<UTC date>, with its write-ahead log, and a fresh one starts. The replays.json of earlier
-// versions is imported by importLegacyStore and then renamed; neither file is ever deleted.
+// Any number of connections share the store, in this program (one per thread) and in others (the window and the
+// command line together): only SQLite opens its files. A database that SQLite finds damaged when a program first opens
+// it is kept aside as varnholt.sqlite.corrupt-<UTC date>, with its write-ahead log, and a fresh one starts; any other
+// problem (the store busy, read-only, on a failing or full device, written by a newer version) leaves it as it is and
+// unavailable, saying why. A store that cannot be written is opened for reading. The replays.json of earlier versions
+// is imported by importLegacyStore and then renamed; neither file is ever deleted.
 class DatabaseManager final : public QObject
 {
     Q_OBJECT
@@ -43,7 +49,17 @@ public:
     {
         None,
         DamagedStoreKeptAside,
-        StoreUnavailable,
+        StoreUnavailable, // openingProblem() says why
+        ReadOnly,         // the store can be read but not written
+    };
+
+    enum class Connection
+    {
+        // A program's first connection: SQLite checks the whole file, and a damaged one is kept aside.
+        Main,
+        // A further connection of a program whose main connection is open (a background job's thread): it only
+        // connects, and never moves the files.
+        Worker,
     };
 
     struct LegacyImport
@@ -66,6 +82,9 @@ public:
     };
 
     explicit DatabaseManager(QObject* parent = nullptr);
+    explicit DatabaseManager(Connection connection, QObject* parent = nullptr);
+    // The store at `filePath`, waiting for other programs as `waits` says (a test's short waits).
+    DatabaseManager(Connection connection, const QString& filePath, StoreWaits waits, QObject* parent = nullptr);
 
     // Where the constructor opens the store: the application-data folder's store file.
     static QString defaultStorePath();
@@ -82,11 +101,22 @@ public:
     // for many files. Returns one result per replay, in order; all are Failed when the transaction could not be
     // written. dataChanged() is emitted once when any battle was stored.
     QList<SaveResult> saveReplays(const QList<std::pair<QString, ParsedReplay>>& replays);
-    void removeReplayData(const QString& filePath);
+    // False when the battle could not be removed (lastProblem says why) or was not stored.
+    bool removeReplayData(const QString& filePath);
     // Empties the store; false when that could not be written (the caller tells the user).
     bool resetAllData();
     // Announces battles another connection stored (an import on its own thread): emits dataChanged().
-    void announceChangesFromElsewhere() { emit dataChanged(); }
+    void announceChangesFromElsewhere();
+    // From now on, checks every `interval` whether another connection (another program, or a thread of this one) has
+    // changed the store, and announces it with dataChanged().
+    void followChangesElsewhere(std::chrono::milliseconds interval);
+
+    // Tries again to open a store that was unavailable; true when it is open now.
+    bool reopen();
+    bool isAvailable() const;
+    bool isReadOnly() const;
+    // Why the last operation failed, or why the store is unavailable; None after one that succeeded.
+    StoreProblem lastProblem() const;
 
     OpeningNotice openingNotice() const { return m_openingNotice; }
     // Where an unusable database was kept at start (DamagedStoreKeptAside).
@@ -110,9 +140,10 @@ public:
     // brought up to date.
     SummaryRefresh refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress = {});
     // The stored paths of these battles (the recorder's way and the destructions), by the file paths as given; a
-    // battle without one (not stored, not read for its path yet, without positions, unreadable) is absent.
-    QHash<QString, StoredPath> storedPaths(const QStringList& filePaths) const;
-    std::optional<StoredPath> storedPath(const QString& filePath) const;
+    // battle without one (not stored, not read for its path yet, without positions, unreadable) is absent. A stored
+    // path that cannot be decoded is forgotten, so that it is read again from its file, and named in `damaged`.
+    QHash<QString, StoredPath> storedPaths(const QStringList& filePaths, QStringList* damaged = nullptr);
+    std::optional<StoredPath> storedPath(const QString& filePath);
     // The battles never read for their path, in the order they were stored: battles stored before paths were, and
     // replays whose stream was not read. Reading their files is the library's StoredPathReader's job.
     QStringList battlesWithoutPath() const;
@@ -127,13 +158,18 @@ signals:
 
 private:
     void openDatabase();
-    void keepDamagedDatabaseAside(const QString& logCopy);
+    bool keepDamagedDatabaseAside();
     // The new name of replays.json, renamed; empty when it could not be renamed.
     QString keepLegacyStoreAside() const;
+    void announceIfChangedElsewhere();
 
+    Connection m_connection = Connection::Main;
+    StoreWaits m_waits;
     QString m_filePath;
     QString m_legacyPath;
     std::unique_ptr<BattleDatabase> m_database;
     OpeningNotice m_openingNotice = OpeningNotice::None;
     QString m_keptAsidePath;
+    QTimer* m_changeTimer = nullptr;
+    std::optional<qint64> m_changeCounter;
 };

@@ -10,15 +10,23 @@ class StoreMessages final
 
 public:
     static QString errorTitle() { return tr("Помилка"); }
-    static QString resetFailed() { return tr("Не вдалося скинути дані."); }
+    // %1 why, from StoreProblemTexts.
+    static QString resetFailed() { return tr("Не вдалося скинути дані: %1."); }
 
     static QString damagedStoreKeptAside()
     {
         return tr("Сховище боїв пошкоджене, тож його відкладено як %1 і розпочато нове. Відкладений файл не видалено.");
     }
+    // %1 the store's file, %2 why.
     static QString storeUnavailable()
     {
-        return tr("Не вдалося відкрити сховище боїв %1. Результати аналізу зараз не зберігатимуться.");
+        return tr("Не вдалося відкрити сховище боїв %1: %2. Файл сховища залишено без змін, а результати аналізу зараз "
+                  "не зберігатимуться.");
+    }
+    static QString readOnlyStore()
+    {
+        return tr("Сховище боїв %1 доступне лише для читання: збережені бої можна переглядати, але нові не "
+                  "зберігатимуться.");
     }
     static QString legacyImportProgress() { return tr("Перенесення збережених боїв у нове сховище…"); }
     static QString legacyImportFailed()

@@ -593,7 +593,7 @@ private slots:
         QVERIFY(dialogStillOpen);
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QString("Помилка"));
-        QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані."));
+        QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані: невідома помилка сховища."));
     }
 
     void battleInFollowedFolderShowsInStatusBar()

@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -32,6 +33,19 @@ void makeStoredBattlesOutdated(const QString& databasePath)
         QSqlQuery query(database);
         QVERIFY(query.exec(QStringLiteral("UPDATE battles SET summary_version = 0, damage = 0, type_comp_descr = 0, "
                                           "grade = 'terrible'")));
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+void execute(const QString& databasePath, const QString& statement)
+{
+    const QString connection = QStringLiteral("executor");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(databasePath);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     }
     QSqlDatabase::removeDatabase(connection);
 }

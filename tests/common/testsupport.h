@@ -58,6 +58,8 @@ void makeStoredBattlesOutdated(const QString& databasePath);
 // The first column of the statement's first row in the database at databasePath, read through a connection of its
 // own; invalid when there is none.
 QVariant storedValue(const QString& databasePath, const QString& statement);
+// Runs one statement on the store through a connection of its own; fails the test when it cannot.
+void execute(const QString& databasePath, const QString& statement);
 
 // In varnholt_dialogsupport, for tests of windows.
 

@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 #include "library/importtexts.h"
 #include "library/replayimport.h"
+#include "library/storeproblemtexts.h"
 #include "storage/databasemanager.h"
 
 #include <QDir>
@@ -141,7 +142,10 @@ private slots:
         for (const ImportFailure& failure : summary.failures) {
             const bool unreadable = failure.filePath == m_replays.broken;
             QCOMPARE(failure.problem, unreadable ? ImportProblem::Unreadable : ImportProblem::NotSaved);
-            QCOMPARE(failure.reason, unreadable ? ImportTexts::unreadableFile() : ImportTexts::notSaved());
+            QCOMPARE(failure.reason,
+                     unreadable ? ImportTexts::unreadableFile()
+                                : ImportTexts::notSaved().arg(StoreProblemTexts::reason(failure.storeProblem)));
+            QCOMPARE(failure.storeProblem == StoreProblem::None, unreadable);
         }
         QVERIFY(store.battleSummaries().isEmpty());
     }

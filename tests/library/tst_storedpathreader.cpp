@@ -34,9 +34,10 @@ PathlessBattles storePathlessBattles(DatabaseManager& store, const QString& fold
         garbage.write("junk"); // shorter than a replay's header
     garbage.close();
     // Read back from the store's JSON, a replay has no positions: as the battles stored before paths were.
-    const ParsedReplay withoutPositions = ParsedReplay::fromJson({{u"playerName"_s, u"Гравець"_s}});
+    qint64 arena = 0;
     for (const QString& filePath : {battles.present, battles.missing, battles.unreadable})
-        store.saveReplayData(filePath, withoutPositions);
+        store.saveReplayData(filePath,
+                             ParsedReplay::fromJson({{u"playerName"_s, u"Гравець"_s}, {u"arenaUniqueID"_s, ++arena}}));
     return battles;
 }
 
@@ -95,6 +96,24 @@ private slots:
             StoredPathBackfill::run(store, [](qsizetype, qsizetype) { return false; });
         QVERIFY(!stopped.complete);
         QCOMPARE(store.battlesWithoutPathCount(), 3);
+    }
+
+    // A stored path that can no longer be decoded is read again from its file, which is there, when it is asked for.
+    void damagedPathIsReadAgain()
+    {
+        QTemporaryDir replays;
+        DatabaseManager store;
+        const PathlessBattles battles = storePathlessBattles(store, replays.path());
+        QVERIFY(StoredPathBackfill::run(store).complete);
+        const StoredPath original = store.storedPath(battles.present).value();
+        TestSupport::execute(store.storeFilePath(),
+                             u"UPDATE battle_paths SET path = X'00FFFF' WHERE path IS NOT NULL"_s);
+
+        const QHash<QString, StoredPath> paths = StoredPathBackfill::storedPaths(store, {battles.present});
+        QVERIFY(paths.contains(battles.present));
+        QCOMPARE(paths.value(battles.present).recorder.size(), original.recorder.size());
+        QCOMPARE(store.storedPath(battles.present)->destructions.size(), original.destructions.size());
+        QCOMPARE(store.battlesWithoutPath(), QStringList{battles.missing});
     }
 
     // On its own thread with its own connection: the window's store sees the path once it has finished.

@@ -1,10 +1,16 @@
 #include "common/gradewordsstore.h"
 #include "common/samplebattles.h"
 #include "common/testsupport.h"
+#include "replay/replayparser.h"
 #include "storage/battledatabase.h"
+#include "storage/battleidentity.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -483,14 +489,118 @@ private slots:
         QCOMPARE(database.count(), 1);
         QCOMPARE(database.summaries().first().filePath, u"/r/a.wotreplay"_s);
 
-        // Battles without results carry no arena id; they never collide.
+        // Battles without results carry no arena id; they collide only when their blocks are the same.
         BattleSummary partial = sampleSummary(u"/r/p1.wotreplay"_s, 0);
         partial.result = BattleResult::Partial;
-        QCOMPARE(database.save(partial, ParsedReplay()), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(partial, sampleReplay(1)), BattleDatabase::SaveOutcome::Stored);
         partial.filePath = u"/r/p2.wotreplay"_s;
-        QCOMPARE(database.save(partial, ParsedReplay()), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(partial, sampleReplay(2)), BattleDatabase::SaveOutcome::Stored);
         QCOMPARE(database.summary(u"/r/p2.wotreplay"_s)->result, BattleResult::Partial);
+        partial.filePath = u"/r/copy of p2.wotreplay"_s;
+        QCOMPARE(database.save(partial, sampleReplay(2)), BattleDatabase::SaveOutcome::DuplicateBattle);
         QCOMPARE(database.count(), 3);
+    }
+
+    // A store of the version that took the arena id alone for the battle moves over with every row; from then on
+    // another recorder's battle of a stored arena is stored, and the copies of a battle without results (stored
+    // before as battles of their own) are known by their blocks.
+    void upgradeTellsBattlesApartByRecorderAndContent()
+    {
+        QVERIFY(GradeWordsStore::write(
+            m_path, {{u"a.wotreplay"_s, u""_s}, {u"p.wotreplay"_s, u""_s}, {u"copy of p.wotreplay"_s, u""_s}}));
+        const QByteArray partialJson = R"({"playerName": "Гравець", "dateTime": "01.02.2024 20:15:00"})";
+        execute(m_path, u"UPDATE battles SET arena_unique_id = 77, player_name = 'Гравець' "
+                        "WHERE file_path = 'a.wotreplay'"_s);
+        execute(m_path,
+                u"UPDATE battles SET result = 'partial', replay = X'%1' WHERE file_path LIKE '%p.wotreplay'"_s.arg(
+                    QString::fromLatin1(qCompress(partialJson).toHex())));
+
+        BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        QCOMPARE(database.count(), 3);
+        BattleSummary mate = sampleSummary(u"mate.wotreplay"_s, 77);
+        mate.playerName = u"Mate"_s;
+        QCOMPARE(database.save(mate, sampleReplay(1)), BattleDatabase::SaveOutcome::Stored);
+        BattleSummary again = sampleSummary(u"a again.wotreplay"_s, 77);
+        again.playerName = u"Гравець"_s;
+        QCOMPARE(database.save(again, sampleReplay(1)), BattleDatabase::SaveOutcome::DuplicateBattle);
+        const ParsedReplay partial =
+            ParsedReplay::fromJson(QJsonDocument::fromJson(partialJson).object().toVariantMap());
+        QCOMPARE(database.save(sampleSummary(u"third p.wotreplay"_s, 0), partial),
+                 BattleDatabase::SaveOutcome::DuplicateBattle);
+        QCOMPARE(database.count(), 4);
+    }
+
+    // A battle's digest is the same whether its replay was just read or read back from the store, so that a copy of
+    // a stored battle is known after the store has changed version.
+    void digestSurvivesTheStore()
+    {
+        const QDir replays(QStringLiteral(VARNHOLT_SOURCE_DIR "/tests/data/replays"));
+        const QStringList files = replays.entryList({u"*.wotreplay"_s}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        BattleDatabase database(m_path);
+        const ReplayParser parser;
+        for (const QString& file : files) {
+            const std::optional<ParsedReplay> read = parser.parseReplay(replays.filePath(file));
+            QVERIFY2(read, qPrintable(file));
+            QVERIFY(database.save(sampleSummary(file, 0), *read) != BattleDatabase::SaveOutcome::Failed);
+            const std::optional<ParsedReplay> stored = database.replay(file);
+            QVERIFY2(stored, qPrintable(file));
+            QVERIFY2(BattleIdentity::contentDigest(*stored) == BattleIdentity::contentDigest(*read), qPrintable(file));
+        }
+    }
+
+    // A store opened for reading reads as ever, and a write says the store is read-only and changes nothing.
+    void readOnlyStoreReadsAndRefusesWrites()
+    {
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), sampleReplay(100)),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        BattleDatabase database(m_path, BattleDatabase::Access::ReadOnly);
+        QVERIFY(database.isOpen());
+        QVERIFY(database.isReadOnly());
+        QCOMPARE(database.summaries().size(), 1);
+        QCOMPARE(database.replay(u"a.wotreplay"_s)->blocks, sampleReplay(100).blocks);
+        QCOMPARE(database.problem(), StoreProblem::None);
+        QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
+                 BattleDatabase::SaveOutcome::Failed);
+        QCOMPARE(database.problem(), StoreProblem::ReadOnly);
+        QVERIFY(!database.remove(u"a.wotreplay"_s));
+        QCOMPARE(database.problem(), StoreProblem::ReadOnly);
+        QCOMPARE(database.count(), 1);
+    }
+
+    // SQLite's result codes, primary and extended, as the problems the user is told of: only what SQLite calls
+    // damage is damage.
+    void sqliteErrorsNameTheirProblem_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("no error") << QString() << int(StoreProblem::None);
+        QTest::newRow("busy") << u"5"_s << int(StoreProblem::Busy);
+        QTest::newRow("busy in recovery") << u"261"_s << int(StoreProblem::Busy);
+        QTest::newRow("locked") << u"6"_s << int(StoreProblem::Busy);
+        QTest::newRow("read-only") << u"8"_s << int(StoreProblem::ReadOnly);
+        QTest::newRow("read-only, cannot lock") << u"264"_s << int(StoreProblem::ReadOnly);
+        QTest::newRow("input/output") << u"10"_s << int(StoreProblem::InputOutput);
+        QTest::newRow("short read") << u"522"_s << int(StoreProblem::InputOutput);
+        QTest::newRow("corrupt") << u"11"_s << int(StoreProblem::Damaged);
+        QTest::newRow("not a database") << u"26"_s << int(StoreProblem::Damaged);
+        QTest::newRow("disk full") << u"13"_s << int(StoreProblem::DiskFull);
+        QTest::newRow("cannot open") << u"14"_s << int(StoreProblem::CannotOpen);
+        QTest::newRow("constraint") << u"19"_s << int(StoreProblem::Other);
+        QTest::newRow("no code") << u"x"_s << int(StoreProblem::Other);
+    }
+
+    void sqliteErrorsNameTheirProblem()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, problem);
+        const QSqlError error =
+            code.isNull() ? QSqlError() : QSqlError(u"driver"_s, u"database"_s, QSqlError::StatementError, code);
+        QCOMPARE(int(storeProblemOf(error)), problem);
     }
 
     void batchIsAllOrNothing()

@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -69,6 +71,8 @@ QByteArray legacyFile(const QList<std::pair<QString, QVariantMap>>& battles)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(StoreProblem)
 
 class DatabaseManagerTest : public QObject
 {
@@ -207,6 +211,8 @@ private slots:
         QTest::newRow("damaged header") << damaged;
     }
 
+    // What SQLite calls not a database is kept aside as it was, and a fresh store starts. A log that is not a log of
+    // it is SQLite's to drop; a log's frames SQLite can use go into the file kept aside.
     void unusableDatabaseIsKeptAside()
     {
         QFETCH(QByteArray, content);
@@ -217,15 +223,15 @@ private slots:
         DatabaseManager store;
         QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::DamagedStoreKeptAside);
         const QStringList kept = filesLike(m_folder, "varnholt.sqlite.corrupt-*");
-        QCOMPARE(kept.size(), 2);
-        QCOMPARE(QFileInfo(store.keptAsidePath()).fileName(), kept.first());
+        QCOMPARE(kept, QStringList{QFileInfo(store.keptAsidePath()).fileName()});
         QCOMPARE(readFile(store.keptAsidePath()), content);
-        QCOMPARE(readFile(store.keptAsidePath() + "-wal"), QByteArray("log"));
         QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
     }
 
-    // A store that cannot be brought up to date is kept aside whole, as a damaged one is, and a fresh one starts.
-    void storeThatCannotBeBroughtUpToDateIsKeptAside()
+    // A store whose schema step is refused (a full disk, say) is not damaged: it stays where it is, as it was, and
+    // the store is unavailable, saying why, until the step can be taken.
+    void storeThatCannotBeBroughtUpToDateStaysAsItIs()
     {
         const QString path = QDir(m_folder).filePath("varnholt.sqlite");
         QVERIFY(QDir().mkpath(m_folder));
@@ -233,14 +239,112 @@ private slots:
         TestSupport::refuseStoreChanges(path);
 
         DatabaseManager store;
-        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::DamagedStoreKeptAside);
-        QVERIFY(store.battleSummaries().isEmpty());
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
-        const QString kept = store.keptAsidePath();
-        QCOMPARE(filesLike(m_folder, "varnholt.sqlite.corrupt-*"), QStringList{QFileInfo(kept).fileName()});
-        QCOMPARE(TestSupport::storedValue(kept, "PRAGMA user_version").toInt(), GradeWordsStore::schemaVersion);
-        QCOMPARE(TestSupport::storedValue(kept, "SELECT file_path || ' ' || grade FROM battles").toString(),
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::StoreUnavailable);
+        QVERIFY(!store.isAvailable());
+        QVERIFY(store.lastProblem() != StoreProblem::None);
+        QVERIFY(store.lastProblem() != StoreProblem::Damaged);
+        QVERIFY(filesLike(m_folder, "varnholt.sqlite.corrupt-*").isEmpty());
+        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Failed);
+        QCOMPARE(TestSupport::storedValue(path, "PRAGMA user_version").toInt(), GradeWordsStore::schemaVersion);
+        QCOMPARE(TestSupport::storedValue(path, "SELECT file_path || ' ' || grade FROM battles").toString(),
                  QString("/r/a.wotreplay Хороший"));
+    }
+
+    // A store written by a newer version, or one that another program holds past every wait, is left as it is:
+    // neither is damage, and neither may be replaced by an empty store.
+    void storeInUseOrNewerIsNeverKeptAside_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<StoreProblem>("problem");
+        QTest::newRow("newer version") << true << StoreProblem::NewerVersion;
+        QTest::newRow("held by another program") << false << StoreProblem::Busy;
+    }
+
+    void storeInUseOrNewerIsNeverKeptAside()
+    {
+        QFETCH(bool, newer);
+        QFETCH(StoreProblem, problem);
+        const QString path = QDir(m_folder).filePath("varnholt.sqlite");
+        {
+            DatabaseManager store;
+            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+        }
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        if (newer) {
+            QVERIFY(hold.exec("PRAGMA user_version = 99"));
+        } else {
+            // Exclusive locking in WAL mode keeps every other connection out, readers too.
+            QVERIFY(hold.exec("PRAGMA locking_mode = EXCLUSIVE"));
+            QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(hold.exec("DELETE FROM battle_paths"));
+        }
+
+        const StoreWaits shortWaits{std::chrono::milliseconds(100), std::chrono::milliseconds(300)};
+        {
+            DatabaseManager store(DatabaseManager::Connection::Main, path, shortWaits);
+            QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::StoreUnavailable);
+            QCOMPARE(store.lastProblem(), problem);
+            QVERIFY(filesLike(m_folder, "varnholt.sqlite.corrupt-*").isEmpty());
+            QVERIFY(store.battleSummaries().isEmpty());
+            QVERIFY(!store.reopen());
+        }
+        hold.finish();
+        if (newer)
+            QVERIFY(hold.exec("PRAGMA user_version = " + QString::number(BattleDatabase::schemaVersion())));
+        else
+            QVERIFY(hold.exec("ROLLBACK"));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+
+        DatabaseManager store;
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::None);
+        QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
+    }
+
+    // Another program that has just created the store has an empty file: that is a new store, not a damaged one.
+    void emptyFileIsANewStore()
+    {
+        writeFile(QDir(m_folder).filePath("varnholt.sqlite"), {});
+        DatabaseManager store;
+        QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::None);
+        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+        QVERIFY(filesLike(m_folder, "varnholt.sqlite.corrupt-*").isEmpty());
+    }
+
+    // A battle is the same battle when its arena id and its recorder are: a copy under another name is skipped,
+    // another player's recording of it is stored. Without an arena id, the same blocks make the same battle.
+    void battlesAreToldApartByArenaAndRecorder()
+    {
+        DatabaseManager store;
+        using Result = DatabaseManager::SaveResult;
+        QVariantMap platoonMate = sampleReplay(700, 11);
+        platoonMate["playerName"] = "Mate";
+        platoonMate["playerID"] = 43;
+        QVariantMap withoutResults = sampleReplay(0, 0);
+        withoutResults.remove("arenaUniqueID");
+        withoutResults.remove("personal");
+        withoutResults["dateTime"] = "01.02.2024 20:15:00";
+        QVariantMap laterWithoutResults = withoutResults;
+        laterWithoutResults["dateTime"] = "01.02.2024 20:30:00";
+
+        QCOMPARE(store.saveReplays({{"/r/a.wotreplay", sampleBattle(100, 11)},
+                                    {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
+                                    {"/mate/a.wotreplay", ParsedReplay::fromJson(platoonMate)},
+                                    {"/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
+                                    {"/elsewhere/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
+                                    {"/r/later.wotreplay", ParsedReplay::fromJson(laterWithoutResults)}}),
+                 QList<Result>({Result::Saved, Result::DuplicateBattle, Result::Saved, Result::Saved,
+                                Result::DuplicateBattle, Result::Saved}));
+        QCOMPARE(storedPaths(store),
+                 QStringList({"/r/a.wotreplay", "/mate/a.wotreplay", "/r/partial.wotreplay", "/r/later.wotreplay"}));
+        QCOMPARE(store.battleSummary("/mate/a.wotreplay")->playerName, QString("Mate"));
+        // The same file analysed again keeps its place.
+        QCOMPARE(store.saveReplayData("/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)), Result::Saved);
+        QCOMPARE(store.battleSummaries().size(), 4);
     }
 
     void legacyStoreIsImportedAndRenamed()

@@ -37,7 +37,8 @@ public:
 
     static QString errorTitle() { return tr("Помилка"); }
     static QString analysisFailed() { return tr("❌ Помилка при аналізі файлу."); }
-    static QString storeWriteFailed() { return tr("Не вдалося зберегти результати аналізу."); }
+    // %1 why, from the import's failure.
+    static QString storeWriteFailed() { return tr("Не вдалося зберегти результати аналізу: %1."); }
     static QString storedBattleTitle() { return tr("Бій уже збережено"); }
     static QString storedBattleText()
     {

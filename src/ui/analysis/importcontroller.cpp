@@ -1,6 +1,7 @@
 #include "ui/analysis/importcontroller.h"
 
 #include "library/importrunner.h"
+#include "library/storeproblemtexts.h"
 #include "localformat/localformat.h"
 #include "report/reporttexts.h"
 #include "storage/databasemanager.h"
@@ -184,7 +185,9 @@ void ImportController::finishSingleFile(const ReplayImport::ImportSummary& summa
             QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::unusableReplay());
         } else {
             emit battleNotStored(filePath);
-            QMessageBox::warning(m_window, Texts::errorTitle(), Texts::storeWriteFailed());
+            QMessageBox::warning(
+                m_window, Texts::errorTitle(),
+                Texts::storeWriteFailed().arg(StoreProblemTexts::reason(summary.failures.first().storeProblem)));
         }
         return;
     }

@@ -1,4 +1,5 @@
 #include "ui/analysis/replayanalyzerpage.h"
+#include "library/storeproblemtexts.h"
 
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
@@ -206,7 +207,9 @@ void ReplayAnalyzerPage::clearStore()
         return;
     const bool reset = !m_store || m_store->resetAllData();
     if (!reset)
-        QMessageBox::critical(this, StoreMessages::errorTitle(), StoreMessages::resetFailed(), QMessageBox::Ok);
+        QMessageBox::critical(this, StoreMessages::errorTitle(),
+                              StoreMessages::resetFailed().arg(StoreProblemTexts::reason(m_store->lastProblem())),
+                              QMessageBox::Ok);
     // The table shows what the store still holds: nothing, or every battle when the reset failed.
     m_table->reload();
     m_report->showInstructions();

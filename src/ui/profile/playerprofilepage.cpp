@@ -1,7 +1,7 @@
 #include "ui/profile/playerprofilepage.h"
 
+#include "library/storedpathreader.h"
 #include "library/usersettings.h"
-#include "storage/battledatabase.h"
 #include "storage/databasemanager.h"
 #include "ui/battlefilterbar.h"
 #include "ui/profile/profileanalysistab.h"
@@ -62,9 +62,9 @@ ProfileHeatmapTab::PathReader pathReader(const DatabaseManager* store)
 {
     if (!store)
         return {};
-    return [storeFile = store->storeFilePath()](const QStringList& filePaths) {
-        const BattleDatabase database(storeFile);
-        return database.storedPaths(filePaths);
+    return [](const QStringList& filePaths) {
+        DatabaseManager worker(DatabaseManager::Connection::Worker);
+        return StoredPathBackfill::storedPaths(worker, filePaths);
     };
 }
 

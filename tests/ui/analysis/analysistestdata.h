@@ -87,13 +87,15 @@ public:
         return written ? path : QString();
     }
 
-    // A battle in the store whose file is not a replay: a report of it proves that no parse ran.
+    // A battle in the store whose file is not a replay: a report of it proves that no parse ran. Each is a battle of
+    // its own, in an arena of its own.
     QString storeEntry(const QString& name, const QString& playerName = QStringLiteral("StoredPlayer"),
                        const QString& dateTime = defaultDateTime, const QString& vehicle = tierTenVehicle)
     {
         const QString path = writeFile(name, "not parsed: the store has its analysis");
         QVariantMap replay = battleJson(playerName, dateTime, vehicle);
         replay.insert("filePath", path);
+        replay.insert("arenaUniqueID", ++m_arenas);
         m_store.saveReplayData(path, ParsedReplay::fromJson(replay));
         return path;
     }
@@ -101,6 +103,7 @@ public:
 private:
     DatabaseManager& m_store;
     QTemporaryDir m_dir;
+    qint64 m_arenas = 0;
 };
 
 // The battles' files, in the table's order.

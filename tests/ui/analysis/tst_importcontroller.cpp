@@ -137,7 +137,7 @@ private slots:
         m_import->importFile(path);
         QTRY_COMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, errorTitle);
-        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося зберегти результати аналізу."));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося зберегти результати аналізу: невідома помилка сховища."));
         QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
         QCOMPARE(notStored.size(), 1);
         QCOMPARE(notStored.first().first().toString(), path);

@@ -170,7 +170,7 @@ private slots:
         QVERIFY(waitUntilIdle());
         QTRY_COMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, errorTitle);
-        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося зберегти результати аналізу."));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося зберегти результати аналізу: невідома помилка сховища."));
         QCOMPARE(boxes.at(0).icon, QMessageBox::Warning);
         QTRY_VERIFY(showsReport());
         QVERIFY(entryPaths(table()).isEmpty());
@@ -225,7 +225,7 @@ private slots:
         button(clearText)->click();
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, errorTitle);
-        QCOMPARE(boxes.at(1).text, QStringLiteral("Не вдалося скинути дані."));
+        QCOMPARE(boxes.at(1).text, QStringLiteral("Не вдалося скинути дані: невідома помилка сховища."));
         QCOMPARE(entryPaths(table()), storedPaths(*m_store));
         QCOMPARE(view()->toPlainText(), instructions);
     }

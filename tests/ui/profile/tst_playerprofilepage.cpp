@@ -37,12 +37,14 @@ using namespace ProfileTestData;
 
 namespace {
 
-// Stores the battles under paths of their own, in order.
+// Stores the battles under paths of their own, in order, each in an arena of its own.
 void store(DatabaseManager& database, const QString& player, const QList<Battle>& battles)
 {
     for (const Battle& battle : battles) {
-        const QString path = replayPath(player, database.battleSummaries().size());
-        QCOMPARE(database.saveReplayData(path, ParsedReplay::fromJson(replayOf(player, battle))),
+        const qsizetype index = database.battleSummaries().size();
+        QVariantMap replay = replayOf(player, battle);
+        replay.insert("arenaUniqueID", index + 1);
+        QCOMPARE(database.saveReplayData(replayPath(player, index), ParsedReplay::fromJson(replay)),
                  DatabaseManager::SaveResult::Saved);
     }
 }
