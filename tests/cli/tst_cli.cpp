@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
     }
 
-    // The summary is one JSON line; a file that could not be stored fails the run.
+    // The summary is one JSON line; a file that could not be stored fails the run, a file that only bears a replay's
+    // name is in no count.
     void importPrintsItsSummary()
     {
         VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
@@ -197,9 +198,11 @@ private slots:
         const QString replays = dataHome.filePath("replays");
         QVERIFY(QDir().mkpath(replays));
         QVERIFY(QFile::copy(realReplay(fullReplay), QDir(replays).filePath("battle.wotreplay")));
-        QFile broken(QDir(replays).filePath("broken.wotreplay"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("abc") == 3);
-        broken.close();
+        const QString broken = QDir(replays).filePath("broken.wotreplay");
+        QVERIFY(ReplayFixture::ReplayFile().declareBlockCount(1).write(broken));
+        QFile empty(QDir(replays).filePath("empty.wotreplay"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
 
         const CliResult result = runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}});
         QCOMPARE(result.exitCode, 1);
@@ -207,9 +210,11 @@ private slots:
         const QJsonObject summary = QJsonDocument::fromJson(result.lines.first()).object();
         QCOMPARE(summary.keys(), QStringList({"failed", "failures", "imported", "skipped", "withoutResults"}));
         QCOMPARE(summary.value("imported").toInt(), 1);
+        QCOMPARE(summary.value("skipped").toInt(), 0);
         QCOMPARE(summary.value("failed").toInt(), 1);
+        QCOMPARE(summary.value("failures").toArray().size(), 1);
         const QJsonObject failure = summary.value("failures").toArray().first().toObject();
-        QCOMPARE(failure.value("file").toString(), broken.fileName());
+        QCOMPARE(failure.value("file").toString(), broken);
         QVERIFY(!failure.value("reason").toString().isEmpty());
     }
 
