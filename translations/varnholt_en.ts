@@ -703,6 +703,41 @@ Failed: %4</translation>
     </message>
 </context>
 <context>
+    <name>DataFileTexts</name>
+    <message>
+        <source>Власні дані гри не враховано</source>
+        <translation>Your own game data files were ignored</translation>
+    </message>
+    <message>
+        <source>Ці файли з папки даних програми не взято: доки їх не виправлено, техніку, мапи й WN8 програма бере з вбудованих даних.</source>
+        <translation>These files of the program&apos;s data folder were not taken: until they are fixed, vehicles, maps and WN8 come from the built-in data.</translation>
+    </message>
+    <message>
+        <source>%1: файл не вдалося прочитати.</source>
+        <translation>%1: the file could not be read.</translation>
+    </message>
+    <message>
+        <source>%1: файл має %2 МБ, а жодному файлу даних гри не треба більше ніж %3 МБ, тож його не прочитано.</source>
+        <translation>%1: the file has %2 MiB, while no game data file needs more than %3 MiB, so it was not read.</translation>
+    </message>
+    <message>
+        <source>%1, рядок 1: заголовок має бути «%2».</source>
+        <translation>%1, line 1: the header should be “%2”.</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: у рядку не стільки полів, скільки стовпців у заголовку, або лапки не на місці.</source>
+        <translation>%1, line %2: the line has not as many fields as the header has columns, or a quote is out of place.</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: у стовпці %3 стоїть «%4», а має бути число від %5 до %6.</source>
+        <translation>%1, line %2: column %3 holds “%4”, but should hold a number from %5 to %6.</translation>
+    </message>
+    <message>
+        <source>%1, рядок %2: у стовпці %3 стоїть «%4», чого там бути не може.</source>
+        <translation>%1, line %2: column %3 holds “%4”, which it cannot.</translation>
+    </message>
+</context>
+<context>
     <name>EnemyTable</name>
     <message>
         <source>Бій проти кожного ворога</source>

@@ -12,6 +12,7 @@
 #include "localformat/localformat.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
+#include "ui/datafilenotice.h"
 #include "ui/profile/playerprofilepage.h"
 #include "version.h"
 
@@ -99,6 +100,7 @@ MainWindow::MainWindow(QWidget* parent)
     });
     // Once the event loop runs, that is once the window is on screen.
     QTimer::singleShot(0, this, &MainWindow::refreshOutdatedBattles);
+    DataFileNotice::showWhenRead(this);
 }
 
 void MainWindow::refreshOutdatedBattles()

@@ -1,5 +1,6 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "gamedata/userdatafile.h"
 #include "version.h"
 
 #include <QCoreApplication>
@@ -65,6 +66,15 @@ int printVersion()
     return 0;
 }
 
+// The user's own game data files that are ignored change the figures every command prints, so each one is named with
+// its first problem whatever the log says.
+void printRejectedDataFiles()
+{
+    for (const RejectedDataFile& file : rejectedUserDataFiles())
+        CliOutput::printError(QStringLiteral("varnholt-cli: ignoring %1, the built-in data serves instead: %2")
+                                  .arg(file.path, file.problem.text()));
+}
+
 std::unique_ptr<QCoreApplication> createApplication(int& argc, char** argv, bool needsGui)
 {
     if (!needsGui)
@@ -93,6 +103,7 @@ int main(int argc, char* argv[])
         const auto application = createApplication(argc, argv, command.needsGui);
         // The program's own application-data folder holds the user's game data files.
         QCoreApplication::setApplicationName(QStringLiteral("Varnholt"));
+        printRejectedDataFiles();
         const QStringList arguments = QCoreApplication::arguments().mid(2);
         return command.run(arguments);
     }

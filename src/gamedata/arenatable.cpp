@@ -46,6 +46,12 @@ QString readText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+void appendProblems(QStringList& errors, const QList<DataProblem>& problems)
+{
+    for (const DataProblem& problem : problems)
+        errors.append(problem.text());
+}
+
 QString runKey(const QString& mapTag, const QString& gameplay)
 {
     return mapTag + u'\n' + gameplay;
@@ -84,7 +90,7 @@ std::optional<ListedVersion> readListedVersion(RowReader& row)
     ListedVersion listed;
     listed.order = row.number(0, 1, std::numeric_limits<int>::max());
     listed.version = clientVersion(row, 1);
-    if (!row.error().isEmpty())
+    if (row.hasProblem())
         return std::nullopt;
     return listed;
 }
@@ -105,7 +111,7 @@ std::optional<ArenaRow> readArenaRow(RowReader& row)
         row.failRow(u"the box's minimum should lie below its maximum"_s);
     if (arena.lastVersion < arena.firstVersion)
         row.failRow(u"the last version should not come before the first"_s);
-    if (!row.error().isEmpty())
+    if (row.hasProblem())
         return std::nullopt;
     return arena;
 }
@@ -141,7 +147,7 @@ void ArenaTable::readVersions(QStringView versionsCsv)
 {
     const GameDataTable<ListedVersion> versions =
         readGameDataTable<ListedVersion>(versionsCsv, versionColumns, readListedVersion);
-    m_errors.append(versions.errors);
+    appendProblems(m_errors, versions.problems);
     for (const ListedVersion& listed : versions.rows) {
         // The lookup bisects the list: it must run oldest first without gaps.
         if (listed.order != m_versions.size() + 1 || (!m_versions.isEmpty() && listed.version <= m_versions.last())) {
@@ -156,7 +162,7 @@ void ArenaTable::readVersions(QStringView versionsCsv)
 void ArenaTable::readArenas(QStringView arenasCsv)
 {
     const GameDataTable<ArenaRow> arenas = readGameDataTable<ArenaRow>(arenasCsv, arenaColumns, readArenaRow);
-    m_errors.append(arenas.errors);
+    appendProblems(m_errors, arenas.problems);
     for (const ArenaRow& arena : arenas.rows) {
         const auto first = std::lower_bound(m_versions.cbegin(), m_versions.cend(), arena.firstVersion);
         const auto last = std::lower_bound(m_versions.cbegin(), m_versions.cend(), arena.lastVersion);

@@ -19,7 +19,8 @@ public:
             }
             CsvRecord record{m_line, {}};
             if (!readRecord(record.fields)) {
-                document.error = QStringLiteral("line %1: %2").arg(m_line).arg(m_error);
+                document.problem = m_error;
+                document.problemLine = m_line;
                 return document;
             }
             document.records.append(std::move(record));
@@ -106,6 +107,11 @@ private:
 };
 
 } // namespace
+
+QString CsvDocument::error() const
+{
+    return problem.isEmpty() ? QString() : QStringLiteral("line %1: %2").arg(problemLine).arg(problem);
+}
 
 CsvDocument readCsv(QStringView text)
 {

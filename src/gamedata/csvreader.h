@@ -15,8 +15,12 @@ struct CsvRecord
 struct CsvDocument
 {
     QList<CsvRecord> records;
-    // Empty when the whole text was read; else what was wrong, starting with the line ("line 12: ...").
-    QString error;
+    // Empty when the whole text was read; else what was wrong ("quote not closed") and on which line.
+    QString problem;
+    int problemLine = 0;
+
+    // The problem with its line ("line 12: quote not closed"); empty without one.
+    QString error() const;
 };
 
 // Reads comma-separated records as the game data files write them: fields may be quoted, a quoted field may hold

@@ -1,6 +1,7 @@
 #include "gamedata/expectedvaluestable.h"
 
 #include "gamedata/gamereferencedata.h"
+#include "gamedata/userdatafile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,32 +20,17 @@ int tierClassKey(int tier, VehicleClass vehicleClass)
     return tier * 16 + static_cast<int>(vehicleClass);
 }
 
-GameDataTable<ExpectedValuesRecord> readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, {u"cannot be read"_s}};
-    return readExpectedValuesTable(QString::fromUtf8(file.readAll()));
-}
-
+// The built-in table is checked by the tests; should a row still be bad, the rest serves and the row is logged.
 QList<ExpectedValuesRecord> builtInRows()
 {
-    const GameDataTable<ExpectedValuesRecord> table = readFile(builtInTable);
-    for (const QString& error : table.errors)
-        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(builtInTable, error);
-    return table.rows;
-}
-
-QList<ExpectedValuesRecord> overrideRows(const QString& path)
-{
-    if (!QFile::exists(path))
-        return {};
-    const GameDataTable<ExpectedValuesRecord> table = readFile(path);
-    if (!table.errors.isEmpty()) {
-        qWarning().noquote() << u"Ignoring %1: %2"_s.arg(QDir::toNativeSeparators(path), table.errors.first());
+    QFile file(builtInTable);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << u"Built-in game data %1 cannot be read"_s.arg(builtInTable);
         return {};
     }
-    qDebug().noquote() << u"Game data from %1: %2 rows"_s.arg(QDir::toNativeSeparators(path)).arg(table.rows.size());
+    const GameDataTable<ExpectedValuesRecord> table = readExpectedValuesTable(QString::fromUtf8(file.readAll()));
+    for (const DataProblem& problem : table.problems)
+        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(builtInTable, problem.text());
     return table.rows;
 }
 
@@ -76,7 +62,8 @@ ExpectedValuesTable ExpectedValuesTable::load(const QString& overrideFolder, con
 {
     ExpectedValuesTable table(builtInRows(), vehicles);
     if (!overrideFolder.isEmpty())
-        table.addRows(overrideRows(QDir(overrideFolder).filePath(overrideFileName)));
+        table.addRows(UserDataFile::rows(QDir(overrideFolder).filePath(overrideFileName), readExpectedValuesTable,
+                                         table.m_rejectedFiles));
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/dataproblem.h"
 #include "gamedata/gamedatarecords.h"
 
 #include <QHash>
@@ -22,8 +23,9 @@ struct ExpectedValuesLookup
 // top.
 //
 // A wn8-expected.csv with the same columns in the application-data folder replaces rows with the same vehicle id and
-// adds new ones; a file with any malformed row is logged with the row's line and ignored as a whole. A vehicle the
-// table lacks takes the average of the rows of its tier and class, as the vehicle list gives them.
+// adds new ones; a file with any malformed row or value outside GameDataLimits, or larger than any table can be, is
+// ignored as a whole and kept in rejectedFiles() with its first problem. A vehicle the table lacks takes the average
+// of the rows of its tier and class, as the vehicle list gives them.
 //
 // Read-only once built; any thread may use it.
 class ExpectedValuesTable final
@@ -46,10 +48,14 @@ public:
     // the id or no row shares its tier and class.
     std::optional<ExpectedValuesLookup> lookup(quint32 typeCompDescr) const;
 
+    // The application-data folder's file, when it was ignored.
+    const QList<RejectedDataFile>& rejectedFiles() const { return m_rejectedFiles; }
+
 private:
     void rebuildClassAverages();
 
     QHash<quint32, ExpectedValues> m_rows;
     QHash<quint32, int> m_tierClassById; // the vehicle list's tier and class of each id, as one key
     QHash<int, ExpectedValues> m_classAverages;
+    QList<RejectedDataFile> m_rejectedFiles;
 };

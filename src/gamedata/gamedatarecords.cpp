@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -19,8 +18,8 @@ const QStringList mapColumns{u"map"_s, u"id"_s, u"name"_s, u"name_uk"_s, u"first
 const QStringList expectedValuesColumns{u"type_comp_descr"_s, u"tag"_s,     u"exp_damage"_s,  u"exp_spot"_s,
                                         u"exp_frag"_s,        u"exp_def"_s, u"exp_win_rate"_s};
 
-constexpr int lowestTier = 1;
-constexpr int highestTier = 11;
+using GameDataLimits::highestTier;
+using GameDataLimits::lowestTier;
 
 // "0.7.0:5;0.9.12:6" -> [(0.7.0, 5), (0.9.12, 6)]
 QList<std::pair<GameVersion, int>> readTierHistory(RowReader& row, int column)
@@ -55,13 +54,13 @@ std::optional<VehicleRecord> readVehicle(RowReader& row)
     vehicle.premium = row.number(4, 0, 1) == 1;
     vehicle.shortName = row.text(5);
     vehicle.name = row.text(6);
-    vehicle.typeCompDescr = row.unsignedNumber(7);
+    vehicle.typeCompDescr = row.unsignedNumber(7, GameDataLimits::lowestVehicleId, GameDataLimits::highestVehicleId);
     vehicle.tierHistory = readTierHistory(row, 8);
     vehicle.firstVersion = row.version(9);
     vehicle.lastVersion = row.version(10);
     if (!vehicle.tag.startsWith(vehicle.nation + u':') || vehicle.tag.size() <= vehicle.nation.size() + 1)
         row.fail(0, u"\"nation:tag\" with the row's nation"_s);
-    if (!row.error().isEmpty())
+    if (row.hasProblem())
         return std::nullopt;
     return vehicle;
 }
@@ -71,12 +70,12 @@ std::optional<MapRecord> readMap(RowReader& row)
     MapRecord map;
     map.arenaTag = row.nonEmpty(0);
     // Arenas of events and hangars have no id.
-    map.id = row.text(1).isEmpty() ? 0 : row.number(1, 0, std::numeric_limits<int>::max());
+    map.id = row.text(1).isEmpty() ? 0 : row.number(1, 0, GameDataLimits::highestMapId);
     map.name = row.text(2);
     map.ukrainianName = row.text(3);
     map.firstVersion = row.version(4);
     map.lastVersion = row.version(5);
-    if (!row.error().isEmpty())
+    if (row.hasProblem())
         return std::nullopt;
     return map;
 }
@@ -84,14 +83,14 @@ std::optional<MapRecord> readMap(RowReader& row)
 std::optional<ExpectedValuesRecord> readExpectedValues(RowReader& row)
 {
     ExpectedValuesRecord record;
-    record.typeCompDescr = row.unsignedNumber(0);
+    record.typeCompDescr = row.unsignedNumber(0, GameDataLimits::lowestVehicleId, GameDataLimits::highestVehicleId);
     record.tag = row.text(1);
-    record.values.damage = row.nonNegativeDecimal(2);
-    record.values.spot = row.nonNegativeDecimal(3);
-    record.values.frag = row.nonNegativeDecimal(4);
-    record.values.def = row.nonNegativeDecimal(5);
-    record.values.winRate = row.percentage(6);
-    if (!row.error().isEmpty())
+    record.values.damage = row.decimal(2, GameDataLimits::expectedDamage);
+    record.values.spot = row.decimal(3, GameDataLimits::expectedSpots);
+    record.values.frag = row.decimal(4, GameDataLimits::expectedKills);
+    record.values.def = row.decimal(5, GameDataLimits::expectedDroppedCapturePoints);
+    record.values.winRate = row.decimal(6, GameDataLimits::expectedWinRate);
+    if (row.hasProblem())
         return std::nullopt;
     return record;
 }

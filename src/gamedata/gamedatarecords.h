@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/dataproblem.h"
 #include "gamedata/gameversion.h"
 #include "gamedata/vehicleclass.h"
 
@@ -66,17 +67,17 @@ struct ExpectedValuesRecord
     ExpectedValues values;
 };
 
-// The rows of a data file that could be read, and a message for each row or header that could not ("line 7: ...").
+// The rows of a data file that could be read, and the problem of each row or header that could not.
 template <typename Record> struct GameDataTable
 {
     QList<Record> rows;
-    QStringList errors;
+    QList<DataProblem> problems;
 };
 
 // Reads the vehicle and map lists in their CSV form (columns as in data/vehicles.csv and data/maps.csv, header
 // first). A row with a missing or malformed value is left out with an error; a wrong header is one error and no rows.
 GameDataTable<VehicleRecord> readVehicleTable(QStringView csv);
 GameDataTable<MapRecord> readMapTable(QStringView csv);
-// Reads the expected values in their CSV form (columns as in data/wn8-expected.csv); values are non-negative
-// decimals, the win rate a percentage.
+// Reads the expected values in their CSV form (columns as in data/wn8-expected.csv); each value within its bounds in
+// GameDataLimits.
 GameDataTable<ExpectedValuesRecord> readExpectedValuesTable(QStringView csv);

@@ -1,5 +1,7 @@
 #include "gamedata/gamereferencedata.h"
 
+#include "gamedata/userdatafile.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -29,22 +31,8 @@ template <typename Record>
 QList<Record> builtInRows(const QString& path, GameDataTable<Record> (*readTable)(QStringView))
 {
     const GameDataTable<Record> table = readTable(readText(path));
-    for (const QString& error : table.errors)
-        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(path, error);
-    return table.rows;
-}
-
-template <typename Record>
-QList<Record> overrideRows(const QString& path, GameDataTable<Record> (*readTable)(QStringView))
-{
-    if (!QFile::exists(path))
-        return {};
-    const GameDataTable<Record> table = readTable(readText(path));
-    if (!table.errors.isEmpty()) {
-        qWarning().noquote() << u"Ignoring %1: %2"_s.arg(QDir::toNativeSeparators(path), table.errors.first());
-        return {};
-    }
-    qDebug().noquote() << u"Game data from %1: %2 rows"_s.arg(QDir::toNativeSeparators(path)).arg(table.rows.size());
+    for (const DataProblem& problem : table.problems)
+        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(path, problem.text());
     return table.rows;
 }
 
@@ -63,8 +51,8 @@ GameReferenceData GameReferenceData::load(const QString& overrideFolder)
     data.addMaps(builtInRows(builtInMaps, readMapTable));
     if (!overrideFolder.isEmpty()) {
         const QDir folder(overrideFolder);
-        data.addVehicles(overrideRows(folder.filePath(vehiclesFileName), readVehicleTable));
-        data.addMaps(overrideRows(folder.filePath(mapsFileName), readMapTable));
+        data.addVehicles(UserDataFile::rows(folder.filePath(vehiclesFileName), readVehicleTable, data.m_rejectedFiles));
+        data.addMaps(UserDataFile::rows(folder.filePath(mapsFileName), readMapTable, data.m_rejectedFiles));
     }
     return data;
 }

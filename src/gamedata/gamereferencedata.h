@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamedata/dataproblem.h"
 #include "gamedata/gamedatarecords.h"
 
 #include <QHash>
@@ -10,8 +11,9 @@
 // The game's own vehicle and map lists: the copies compiled into the program, with the user's newer copies on top.
 //
 // After a game patch a user can put a vehicles.csv or maps.csv with the same columns into the application-data
-// folder: its rows add to the built-in ones and replace those with the same tag. A file with any malformed row is
-// logged with the row's line and ignored as a whole, so a half-edited file never mixes with the data.
+// folder: its rows add to the built-in ones and replace those with the same tag. A file with any malformed row or
+// value outside GameDataLimits, or larger than any list can be, is ignored as a whole and kept in rejectedFiles() with
+// its first problem (UserDataFile), so a half-edited file never mixes with the data.
 //
 // Read-only once built; any thread may use it.
 class GameReferenceData final
@@ -35,6 +37,9 @@ public:
     QList<const VehicleRecord*> vehiclesEndingWith(const QString& nation, const QString& oldTag) const;
     // Every vehicle row, in the order they were added.
     const QList<VehicleRecord>& vehicles() const { return m_vehicles; }
+    // The application-data folder's files that were ignored, vehicles.csv before maps.csv.
+    const QList<RejectedDataFile>& rejectedFiles() const { return m_rejectedFiles; }
+
     // The row of an arena tag ("10_hills"); null when there is none.
     const MapRecord* map(const QString& arenaTag) const;
     // A row with this Ukrainian name and an English one ("Прохорівка" -> 05_prohorovka); of several arenas that share
@@ -52,4 +57,5 @@ private:
     QMultiHash<QString, qsizetype> m_vehiclesBySuffix; // "nation:suffix" after each "_" of a tag
     QHash<QString, MapRecord> m_maps;
     QHash<QString, QString> m_mapTagByUkrainianName;
+    QList<RejectedDataFile> m_rejectedFiles;
 };

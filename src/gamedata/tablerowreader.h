@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gamedata/csvreader.h"
+#include "gamedata/dataproblem.h"
+#include "gamedata/gamedatalimits.h"
 #include "gamedata/gamedatarecords.h"
 #include "gamedata/gameversion.h"
 
@@ -18,8 +20,9 @@
 class RowReader final
 {
 public:
-    explicit RowReader(const CsvRecord& record)
+    RowReader(const CsvRecord& record, const QStringList& columns)
         : m_record(record)
+        , m_columns(columns)
     {}
 
     QString text(int column) const { return m_record.fields.value(column); }
@@ -29,43 +32,38 @@ public:
         bool valid = false;
         const int value = text(column).toInt(&valid);
         if (!valid || value < lowest || value > highest)
-            fail(column, QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest));
+            failOutside(column, QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest),
+                        GameDataLimits::ValueRange{double(lowest), double(highest)});
         return value;
     }
 
-    quint32 unsignedNumber(int column)
+    quint32 unsignedNumber(int column, quint32 lowest, quint32 highest)
     {
         bool valid = false;
         const quint32 value = text(column).toUInt(&valid);
-        if (!valid)
-            fail(column, QStringLiteral("an unsigned whole number"));
+        if (!valid || value < lowest || value > highest)
+            failOutside(column, QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest),
+                        GameDataLimits::ValueRange{double(lowest), double(highest)});
         return value;
     }
 
-    double nonNegativeDecimal(int column)
+    // A finite decimal within the range: neither NaN nor an infinity lies in one.
+    double decimal(int column, GameDataLimits::ValueRange range)
     {
         bool valid = false;
         const double value = text(column).toDouble(&valid);
-        if (!valid || !(value >= 0) || !std::isfinite(value))
-            fail(column, QStringLiteral("a decimal of 0 or more"));
+        if (!valid || !range.contains(value))
+            failOutside(column, QStringLiteral("a decimal from %1 to %2").arg(range.lowest).arg(range.highest), range);
         return value;
     }
 
+    // Any finite decimal.
     double decimal(int column)
     {
         bool valid = false;
         const double value = text(column).toDouble(&valid);
         if (!valid || !std::isfinite(value))
             fail(column, QStringLiteral("a decimal"));
-        return value;
-    }
-
-    double percentage(int column)
-    {
-        bool valid = false;
-        const double value = text(column).toDouble(&valid);
-        if (!valid || !(value >= 0 && value <= 100))
-            fail(column, QStringLiteral("a percentage from 0 to 100"));
         return value;
     }
 
@@ -86,26 +84,41 @@ public:
         return value;
     }
 
-    void fail(int column, const QString& expected)
-    {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("line %1: column %2 should be %3, not \"%4\"")
-                          .arg(m_record.line)
-                          .arg(column + 1)
-                          .arg(expected, text(column));
-    }
+    // The value of the column is not `expected` ("a vehicle class").
+    void fail(int column, const QString& expected) { failOutside(column, expected, std::nullopt); }
 
+    // The row as a whole is wrong: `problem` says how.
     void failRow(const QString& problem)
     {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("line %1: %2").arg(m_record.line).arg(problem);
+        if (m_problem)
+            return;
+        m_problem = DataProblem{};
+        m_problem->kind = DataProblem::Kind::MalformedLine;
+        m_problem->line = m_record.line;
+        m_problem->expected = problem;
     }
 
-    const QString& error() const { return m_error; }
+    bool hasProblem() const { return m_problem.has_value(); }
+    const std::optional<DataProblem>& problem() const { return m_problem; }
 
 private:
+    void failOutside(int column, const QString& expected, std::optional<GameDataLimits::ValueRange> allowed)
+    {
+        if (m_problem)
+            return;
+        m_problem = DataProblem{};
+        m_problem->kind = DataProblem::Kind::BadValue;
+        m_problem->line = m_record.line;
+        m_problem->column = column + 1;
+        m_problem->columnName = m_columns.value(column);
+        m_problem->found = text(column);
+        m_problem->expected = expected;
+        m_problem->allowed = allowed;
+    }
+
     const CsvRecord& m_record;
-    QString m_error;
+    const QStringList& m_columns;
+    std::optional<DataProblem> m_problem;
 };
 
 // Reads a CSV text whose header must be `columns`; `readRow` turns a RowReader into a record or nothing.
@@ -114,24 +127,33 @@ GameDataTable<Record> readGameDataTable(QStringView csv, const QStringList& colu
 {
     GameDataTable<Record> table;
     const CsvDocument document = readCsv(csv);
-    if (!document.error.isEmpty())
-        table.errors.append(document.error);
+    if (!document.problem.isEmpty()) {
+        DataProblem problem;
+        problem.kind = DataProblem::Kind::MalformedLine;
+        problem.line = document.problemLine;
+        problem.expected = document.problem;
+        table.problems.append(problem);
+    }
     if (document.records.isEmpty() || document.records.first().fields != columns) {
-        table.errors.append(QStringLiteral("line 1: the header should be \"%1\"").arg(columns.join(u',')));
+        DataProblem problem;
+        problem.kind = DataProblem::Kind::WrongHeader;
+        problem.line = 1;
+        problem.expected = columns.join(u',');
+        table.problems.append(problem);
         return table;
     }
     for (qsizetype index = 1; index < document.records.size(); ++index) {
         const CsvRecord& record = document.records[index];
-        RowReader row(record);
+        RowReader row(record, columns);
         if (record.fields.size() != columns.size()) {
             row.failRow(QStringLiteral("%1 fields instead of %2").arg(record.fields.size()).arg(columns.size()));
-            table.errors.append(row.error());
+            table.problems.append(*row.problem());
             continue;
         }
         if (std::optional<Record> parsed = readRow(row))
             table.rows.append(std::move(*parsed));
         else
-            table.errors.append(row.error());
+            table.problems.append(*row.problem());
     }
     return table;
 }

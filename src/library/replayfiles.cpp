@@ -1,5 +1,7 @@
 #include "library/replayimport.h"
 
+#include "replay/replayblocks.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -9,9 +11,11 @@ const QString replaySuffix = QStringLiteral(".wotreplay");
 // The file the game writes while a battle is being recorded.
 const QString recordingInProgress = QStringLiteral("temp.wotreplay");
 
+// By its name, then by its first bytes: a folder may hold thousands of files named as replays that are not (empty
+// ones, other files renamed), which are left out rather than counted as failures.
 bool isReplayFile(const QFileInfo& file)
 {
-    return file.fileName().endsWith(replaySuffix, Qt::CaseInsensitive);
+    return file.fileName().endsWith(replaySuffix, Qt::CaseInsensitive) && fileStartsAsReplay(file.filePath());
 }
 
 bool isRecordingInProgress(const QString& filePath)

@@ -47,8 +47,10 @@ struct ImportProgress
     QString currentFile; // the file just dealt with
 };
 
-// Every .wotreplay file under each folder, at any depth, and each file given; sorted, without repeats. The game's
-// recording in progress (temp.wotreplay) is left out: it is stored once the battle ends, under its own name.
+// Every .wotreplay file under each folder, at any depth, that starts as a replay does (fileStartsAsReplay: its first
+// four bytes are read, so call it off the window's thread), and each file given, whatever it holds, so that it is
+// reported; sorted, without repeats. The game's recording in progress (temp.wotreplay) is left out: it is stored once
+// the battle ends, under its own name.
 QStringList replayFilesUnder(const QStringList& filesOrFolders);
 
 // Reads the files on QThreadPool::globalInstance(), a bounded number at a time, and stores their battles in the store

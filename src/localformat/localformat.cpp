@@ -3,11 +3,15 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// 2^53: up to here a double holds every whole number, and rounding it to a long long cannot overflow.
+constexpr double largestWholeNumber = 9'007'199'254'740'992.0;
 
 // A short date pattern's two-digit year made a full one; a pattern that has the full year already is left alone.
 QString withFullYear(QString pattern)
@@ -27,7 +31,8 @@ QString withSeconds(QString pattern)
 
 QString LocalFormat::wholeNumber(double value)
 {
-    return QLocale().toString(static_cast<qlonglong>(std::llround(value)));
+    const double shown = std::isnan(value) ? 0.0 : std::clamp(value, -largestWholeNumber, largestWholeNumber);
+    return QLocale().toString(static_cast<qlonglong>(std::llround(shown)));
 }
 
 QString LocalFormat::decimal(double value, int decimals)

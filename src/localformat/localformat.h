@@ -10,7 +10,8 @@
 // Figures that programs read (JSON, CSV, settings) are written with fixed notation elsewhere, never through these.
 namespace LocalFormat {
 
-// Rounded to whole, halves away from zero, grouped: 6554.5 -> "6,555" in English, "6 555" in Ukrainian.
+// Rounded to whole, halves away from zero, grouped: 6554.5 -> "6,555" in English, "6 555" in Ukrainian. A value beyond
+// ±2^53 shows as that bound, NaN as 0: never the nonsense of an overflowed integer.
 QString wholeNumber(double value);
 
 // Fixed decimals with the language's decimal sign, grouped: 1234.56 with 1 -> "1,234.6" or "1 234,6".

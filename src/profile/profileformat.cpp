@@ -1,12 +1,18 @@
 #include "profile/profileformat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ProfileFormat {
 
 int rounded(double value)
 {
-    return static_cast<int>(std::lround(value));
+    if (std::isnan(value))
+        return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::lround(std::clamp(value, lowest, highest)));
 }
 
 QString plainInteger(int value)

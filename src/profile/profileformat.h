@@ -6,7 +6,8 @@
 // read come from LocalFormat, in the interface's language.
 namespace ProfileFormat {
 
-// Nearest integer, halves away from zero: 2.5 -> 3, -2.5 -> -3, 1195.73 -> 1196.
+// Nearest integer, halves away from zero: 2.5 -> 3, -2.5 -> -3, 1195.73 -> 1196. Beyond the range of int the nearest
+// bound, NaN -> 0.
 int rounded(double value);
 
 // Decimal digits, no grouping: 1196 -> "1196".

@@ -4,6 +4,7 @@
 #include "replay/lenientjson.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -75,6 +76,18 @@ void classifyBlock(const QByteArray& block, ReplayBlocks& blocks)
 }
 
 } // namespace
+
+bool startsAsReplay(QByteArrayView firstBytes)
+{
+    return firstBytes.size() >= qsizetype(sizeof(replayFormatIdentifier)) &&
+           qFromLittleEndian<quint32>(firstBytes.data()) == replayFormatIdentifier;
+}
+
+bool fileStartsAsReplay(const QString& filePath)
+{
+    QFile file(filePath);
+    return file.open(QIODevice::ReadOnly) && startsAsReplay(file.read(sizeof(replayFormatIdentifier)));
+}
 
 std::optional<ReplayBlocks> readReplayBlocks(QIODevice& device)
 {

@@ -1,7 +1,10 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
+#include "analysis/rating/battlerating.h"
 #include "cli/analysisjson.h"
 #include "common/samplebattles.h"
+#include "gamedata/expectedvaluestable.h"
+#include "gamedata/gamereferencedata.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -133,6 +136,7 @@ private slots:
     void weaknessesOfAnEmptyBattle();
     void historicalComparison();
     void positionsOfABattle();
+    void benchmarkOfExpectedValuesNearZero();
 };
 
 void TestAnalysisJson::fullEntry_data()
@@ -465,6 +469,21 @@ void TestAnalysisJson::positionsOfABattle()
     QCOMPARE(map.value(u"preferredZone"_s), QVariant(u"E5"_s));
     QCOMPARE(map.value(u"averagePosition"_s), QVariant(u"E5"_s));
     QVERIFY(map.value(u"effectiveness"_s).isNull());
+}
+
+// Expected values that no file can give (the files' are bounded), as a table built in code may hold them: the
+// battle's WN8 is written at its bound, not as the 64-bit integer an infinity would have overflowed into.
+void TestAnalysisJson::benchmarkOfExpectedValuesNearZero()
+{
+    constexpr quint32 t34 = 1;
+    const ExpectedValuesTable table({{t34, u"ussr:R04_T-34"_s, {1e-300, 1.388, 0.986, 1.136, 54.807}}},
+                                    GameReferenceData::load(QString()));
+    const std::optional<BattleRating> rating = rateBattle(t34, 5, {800, 2, 1, 0, 0}, table);
+    QVERIFY(rating);
+    const QVariantMap benchmark = AnalysisJson::benchmark(*rating);
+    QCOMPARE(benchmark.value(u"wn8"_s), QVariant(qint64(highestRating)));
+    QCOMPARE(benchmark.value(u"band"_s), QVariant(u"superUnicum"_s));
+    QVERIFY(benchmark.value(u"efficiency"_s).toLongLong() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisJson)

@@ -189,7 +189,8 @@ private slots:
         QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
     }
 
-    // The summary is one JSON line; a file that could not be stored fails the run.
+    // The summary is one JSON line; a file that could not be stored fails the run, a file that only bears a replay's
+    // name is in no count.
     void importPrintsItsSummary()
     {
         VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
@@ -197,9 +198,11 @@ private slots:
         const QString replays = dataHome.filePath("replays");
         QVERIFY(QDir().mkpath(replays));
         QVERIFY(QFile::copy(realReplay(fullReplay), QDir(replays).filePath("battle.wotreplay")));
-        QFile broken(QDir(replays).filePath("broken.wotreplay"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("abc") == 3);
-        broken.close();
+        const QString broken = QDir(replays).filePath("broken.wotreplay");
+        QVERIFY(ReplayFixture::ReplayFile().declareBlockCount(1).write(broken));
+        QFile empty(QDir(replays).filePath("empty.wotreplay"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
 
         const CliResult result = runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}});
         QCOMPARE(result.exitCode, 1);
@@ -207,9 +210,11 @@ private slots:
         const QJsonObject summary = QJsonDocument::fromJson(result.lines.first()).object();
         QCOMPARE(summary.keys(), QStringList({"failed", "failures", "imported", "skipped", "withoutResults"}));
         QCOMPARE(summary.value("imported").toInt(), 1);
+        QCOMPARE(summary.value("skipped").toInt(), 0);
         QCOMPARE(summary.value("failed").toInt(), 1);
+        QCOMPARE(summary.value("failures").toArray().size(), 1);
         const QJsonObject failure = summary.value("failures").toArray().first().toObject();
-        QCOMPARE(failure.value("file").toString(), broken.fileName());
+        QCOMPARE(failure.value("file").toString(), broken);
         QVERIFY(!failure.value("reason").toString().isEmpty());
     }
 
@@ -528,6 +533,51 @@ private slots:
             QTEST(object.value("expectedDamage"), "expectedDamage");
             QTEST(object.value("expectedWinRate"), "expectedWinRate");
         }
+    }
+
+    // The user's own wn8-expected.csv: a good one serves; one that is ignored is named on standard error with its line
+    // and why, without VARNHOLT_LOG, and the figures stay the built-in ones.
+    void userDataFileIsTakenOrNamed_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<qint64>("size"); // zero bytes up to it; 0 for none
+        QTest::addColumn<double>("expectedDamage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("good") << QByteArray("1,ussr:R04_T-34,500,1.4,1,1.2,55\n") << qint64(0) << 500.0 << QString();
+        QTest::newRow("expected damage near 0")
+            << QByteArray("1,ussr:R04_T-34,500,1.4,1,1.2,55\n11777,ussr:R80_KV1,1e-300,0.9,1.2,1.1,55\n") << qint64(0)
+            << 491.322 << "line 3: column 3 (exp_damage) should be a decimal from 20 to 20000, not \"1e-300\"";
+        QTest::newRow("38 MB")
+            << QByteArray("1,ussr:R04_T-34,500,1.4,1,1.2,55\n") << qint64(38'000'000) << 491.322
+            << "the file has 36.2 MiB, more than the 2.0 MiB any game data file needs, and was not read";
+    }
+
+    void userDataFileIsTakenOrNamed()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QFETCH(QByteArray, rows);
+        QFETCH(qint64, size);
+        QFETCH(QString, error);
+        QTemporaryDir dataHome;
+        QVERIFY(QDir().mkpath(dataHome.filePath("Varnholt")));
+        const QString path = dataHome.filePath("Varnholt/wn8-expected.csv");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("type_comp_descr,tag,exp_damage,exp_spot,exp_frag,exp_def,exp_win_rate\n" + rows) > 0);
+            if (size > 0)
+                QVERIFY(file.resize(size));
+        }
+
+        const CliResult result = runCli({"vehicle", "ussr:R04_T-34"}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 1);
+        QTEST(QJsonDocument::fromJson(result.lines[0]).object().value("expectedDamage").toDouble(), "expectedDamage");
+        if (error.isEmpty())
+            QCOMPARE(result.errors, QString());
+        else
+            QCOMPARE(result.errors,
+                     "varnholt-cli: ignoring " + path + ", the built-in data serves instead: " + error + "\n");
     }
 
     // The recorder of the caucasus battle ("playerName" of block 0) drives from clock 0; every line names the vehicle.

@@ -1,6 +1,7 @@
 #include "common/replayfixture.h"
 
 #include "replay/blowfish.h"
+#include "replay/replayblocks.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,7 +14,6 @@ namespace ReplayFixture {
 
 namespace {
 
-constexpr quint32 formatIdentifier = 0x11343212;
 constexpr qint8 entityMethodPacket = 8;
 
 template <typename Integer> void appendLittleEndian(QByteArray& bytes, Integer value)
@@ -185,7 +185,7 @@ ReplayFile& ReplayFile::appendBytes(const QByteArray& bytes)
 QByteArray ReplayFile::bytes() const
 {
     QByteArray file;
-    appendLittleEndian<quint32>(file, formatIdentifier);
+    appendLittleEndian<quint32>(file, replayFormatIdentifier);
     appendLittleEndian<quint32>(file, m_declaredCount.value_or(static_cast<quint32>(m_blocks.size())));
     for (const QByteArray& block : m_blocks)
         file += sizedBlock(block);

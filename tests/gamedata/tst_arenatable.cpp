@@ -110,12 +110,12 @@ private slots:
         QTest::newRow("box upside down") << u"m,ctf,0.9.12,1.0.0,500,-500,-500,500,,,,,"_s
                                          << u"line 2: the box's minimum should lie below its maximum"_s;
         QTest::newRow("not a number") << u"m,ctf,0.9.12,1.0.0,west,-500,500,500,,,,,"_s
-                                      << u"line 2: column 5 should be a decimal, not \"west\""_s;
+                                      << u"line 2: column 5 (min_x) should be a decimal, not \"west\""_s;
         QTest::newRow("half a point")
             << u"m,ctf,0.9.12,1.0.0,-500,-500,500,500,1 2;3,,,,"_s
-            << u"line 2: column 9 should be \"x z\" pairs separated by \";\", not \"1 2;3\""_s;
+            << u"line 2: column 9 (team1_bases) should be \"x z\" pairs separated by \";\", not \"1 2;3\""_s;
         QTest::newRow("no kind") << u"m,,0.9.12,1.0.0,-500,-500,500,500,,,,,"_s
-                                 << u"line 2: column 2 should be a value, not \"\""_s;
+                                 << u"line 2: column 2 (gameplay) should be a value, not \"\""_s;
         QTest::newRow("versions reversed") << u"m,ctf,1.0.0,0.9.12,-500,-500,500,500,,,,,"_s
                                            << u"line 2: the last version should not come before the first"_s;
         QTest::newRow("unlisted version") << u"m,ctf,0.9.12,1.0.1,-500,-500,500,500,,,,,"_s

@@ -1,6 +1,7 @@
 #include "gamedata/expectedvaluestable.h"
 #include "gamedata/gamereferencedata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,6 +16,7 @@ namespace {
 const QString header = u"type_comp_descr,tag,exp_damage,exp_spot,exp_frag,exp_def,exp_win_rate\n"_s;
 constexpr quint32 t34 = 1;
 constexpr quint32 kv1 = 11777;
+constexpr qint64 gigabyte = qint64(1) << 30;
 
 QString resourceText(const QString& path)
 {
@@ -61,7 +63,7 @@ private slots:
     {
         const GameDataTable<ExpectedValuesRecord> table =
             readExpectedValuesTable(resourceText(u":/gamedata/wn8-expected.csv"_s));
-        QCOMPARE(table.errors, QStringList());
+        QVERIFY2(table.problems.isEmpty(), qPrintable(table.problems.value(0).text()));
         QVERIFY(!table.rows.isEmpty());
         const GameReferenceData vehicles = GameReferenceData::load(QString());
         QSet<quint32> ids;
@@ -96,10 +98,11 @@ private slots:
         QFETCH(QString, error);
         const GameDataTable<ExpectedValuesRecord> table = readExpectedValuesTable(header + row + u'\n');
         QCOMPARE(table.rows.size(), error.isEmpty() ? 1 : 0);
-        QCOMPARE(table.errors.size(), error.isEmpty() ? 0 : 1);
+        QCOMPARE(table.problems.size(), error.isEmpty() ? 0 : 1);
         if (!error.isEmpty()) {
-            QVERIFY2(table.errors.first().startsWith(u"line 2: "_s), qPrintable(table.errors.first()));
-            QVERIFY2(table.errors.first().contains(error), qPrintable(table.errors.first()));
+            const QString text = table.problems.first().text();
+            QVERIFY2(text.startsWith(u"line 2: "_s), qPrintable(text));
+            QVERIFY2(text.contains(error), qPrintable(text));
         }
     }
 
@@ -116,32 +119,118 @@ private slots:
         QVERIFY(!expected->fromClassAverage);
     }
 
-    // A good override file replaces rows by id and adds new ones; one bad row makes the whole file ignored, logged
-    // with the row's line.
+    // A good override file replaces rows by id and adds new ones. A file with one row out of bounds (a figure WN8
+    // would divide by near 0, not a number, beyond any vehicle) or malformed is ignored as a whole and kept among the
+    // rejected files with the first line at fault and its column, and logged.
     void overrideFile_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("t34Damage");
         QTest::addColumn<double>("kv1Damage");
-        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("rejectedLine");
+        QTest::addColumn<QString>("column");
         const QString t34Row = u"1,ussr:R04_T-34,500,1.4,1,1.2,55\n"_s;
-        QTest::newRow("replaces a row") << header + t34Row << 500.0 << 638.437 << QString();
-        QTest::newRow("bad row") << header + t34Row + u"11777,ussr:R80_KV1,lots,1,1,1,50\n"_s << 491.322 << 638.437
-                                 << u"line 3"_s;
-        QTest::newRow("wrong header") << t34Row << 491.322 << 638.437 << u"line 1"_s;
+        const QString kv1Row = u"11777,ussr:R80_KV1,640,0.9,1.2,1.1,55\n"_s;
+        QTest::newRow("replaces a row") << header + t34Row << 500.0 << 638.437 << 0 << QString();
+        QTest::newRow("replaces and adds, at the bounds")
+            << header + u"1,ussr:R04_T-34,20,0.001,0.01,0.01,20\n9999985,,20000,15,15,30,80\n"_s << 20.0 << 638.437 << 0
+            << QString();
+        const QList<std::pair<const char*, QString>> badRows{
+            {"damage 1e-300", u"11777,ussr:R80_KV1,1e-300,0.9,1.2,1.1,55"_s},
+            {"damage 0.001", u"11777,ussr:R80_KV1,0.001,0.9,1.2,1.1,55"_s},
+            {"damage 0", u"11777,ussr:R80_KV1,0,0.9,1.2,1.1,55"_s},
+            {"damage negative", u"11777,ussr:R80_KV1,-640,0.9,1.2,1.1,55"_s},
+            {"damage nan", u"11777,ussr:R80_KV1,nan,0.9,1.2,1.1,55"_s},
+            {"damage inf", u"11777,ussr:R80_KV1,inf,0.9,1.2,1.1,55"_s},
+            {"damage huge", u"11777,ussr:R80_KV1,3000000,0.9,1.2,1.1,55"_s},
+            {"damage 1e308", u"11777,ussr:R80_KV1,1e308,0.9,1.2,1.1,55"_s},
+            {"damage text", u"11777,ussr:R80_KV1,lots,0.9,1.2,1.1,55"_s},
+            {"spots 0", u"11777,ussr:R80_KV1,640,0,1.2,1.1,55"_s},
+            {"kills 0.001", u"11777,ussr:R80_KV1,640,0.9,0.001,1.1,55"_s},
+            {"kills huge", u"11777,ussr:R80_KV1,640,0.9,40,1.1,55"_s},
+            {"defence -inf", u"11777,ussr:R80_KV1,640,0.9,1.2,-inf,55"_s},
+            {"win rate 0", u"11777,ussr:R80_KV1,640,0.9,1.2,1.1,0"_s},
+            {"win rate 100", u"11777,ussr:R80_KV1,640,0.9,1.2,1.1,100"_s},
+            {"id 0", u"0,,640,0.9,1.2,1.1,55"_s},
+        };
+        const QStringList columns{u"type_comp_descr"_s, u"tag"_s,     u"exp_damage"_s,  u"exp_spot"_s,
+                                  u"exp_frag"_s,        u"exp_def"_s, u"exp_win_rate"_s};
+        for (const auto& [name, row] : badRows) {
+            // The first field out of its bounds names the column.
+            const QStringList fields = row.split(u',');
+            const QStringList good = kv1Row.trimmed().split(u',');
+            qsizetype column = 0;
+            while (column < fields.size() && fields[column] == good[column])
+                ++column;
+            QTest::newRow(name) << header + t34Row + row + u'\n' << 491.322 << 638.437 << 3 << columns.value(column);
+        }
+        QTest::newRow("fields missing") << header + t34Row + u"11777,ussr:R80_KV1,640\n"_s << 491.322 << 638.437 << 3
+                                        << QString();
+        QTest::newRow("wrong header") << t34Row << 491.322 << 638.437 << 1 << QString();
     }
 
     void overrideFile()
     {
         QFETCH(QString, text);
-        QFETCH(QString, warning);
+        QFETCH(int, rejectedLine);
+        QFETCH(QString, column);
         QTemporaryDir folder;
-        writeFile(folder.filePath(u"wn8-expected.csv"_s), text);
-        if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^Ignoring .*wn8-expected\\.csv: "_s + warning));
+        const QString path = folder.filePath(u"wn8-expected.csv"_s);
+        writeFile(path, text);
+        if (rejectedLine > 0)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^Ignoring .*wn8-expected\\.csv: line %1: "_s.arg(rejectedLine)));
         const ExpectedValuesTable table = ExpectedValuesTable::load(folder.path(), GameReferenceData::load(QString()));
         QTEST(table.lookup(t34)->values.damage, "t34Damage");
         QTEST(table.lookup(kv1)->values.damage, "kv1Damage");
+        QCOMPARE(table.rejectedFiles().size(), rejectedLine > 0 ? 1 : 0);
+        if (rejectedLine == 0)
+            return;
+        const RejectedDataFile& rejected = table.rejectedFiles().first();
+        QCOMPARE(rejected.path, QDir::toNativeSeparators(path));
+        QCOMPARE(rejected.problem.line, rejectedLine);
+        QCOMPARE(rejected.problem.columnName, column);
+        QVERIFY2(rejected.text().contains(u"line %1"_s.arg(rejectedLine)), qPrintable(rejected.text()));
+    }
+
+    // A file beyond GameDataLimits::largestFileBytes is refused unread, whatever it holds; one of exactly that size is
+    // read (blank lines are no rows).
+    void oversizedOverrideFileIsRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << GameDataLimits::largestFileBytes << false;
+        QTest::newRow("one byte more") << GameDataLimits::largestFileBytes + 1 << true;
+        QTest::newRow("a gigabyte") << gigabyte << true;
+    }
+
+    void oversizedOverrideFileIsRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"wn8-expected.csv"_s);
+        const QByteArray rows = (header + u"1,ussr:R04_T-34,500,1.4,1,1.2,55\n"_s).toUtf8();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(rows), rows.size());
+            // Blank lines to the size; a gigabyte is left sparse where the file system allows it.
+            if (size < gigabyte)
+                QCOMPARE(file.write(QByteArray(size - rows.size(), '\n')), size - rows.size());
+            else
+                QVERIFY(file.resize(size));
+        }
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"^Ignoring .*wn8-expected\\.csv: the file has [0-9.]+ MiB"_s));
+        const ExpectedValuesTable table = ExpectedValuesTable::load(folder.path(), GameReferenceData::load(QString()));
+        QCOMPARE(table.lookup(t34)->values.damage, refused ? 491.322 : 500.0);
+        QCOMPARE(table.rejectedFiles().size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(table.rejectedFiles().first().problem.kind, DataProblem::Kind::TooLarge);
+            QCOMPARE(table.rejectedFiles().first().problem.fileBytes, size);
+        }
     }
 
     // A vehicle without a row takes the average of the rows of its tier and class in the vehicle list.

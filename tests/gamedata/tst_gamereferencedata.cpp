@@ -1,6 +1,7 @@
 #include "gamedata/csvreader.h"
 #include "gamedata/gamereferencedata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -44,7 +45,7 @@ private slots:
     void builtInListsAreWellFormed()
     {
         const GameDataTable<VehicleRecord> vehicles = readVehicleTable(resourceText(u":/gamedata/vehicles.csv"_s));
-        QCOMPARE(vehicles.errors, QStringList());
+        QVERIFY2(vehicles.problems.isEmpty(), qPrintable(vehicles.problems.value(0).text()));
         QVERIFY(!vehicles.rows.isEmpty());
         QSet<QString> tags;
         for (const VehicleRecord& vehicle : vehicles.rows) {
@@ -55,7 +56,7 @@ private slots:
         }
 
         const GameDataTable<MapRecord> maps = readMapTable(resourceText(u":/gamedata/maps.csv"_s));
-        QCOMPARE(maps.errors, QStringList());
+        QVERIFY2(maps.problems.isEmpty(), qPrintable(maps.problems.value(0).text()));
         QSet<QString> arenas;
         for (const MapRecord& map : maps.rows) {
             QVERIFY2(!arenas.contains(map.arenaTag), qPrintable(map.arenaTag));
@@ -87,7 +88,7 @@ private slots:
         for (const CsvRecord& record : document.records)
             records.append(record.fields);
         QTEST(records, "records");
-        QTEST(document.error, "error");
+        QTEST(document.error(), "error");
     }
 
     void malformedVehicleRows_data()
@@ -113,10 +114,11 @@ private slots:
         QFETCH(QString, error);
         const GameDataTable<VehicleRecord> table = readVehicleTable(vehicleHeader + row + u'\n');
         QCOMPARE(table.rows.size(), error.isEmpty() ? 1 : 0);
-        QCOMPARE(table.errors.size(), error.isEmpty() ? 0 : 1);
+        QCOMPARE(table.problems.size(), error.isEmpty() ? 0 : 1);
         if (!error.isEmpty()) {
-            QVERIFY2(table.errors.first().startsWith(u"line 2: "_s), qPrintable(table.errors.first()));
-            QVERIFY2(table.errors.first().contains(error), qPrintable(table.errors.first()));
+            const QString text = table.problems.first().text();
+            QVERIFY2(text.startsWith(u"line 2: "_s), qPrintable(text));
+            QVERIFY2(text.contains(error), qPrintable(text));
         }
     }
 
@@ -124,7 +126,8 @@ private slots:
     {
         const GameDataTable<MapRecord> table = readMapTable(u"map,id\n01_karelia,1\n"_s);
         QVERIFY(table.rows.isEmpty());
-        QCOMPARE(table.errors.size(), 1);
+        QCOMPARE(table.problems.size(), 1);
+        QCOMPARE(table.problems.first().kind, DataProblem::Kind::WrongHeader);
     }
 
     void gameVersions_data()
@@ -217,16 +220,28 @@ private slots:
         QCOMPARE(map ? map->arenaTag : QString(), arenaTag);
     }
 
+    // Each file with a malformed row or a value out of its bounds is ignored whole and kept with its first line at
+    // fault, vehicles.csv before maps.csv.
     void badOverrideFileIsIgnoredWhole()
     {
         QTemporaryDir folder;
         writeFile(folder.filePath(u"vehicles.csv"_s),
                   vehicleHeader + u"ussr:R45_IS-7,ussr,10,heavyTank,0,IS-7 new,IS-7,7937,0.7.0:10,0.7.0,2.0\n"
                                   u"ussr:R999_Future,ussr,eleven,mediumTank,1,Future,Future,255761,2.0:11,2.0,2.0\n"_s);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"vehicles\\.csv: line 3: "_s));
+        writeFile(folder.filePath(u"maps.csv"_s), mapHeader + u"999_new,999,New,Нова,2.0,2.0\n"
+                                                              u"998_new,70000,New,Нова,2.0,2.0\n"_s);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"vehicles\\.csv: line 3: column 3 \\(tier\\) "_s));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"maps\\.csv: line 3: column 2 \\(id\\) "_s));
         const GameReferenceData data = GameReferenceData::load(folder.path());
         QCOMPARE(data.vehicle(u"ussr:R45_IS-7"_s)->shortName, u"IS-7"_s);
         QVERIFY(!data.vehicle(u"ussr:R999_Future"_s));
+        QVERIFY(!data.map(u"999_new"_s));
+        QCOMPARE(data.rejectedFiles().size(), 2);
+        QCOMPARE(data.rejectedFiles().at(0).path, QDir::toNativeSeparators(folder.filePath(u"vehicles.csv"_s)));
+        QCOMPARE(data.rejectedFiles().at(0).problem.line, 3);
+        QCOMPARE(data.rejectedFiles().at(1).path, QDir::toNativeSeparators(folder.filePath(u"maps.csv"_s)));
+        QCOMPARE(data.rejectedFiles().at(1).problem.line, 3);
+        QCOMPARE(data.rejectedFiles().at(1).problem.found, u"70000"_s);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "library/importtexts.h"
 #include "library/replayimport.h"
@@ -28,7 +29,9 @@ struct ReplayFolder
     QString partial;
     QString other;
     QString otherCopy; // the same battle as `other`
-    QString broken;
+    QString broken;    // a replay's header and nothing after it
+    QString empty;     // named as a replay, but not one by its first bytes
+    QString notReplay; // likewise
 
     QStringList replays() const { return {partial, full, broken, otherCopy, other}; }
 };
@@ -55,14 +58,19 @@ ReplayFolder makeReplayFolder(const QString& root)
                          folder.filePath("a/b/partial.WOTREPLAY"),
                          folder.filePath("c/other.wotreplay"),
                          folder.filePath("c/other copy.wotreplay"),
-                         folder.filePath("broken.wotreplay")};
+                         folder.filePath("broken.wotreplay"),
+                         folder.filePath("a/empty.wotreplay"),
+                         folder.filePath("c/notes.wotreplay")};
     copyRealReplay(battleWithResults, replays.full);
     copyRealReplay(battleWithoutResults, replays.partial);
     copyRealReplay(otherBattleWithResults, replays.other);
     copyRealReplay(otherBattleWithResults, replays.otherCopy);
     copyRealReplay(battleWithResults, folder.filePath("c/temp.wotreplay"));
-    writeFile(replays.broken, "abc");
-    writeFile(folder.filePath("a/notes.txt"), "not a replay");
+    writeFile(replays.broken, ReplayFixture::ReplayFile().declareBlockCount(1).bytes());
+    writeFile(replays.empty, QByteArray());
+    // The replay's identifier, but not at the start.
+    writeFile(replays.notReplay, "notes " + ReplayFixture::ReplayFile().bytes());
+    writeFile(folder.filePath("a/notes.txt"), ReplayFixture::ReplayFile().bytes());
     return replays;
 }
 
@@ -89,6 +97,8 @@ private slots:
 
     void cleanup() { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); }
 
+    // In a folder a replay is known by its name and its first bytes; a file named on its own is kept whatever it
+    // holds, so that the import reports it.
     void findsEveryReplayOnceAndLeavesOutTheRecordingInProgress()
     {
         const QStringList found = replayFilesUnder({m_replays.root, m_replays.full, m_replays.root + "/c"});
@@ -96,8 +106,11 @@ private slots:
         expected.sort();
         QCOMPARE(found, expected);
         QCOMPARE(replayFilesUnder({QDir(m_replays.root).filePath("c/temp.wotreplay")}), QStringList());
+        QCOMPARE(replayFilesUnder({m_replays.empty, m_replays.notReplay}),
+                 QStringList({m_replays.empty, m_replays.notReplay}));
     }
 
+    // Each replay of the folder in one count; the files that only bear a replay's name are in none, not failures.
     void importCountsEachOutcome()
     {
         DatabaseManager store;

@@ -60,6 +60,26 @@ private slots:
         QTEST(LocalFormat::percent(12.5, 2), "hundredth");
     }
 
+    // A figure beyond what a double holds exactly shows at that bound, and NaN as 0: never an overflowed integer such
+    // as -9,223,372,036,854,775,808.
+    void wholeNumbersBeyondTheirRange_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1e300") << 1e300 << "9,007,199,254,740,992";
+        QTest::newRow("infinity") << qInf() << "9,007,199,254,740,992";
+        QTest::newRow("minus infinity") << -qInf() << "-9,007,199,254,740,992";
+        QTest::newRow("not a number") << qQNaN() << "0";
+        QTest::newRow("2^53 - 1") << 9007199254740991.0 << "9,007,199,254,740,991";
+    }
+
+    void wholeNumbersBeyondTheirRange()
+    {
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        QTEST(LocalFormat::wholeNumber(value), "text");
+    }
+
     // The full year in every language, though the languages' short dates have two digits; seconds only on request.
     void datesAndTimes_data()
     {

@@ -38,6 +38,12 @@ Band bandOf(double value, const std::array<std::pair<double, Band>, Size>& floor
     return band;
 }
 
+// 0 to highestRating; NaN -> 0.
+double boundedRating(double value)
+{
+    return value > 0 ? std::min(value, highestRating) : 0.0;
+}
+
 double ratio(double actual, double expected)
 {
     return expected > 0 ? actual / expected : 0;
@@ -61,8 +67,8 @@ double wn8WithWinRatio(const Wn8Sums& sums, double rWin)
     if (sums.battles <= 0)
         return 0;
     const ExpectedValues& expected = sums.expected;
-    return wn8FromRatios(ratio(sums.damage, expected.damage), ratio(sums.spots, expected.spot),
-                         ratio(sums.frags, expected.frag), ratio(sums.defence, expected.def), rWin);
+    return boundedRating(wn8FromRatios(ratio(sums.damage, expected.damage), ratio(sums.spots, expected.spot),
+                                       ratio(sums.frags, expected.frag), ratio(sums.defence, expected.def), rWin));
 }
 
 } // namespace
@@ -104,8 +110,8 @@ double efficiency(const EfficiencyInputs& perBattle)
     const double tier = perBattle.tier;
     // log base 1.732 (about √3) of the capture points plus one.
     const double captureTerm = std::log(perBattle.capture + 1) / std::log(1.732);
-    return perBattle.damage * (10 / (tier + 2)) * (0.23 + 2 * tier / 100) + perBattle.frags * 250 +
-           perBattle.spots * 150 + captureTerm * 150 + perBattle.defence * 150;
+    return boundedRating(perBattle.damage * (10 / (tier + 2)) * (0.23 + 2 * tier / 100) + perBattle.frags * 250 +
+                         perBattle.spots * 150 + captureTerm * 150 + perBattle.defence * 150);
 }
 
 EfficiencyBand efficiencyBand(double efficiency)

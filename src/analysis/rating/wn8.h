@@ -19,6 +19,13 @@ struct Wn8Sums
                    const ExpectedValues& vehicleExpected);
 };
 
+// WN8 and the efficiency rating never leave 0 to this. No real battle comes near: ten times a tier I vehicle's expected
+// damage with the whole enemy team destroyed and spotted rates about 83,000 WN8. Only broken figures go beyond (a
+// replay claiming 10^300 damage, expected values near 0 in a table built in code; the files' values are bounded by
+// GameDataLimits), and the bound keeps them from overflowing the whole numbers a rating is shown and written as. A
+// figure that is not a number at all counts as 0.
+inline constexpr double highestRating = 1'000'000;
+
 // WN8 of the sums; 0 for no battles. The win rate counts as it was.
 double wn8(const Wn8Sums& sums);
 
@@ -54,6 +61,7 @@ struct EfficiencyInputs
     double tier = 0;
 };
 
+// Within 0 to highestRating, as WN8.
 double efficiency(const EfficiencyInputs& perBattle);
 
 // The bands the XVM statistics mod colours EFF in, worst first.

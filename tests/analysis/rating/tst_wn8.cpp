@@ -77,6 +77,47 @@ private slots:
         QVERIFY2(qAbs(value - (3.1 + 1.5 + 145)) < 0.001, qPrintable(QString::number(value)));
     }
 
+    // Figures no real battle has (expected values near 0, as in a table built in code, a replay's damage of 10^300, a
+    // figure that is no number) keep WN8 and EFF within 0 to highestRating, never an infinity or NaN that would
+    // overflow the whole numbers they are shown as.
+    void ratingsStayWithinTheirBounds_data()
+    {
+        QTest::addColumn<Battle>("battle");
+        QTest::addColumn<EfficiencyInputs>("efficiencyInputs");
+        QTest::addColumn<double>("wn8");
+        QTest::addColumn<double>("efficiency");
+        const auto withDamage = [](ExpectedValues values, double damage) {
+            values.damage = damage;
+            return values;
+        };
+        const EfficiencyInputs ordinary{1200, 1, 1.5, 10, 2, 8};
+        QTest::newRow("expected damage 1e-300")
+            << Battle{800, 2, 1, 0, false, withDamage(t34, 1e-300)} << ordinary << highestRating << 1897.8325;
+        QTest::newRow("expected damage 0.001")
+            << Battle{800, 2, 1, 0, false, withDamage(t34, 0.001)} << ordinary << highestRating << 1897.8325;
+        QTest::newRow("damage 1e300") << Battle{1e300, 2, 1, 0, false, t34} << EfficiencyInputs{1e300, 1, 1.5, 10, 2, 8}
+                                      << highestRating << highestRating;
+        // WN8's terms drop a ratio that is no number, leaving the win term and the capped kills and spots.
+        QTest::newRow("damage not a number")
+            << Battle{qQNaN(), 2, 1, 0, false, t34} << EfficiencyInputs{qQNaN(), 1, 1.5, 10, 2, 8} << 145 + 3.1 << 0.0;
+        QTest::newRow("negative figures")
+            << Battle{-800, -2, -1, 0, false, t34} << EfficiencyInputs{-1200, -1, -1.5, -2, -2, 8} << 145.0 << 0.0;
+    }
+
+    void ratingsStayWithinTheirBounds()
+    {
+        QFETCH(Battle, battle);
+        QFETCH(EfficiencyInputs, efficiencyInputs);
+        QFETCH(double, wn8);
+        QFETCH(double, efficiency);
+        const double battleValue = battleWn8(sumsOf({battle}));
+        const double sumsValue = ::wn8(sumsOf({battle, battle}));
+        const double efficiencyValue = ::efficiency(efficiencyInputs);
+        QVERIFY2(qAbs(battleValue - wn8) < 0.01, qPrintable(QString::number(battleValue)));
+        QVERIFY2(sumsValue >= 0 && sumsValue <= highestRating, qPrintable(QString::number(sumsValue)));
+        QVERIFY2(qAbs(efficiencyValue - efficiency) < 0.001, qPrintable(QString::number(efficiencyValue)));
+    }
+
     void wn8Bands_data()
     {
         QTest::addColumn<double>("wn8");

@@ -1,5 +1,6 @@
 #include "analysispagedriver.h"
 #include "common/messageboxanswers.h"
+#include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
@@ -132,9 +133,10 @@ private slots:
         for (const char* name : {"1-1_19_0_2-37_caucasus-NA-full.wotreplay", "1-1_18_1_1-115_sweden-NA.wotreplay"})
             QVERIFY(
                 QFile::copy(replayPath(QString::fromUtf8(name)), folder.filePath(QStringLiteral("nested/") + name)));
-        QFile broken(folder.filePath("broken.wotreplay"));
-        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("abc") == 3);
-        broken.close();
+        QVERIFY(ReplayFixture::ReplayFile().declareBlockCount(1).write(folder.filePath("broken.wotreplay")));
+        QFile empty(folder.filePath("empty.wotreplay"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
         DatabaseManager store;
         ReplayAnalyzerPage page(&store);
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);

@@ -79,12 +79,23 @@ private slots:
         QVERIFY(text->text().contains(QStringLiteral("Ctrl+O")));
         QVERIFY(importAll->isHidden());
 
+        // Replays by their first bytes are counted; the recording in progress, other files and those that only bear a
+        // replay's name are not.
         const QString folder = m_battles->filePath(QStringLiteral("game-replays"));
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/older")));
-        for (const QString& name : {QStringLiteral("a.wotreplay"), QStringLiteral("older/b.wotreplay"),
-                                    QStringLiteral("temp.wotreplay"), QStringLiteral("notes.txt")}) {
+        const QByteArray replay = ReplayFixture::ReplayFile().declareBlockCount(1).bytes();
+        const QList<std::pair<QString, QByteArray>> files{
+            {QStringLiteral("a.wotreplay"), replay},
+            {QStringLiteral("older/b.wotreplay"), replay},
+            {QStringLiteral("temp.wotreplay"), replay},
+            {QStringLiteral("notes.txt"), replay},
+            {QStringLiteral("empty.wotreplay"), QByteArray()},
+            {QStringLiteral("older/renamed.wotreplay"), QByteArray("PK\x03\x04 notes")},
+        };
+        for (const auto& [name, bytes] : files) {
             QFile file(folder + QLatin1Char('/') + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
         }
         m_table->setDefaultFolder(folder);
         QTRY_VERIFY(!importAll->isHidden());

@@ -186,10 +186,13 @@ private slots:
         QCOMPARE(sorted(storedPaths(*m_store)), sorted({first, last}));
     }
 
+    // A replay cut short fails; a file that only bears a replay's name is no replay and in no count.
     void folderImportSumsUp()
     {
         m_battles->writeBattle(QStringLiteral("battle.wotreplay"));
-        m_battles->writeFile(QStringLiteral("broken.wotreplay"), "abc");
+        m_battles->writeFile(QStringLiteral("broken.wotreplay"),
+                             ReplayFixture::ReplayFile().declareBlockCount(1).bytes());
+        m_battles->writeFile(QStringLiteral("empty.wotreplay"), QByteArray());
         QSignalSpy stored(m_import, &ImportController::battleStored);
         const MessageBoxAnswers boxes;
 
