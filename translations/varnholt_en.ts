@@ -12,10 +12,6 @@
         <translation>📥 Import a folder…</translation>
     </message>
     <message>
-        <source>🧹 Очистити список</source>
-        <translation>🧹 Clear the list</translation>
-    </message>
-    <message>
         <source>🗑️ Видалити вибраний</source>
         <translation>🗑️ Delete selected</translation>
     </message>
@@ -100,20 +96,8 @@
         <translation>Do you really want to remove the selected battles (%1) from the list?</translation>
     </message>
     <message>
-        <source>Очищення списку</source>
-        <translation>Clear the list</translation>
-    </message>
-    <message>
-        <source>Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено.</source>
-        <translation>Are you sure you want to clear the whole replay list? The analysis data will be deleted.</translation>
-    </message>
-    <message>
         <source>Готово</source>
         <translation>Done</translation>
-    </message>
-    <message>
-        <source>Список реплеїв та кеш аналізу очищено.</source>
-        <translation>The replay list and the analysis cache have been cleared.</translation>
     </message>
     <message>
         <source>Немає звіту</source>
@@ -231,6 +215,21 @@ Failed: %4</translation>
     <message>
         <source>Не вдалося зберегти результати аналізу: %1.</source>
         <translation>Could not store the analysis results: %1.</translation>
+    </message>
+    <message>
+        <source>Очищення бібліотеки</source>
+        <translation>Clear the library</translation>
+    </message>
+    <message numerus="yes">
+        <source>З бібліотеки буде видалено %Ln боїв разом з їхнім аналізом; цього не можна скасувати. Файли реплеїв залишаться на диску. Очистити бібліотеку?</source>
+        <translation>
+            <numerusform>%Ln battle will be removed from the library with its analysis; this cannot be undone. The replay files stay on the disk. Clear the library?</numerusform>
+            <numerusform>%Ln battles will be removed from the library with their analysis; this cannot be undone. The replay files stay on the disk. Clear the library?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Бібліотеку боїв очищено.</source>
+        <translation>The battle library has been cleared.</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2027,10 @@ Failed: %4</translation>
     <message>
         <source>Бій не додано: %1 — %2</source>
         <translation>Battle not added: %1 — %2</translation>
+    </message>
+    <message>
+        <source>Очистити бібліотеку…</source>
+        <translation>Clear Library…</translation>
     </message>
 </context>
 <context>

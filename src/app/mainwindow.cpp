@@ -77,9 +77,12 @@ MainWindow::MainWindow(QWidget* parent)
     setCentralWidget(createCentralArea());
 
     connect(m_navigationList, &QListWidget::itemClicked, this, &MainWindow::onMenuClicked);
+    connect(m_pageStack, &QStackedWidget::currentChanged, this, &MainWindow::updateExportActions);
+    connect(m_replayAnalyzerPage, &ReplayAnalyzerPage::reportShownChanged, this, &MainWindow::updateExportActions);
     setAcceptDrops(true);
     m_pageStack->setCurrentWidget(m_replayAnalyzerPage);
     m_navigationList->setCurrentItem(entryOf(Page::Analysis));
+    updateExportActions();
     restoreLayout();
 
     m_battleFollower = new BattleFollower(m_store, this);
@@ -192,20 +195,20 @@ void MainWindow::addFileMenu(QMenu* menu)
             &QAction::triggered, this, &MainWindow::importFolder);
     menu->addSeparator();
     // Export and print act on the page shown: the report of the analysis page, or the profile.
-    connect(addShortcutAction(menu, ShellTexts::exportReportAction(), QKeySequence(Qt::CTRL | Qt::Key_E)),
-            &QAction::triggered, this, [this] {
-                if (m_pageStack->currentWidget() == m_playerProfilePage)
-                    m_playerProfilePage->askAndExportPdf();
-                else
-                    m_replayAnalyzerPage->exportShownReport();
-            });
-    connect(addShortcutAction(menu, ShellTexts::printPreviewAction(), QKeySequence::Print), &QAction::triggered, this,
-            [this] {
-                if (m_pageStack->currentWidget() == m_playerProfilePage)
-                    m_playerProfilePage->previewPrintout();
-                else
-                    m_replayAnalyzerPage->previewShownReport();
-            });
+    m_exportAction = addShortcutAction(menu, ShellTexts::exportReportAction(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_exportAction, &QAction::triggered, this, [this] {
+        if (m_pageStack->currentWidget() == m_playerProfilePage)
+            m_playerProfilePage->askAndExportPdf();
+        else
+            m_replayAnalyzerPage->exportShownReport();
+    });
+    m_printAction = addShortcutAction(menu, ShellTexts::printPreviewAction(), QKeySequence::Print);
+    connect(m_printAction, &QAction::triggered, this, [this] {
+        if (m_pageStack->currentWidget() == m_playerProfilePage)
+            m_playerProfilePage->previewPrintout();
+        else
+            m_replayAnalyzerPage->previewShownReport();
+    });
     connect(addShortcutAction(menu, ShellTexts::exportCsvAction(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)),
             &QAction::triggered, this, [this] {
                 showAnalysisPage();
@@ -230,6 +233,23 @@ void MainWindow::addEditMenu(QMenu* menu)
         showAnalysisPage();
         m_replayAnalyzerPage->deleteSelected();
     });
+    // Emptying the whole store: in the menu, apart from the commands of every day, without a key to press by
+    // accident, and only when there is something to empty.
+    menu->addSeparator();
+    QAction* clearAction = menu->addAction(ShellTexts::clearLibraryAction());
+    connect(menu, &QMenu::aboutToShow, clearAction,
+            [this, clearAction] { clearAction->setEnabled(m_replayAnalyzerPage->storedBattleCount() > 0); });
+    connect(clearAction, &QAction::triggered, this, [this] {
+        showAnalysisPage();
+        m_replayAnalyzerPage->clearLibrary();
+    });
+}
+
+void MainWindow::updateExportActions()
+{
+    const bool printable = m_pageStack->currentWidget() == m_playerProfilePage || m_replayAnalyzerPage->showsReport();
+    m_exportAction->setEnabled(printable);
+    m_printAction->setEnabled(printable);
 }
 
 void MainWindow::addViewMenu(QMenu* menu)

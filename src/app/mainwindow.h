@@ -22,7 +22,8 @@ class StoredPathReader;
 // The frame of the program: menus, the navigation list and the stack of the two pages; it follows the game's replays
 // folder as the settings say, and tells in the status bar of each battle that came in from there. Battles stored by an
 // earlier version are brought up to date in the background once the window shows. A battle or a
-// vehicle chosen on the profile opens on the analysis page.
+// vehicle chosen on the profile opens on the analysis page. Export and print are there only while the page shown has
+// something to print: the profile, or the analysis page with a report.
 class MainWindow final : public QMainWindow
 {
     Q_OBJECT
@@ -71,6 +72,7 @@ private:
     void addFileMenu(QMenu* menu);
     void addEditMenu(QMenu* menu);
     void addViewMenu(QMenu* menu);
+    void updateExportActions();
     QSize defaultSize() const;
     void restoreLayout();
     void saveLayout() const;
@@ -89,4 +91,6 @@ private:
     BattleFollower* m_battleFollower = nullptr;
     StoredBattleRefresher* m_storedBattleRefresher = nullptr;
     StoredPathReader* m_storedPathReader = nullptr;
+    QAction* m_exportAction = nullptr;
+    QAction* m_printAction = nullptr;
 };

@@ -117,8 +117,10 @@ void SettingsDialog::saveFollowSettings()
 
 void SettingsDialog::onResetClicked()
 {
-    const auto answer = QMessageBox::question(m_mainWindow, ShellTexts::resetQuestionTitle(),
-                                              ShellTexts::resetQuestion(), QMessageBox::Yes | QMessageBox::No);
+    // No is what a stray Enter answers: nothing of the store goes by accident.
+    const auto answer =
+        QMessageBox::question(m_mainWindow, ShellTexts::resetQuestionTitle(), ShellTexts::resetQuestion(),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     if (!m_store)

@@ -22,6 +22,7 @@ public:
     static QString editMenu() { return tr("Правка"); }
     static QString searchAction() { return tr("Пошук боїв"); }
     static QString deleteAction() { return tr("Видалити вибрані бої"); }
+    static QString clearLibraryAction() { return tr("Очистити бібліотеку…"); }
     static QString viewMenu() { return tr("Вигляд"); }
     static QString resetLayoutAction() { return tr("Скинути розташування"); }
     static QString settingsMenu() { return tr("Налаштування"); }

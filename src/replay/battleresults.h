@@ -54,16 +54,14 @@ struct PersonalResults
     QList<EnemyDetails> details; // in the order of their keys
 };
 
-// A player of the battle results' "players".
+// A player of the battle results' "players". Of a player who hid his name in battle only what the battle showed is
+// read (HiddenNames): ReplayIdentity::resultPlayerName tells the name each player goes by.
 struct ResultPlayer
 {
-    QString name; // the name shown in battle; an alias where the player hid his name
-    QString realName;
-    QString clanAbbrev;
+    QString name;       // the name shown in battle; an alias where the player hid his name
+    QString realName;   // his account's name: empty for a player but the recorder who hid it
+    QString clanAbbrev; // empty for a player but the recorder who hid his name, as the battle showed him
     int team = 0;
-
-    // The real name where the battle hid it, else the shown one.
-    QString accountName() const { return realName.isEmpty() ? name : realName; }
 };
 
 // The battle results a replay carries when its recorder stayed to the end.

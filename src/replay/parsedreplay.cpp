@@ -1,5 +1,6 @@
 #include "replay/parsedreplay.h"
 
+#include "replay/hiddennames.h"
 #include "replay/replaykeys.h"
 #include "replay/shoteventkeys.h"
 
@@ -231,8 +232,9 @@ QList<ShotEvent> readShotEvents(const QVariantList& events)
 
 } // namespace
 
-ParsedReplay ParsedReplay::fromJson(const QVariantMap& json)
+ParsedReplay ParsedReplay::fromJson(const QVariantMap& read)
 {
+    const QVariantMap json = HiddenNames::leftOut(read);
     ParsedReplay replay;
     replay.filePath = json.value(ReplayKeys::filePath).toString();
     replay.playerName = json.value(ReplayKeys::playerName).toString();

@@ -62,7 +62,8 @@ struct ParsedReplay
     QVariantMap blocks;
 
     // Reads the parsed replay's JSON form: the blocks' members and the reader's "filePath" and "shot_events". Values
-    // of the wrong type read as empty or 0, as Qt converts them.
+    // of the wrong type read as empty or 0, as Qt converts them. What a player but the recorder hid in battle, his
+    // account's name and clan, is left out (HiddenNames), from the results and from `blocks` alike.
     static ParsedReplay fromJson(const QVariantMap& json);
     // The JSON form: the blocks, "filePath" when known, and "shot_events" when the stream was read.
     QVariantMap toJson() const;

@@ -30,6 +30,7 @@ inline const QString name = QStringLiteral("name");
 inline const QString realName = QStringLiteral("realName");
 inline const QString team = QStringLiteral("team");
 inline const QString clanAbbrev = QStringLiteral("clanAbbrev");
+inline const QString clanDBID = QStringLiteral("clanDBID");
 inline const QString vehicleType = QStringLiteral("vehicleType");
 inline const QString typeCompDescr = QStringLiteral("typeCompDescr");
 inline const QString accountDBID = QStringLiteral("accountDBID");

@@ -67,14 +67,14 @@ QHash<quint32, double> wn8ByEntity(const ParsedReplay& replay)
     return wn8;
 }
 
-Row rowOf(const ReplayVehicle& entry, const QHash<quint64, ResultPlayer>& players, const VehicleIdentity& vehicle,
-          quint64 recorderId)
+// Each player as the battle showed him: the recorder as himself, every other player by the name and clan the others
+// saw (none where he hid his name).
+Row rowOf(const ReplayVehicle& entry, const ParsedReplay& replay, const VehicleIdentity& vehicle, quint64 recorderId)
 {
     const quint64 accountId = entry.accountId.value_or(0);
-    const ResultPlayer player = players.value(accountId);
     Row row;
-    row.player = player.accountName();
-    row.clan = player.clanAbbrev;
+    row.player = ReplayIdentity::resultPlayerName(accountId, replay);
+    row.clan = replay.results->players.value(accountId).clanAbbrev;
     row.vehicle = vehicle.name;
     row.tier = vehicle.tier;
     row.damage = entry.damageDealt;
@@ -123,7 +123,6 @@ QList<Team> teams(const ParsedReplay& replay)
 {
     if (!replay.results || replay.results->players.isEmpty())
         return {};
-    const QHash<quint64, ResultPlayer>& players = replay.results->players;
     const int winnerTeam = replay.results->winnerTeam;
     const quint64 recorderId = replay.playerId.value_or(0);
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
@@ -138,7 +137,7 @@ QList<Team> teams(const ParsedReplay& replay)
         Team& team = byNumber[number];
         team.number = number;
         team.won = number == winnerTeam;
-        team.rows.append(rowOf(entry, players, vehicles.value(entry.entityId), recorderId));
+        team.rows.append(rowOf(entry, replay, vehicles.value(entry.entityId), recorderId));
         if (wn8.contains(entry.entityId))
             team.rows.last().wn8 = wn8.value(entry.entityId);
         if (team.rows.constLast().recorder)

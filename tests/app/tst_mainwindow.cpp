@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
@@ -176,11 +177,12 @@ private slots:
             }
         }
         QCOMPARE(menus, QStringList({"Файл", "Правка", "Вигляд", "Налаштування", "Довідка"}));
-        QCOMPARE(actions, QStringList({"Відкрити реплей… Ctrl+O", "Імпортувати папку… Ctrl+Shift+O",
-                                       "Експортувати у PDF… Ctrl+E", "Попередній перегляд і друк… Ctrl+P",
-                                       "Експортувати таблицю в CSV… Ctrl+Shift+E", "Вихід Ctrl+Q", "Пошук боїв Ctrl+F",
-                                       "Видалити вибрані бої Del", "Аналіз реплеїв Ctrl+1", "Профіль гравця Ctrl+2",
-                                       "Скинути розташування ", "Параметри ", "Про програму "}));
+        QCOMPARE(actions,
+                 QStringList({"Відкрити реплей… Ctrl+O", "Імпортувати папку… Ctrl+Shift+O",
+                              "Експортувати у PDF… Ctrl+E", "Попередній перегляд і друк… Ctrl+P",
+                              "Експортувати таблицю в CSV… Ctrl+Shift+E", "Вихід Ctrl+Q", "Пошук боїв Ctrl+F",
+                              "Видалити вибрані бої Del", "Очистити бібліотеку… ", "Аналіз реплеїв Ctrl+1",
+                              "Профіль гравця Ctrl+2", "Скинути розташування ", "Параметри ", "Про програму "}));
         QVERIFY(qobject_cast<QLabel*>(window.menuBar()->cornerWidget(Qt::TopLeftCorner)));
 
         QListWidget* list = navigationList(window);
@@ -535,6 +537,80 @@ private slots:
         QCOMPARE(boxes.at(0).text.count("Версія"), 1);
     }
 
+    // Emptying the whole store is the Edit menu's, without a key; it asks, naming how many battles go in the
+    // language's plural form, and a stray Enter answers No, which keeps every battle.
+    void clearingTheLibraryFromTheMenu_data()
+    {
+        QTest::addColumn<int>("battles");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("one") << 1 << "1 бій";
+        QTest::newRow("few") << 3 << "3 бої";
+        QTest::newRow("many") << 11 << "11 боїв";
+    }
+
+    void clearingTheLibraryFromTheMenu()
+    {
+        QFETCH(int, battles);
+        QFETCH(QString, counted);
+        MainWindow window;
+        auto* store = window.findChild<DatabaseManager*>();
+        QMenu* editMenu = window.menuBar()->actions().at(1)->menu();
+        QAction* clear = findAction(window, "Очистити бібліотеку…");
+        QVERIFY(clear && editMenu->actions().contains(clear));
+        QVERIFY(clear->shortcut().isEmpty());
+        emit editMenu->aboutToShow();
+        QVERIFY(!clear->isEnabled());
+
+        for (int battle = 0; battle < battles; ++battle)
+            store->saveReplayData(QString("/r/%1.wotreplay").arg(battle), storedBattle(100 + battle));
+        emit editMenu->aboutToShow();
+        QVERIFY(clear->isEnabled());
+        clickEntry(window, "Профіль гравця");
+        const MessageBoxAnswers boxes({QMessageBox::No});
+        clear->trigger();
+        QCOMPARE(pageStack(window)->currentIndex(), 0);
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QString("Очищення бібліотеки"));
+        QVERIFY2(boxes.at(0).text.startsWith("З бібліотеки буде видалено " + counted + " разом"),
+                 qPrintable(boxes.at(0).text));
+        QCOMPARE(boxes.at(0).defaultButton, QMessageBox::No);
+        QCOMPARE(store->battleSummaries().size(), battles);
+    }
+
+    // Export and print are there while the page shown has something to print: a report of the analysis page, which
+    // goes with its battle, or the profile.
+    void exportAndPrintFollowTheShownReport()
+    {
+        MainWindow window;
+        auto* store = window.findChild<DatabaseManager*>();
+        auto* page = window.findChild<ReplayAnalyzerPage*>();
+        QAction* exportPdf = findAction(window, "Експортувати у PDF…");
+        QAction* print = findAction(window, "Попередній перегляд і друк…");
+        // Both or neither.
+        const auto available = [&] { return exportPdf->isEnabled() && print->isEnabled(); };
+        const auto unavailable = [&] { return !exportPdf->isEnabled() && !print->isEnabled(); };
+        QVERIFY(unavailable());
+
+        store->saveReplayData("/r/shown.wotreplay", storedBattle(1234));
+        store->saveReplayData("/r/other.wotreplay", storedBattle(567));
+        page->showBattle("/r/shown.wotreplay");
+        QVERIFY(page->showsReport());
+        QVERIFY(available());
+        store->removeReplayData("/r/other.wotreplay");
+        QVERIFY(available());
+
+        clickEntry(window, "Профіль гравця");
+        QVERIFY(available());
+        clickEntry(window, "Аналіз реплеїв");
+        QVERIFY(available());
+
+        store->removeReplayData("/r/shown.wotreplay");
+        QVERIFY(!page->showsReport());
+        QVERIFY(unavailable());
+        clickEntry(window, "Профіль гравця");
+        QVERIFY(available());
+    }
+
     void settingsResetAnsweredNoKeepsEverything()
     {
         MainWindow window;
@@ -553,6 +629,7 @@ private slots:
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, QString("Скидання даних"));
         QCOMPARE(boxes.at(0).text, QString("Ви впевнені, що хочете скинути всі дані аналізу?"));
+        QCOMPARE(boxes.at(0).defaultButton, QMessageBox::No);
         QVERIFY(dialogStillOpen);
         QCOMPARE(store->battleSummaries().size(), 1);
     }

@@ -1,4 +1,5 @@
 #include "common/gradewordsstore.h"
+#include "common/hiddennamebattle.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "version.h"
@@ -187,6 +188,63 @@ private slots:
         QCOMPARE(exported.readAll(), legacy);
         QVERIFY(!QFile::exists(legacyFile.fileName()));
         QCOMPARE(QDir(folder).entryList({"replays.json.migrated-*"}).size(), 1);
+    }
+
+    // Players who hid their names in battle go by the names the battle showed, in every output: the analysis'
+    // players, the parsed replay, the report, and what the store keeps and exports; the recorder, who hid his name
+    // from the others, goes by his own.
+    void hiddenNamesStayHidden()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QTemporaryDir dataHome;
+        const QList<std::pair<QString, QString>> home{{"XDG_DATA_HOME", dataHome.path()}};
+        const QString replays = dataHome.filePath("replays");
+        QVERIFY(QDir().mkpath(replays));
+        const QString path = QDir(replays).filePath("hidden.wotreplay");
+        ReplayFixture::ReplayFile file;
+        file.addJson(HiddenNameBattle::firstBlock())
+            .addJsonArray({HiddenNameBattle::results(), QVariantMap(), QVariantMap()})
+            .addBattleStream(ReplayFixture::damagePackets({{65.4, 21, 11, 350, 0x0002}}));
+        QVERIFY(file.write(path));
+
+        const CliResult analyzed = runCli({"analyze", path}, home);
+        QCOMPARE(analyzed.exitCode, 0);
+        QStringList players;
+        for (const QJsonValue& player :
+             QJsonDocument::fromJson(analyzed.lines.value(0)).object().value("players").toArray())
+            players << player.toObject().value("name").toString();
+        players.sort();
+        QCOMPARE(players, QStringList({"Ally", "Recorder", "ShownEnemy"}));
+
+        const CliResult parsed = runCli({"parse", path});
+        QCOMPARE(parsed.exitCode, 0);
+        const QString html = dataHome.filePath("report.html");
+        QCOMPARE(runCli({"report", path, "--html", html, "--lang", "en"}).exitCode, 0);
+        QFile report(html);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray reportText = report.readAll();
+        QVERIFY(!reportText.contains(HiddenNameBattle::recorderAlias.toUtf8()));
+
+        QCOMPARE(runCli({"import", replays}, home).exitCode, 0);
+        const QString store = QDir(dataHome.path()).filePath("Varnholt/varnholt.sqlite");
+        const QByteArray kept =
+            qUncompress(TestSupport::storedValue(store, "SELECT replay FROM battles").toByteArray());
+        const QString exportPath = dataHome.filePath("export.json");
+        QCOMPARE(runCli({"export-store", exportPath}, home).exitCode, 0);
+        QFile exported(exportPath);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+
+        const QList<std::pair<const char*, QByteArray>> outputs{{"analyze", analyzed.lines.value(0)},
+                                                                {"parse", parsed.lines.value(0)},
+                                                                {"report", reportText},
+                                                                {"store", kept},
+                                                                {"export-store", exported.readAll()}};
+        for (const auto& [output, text] : outputs) {
+            QVERIFY2(text.contains(HiddenNameBattle::shownEnemy.toUtf8()), output);
+            QVERIFY2(text.contains(HiddenNameBattle::recorder.toUtf8()), output);
+            QVERIFY2(!text.contains(HiddenNameBattle::hiddenEnemy.toUtf8()), output);
+            QVERIFY2(!text.contains(HiddenNameBattle::hiddenClan.toUtf8()), output);
+        }
     }
 
     // The summary is one JSON line; a file that could not be stored fails the run, a file that only bears a replay's

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 
@@ -20,6 +21,8 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        // What Enter answers; NoButton when the box has no default.
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     explicit MessageBoxAnswers(QList<QMessageBox::StandardButton> buttons = {})
@@ -40,7 +43,9 @@ private:
         if (!box || box == m_lastBox)
             return;
         m_lastBox = box;
-        m_shown.append({box->windowTitle(), box->text(), box->icon()});
+        const QMessageBox::StandardButton defaultButton =
+            box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        m_shown.append({box->windowTitle(), box->text(), box->icon(), defaultButton});
         const QMessageBox::StandardButton answer = m_buttons.value(m_shown.size() - 1, QMessageBox::Ok);
         if (QAbstractButton* button = box->button(answer))
             button->click();

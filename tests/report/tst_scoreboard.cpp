@@ -1,3 +1,4 @@
+#include "common/hiddennamebattle.h"
 #include "replay/replayparser.h"
 #include "report/scoreboard.h"
 
@@ -155,6 +156,46 @@ private slots:
             html.contains(u"<td style='text-align:right;'>900</td><td style='text-align:right; "
                           "background-color:#930d0d; color:#ffffff; font-weight:600; white-space:nowrap;'>145</td>"_s));
         QVERIFY(html.contains(u"<td style='text-align:right;'>100</td><td style='text-align:right;'>—</td>"_s));
+    }
+
+    // Each player as the battle showed him: by his name in battle, without the clan he hid with his name; the
+    // recorder, who hid his name from the others, as himself.
+    void playersAsTheBattleShowedThem()
+    {
+        const ParsedReplay replay = ParsedReplay::fromJson(HiddenNameBattle::mergedBlocks());
+        QStringList shown;
+        for (const Scoreboard::Team& team : Scoreboard::teams(replay)) {
+            for (const Scoreboard::Row& row : team.rows)
+                shown << row.player + u" ["_s + row.clan + u"]"_s + (row.recorder ? u" *"_s : QString());
+        }
+        QCOMPARE(shown, (QStringList{u"Recorder [MINE] *"_s, u"Ally [OPEN]"_s, u"ShownEnemy []"_s}));
+        const QString html = Scoreboard::html(replay);
+        for (const QString& hidden :
+             {HiddenNameBattle::hiddenEnemy, HiddenNameBattle::hiddenClan, HiddenNameBattle::recorderAlias})
+            QVERIFY2(!html.contains(hidden), qPrintable(hidden));
+    }
+
+    // The caucasus battle: the recorder "_Dacite" hid as "Gary_gunner"; "DrWhiteGuy" of "DRK" hid as
+    // "Adan_Sahin_100_666" without a clan.
+    void playersOfARealBattleAsItShowedThem()
+    {
+        const ParsedReplay replay =
+            ReplayParser().parseReplay(replaysFolder().filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s)).value();
+        QHash<QString, QString> clans;
+        QString recorder;
+        for (const Scoreboard::Team& team : Scoreboard::teams(replay)) {
+            for (const Scoreboard::Row& row : team.rows) {
+                clans.insert(row.player, row.clan);
+                if (row.recorder)
+                    recorder = row.player;
+            }
+        }
+        QCOMPARE(recorder, u"_Dacite"_s);
+        QCOMPARE(clans.value(u"_Dacite"_s), u"CZ4R"_s);
+        QVERIFY(clans.contains(u"Adan_Sahin_100_666"_s));
+        QCOMPARE(clans.value(u"Adan_Sahin_100_666"_s), QString());
+        for (const QString& hidden : {u"Gary_gunner"_s, u"DrWhiteGuy"_s, u"tomi87"_s, u"Serbian1"_s})
+            QVERIFY2(!clans.contains(hidden), qPrintable(hidden));
     }
 
     void namesAndClansAreEscaped()

@@ -16,20 +16,13 @@ struct Participant
     int team = 0;
 };
 
-// The battle results' "players" carry the name of an account ("realName" where a name was hidden); block 0's
-// "vehicles" entries, the only ones left when the results have no "vehicles", carry it themselves.
-QString participantName(const ReplayVehicle& vehicle, const QHash<quint64, ResultPlayer>& players)
-{
-    if (!vehicle.accountId)
-        return vehicle.name;
-    return players.value(*vehicle.accountId).accountName();
-}
-
+// Each enemy by the name the battle showed him by: the results' players name him by his account id, block 0's
+// "vehicles" entries, the only ones left when the results have no "vehicles", carry the name themselves.
 QHash<quint32, Participant> participants(const ParsedReplay& replay)
 {
     QHash<quint32, Participant> byEntity;
     for (const ReplayVehicle& vehicle : replay.vehicles)
-        byEntity.insert(vehicle.entityId, {participantName(vehicle, replay.results->players), vehicle.team});
+        byEntity.insert(vehicle.entityId, {ReplayIdentity::playerNameOf(vehicle, replay), vehicle.team});
     return byEntity;
 }
 

@@ -90,11 +90,21 @@ QString englishMapName(const ParsedReplay& replay, const QString& fallback)
     return firstNonEmpty({map ? map->name : QString(), replay.mapDisplayName, replay.mapTag, fallback});
 }
 
+QString resultPlayerName(quint64 accountId, const ParsedReplay& replay)
+{
+    if (!replay.results)
+        return {};
+    const ResultPlayer player = replay.results->players.value(accountId);
+    const bool recorder = (replay.playerId && accountId == *replay.playerId) ||
+                          (!player.realName.isEmpty() && player.realName == replay.playerName);
+    return recorder ? firstNonEmpty({player.realName, player.name}) : player.name;
+}
+
 QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay)
 {
-    if (!entry.name.isEmpty() || !entry.accountId || !replay.results)
+    if (!entry.name.isEmpty() || !entry.accountId)
         return entry.name;
-    return replay.results->players.value(*entry.accountId).accountName();
+    return resultPlayerName(*entry.accountId, replay);
 }
 
 bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay)

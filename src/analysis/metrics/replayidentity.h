@@ -42,7 +42,12 @@ QString mapName(const ParsedReplay& replay, const QString& fallback = {});
 // The English name, else "mapDisplayName", else "mapName", else `fallback`: for rules that read words of the name.
 QString englishMapName(const ParsedReplay& replay, const QString& fallback = {});
 
-// The name of a "vehicles" entry: block 0's own, else the account's from the results' players.
+// The name a player of the battle results goes by: for the recording player his own (his account's name, where he
+// hid it from the others too), for every other player the name the battle showed him by, an alias where he hid his
+// own. The recorder is told by "playerID", else by his name. Empty for an account the results do not hold.
+QString resultPlayerName(quint64 accountId, const ParsedReplay& replay);
+// The name of a "vehicles" entry: block 0's own (which is already the name the battle showed), else
+// resultPlayerName of its account.
 QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay);
 // Whether the entry is the recording player's: by account where both are known, else by name.
 bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay);

@@ -11,10 +11,8 @@ class AnalysisPageTexts final
 public:
     static QString selectButton() { return tr("📁 Вибрати реплей..."); }
     static QString importButton() { return tr("📥 Імпортувати папку…"); }
-    static QString clearButton() { return tr("🧹 Очистити список"); }
     static QString deleteButton() { return tr("🗑️ Видалити вибраний"); }
     static QString exportButton() { return tr("📤 Експортувати як PDF"); }
-    static inline const QString dangerObjectName = QStringLiteral("danger");
     static QString supportedFilesLabel() { return tr("<i>Підтримуються файли: <b>.wotreplay</b></i>"); }
     static inline const QString supportedFilesStyle = QStringLiteral("color:#9fb5df; font-size:12px;");
     static inline const QString columnTitleStyle = QStringLiteral("font-weight:600; font-size:15px;");
@@ -51,13 +49,16 @@ public:
     static QString deleteQuestion() { return tr("Ви дійсно хочете видалити \"%1\" з списку?"); }
     static QString deleteManyQuestion() { return tr("Ви дійсно хочете видалити вибрані бої (%1) зі списку?"); }
 
-    static QString clearTitle() { return tr("Очищення списку"); }
-    static QString clearQuestion()
+    // Emptying the whole store, asked from the window's menu: the count is every stored battle, not the rows shown.
+    static QString clearTitle() { return tr("Очищення бібліотеки"); }
+    static QString clearQuestion(int battles)
     {
-        return tr("Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено.");
+        return tr("З бібліотеки буде видалено %Ln боїв разом з їхнім аналізом; цього не можна скасувати. Файли "
+                  "реплеїв залишаться на диску. Очистити бібліотеку?",
+                  nullptr, battles);
     }
     static QString clearedTitle() { return tr("Готово"); }
-    static QString clearedText() { return tr("Список реплеїв та кеш аналізу очищено."); }
+    static QString clearedText() { return tr("Бібліотеку боїв очищено."); }
 
     static QString noReportTitle() { return tr("Немає звіту"); }
     static QString noReportText() { return tr("Спочатку виконайте аналіз реплею, щоб експортувати звіт у PDF."); }
@@ -79,8 +80,6 @@ public:
         "padding: 5px 12px; min-height: 26px; }"
         "QPushButton:hover { background-color: #313131; }"
         "QPushButton:disabled { background-color: #1a1a1a; color: #777; }"
-        "QPushButton#danger { background-color: #4b1f1f; border: 1px solid #662222; }"
-        "QPushButton#danger:hover { background-color: #632727; }"
         "QProgressBar { background-color: #222; color: #e6eef6; border-radius: 6px; height: 14px; font-size: 11px; "
         "text-align: center; }"
         "QProgressBar::chunk { background-color: #4fa8ff; border-radius: 6px; }"

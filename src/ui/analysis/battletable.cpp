@@ -293,6 +293,11 @@ void BattleTable::chooseRow(const QModelIndex& index)
         emit battleChosen(filePathOfRow(index.row()));
 }
 
+qsizetype BattleTable::battleCount() const
+{
+    return m_model->rowCount();
+}
+
 void BattleTable::deleteSelected()
 {
     const QStringList filePaths = selectedFilePaths();

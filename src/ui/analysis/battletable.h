@@ -32,6 +32,8 @@ public:
     // Where the CSV's file dialog starts; the home folder until set, or when set empty.
     void setDefaultFolder(const QString& folder);
     QStringList selectedFilePaths() const;
+    // The stored battles the table holds, those the filter hides among them.
+    qsizetype battleCount() const;
     // Selects the battle and makes it current, without announcing it as chosen; nothing when the filter hides it.
     void selectBattle(const QString& filePath);
     // Puts the text in the search box, as if typed.

@@ -41,6 +41,7 @@ ReplayAnalyzerPage::ReplayAnalyzerPage(DatabaseManager* store, QWidget* parent)
     buildLayout();
     m_import = new ImportController(store, m_progressBar, this);
     connectParts();
+    updateExportButton();
 }
 
 void ReplayAnalyzerPage::buildLayout()
@@ -128,17 +129,25 @@ void ReplayAnalyzerPage::deleteSelected()
     m_table->deleteSelected();
 }
 
+qsizetype ReplayAnalyzerPage::storedBattleCount() const
+{
+    return m_table->battleCount();
+}
+
+bool ReplayAnalyzerPage::showsReport() const
+{
+    return m_report->showsReport();
+}
+
 QLayout* ReplayAnalyzerPage::buildButtonRow()
 {
     // The buttons wrap onto a second line in a narrow window.
     auto* row = new FlowLayout(nullptr, 8, 6);
     m_selectButton = new QPushButton(Texts::selectButton(), this);
     m_importButton = new QPushButton(Texts::importButton(), this);
-    m_clearButton = new QPushButton(Texts::clearButton(), this);
-    m_clearButton->setObjectName(Texts::dangerObjectName);
     m_deleteButton = new QPushButton(Texts::deleteButton(), this);
     m_exportButton = new QPushButton(Texts::exportButton(), this);
-    for (QPushButton* button : {m_selectButton, m_importButton, m_clearButton, m_deleteButton, m_exportButton}) {
+    for (QPushButton* button : {m_selectButton, m_importButton, m_deleteButton, m_exportButton}) {
         button->setCursor(Qt::PointingHandCursor);
         row->addWidget(button);
     }
@@ -150,7 +159,6 @@ void ReplayAnalyzerPage::connectParts()
 {
     connect(m_selectButton, &QPushButton::clicked, m_import, &ImportController::chooseFiles);
     connect(m_importButton, &QPushButton::clicked, m_import, &ImportController::chooseFolder);
-    connect(m_clearButton, &QPushButton::clicked, this, &ReplayAnalyzerPage::clearStore);
     connect(m_deleteButton, &QPushButton::clicked, m_table, &BattleTable::deleteSelected);
     connect(m_exportButton, &QPushButton::clicked, m_report, &ReportView::exportShownReport);
 
@@ -159,6 +167,10 @@ void ReplayAnalyzerPage::connectParts()
             m_report->showBattleOfFile(filePath);
     });
     connect(m_table, &BattleTable::pdfExportRequested, m_report, &ReportView::exportStoredReports);
+    connect(m_report, &ReportView::reportShownChanged, this, [this](bool shown) {
+        updateExportButton();
+        emit reportShownChanged(shown);
+    });
     connect(m_table, &BattleTable::importRequested, this,
             [this](const QString& folder) { m_import->importReplays({folder}); });
 
@@ -201,9 +213,13 @@ void ReplayAnalyzerPage::showBattlesOfVehicle(const QString& vehicleName)
     m_table->setSearchText(vehicleName);
 }
 
-void ReplayAnalyzerPage::clearStore()
+void ReplayAnalyzerPage::clearLibrary()
 {
-    if (QMessageBox::question(this, Texts::clearTitle(), Texts::clearQuestion()) != QMessageBox::Yes)
+    const qsizetype battles = storedBattleCount();
+    if (battles == 0)
+        return;
+    if (QMessageBox::question(this, Texts::clearTitle(), Texts::clearQuestion(int(battles)),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     const bool reset = !m_store || m_store->resetAllData();
     if (!reset)
@@ -219,7 +235,13 @@ void ReplayAnalyzerPage::clearStore()
 
 void ReplayAnalyzerPage::setControlsEnabled(bool enabled)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{m_selectButton, m_importButton, m_clearButton,
-                                                            m_deleteButton, m_exportButton, m_table})
+    m_controlsEnabled = enabled;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_selectButton, m_importButton, m_deleteButton, m_table})
         control->setEnabled(enabled);
+    updateExportButton();
+}
+
+void ReplayAnalyzerPage::updateExportButton()
+{
+    m_exportButton->setEnabled(m_controlsEnabled && m_report->showsReport());
 }

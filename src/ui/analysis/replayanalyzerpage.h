@@ -14,8 +14,10 @@ class QSplitter;
 class ReportView;
 
 // The replay analysis page: the stored battles as a table (BattleTable) beside the report of the chosen one
-// (ReportView), and the buttons that bring replays in (ImportController), clear the store, delete battles and export
-// the report. The page only lays these out and passes what one chooses to the other.
+// (ReportView), and the buttons that bring replays in (ImportController), delete battles and export the report, which
+// is there to export only while a report is shown. Emptying the whole store is no button of the page: the window's
+// menu asks for it (clearLibrary), away from the buttons used every day. The page only lays these out and passes what
+// one chooses to the other.
 class ReplayAnalyzerPage final : public QWidget
 {
     Q_OBJECT
@@ -47,24 +49,34 @@ public:
     void exportCsv();
     void focusSearch();
     void deleteSelected();
+    // Asks, naming how many battles go and with No as the answer a stray Enter gives, then empties the store.
+    void clearLibrary();
+    // The battles the store holds, whatever the table's filter shows: nothing to clear when none.
+    qsizetype storedBattleCount() const;
+    // Whether a battle's report is shown, which the report's exports (PDF, print) need.
+    bool showsReport() const;
 
     // The border between table and report, the table's columns, sort and filter, kept between starts.
     void saveLayout(QSettings& settings) const;
     void restoreLayout(const QSettings& settings);
     void resetLayout();
 
+signals:
+    // A report came or went: the window's export and print follow it.
+    void reportShownChanged(bool shown);
+
 private:
     void buildLayout();
     void resetSplitter();
     QLayout* buildButtonRow();
     void connectParts();
-    void clearStore();
     void setControlsEnabled(bool enabled);
+    // The export button: while nothing is being imported and a report is shown.
+    void updateExportButton();
 
     DatabaseManager* m_store = nullptr;
     QPushButton* m_selectButton = nullptr;
     QPushButton* m_importButton = nullptr;
-    QPushButton* m_clearButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     QPushButton* m_exportButton = nullptr;
     QProgressBar* m_progressBar = nullptr;
@@ -72,4 +84,5 @@ private:
     BattleTable* m_table = nullptr;
     ReportView* m_report = nullptr;
     ImportController* m_import = nullptr;
+    bool m_controlsEnabled = true;
 };

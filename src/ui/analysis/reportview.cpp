@@ -70,6 +70,8 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
     connect(m_positionsReader, &QFutureWatcherBase::finished, this, &ReportView::onPositionsRead);
     connect(m_pdfExport, &ReportPdfExport::finished, this, &ReportView::pdfExportFinished);
+    if (m_store)
+        connect(m_store, &DatabaseManager::dataChanged, this, &ReportView::dropReportOfRemovedBattle);
 }
 
 void ReportView::setDefaultFolder(const QString& folder)
@@ -82,9 +84,17 @@ bool ReportView::showStoredBattle(const QString& filePath)
     const std::optional<ParsedReplay> stored = m_store ? m_store->getReplayData(filePath) : std::nullopt;
     if (!stored)
         return false;
-    showReplay(*stored);
+    render(*stored);
+    m_shownStoredBattle = filePath;
     readPositionsOf(filePath);
     return true;
+}
+
+void ReportView::dropReportOfRemovedBattle()
+{
+    if (m_shownStoredBattle.isEmpty() || m_store->battleSummary(m_shownStoredBattle))
+        return;
+    showInstructions();
 }
 
 void ReportView::readPositionsOf(const QString& filePath)
@@ -102,7 +112,7 @@ void ReportView::onPositionsRead()
     ParsedReplay withPositions = m_shownReplay;
     withPositions.positions = read->positions;
     const int scrolled = m_text->verticalScrollBar()->value();
-    showReplay(withPositions);
+    render(withPositions);
     m_text->verticalScrollBar()->setValue(scrolled);
 }
 
@@ -126,12 +136,24 @@ void ReportView::onFileRead()
 
 void ReportView::showReplay(const ParsedReplay& replay)
 {
+    render(replay);
+    m_shownStoredBattle.clear();
+}
+
+void ReportView::render(const ParsedReplay& replay)
+{
     m_text->clear();
     m_text->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviorAnalyzer, *m_recommender));
     m_shownReplay = replay;
-    m_showsReport = true;
     m_waitingForFile = false;
     showReplayOnMinimap(replay);
+    setShowsReport(true);
+}
+
+void ReportView::setShowsReport(bool shows)
+{
+    if (std::exchange(m_showsReport, shows) != shows)
+        emit reportShownChanged(shows);
 }
 
 // The tab says what the report's map section says when there is no map.
@@ -149,8 +171,9 @@ void ReportView::showStatus(const QString& text)
 {
     m_text->setPlainText(text);
     m_minimap->showNotice(text);
-    m_showsReport = false;
+    m_shownStoredBattle.clear();
     m_waitingForFile = false;
+    setShowsReport(false);
 }
 
 void ReportView::showInstructions()

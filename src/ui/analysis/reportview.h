@@ -19,8 +19,9 @@ class QTabWidget;
 template <typename T> class QFutureWatcher;
 
 // The report of one battle, or a status text in its place, with the PDF export of the report shown and of stored
-// battles; beside the report, a tab that plays the battle back on its minimap. The report document itself is built
-// without the view (report/replayreport.h).
+// battles; beside the report, a tab that plays the battle back on its minimap. A stored battle's report goes when the
+// store no longer holds the battle, so that nothing deleted stays on screen or can be exported. The report document
+// itself is built without the view (report/replayreport.h).
 class ReportView final : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public:
     // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
     // the window's thread; the status of a failed analysis when the file gives no battle.
     void showBattleOfFile(const QString& filePath);
+    // The report of a replay the store does not hold; it stays whatever the store does.
     void showReplay(const ParsedReplay& replay);
     // A text instead of a report: what to do, what is happening, what failed.
     void showStatus(const QString& text);
@@ -57,8 +59,15 @@ public:
 signals:
     // A PDF export ended and the user has been told.
     void pdfExportFinished(bool written);
+    // A report came in place of a status text (true), or went (false): what the report's exports follow.
+    void reportShownChanged(bool shown);
 
 private:
+    // Shows the replay's report and its minimap, whatever it came from.
+    void render(const ParsedReplay& replay);
+    void setShowsReport(bool shows);
+    // The instructions in place of a stored battle's report once the store no longer holds the battle.
+    void dropReportOfRemovedBattle();
     void onFileRead();
     void readPositionsOf(const QString& filePath);
     void onPositionsRead();
@@ -74,8 +83,10 @@ private:
     QFutureWatcher<std::optional<ParsedReplay>>* m_fileReader = nullptr;
     QFutureWatcher<std::optional<ParsedReplay>>* m_positionsReader = nullptr;
     DatabaseManager* m_store = nullptr;
-    // Set by showReplay, cleared whenever the view shows a status text instead.
+    // Set by render, cleared whenever the view shows a status text instead.
     bool m_showsReport = false;
+    // The file path of the stored battle whose report is shown; empty while a file's report or a status is.
+    QString m_shownStoredBattle;
     // Set while a file is read for showBattleOfFile.
     bool m_waitingForFile = false;
     // The replay of the report shown, which the PDF export prints.

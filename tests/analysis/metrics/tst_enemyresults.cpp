@@ -40,7 +40,7 @@ QVariantMap resultsVehicle(int accountId, int team, int typeCompDescr)
 }
 
 // A battle of the recorder (entity 11, account 1, team 1) and an ally (entity 12) against two enemies (entities 21
-// and 22); `details` is the recorder's, as the layout writes it.
+// and 22), the first of whom hid his name; `details` is the recorder's, as the layout writes it.
 QVariantMap battle(Layout layout, const QVariantMap& details)
 {
     QVariantMap recorder = resultsVehicle(1, 1, m103);
@@ -54,7 +54,8 @@ QVariantMap battle(Layout layout, const QVariantMap& details)
                                {u"22"_s, QVariantList{resultsVehicle(4, 2, m103)}}};
     const QVariantMap players{{u"1"_s, QVariantMap{{u"name"_s, u"Recorder"_s}}},
                               {u"2"_s, QVariantMap{{u"name"_s, u"Ally"_s}}},
-                              {u"3"_s, QVariantMap{{u"name"_s, u"Hidden"_s}, {u"realName"_s, u"EnemyA"_s}}},
+                              // Enemy A hid his account's name in battle.
+                              {u"3"_s, QVariantMap{{u"name"_s, u"EnemyA"_s}, {u"realName"_s, u"HiddenAccount"_s}}},
                               {u"4"_s, QVariantMap{{u"name"_s, u"EnemyB"_s}}}};
     return {{u"playerID"_s, 1},
             {u"clientVersionFromXml"_s, u"World of Tanks v.1.19.0.2 #76"_s},
@@ -110,7 +111,7 @@ private slots:
         QTest::newRow("0.9.14 on: (entity id, 0)") << Layout::ByVehicleWithZeroInKeys;
     }
 
-    // Each enemy is told by name and vehicle whatever form the key takes.
+    // Each enemy is told by the name the battle showed and his vehicle whatever form the key takes.
     void everyKeyForm()
     {
         QFETCH(Layout, layout);
@@ -271,6 +272,14 @@ private slots:
         int kills = 0;
         for (const EnemyEncounter& enemy : enemies) {
             QVERIFY2(!enemy.player.isEmpty(), qPrintable(QString::number(enemy.entityId)));
+            // The name the battle showed, also of an enemy who hid his own (1.9 on).
+            const quint64 account = replay.vehicle(enemy.entityId)->accountId.value();
+            QCOMPARE(enemy.player, replay.blocks.value(u"players"_s)
+                                       .toMap()
+                                       .value(QString::number(account))
+                                       .toMap()
+                                       .value(u"name"_s)
+                                       .toString());
             QVERIFY2(enemy.tier > 0, qPrintable(enemy.player));
             damageDealt += enemy.damageDealt;
             damageReceived += enemy.damageReceived;

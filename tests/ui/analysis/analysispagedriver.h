@@ -12,7 +12,6 @@
 namespace AnalysisPageDriver {
 
 inline const QString selectText = QStringLiteral("📁 Вибрати реплей...");
-inline const QString clearText = QStringLiteral("🧹 Очистити список");
 inline const QString deleteText = QStringLiteral("🗑️ Видалити вибраний");
 inline const QString exportText = QStringLiteral("📤 Експортувати як PDF");
 inline const QString csvText = QStringLiteral("Експортувати CSV…");

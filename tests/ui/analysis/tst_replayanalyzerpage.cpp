@@ -68,8 +68,13 @@ private slots:
         QCOMPARE(view()->toPlainText(), instructions);
         QCOMPARE(progressBar()->value(), 0);
         QCOMPARE(progressBar()->format(), QString());
-        QCOMPARE(button(clearText)->objectName(), QStringLiteral("danger"));
         QVERIFY(button(deleteText) && button(exportText) && button(csvText));
+        // Nothing to export before a report is shown.
+        QVERIFY(!button(exportText)->isEnabled());
+        QVERIFY(!m_page->showsReport());
+        // Emptying the whole store is the window menu's, never a button beside the everyday ones.
+        for (const QPushButton* shown : m_page->findChildren<QPushButton*>())
+            QVERIFY2(!shown->text().contains(QStringLiteral("Очистити")), qPrintable(shown->text()));
     }
 
     // The file goes through the import: parsed and stored on the import's thread while the page waits, then its
@@ -87,7 +92,7 @@ private slots:
         QCOMPARE(announced.size(), 0);
         QCOMPARE(view()->toPlainText(), QStringLiteral("Початок аналізу файлу: fresh battle.wotreplay"));
         QCOMPARE(progressBar()->format(), QStringLiteral("📊 Аналіз файлу..."));
-        for (const QString& text : {selectText, clearText, deleteText, exportText})
+        for (const QString& text : {selectText, deleteText, exportText})
             QVERIFY(!button(text)->isEnabled());
         QVERIFY(!table()->isEnabled());
         QVERIFY(!searchBox()->isEnabled());
@@ -97,6 +102,7 @@ private slots:
         QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Recorder")));
         QVERIFY(view()->toPlainText().contains(QStringLiteral("2,345")));
         QVERIFY(button(selectText)->isEnabled());
+        QVERIFY(button(exportText)->isEnabled());
         QVERIFY(table()->isEnabled());
         QCOMPARE(progressBar()->value(), progressBar()->maximum());
         QCOMPARE(progressBar()->format(), QStringLiteral("✅ Аналіз завершено"));
@@ -142,10 +148,12 @@ private slots:
         QVERIFY(showsReport());
     }
 
-    // A failed analysis replaces the shown report with its status text, which has nothing to export.
+    // A failed analysis replaces the shown report with its status text, which has nothing to export; asked all the
+    // same (a shortcut), the page says so.
     void failedAnalysisLeavesNothingToExport()
     {
         openStoredReport();
+        QVERIFY(button(exportText)->isEnabled());
         const MessageBoxAnswers boxes;
 
         choose(m_battles->writeFile(QStringLiteral("broken.wotreplay"), "abc"));
@@ -154,8 +162,9 @@ private slots:
         QCOMPARE(boxes.at(0).title, errorTitle);
         QCOMPARE(view()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
         QCOMPARE(entryPaths(table()).size(), 1);
+        QVERIFY(!button(exportText)->isEnabled());
 
-        button(exportText)->click();
+        m_page->exportShownReport();
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, QStringLiteral("Немає звіту"));
     }
@@ -190,28 +199,89 @@ private slots:
         QCOMPARE(entryPaths(table()), QStringList{second});
     }
 
-    void clearListAfterConfirmation()
+    // The battle whose report is shown goes with its report: nothing deleted stays on screen or can be exported or
+    // printed. Deleting another battle leaves the report as it is.
+    void deletingTheShownBattleTakesItsReport()
     {
-        storeEntry(QStringLiteral("first.wotreplay"));
+        const QString shown = storeEntry(QStringLiteral("shown.wotreplay"), "Shown", "01.12.2026 10:00:00");
+        const QString other = storeEntry(QStringLiteral("other.wotreplay"), "Other", "02.12.2026 10:00:00");
+        createPage();
+        QSignalSpy reportChanges(m_page.get(), &ReplayAnalyzerPage::reportShownChanged);
+        m_page->showBattle(shown);
+        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
+        QVERIFY(button(exportText)->isEnabled());
+        QCOMPARE(reportChanges.size(), 1);
+        QCOMPARE(reportChanges.at(0).at(0).toBool(), true);
+
+        m_store->removeReplayData(other);
+        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
+        QVERIFY(button(exportText)->isEnabled());
+        QCOMPARE(reportChanges.size(), 1);
+
+        table()->selectRow(rowOf(shown));
+        const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok, QMessageBox::Ok});
+        button(deleteText)->click();
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Видалити реплей"));
+        QVERIFY(entryPaths(table()).isEmpty());
+        QCOMPARE(view()->toPlainText(), instructions);
+        QVERIFY(!m_page->showsReport());
+        QVERIFY(!button(exportText)->isEnabled());
+        QCOMPARE(reportChanges.size(), 2);
+        QCOMPARE(reportChanges.at(1).at(0).toBool(), false);
+
+        // Asked all the same (a shortcut), the export and the preview find nothing to print.
+        m_page->exportShownReport();
+        m_page->previewShownReport();
+        QCOMPARE(boxes.shown().size(), 3);
+        QCOMPARE(boxes.at(1).title, QStringLiteral("Немає звіту"));
+        QCOMPARE(boxes.at(2).title, QStringLiteral("Немає звіту"));
+    }
+
+    // The question counts every stored battle, those the filter hides too, and a stray Enter answers No.
+    void clearingTheLibraryNamesTheBattlesAndDefaultsToNo()
+    {
+        for (int battle = 0; battle < 5; ++battle)
+            storeEntry(QStringLiteral("battle %1.wotreplay").arg(battle), QStringLiteral("Player%1").arg(battle));
         createPage();
         table()->selectRow(0);
-        const MessageBoxAnswers boxes({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+        QVERIFY(showsReport());
+        m_page->showBattlesOfVehicle(QStringLiteral("Player1"));
+        QCOMPARE(entryPaths(table()).size(), 1);
+        QCOMPARE(m_page->storedBattleCount(), 5);
+        const MessageBoxAnswers boxes({QMessageBox::No});
 
-        button(clearText)->click();
+        m_page->clearLibrary();
         QCOMPARE(boxes.shown().size(), 1);
-        QCOMPARE(boxes.at(0).title, QStringLiteral("Очищення списку"));
-        QCOMPARE(boxes.at(0).text,
-                 QStringLiteral("Ви впевнені, що хочете очистити весь список реплеїв? Дані аналізу буде видалено."));
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Очищення бібліотеки"));
+        QCOMPARE(boxes.at(0).text, QStringLiteral("З бібліотеки буде видалено 5 боїв разом з їхнім аналізом; цього не "
+                                                  "можна скасувати. Файли реплеїв залишаться на диску. Очистити "
+                                                  "бібліотеку?"));
+        QCOMPARE(boxes.at(0).defaultButton, QMessageBox::No);
+        QCOMPARE(m_store->battleSummaries().size(), 5);
         QCOMPARE(entryPaths(table()).size(), 1);
         QVERIFY(showsReport());
+    }
 
-        button(clearText)->click();
-        QCOMPARE(boxes.shown().size(), 3);
-        QCOMPARE(boxes.at(2).title, QStringLiteral("Готово"));
-        QCOMPARE(boxes.at(2).text, QStringLiteral("Список реплеїв та кеш аналізу очищено."));
+    void clearingTheLibraryAfterYes()
+    {
+        const QString path = storeEntry(QStringLiteral("first.wotreplay"));
+        createPage();
+        table()->selectRow(0);
+        const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
+
+        m_page->clearLibrary();
+        QCOMPARE(boxes.shown().size(), 2);
+        QCOMPARE(boxes.at(1).title, QStringLiteral("Готово"));
+        QCOMPARE(boxes.at(1).text, QStringLiteral("Бібліотеку боїв очищено."));
         QVERIFY(entryPaths(table()).isEmpty());
         QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(view()->toPlainText(), instructions);
+        QVERIFY(!button(exportText)->isEnabled());
+        QVERIFY(QFile::exists(path));
+
+        // An empty library has nothing to clear and asks nothing.
+        m_page->clearLibrary();
+        QCOMPARE(boxes.shown().size(), 2);
     }
 
     // The table shows what the store holds: the battles a failed reset left.
@@ -222,7 +292,7 @@ private slots:
         TestSupport::refuseStoreChanges(m_store->storeFilePath());
         const MessageBoxAnswers boxes({QMessageBox::Yes});
 
-        button(clearText)->click();
+        m_page->clearLibrary();
         QCOMPARE(boxes.shown().size(), 2);
         QCOMPARE(boxes.at(1).title, errorTitle);
         QCOMPARE(boxes.at(1).text, QStringLiteral("Не вдалося скинути дані: невідома помилка сховища."));

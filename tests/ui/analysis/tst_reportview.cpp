@@ -164,6 +164,36 @@ private slots:
         QVERIFY(text().contains(QStringLiteral("Гравець: StoredPlayer")));
     }
 
+    // A stored battle's report goes with the battle, whoever removed it; a file's report is no battle of the store
+    // and stays whatever the store does.
+    void reportGoesWithItsStoredBattle()
+    {
+        const QString shown = m_battles->storeEntry(QStringLiteral("shown.wotreplay"));
+        const QString other = m_battles->storeEntry(QStringLiteral("other.wotreplay"));
+        QSignalSpy changes(m_view.get(), &ReportView::reportShownChanged);
+        QVERIFY(m_view->showStoredBattle(shown));
+        QCOMPARE(changes.size(), 1);
+        // The same report again is no change.
+        QVERIFY(m_view->showStoredBattle(shown));
+        QCOMPARE(changes.size(), 1);
+
+        m_store->removeReplayData(other);
+        QVERIFY(m_view->showsReport());
+        m_store->removeReplayData(shown);
+        QCOMPARE(text(), instructions);
+        QVERIFY(!m_view->showsReport());
+        QCOMPARE(changes.size(), 2);
+        QCOMPARE(changes.last().first().toBool(), false);
+
+        const QString fresh = m_battles->writeBattle(QStringLiteral("fresh.wotreplay"));
+        m_view->showBattleOfFile(fresh);
+        QTRY_VERIFY(showsReport());
+        m_battles->storeEntry(QStringLiteral("later.wotreplay"));
+        QVERIFY(m_store->resetAllData());
+        QVERIFY(m_view->showsReport());
+        QVERIFY(text().contains(QStringLiteral("Гравець: Recorder")));
+    }
+
     void exportNeedsReport()
     {
         const QString path = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
