@@ -64,7 +64,8 @@ bool fillContentDigests(QSqlQuery& query);
 // The figures of a stored battle are what summarizeBattle made of its replay under this version. Raise it when
 // summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
 // 2: the experience is the base experience, no longer the one with bonuses.
-constexpr int summaryVersion = 2;
+// 3: the replay is kept as it reads now, without the account names and clans of players who hid them in battle.
+constexpr int summaryVersion = 3;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.
@@ -397,8 +398,8 @@ QVariant contentDigestValue(const BattleSummary& summary, const ParsedReplay& re
 // the figures of the older replay must not overwrite them.
 QString refreshStatement()
 {
-    return u"UPDATE battles SET %1, summary_version = :summary_version WHERE id = :id AND summary_version < :older"_s
-        .arg(assignments(u":"_s));
+    return u"UPDATE battles SET %1, summary_version = :summary_version, replay = :replay "
+           "WHERE id = :id AND summary_version < :older"_s.arg(assignments(u":"_s));
 }
 
 bool run(QSqlQuery& query, const QString& statement)
@@ -488,6 +489,7 @@ struct OutdatedBattle
 {
     qint64 id = 0;
     std::optional<BattleSummary> summary;
+    QByteArray replay; // the replay as this version keeps it, with the summary
 };
 
 // What identifies the row stays as stored: the path, the file's size and time, and the arena id that finds copies.
@@ -514,9 +516,11 @@ std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& databas
         return std::nullopt;
     QList<OutdatedBattle> battles;
     while (query.next()) {
-        OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt};
-        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray()))
+        OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt, {}};
+        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray())) {
             battle.summary = summarizedAgain(summaryAt(query, 2), *replay);
+            battle.replay = compressedReplay(*replay);
+        }
         battles.append(battle);
     }
     return battles;
@@ -533,8 +537,10 @@ bool writeSummarizedAgain(const QSqlDatabase& database, const QList<OutdatedBatt
         u"UPDATE battles SET summary_version = :summary_version WHERE id = :id AND summary_version < :older"_s);
     for (const OutdatedBattle& battle : battles) {
         QSqlQuery& query = battle.summary ? refresh : markUnreadable;
-        if (battle.summary)
+        if (battle.summary) {
             bindSummary(query, *battle.summary);
+            query.bindValue(u":replay"_s, battle.replay);
+        }
         query.bindValue(u":summary_version"_s, summaryVersion);
         query.bindValue(u":older"_s, summaryVersion);
         query.bindValue(u":id"_s, battle.id);

@@ -1,4 +1,5 @@
 #include "common/gradewordsstore.h"
+#include "common/hiddennamebattle.h"
 #include "common/samplebattles.h"
 #include "common/testsupport.h"
 #include "replay/replayparser.h"
@@ -352,6 +353,29 @@ private slots:
         QCOMPARE(summary.damage, 800);
         QCOMPARE(database.outdatedCount(), 0);
         QCOMPARE(database.refreshOutdated(10).battles, 0);
+    }
+
+    // A battle stored while the account names of hidden players were kept loses them when it is brought up to date;
+    // the names the battle showed stay.
+    void refreshDropsHiddenAccountNames()
+    {
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(sampleSummary(u"/r/hidden.wotreplay"_s, 5), sampleReplay(100)),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        const QByteArray asKeptBefore = QJsonDocument::fromVariant(HiddenNameBattle::mergedBlocks()).toJson();
+        execute(m_path, u"UPDATE battles SET summary_version = 0, replay = X'%1'"_s.arg(
+                            QString::fromLatin1(qCompress(asKeptBefore).toHex())));
+
+        BattleDatabase database(m_path);
+        QCOMPARE(database.refreshOutdated(10).battles, 1);
+        const QByteArray keptNow =
+            qUncompress(TestSupport::storedValue(m_path, u"SELECT replay FROM battles"_s).toByteArray());
+        QVERIFY(keptNow.contains(HiddenNameBattle::shownEnemy.toUtf8()));
+        QVERIFY(keptNow.contains(HiddenNameBattle::recorder.toUtf8()));
+        QVERIFY(!keptNow.contains(HiddenNameBattle::hiddenEnemy.toUtf8()));
+        QVERIFY(!keptNow.contains(HiddenNameBattle::hiddenClan.toUtf8()));
     }
 
     // A refresh refused half-way through its batch takes the whole batch back; the battles stay to be refreshed.
