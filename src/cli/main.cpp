@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
         return printUsage();
     const QByteArray name = argv[1];
     if (name == "--version")
-        return printVersion();
+        return CliOutput::finishStandardOutput(printVersion());
     for (const Command& command : commandTable) {
         if (name != command.name)
             continue;
@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
         // The program's own application-data folder holds the user's game data files.
         QCoreApplication::setApplicationName(QStringLiteral("Varnholt"));
         const QStringList arguments = QCoreApplication::arguments().mid(2);
-        return command.run(arguments);
+        return CliOutput::finishStandardOutput(command.run(arguments));
     }
     return printUsage();
 }
