@@ -2149,4 +2149,31 @@ Failed: %4</translation>
         <translation>SPG</translation>
     </message>
 </context>
+<context>
+    <name>WriteProblemTexts</name>
+    <message>
+        <source>Такої папки немає.</source>
+        <translation>There is no such folder.</translation>
+    </message>
+    <message>
+        <source>За цим шляхом лежить папка.</source>
+        <translation>The path is a folder.</translation>
+    </message>
+    <message>
+        <source>Немає дозволу на запис туди, або там можна лише читати.</source>
+        <translation>There is no permission to write there, or it is read-only.</translation>
+    </message>
+    <message>
+        <source>Диск заповнено.</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>Файл не вдалося записати повністю.</source>
+        <translation>The file could not be written whole.</translation>
+    </message>
+    <message>
+        <source>Система повідомила: %1</source>
+        <translation>The system said: %1</translation>
+    </message>
+</context>
 </TS>

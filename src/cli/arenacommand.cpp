@@ -1,6 +1,7 @@
 #include "analysis/metrics/replayidentity.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -41,7 +42,7 @@ QVariant arenaJson(const std::optional<ArenaGeometry>& arena)
 
 int runArenaCommand(const QStringList& arguments)
 {
-    return CliOutput::forEachReplay(arguments, [](const ParsedReplay& replay) {
+    return ReplayInput::forEach(arguments, ReplayInput::Need::Map, [](const ParsedReplay& replay) {
         CliOutput::printJsonLine({{QStringLiteral("filePath"), replay.filePath},
                                   {QStringLiteral("map"), replay.mapTag},
                                   {QStringLiteral("gameplay"), ReplayIdentity::gameplay(replay)},

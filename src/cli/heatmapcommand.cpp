@@ -10,9 +10,6 @@
 
 #include <QImage>
 #include <QJsonObject>
-#include <QSaveFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -72,12 +69,6 @@ QString chosenGameplay(const HeatmapOptions& options, const QList<HeatmapChoice>
     return {};
 }
 
-bool writePng(const QImage& image, const QString& filePath)
-{
-    QSaveFile file(filePath);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-}
-
 void printSummary(const QString& player, const MapHeatmap& heatmap)
 {
     const QJsonObject summary{
@@ -90,7 +81,6 @@ void printSummary(const QString& player, const MapHeatmap& heatmap)
         {QStringLiteral("busiestCellSeconds"), double(heatmap.busiestCellSeconds)},
     };
     CliOutput::printJsonObjectLine(summary);
-    std::fflush(stdout);
 }
 
 } // namespace
@@ -127,10 +117,9 @@ int runHeatmapCommand(const QStringList& arguments)
                                   .simplified());
         return 1;
     }
-    if (!writePng(drawMapHeatmap(heatmap, HeatmapLayers(), heatmapPixels, ReportMedium::Screen), options.pngFile)) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(options.pngFile));
+    if (!CliOutput::writePng(options.pngFile,
+                             drawMapHeatmap(heatmap, HeatmapLayers(), heatmapPixels, ReportMedium::Screen)))
         return 1;
-    }
     printSummary(player, heatmap);
     return 0;
 }

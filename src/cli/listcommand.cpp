@@ -8,7 +8,6 @@
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 
-#include <QBuffer>
 #include <QDate>
 
 #include <algorithm>
@@ -140,12 +139,6 @@ QVariantMap battleObject(const BattleSummary& battle)
             {QStringLiteral("grade"), gradeValue(battle)}};
 }
 
-bool printCsv(const QList<BattleSummary>& battles)
-{
-    QBuffer csv;
-    return csv.open(QIODevice::WriteOnly) && BattleCsv::write(csv, battles) && CliOutput::printCrlfText(csv.data());
-}
-
 } // namespace
 
 // list [--search TEXT] [--result NAME]... [--class TAG] [--tiers MIN-MAX] [--since YYYY-MM-DD] [--csv]: the stored
@@ -163,14 +156,10 @@ int runListCommand(const QStringList& arguments)
         return 1;
     const QList<BattleSummary> battles = newestFirst(store.battleSummaries(), parsed.options.filter);
     if (parsed.options.csv) {
-        if (!printCsv(battles)) {
-            CliOutput::printError(QStringLiteral("varnholt-cli: cannot write the CSV"));
-            return 1;
-        }
+        CliOutput::printCrlfText(BattleCsv::toCsv(battles));
         return 0;
     }
     for (const BattleSummary& battle : battles)
         CliOutput::printJsonLine(battleObject(battle));
-    std::fflush(stdout);
     return 0;
 }

@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
         return printUsage();
     const QByteArray name = argv[1];
     if (name == "--version")
-        return printVersion();
+        return CliOutput::finishStandardOutput(printVersion());
     for (const Command& command : commandTable) {
         if (name != command.name)
             continue;
@@ -105,7 +105,7 @@ int main(int argc, char* argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Varnholt"));
         printRejectedDataFiles();
         const QStringList arguments = QCoreApplication::arguments().mid(2);
-        return command.run(arguments);
+        return CliOutput::finishStandardOutput(command.run(arguments));
     }
     return printUsage();
 }

@@ -1,13 +1,12 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 
 #include "analysis/positions/battletracks.h"
-#include "replay/replayparser.h"
 #include "report/battlemap.h"
 #include "report/minimapframe.h"
 
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 
@@ -16,12 +15,6 @@ const QString pngOption = QStringLiteral("--png");
 const QString atOption = QStringLiteral("--at");
 // Large enough to read the grid's letters and every mark on a screen.
 constexpr int mapPixels = 1024;
-
-bool writePng(const QImage& image, const QString& filePath)
-{
-    QSaveFile file(filePath);
-    return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
-}
 
 struct MapArguments
 {
@@ -62,11 +55,9 @@ int runMapCommand(const QStringList& arguments)
     const QString& outputFile = parsed->outputFile;
     const std::optional<float> clock = parsed->clock;
 
-    const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
-    if (!replay) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot read replay file: %1").arg(replayFile));
+    const std::optional<ParsedReplay> replay = ReplayInput::readOrExplain(replayFile, ReplayInput::Need::Blocks);
+    if (!replay)
         return 1;
-    }
     const BattleTracks tracks = battleTracks(*replay);
     if (!tracks.arena) {
         CliOutput::printError(QStringLiteral("varnholt-cli: the arena of this battle is unknown: %1").arg(replayFile));
@@ -75,9 +66,5 @@ int runMapCommand(const QStringList& arguments)
     const QList<ShotEvent> shotEvents = replay->shotEvents.value_or(QList<ShotEvent>());
     const QImage map = clock ? drawMinimapImage(tracks, shotEvents, *clock, mapPixels, ReportMedium::Screen)
                              : drawBattleMap(tracks, shotEvents, mapPixels, ReportMedium::Screen);
-    if (!writePng(map, outputFile)) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
-        return 1;
-    }
-    return 0;
+    return CliOutput::writePng(outputFile, map) ? 0 : 1;
 }

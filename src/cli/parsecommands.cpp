@@ -7,6 +7,7 @@
 #include "cli/analysisjson.h"
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 #include "report/behaviortexts.h"
 #include "storage/databasemanager.h"
 
@@ -14,8 +15,8 @@
 
 int runParseCommand(const QStringList& arguments)
 {
-    return CliOutput::forEachReplay(arguments,
-                                    [](const ParsedReplay& replay) { CliOutput::printJsonLine(replay.toJson()); });
+    return ReplayInput::forEach(arguments, ReplayInput::Need::Blocks,
+                                [](const ParsedReplay& replay) { CliOutput::printJsonLine(replay.toJson()); });
 }
 
 namespace {
@@ -65,7 +66,7 @@ private:
 int runMetricsCommand(const QStringList& arguments)
 {
     const MetricsCalculator calculator;
-    return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
+    return ReplayInput::forEach(arguments, ReplayInput::Need::Battle, [&](const ParsedReplay& replay) {
         if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay)) {
             CliOutput::printJsonLine(partialBattleLine(replay, *recorded));
             return;
@@ -81,7 +82,7 @@ int runAnalyzeCommand(const QStringList& arguments)
     const BehaviorAnalyzer analyzer;
     const RecommenderSystem recommender;
     const StoredHistory history;
-    return CliOutput::forEachReplay(arguments, [&](const ParsedReplay& replay) {
+    return ReplayInput::forEach(arguments, ReplayInput::Need::Battle, [&](const ParsedReplay& replay) {
         // Without the results' metrics there is no behavior or advice.
         QVariantMap line;
         const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);

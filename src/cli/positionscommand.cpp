@@ -1,8 +1,8 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 
 #include "replay/replayblocks.h"
-#include "replay/replayparser.h"
 #include "replay/vehiclepositions.h"
 #include "replay/vehicleroster.h"
 
@@ -94,7 +94,7 @@ QByteArray csvField(const QString& text)
     return '"' + field + '"';
 }
 
-bool printCsv(const QList<EntityPosition>& positions, const VehicleRoster& roster)
+void printCsv(const QList<EntityPosition>& positions, const VehicleRoster& roster)
 {
     QByteArray text = csvHeader;
     for (const EntityPosition& position : positions) {
@@ -109,7 +109,7 @@ bool printCsv(const QList<EntityPosition>& positions, const VehicleRoster& roste
                                        shortestText(sample.yaw)};
         text += fields.join(',') + "\r\n";
     }
-    return CliOutput::printCrlfText(text);
+    CliOutput::printCrlfText(text);
 }
 
 } // namespace
@@ -124,27 +124,20 @@ int runPositionsCommand(const QStringList& arguments)
         return usageError(files.isEmpty() ? QStringLiteral("no replay file given")
                                           : QStringLiteral("positions takes one replay file"));
     const QString& filePath = files.first();
-    const ReplayParser parser;
-    const std::optional<ParsedReplay> replay = parser.parseReplay(filePath);
-    if (!replay) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot read replay file: %1").arg(filePath));
+    const std::optional<ParsedReplay> replay = ReplayInput::readOrExplain(filePath, ReplayInput::Need::Blocks);
+    if (!replay)
         return 1;
-    }
     if (!replay->positions) {
         CliOutput::printError(
-            QStringLiteral("varnholt-cli: the replay holds no battle stream to read: %1").arg(filePath));
+            QStringLiteral("varnholt-cli: cannot read %1: its battle stream is missing or cannot be read")
+                .arg(filePath));
         return 1;
     }
     const QList<EntityPosition> positions = inClockOrder(*replay->positions);
     const VehicleRoster roster = firstBlockRoster(filePath);
-    if (!csv) {
+    if (csv)
+        printCsv(positions, roster);
+    else
         printJsonLines(positions, roster);
-        std::fflush(stdout);
-        return 0;
-    }
-    if (!printCsv(positions, roster)) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write the CSV"));
-        return 1;
-    }
     return 0;
 }

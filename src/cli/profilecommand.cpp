@@ -6,8 +6,6 @@
 #include "profile/playerprofile.h"
 #include "storage/databasemanager.h"
 
-#include <cstdio>
-
 namespace {
 
 const QString usage = QStringLiteral("usage: varnholt-cli profile %1").arg(ProfileOptions::usage);
@@ -47,6 +45,5 @@ int runProfileCommand(const QStringList& arguments)
     const QString player = options.playerAmong(battles);
     const PlayerProfile profile = buildPlayerProfile(battles, player, options.filter, QDateTime::currentDateTime());
     CliOutput::printJsonObjectLine(profileJson(profile));
-    std::fflush(stdout);
     return 0;
 }

@@ -1,14 +1,11 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 
+#include "fileoutput/wholefile.h"
 #include "language/translators.h"
-#include "replay/replaycontent.h"
-#include "replay/replayparser.h"
 #include "report/replayreport.h"
 #include "report/reportpdf.h"
-#include "report/reporttexts.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -31,21 +28,13 @@ std::optional<Language> takeLanguage(QStringList& arguments)
     return language;
 }
 
-bool writeHtml(const QString& html, const QString& filePath)
-{
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = html.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
-}
-
 } // namespace
 
 // report FILE --html OUT: the report string as the analysis page hands it to its view.
 // report FILE --pdf OUT: the report printed for paper, as the page's PDF export prints it.
-// --lang uk|en: the language of the texts, as the window's language setting; the system's by default.
-// The replay is parsed afresh; one the page would refuse fails with the page's message.
+// --lang uk|en: the language of the document, as the window's language setting; the system's by default. The command
+// line's own messages stay English.
+// The replay is parsed afresh; one the page would refuse fails, saying why.
 int runReportCommand(const QStringList& givenArguments)
 {
     QStringList arguments = givenArguments;
@@ -58,20 +47,14 @@ int runReportCommand(const QStringList& givenArguments)
     const QString& replayFile = arguments.at(0);
     const QString& outputFile = arguments.at(2);
 
-    const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(replayFile);
-    if (!replay || !ReplayContent::isUsable(*replay)) {
-        CliOutput::printError(ReportTexts::unusableReplay());
+    const std::optional<ParsedReplay> replay = ReplayInput::readOrExplain(replayFile, ReplayInput::Need::Battle);
+    if (!replay)
         return 1;
-    }
-    if (arguments.at(1) == pdfOption) {
-        if (!ReportPdf::printReport(*replay, outputFile)) {
-            CliOutput::printError(ReportTexts::exportFailedText().arg(outputFile));
-            return 1;
-        }
-        return 0;
-    }
-    if (!writeHtml(ReplayReport::buildHtml(*replay), outputFile)) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(outputFile));
+    if (arguments.at(1) != pdfOption)
+        return CliOutput::writeFile(outputFile, ReplayReport::buildHtml(*replay).toUtf8()) ? 0 : 1;
+    const WholeFile::WriteResult written = ReportPdf::printReport(*replay, outputFile);
+    if (!written) {
+        CliOutput::printWriteError(outputFile, written);
         return 1;
     }
     return 0;

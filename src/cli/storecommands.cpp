@@ -1,7 +1,9 @@
 #include "cli/clioutput.h"
 #include "cli/commands.h"
+#include "cli/replayinput.h"
 #include "cli/userstore.h"
 
+#include "fileoutput/wholefile.h"
 #include "library/replayimport.h"
 #include "storage/databasemanager.h"
 
@@ -11,11 +13,22 @@
 
 namespace {
 
-QVariantMap importSummaryObject(const ReplayImport::ImportSummary& summary)
+// Why a file was not stored, in the command line's English rather than the window's texts: the file is read again to
+// tell a missing file from a damaged one.
+QString failureReason(const ReplayImport::ImportFailure& failure)
+{
+    if (failure.problem == ReplayImport::ImportProblem::NotSaved)
+        return QStringLiteral("the store could not save it: %1").arg(UserStore::problemText(failure.storeProblem));
+    const ReplayInput::Reading reading = ReplayInput::read(failure.filePath, ReplayInput::Need::Battle);
+    return reading.replay ? QStringLiteral("it could not be read") : ReplayInput::problemText(reading);
+}
+
+QVariantMap importSummaryObject(const ReplayImport::ImportSummary& summary, const QStringList& reasons)
 {
     QVariantList failures;
-    for (const ReplayImport::ImportFailure& failure : summary.failures)
-        failures << QVariantMap{{QStringLiteral("file"), failure.filePath}, {QStringLiteral("reason"), failure.reason}};
+    for (qsizetype i = 0; i < summary.failures.size(); ++i)
+        failures << QVariantMap{{QStringLiteral("file"), summary.failures.at(i).filePath},
+                                {QStringLiteral("reason"), reasons.at(i)}};
     return {{QStringLiteral("imported"), summary.imported},
             {QStringLiteral("skipped"), summary.skipped},
             {QStringLiteral("withoutResults"), summary.withoutResults},
@@ -33,11 +46,24 @@ int runExportStoreCommand(const QStringList& arguments)
         CliOutput::printError(QStringLiteral("usage: varnholt-cli export-store OUT.json"));
         return 2;
     }
+    const QString& target = arguments.first();
     DatabaseManager store;
     if (!UserStore::prepare(store))
         return 1;
-    if (!store.exportLegacyLayout(arguments.first())) {
-        CliOutput::printError(QStringLiteral("varnholt-cli: cannot write %1").arg(arguments.first()));
+    bool readable = true;
+    const WholeFile::WriteResult written = WholeFile::write(target, [&](QIODevice& device) {
+        if (store.exportLegacyLayout(device))
+            return true;
+        readable = store.lastProblem() == StoreProblem::None;
+        return false;
+    });
+    if (!readable) {
+        CliOutput::printError(QStringLiteral("varnholt-cli: cannot export the store: %1")
+                                  .arg(UserStore::problemText(store.lastProblem())));
+        return 1;
+    }
+    if (!written) {
+        CliOutput::printWriteError(target, written);
         return 1;
     }
     return 0;
@@ -58,6 +84,12 @@ int runImportCommand(const QStringList& arguments)
         return 1;
     const ReplayImport::ImportSummary summary =
         ReplayImport::importReplays(store, ReplayImport::replayFilesUnder(arguments));
-    CliOutput::printJsonLine(importSummaryObject(summary));
+    QStringList reasons;
+    for (const ReplayImport::ImportFailure& failure : summary.failures) {
+        reasons << failureReason(failure);
+        CliOutput::printError(
+            QStringLiteral("varnholt-cli: cannot import %1: %2").arg(failure.filePath, reasons.last()));
+    }
+    CliOutput::printJsonLine(importSummaryObject(summary, reasons));
     return summary.failed > 0 ? 1 : 0;
 }

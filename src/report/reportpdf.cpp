@@ -16,6 +16,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 #include <QStringList>
@@ -35,6 +36,8 @@ constexpr qreal bodyPointSize = 10;
 constexpr qreal footerPointSize = 8;
 constexpr qreal footerRulePoints = 0.5;
 constexpr qreal pointsPerInch = 72;
+// Printer dots per inch of a PDF written to a device: what QPrinter::HighResolution gives a PDF file.
+constexpr int pdfResolution = 1200;
 // Pulled in from each cut, in CSS pixels: a line that touches a cut is then drawn on its own page only.
 constexpr qreal cutInset = 0.05;
 
@@ -63,14 +66,14 @@ struct Sheet
     qreal dotsPerCssPixel = 1;
 };
 
-Sheet sheetOf(const QPrinter& printer)
+Sheet sheetOf(const QPagedPaintDevice& device, int resolution)
 {
-    const QSizeF printable = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-    const qreal footerHeight = footerMillimetres * printer.resolution() / millimetresPerInch;
+    const QSizeF printable = device.pageLayout().paintRectPixels(resolution).size();
+    const qreal footerHeight = footerMillimetres * resolution / millimetresPerInch;
     Sheet sheet;
     sheet.body = QRectF(0, 0, printable.width(), printable.height() - footerHeight);
     sheet.footer = QRectF(0, sheet.body.bottom(), printable.width(), footerHeight);
-    sheet.dotsPerCssPixel = printer.resolution() / cssPixelsPerInch;
+    sheet.dotsPerCssPixel = resolution / cssPixelsPerInch;
     return sheet;
 }
 
@@ -142,51 +145,63 @@ void drawFooter(QPainter& painter, const QRectF& footer, const QString& battle, 
     painter.restore();
 }
 
-} // namespace
-
-void setPaperLayout(QPrinter& printer)
+// The pages on a PDF writer or a printer, at the device's resolution in dots per inch.
+bool printPages(const QString& html, const QString& battleLine, QPagedPaintDevice& device, int resolution)
 {
-    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
-}
-
-bool printHtml(const QString& html, const QString& battleLine, const QString& filePath)
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(filePath);
-    setPaperLayout(printer);
-    return printHtml(html, battleLine, printer);
-}
-
-bool printHtml(const QString& html, const QString& battleLine, QPrinter& printer)
-{
-    printer.setDocName(battleLine);
-    // Opening the painter opens the file: a folder that is missing or read-only fails here.
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
 
-    const Sheet sheet = sheetOf(printer);
+    const Sheet sheet = sheetOf(device, resolution);
     QImage layoutDevice = cssPixelDevice();
     QTextDocument document;
     prepareDocument(document, layoutDevice, html, sheet.body.width() / sheet.dotsPerCssPixel);
     const QList<ReportPages::Page> pages = ReportPages::paginate(document, sheet.body.height() / sheet.dotsPerCssPixel);
 
-    const qreal dotsPerPoint = printer.resolution() / pointsPerInch;
+    const qreal dotsPerPoint = resolution / pointsPerInch;
     for (qsizetype index = 0; index < pages.size(); ++index) {
-        if (index > 0 && !printer.newPage())
+        if (index > 0 && !device.newPage())
             return false;
         drawBody(painter, document, pages.at(index), sheet);
         drawFooter(painter, sheet.footer, battleLine,
                    QCoreApplication::translate("ReportPdf", pageNumberText).arg(index + 1).arg(pages.size()),
                    dotsPerPoint);
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    return painter.end();
 }
 
-bool printReport(const ParsedReplay& replay, const QString& filePath)
+} // namespace
+
+void setPaperLayout(QPagedPaintDevice& device)
+{
+    const QMarginsF margins(marginMillimetres, marginMillimetres, marginMillimetres, marginMillimetres);
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+}
+
+WholeFile::WriteResult printHtml(const QString& html, const QString& battleLine, const QString& filePath)
+{
+    return WholeFile::write(filePath,
+                            [&html, &battleLine](QIODevice& device) { return printHtml(html, battleLine, device); });
+}
+
+bool printHtml(const QString& html, const QString& battleLine, QIODevice& device)
+{
+    // The writer and its painter end before the device is committed: the PDF's last bytes are written then.
+    QPdfWriter writer(&device);
+    writer.setResolution(pdfResolution);
+    writer.setTitle(battleLine);
+    setPaperLayout(writer);
+    return printPages(html, battleLine, writer, pdfResolution);
+}
+
+bool printHtml(const QString& html, const QString& battleLine, QPrinter& printer)
+{
+    printer.setDocName(battleLine);
+    return printPages(html, battleLine, printer, printer.resolution()) && printer.printerState() != QPrinter::Error;
+}
+
+WholeFile::WriteResult printReport(const ParsedReplay& replay, const QString& filePath)
 {
     return printHtml(ReplayReport::buildHtml(replay, ReportMedium::Print), battleLine(replay), filePath);
 }

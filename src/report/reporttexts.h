@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-// Messages about a replay's report that the analysis page and the command-line reader both give, made at each call so
-// that they follow the language installed.
+// Messages about a replay's report that the analysis page gives, made at each call so that they follow the language
+// installed. The command line says its own in English.
 class ReportTexts final
 {
     Q_DECLARE_TR_FUNCTIONS(ReportTexts)

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTimer>
@@ -433,20 +432,20 @@ DatabaseManager::refreshOutdatedBattles(const std::function<bool(qsizetype, qsiz
     return result;
 }
 
-bool DatabaseManager::exportLegacyLayout(const QString& outputPath) const
+bool DatabaseManager::exportLegacyLayout(QIODevice& device) const
 {
-    QSaveFile file(outputPath);
-    if (!file.open(QIODevice::WriteOnly))
+    StoreFile::AssembledWriter writer(device);
+    const QList<BattleSummary> summaries = m_database->summaries();
+    if (m_database->problem() != StoreProblem::None)
         return false;
-    StoreFile::AssembledWriter writer(file);
-    for (const BattleSummary& summary : m_database->summaries()) {
+    for (const BattleSummary& summary : summaries) {
         const std::optional<ParsedReplay> replay = m_database->replay(summary.filePath);
+        if (m_database->problem() != StoreProblem::None)
+            return false;
         const QVariantMap record{{StoreRecordKeys::filePath, summary.filePath},
                                  {StoreRecordKeys::analysisData, replay ? replay->toJson() : QVariantMap()}};
-        if (!writer.add(StoreFile::serialiseRecord(record))) {
-            file.cancelWriting();
-            break;
-        }
+        if (!writer.add(StoreFile::serialiseRecord(record)))
+            return false;
     }
-    return writer.finish() && file.commit();
+    return writer.finish();
 }

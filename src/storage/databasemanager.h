@@ -18,6 +18,7 @@
 #include <optional>
 #include <utility>
 
+class QIODevice;
 class QTimer;
 
 // The store of analysed battles: varnholt.sqlite in the application-data folder, one row of figures per battle and
@@ -150,8 +151,10 @@ public:
     qsizetype battlesWithoutPathCount() const;
     // Writes paths read from the battles' files in one transaction; false when it could not be written.
     bool storeReadPaths(const QList<StoredPathRecord>& records);
-    // Writes every stored battle as replays.json held them: an array of {"filePath", "analysisData"}.
-    bool exportLegacyLayout(const QString& outputPath) const;
+    // Writes every stored battle as replays.json held them, an array of {"filePath", "analysisData"}, to the device;
+    // false when a battle could not be read or the device refused a write. Where the bytes go, and how a failed write
+    // is undone, is the caller's.
+    bool exportLegacyLayout(QIODevice& device) const;
 
 signals:
     void dataChanged();

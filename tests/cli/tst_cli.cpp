@@ -26,6 +26,9 @@ CliResult runCli(const QStringList& arguments, const QList<std::pair<QString, QS
     return TestSupport::runWithoutDisplay(QStringLiteral(VARNHOLT_CLI_PATH), arguments, variables);
 }
 
+// A device that takes no byte: every write fails as on a full disk.
+const QString fullDevice = QStringLiteral("/dev/full");
+
 QString realReplay(const QString& name)
 {
     return QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(name);
@@ -33,6 +36,36 @@ QString realReplay(const QString& name)
 
 const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
 const QString partialReplay = QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay");
+
+// The arguments with FILE and OUT put in their places.
+QStringList filledIn(QStringList arguments, const QString& file, const QString& output)
+{
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    arguments.replaceInStrings(QStringLiteral("OUT"), output);
+    return arguments;
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The input files that cannot be read, in the folder: their names are the kinds of the table below.
+void writeUnreadableInputs(const QTemporaryDir& folder)
+{
+    QFile empty(folder.filePath("empty.wotreplay"));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    // A real replay cut short inside its first block, as a copy broken off part-way leaves it.
+    QFile damaged(folder.filePath("damaged.wotreplay"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(contentOf(realReplay(fullReplay)).left(1000)) == 1000);
+    damaged.close();
+    // Whole, but of no battle: no results, no recording.
+    QVERIFY(ReplayFixture::ReplayFile()
+                .addJson({{"mapName", "37_caucasus"}, {"gameplayID", "ctf"}, {"clientVersionFromXml", "1.19.0.2"}})
+                .write(folder.filePath("no battle.wotreplay")));
+}
 
 // Imports a battle with results (caucasus.wotreplay, December 2022) and an older one without (sweden.wotreplay) into
 // the store under the data home.
@@ -247,8 +280,9 @@ private slots:
         }
     }
 
-    // The summary is one JSON line; a file that could not be stored fails the run, a file that only bears a replay's
-    // name is in no count.
+    // The summary is one JSON line; a file that could not be stored fails the run and says why, in English as every
+    // message of the command line, whatever the system's language; a file that only bears a replay's name is in no
+    // count.
     void importPrintsItsSummary()
     {
         VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
@@ -262,7 +296,8 @@ private slots:
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
 
-        const CliResult result = runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}});
+        const CliResult result =
+            runCli({"import", replays}, {{"XDG_DATA_HOME", dataHome.path()}, {"LC_ALL", "uk_UA.UTF-8"}});
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(result.lines.size(), 1);
         const QJsonObject summary = QJsonDocument::fromJson(result.lines.first()).object();
@@ -273,7 +308,8 @@ private slots:
         QCOMPARE(summary.value("failures").toArray().size(), 1);
         const QJsonObject failure = summary.value("failures").toArray().first().toObject();
         QCOMPARE(failure.value("file").toString(), broken);
-        QVERIFY(!failure.value("reason").toString().isEmpty());
+        QCOMPARE(failure.value("reason").toString(), QString("it is damaged"));
+        QCOMPARE(result.errors, "varnholt-cli: cannot import " + broken + ": it is damaged\n");
     }
 
     // The stored battles as the table filters them, newest first: one JSON line each, or the table's CSV.
@@ -685,6 +721,164 @@ private slots:
         QCOMPARE(row.at(5).toDouble(), object.value("z").toDouble());
         QCOMPARE(row.at(6).toDouble(), object.value("height").toDouble());
         QCOMPARE(row.at(7).toDouble(), object.value("yaw").toDouble());
+    }
+
+    // Every command that reads replay files fails on one it cannot read, with one line naming the file and why, and
+    // writes nothing.
+    void unreadableInputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("reason");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"parse", {"parse", "FILE"}},
+            {"metrics", {"metrics", "FILE"}},
+            {"analyze", {"analyze", "FILE"}},
+            {"arena", {"arena", "FILE"}},
+            {"positions", {"positions", "FILE", "--csv"}},
+            {"map", {"map", "FILE", "--png", "OUT"}},
+            {"report", {"report", "FILE", "--html", "OUT"}},
+            {"import", {"import", "FILE"}},
+        };
+        const QList<std::pair<QString, QString>> inputs{
+            {"missing", "no such file"},
+            {"empty", "the file is empty"},
+            {"damaged", "it is damaged or not a replay: none of its blocks can be read"},
+        };
+        const QStringList needBattle{"metrics", "analyze", "report", "import"};
+        for (const auto& [name, arguments] : commands) {
+            for (const auto& [input, reason] : inputs)
+                QTest::addRow("%s, %s", name, qPrintable(input)) << arguments << input << reason;
+            if (needBattle.contains(name))
+                QTest::addRow("%s, no battle", name) << arguments << "no battle"
+                                                     << "it holds no battle";
+        }
+    }
+
+    void unreadableInputFails()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, input);
+        QFETCH(QString, reason);
+        if (arguments.first() == "import") {
+            VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        }
+        QTemporaryDir folder;
+        writeUnreadableInputs(folder);
+        const QString file = folder.filePath(input + ".wotreplay");
+        const QString output = folder.filePath("out");
+
+        const CliResult result = runCli(filledIn(arguments, file, output), {{"XDG_DATA_HOME", folder.path()}});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.contains(file + ": " + reason), qPrintable(result.errors));
+        QCOMPARE(result.errors.count('\n'), 1);
+        QVERIFY(!QFile::exists(output));
+        if (arguments.first() != "import") {
+            QVERIFY(result.lines.isEmpty());
+            return;
+        }
+        const QJsonObject failure =
+            QJsonDocument::fromJson(result.lines.value(0)).object().value("failures").toArray().first().toObject();
+        QCOMPARE(failure.value("file").toString(), file);
+        QVERIFY2(failure.value("reason").toString().startsWith(reason), qPrintable(failure.value("reason").toString()));
+    }
+
+    // The commands that read the store fail when it cannot be opened: here its folder's place holds a file.
+    void unusableStoreFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("list") << QStringList{"list"};
+        QTest::newRow("profile") << QStringList{"profile"};
+        QTest::newRow("heatmap") << QStringList{"heatmap", "--map", "37_caucasus", "--png", "OUT"};
+        QTest::newRow("export-store") << QStringList{"export-store", "OUT"};
+        QTest::newRow("import") << QStringList{"import", realReplay(fullReplay)};
+    }
+
+    void unusableStoreFails()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QFETCH(QStringList, arguments);
+        QTemporaryDir dataHome;
+        QFile blocker(dataHome.filePath("Varnholt"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString output = dataHome.filePath("out");
+        const CliResult result = runCli(filledIn(arguments, {}, output), {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY(result.lines.isEmpty());
+        QVERIFY2(result.errors.startsWith("varnholt-cli: cannot open the store "), qPrintable(result.errors));
+        QVERIFY(!QFile::exists(output));
+    }
+
+    // Whatever a command could not write, to standard output or to its file, fails it with the reason.
+    void failedWriteFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("toStandardOutput");
+        const QString replay = realReplay(fullReplay);
+        QTest::newRow("parse") << QStringList{"parse", replay} << true;
+        QTest::newRow("metrics") << QStringList{"metrics", replay} << true;
+        QTest::newRow("analyze") << QStringList{"analyze", replay} << true;
+        QTest::newRow("arena") << QStringList{"arena", replay} << true;
+        QTest::newRow("positions as CSV") << QStringList{"positions", replay, "--csv"} << true;
+        QTest::newRow("vehicle") << QStringList{"vehicle", "ussr:R04_T-34"} << true;
+        QTest::newRow("profile") << QStringList{"profile"} << true;
+        QTest::newRow("version") << QStringList{"--version"} << true;
+        QTest::newRow("map") << QStringList{"map", replay, "--png", fullDevice} << false;
+        QTest::newRow("report as HTML") << QStringList{"report", replay, "--html", fullDevice} << false;
+        QTest::newRow("report as PDF") << QStringList{"report", replay, "--pdf", fullDevice} << false;
+        QTest::newRow("export-store") << QStringList{"export-store", fullDevice} << false;
+    }
+
+    void failedWriteFails()
+    {
+        VARNHOLT_SKIP_UNLESS_XDG_DATA_HOME();
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, toStandardOutput);
+        if (!QFileInfo::exists(fullDevice))
+            QSKIP("no /dev/full here");
+        QTemporaryDir dataHome;
+        const CliResult result = TestSupport::runWithoutDisplay(QStringLiteral(VARNHOLT_CLI_PATH), arguments,
+                                                                {{"XDG_DATA_HOME", dataHome.path()}},
+                                                                toStandardOutput ? fullDevice : QString());
+        QCOMPARE(result.exitCode, 1);
+        const QString written = toStandardOutput ? QStringLiteral("the standard output") : fullDevice;
+        QVERIFY2(result.errors.contains("cannot write " + written + ": the disk is full"), qPrintable(result.errors));
+        QCOMPARE(result.errors.count('\n'), 1);
+        // Written to, not replaced by a file renamed over it.
+        QVERIFY(QFileInfo::exists(fullDevice) && !QFileInfo(fullDevice).isFile());
+    }
+
+    // A file that could not be written whole leaves what was at its place as it was, and no part of itself: the
+    // program runs with a limit on the size of a file it writes, which it meets on the way.
+    void failedFileWriteLeavesTheTargetAlone_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("map") << QStringList{"map", "FILE", "--png", "OUT"};
+        QTest::newRow("report as HTML") << QStringList{"report", "FILE", "--html", "OUT"};
+        QTest::newRow("report as PDF") << QStringList{"report", "FILE", "--pdf", "OUT"};
+    }
+
+    void failedFileWriteLeavesTheTargetAlone()
+    {
+        QFETCH(QStringList, arguments);
+#if !defined(Q_OS_LINUX)
+        QSKIP("the limit is set through a POSIX shell's ulimit");
+#endif
+        QTemporaryDir folder;
+        const QString output = folder.filePath("out");
+        QFile before(output);
+        QVERIFY(before.open(QIODevice::WriteOnly) && before.write("what was there") == 14);
+        before.close();
+        // Ignoring SIGXFSZ turns a write past the limit into a failed write (EFBIG) instead of the end of the program.
+        const QString limited = QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" \"$@\"");
+        const CliResult result = TestSupport::runWithoutDisplay(
+            QStringLiteral("/bin/sh"), QStringList{"-c", limited, QStringLiteral(VARNHOLT_CLI_PATH)} +
+                                           filledIn(arguments, realReplay(fullReplay), output));
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.startsWith("varnholt-cli: cannot write " + output + ": "), qPrintable(result.errors));
+        QCOMPARE(contentOf(output), QByteArray("what was there"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out"});
     }
 
     void unreadableFileFailsButOthersArePrinted()

@@ -62,7 +62,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a replay") << QByteArray("abc") << QStringLiteral("cannot read replay file");
+        QTest::newRow("not a replay") << QByteArray("abc") << QStringLiteral("it is not a replay");
         QTest::newRow("unknown arena") << ReplayFixture::ReplayFile()
                                               .addJson({{"mapName", "nowhere"},
                                                         {"gameplayID", "ctf"},

@@ -33,8 +33,6 @@ QByteArray readAll(const QString& path)
 
 const QString fullReplay = QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay");
 const QString replayWithoutResults = QStringLiteral("1-1_18_1_1-115_sweden-NA.wotreplay");
-const QString refusedText =
-    QStringLiteral("Не вдалося розібрати файл реплею. Можливо, файл пошкоджено або має непідтримуваний формат.");
 
 } // namespace
 
@@ -151,24 +149,26 @@ private slots:
         QVERIFY2(sizes.contains(QStringLiteral("1200x1200")), qPrintable(sizes.join(QLatin1Char(' '))));
     }
 
+    // The command line's own messages are English on a Ukrainian system, and with the report's language chosen.
     void refusedReplayWritesNothing_data()
     {
-        QTest::addColumn<QString>("option");
-        QTest::newRow("html") << "--html";
-        QTest::newRow("pdf") << "--pdf";
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("html") << QStringList{"--html"};
+        QTest::newRow("pdf") << QStringList{"--pdf"};
+        QTest::newRow("html in Ukrainian") << QStringList{"--lang", "uk", "--html"};
     }
 
     void refusedReplayWritesNothing()
     {
-        QFETCH(QString, option);
-        const QString output = m_dir.filePath(QStringLiteral("refused") + option);
+        QFETCH(QStringList, options);
+        const QString output = m_dir.filePath(QStringLiteral("refused") + options.last());
         const QString broken = m_dir.filePath(QStringLiteral("broken.wotreplay"));
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("abc") == 3);
         file.close();
-        const CliResult result = runReport({broken, option, output});
+        const CliResult result = runReport(QStringList{broken} + options + QStringList{output});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY(result.errors.contains(refusedText));
+        QCOMPARE(result.errors, QStringLiteral("varnholt-cli: cannot read %1: it is not a replay\n").arg(broken));
         QVERIFY(!QFile::exists(output));
     }
 
@@ -185,22 +185,18 @@ private slots:
     void unwritableOutputFails_data()
     {
         QTest::addColumn<QString>("option");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("html") << "--html"
-                              << "cannot write";
-        QTest::newRow("pdf") << "--pdf"
-                             << "Не вдалося зберегти звіт у PDF:";
+        QTest::newRow("html") << "--html";
+        QTest::newRow("pdf") << "--pdf";
     }
 
     void unwritableOutputFails()
     {
         QFETCH(QString, option);
-        QFETCH(QString, message);
         // Below a regular file nothing can be created, also for root.
         const QString output = realReplay(fullReplay) + QStringLiteral("/report");
-        const CliResult result = runReport({realReplay(fullReplay), option, output});
+        const CliResult result = runReport({realReplay(fullReplay), option, output, "--lang", "uk"});
         QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.errors.contains(message + QStringLiteral(" ")), qPrintable(result.errors));
+        QCOMPARE(result.errors, QStringLiteral("varnholt-cli: cannot write %1: there is no such folder\n").arg(output));
     }
 
     void usageErrors_data()

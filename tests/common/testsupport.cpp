@@ -23,7 +23,7 @@ QString isolateAppData()
 }
 
 ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments,
-                             const QList<std::pair<QString, QString>>& variables)
+                             const QList<std::pair<QString, QString>>& variables, const QString& standardOutputFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -32,6 +32,8 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
         environment.insert(name, value);
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!standardOutputFile.isEmpty())
+        process.setStandardOutputFile(standardOutputFile);
     process.start(program, arguments);
     process.waitForFinished(120000);
     ProgramRun run;

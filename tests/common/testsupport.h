@@ -41,9 +41,11 @@ struct ProgramRun
     QString errors;
 };
 
-// Runs the program without a display, as on a build server, with the variables set in its environment.
+// Runs the program without a display, as on a build server, with the variables set in its environment. Given a
+// standard output file (such as /dev/full), the program writes its standard output there, and no lines are read.
 ProgramRun runWithoutDisplay(const QString& program, const QStringList& arguments,
-                             const QList<std::pair<QString, QString>>& variables = {});
+                             const QList<std::pair<QString, QString>>& variables = {},
+                             const QString& standardOutputFile = {});
 
 // In varnholt_storesupport, for tests that reach into the store's SQLite file.
 

@@ -3,6 +3,7 @@
 #include "storage/databasemanager.h"
 #include "storage/storefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -451,9 +452,9 @@ private slots:
             DatabaseManager store;
             store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
             store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12));
-            const QString output = QDir(m_folder).filePath("export.json");
+            QBuffer output(&exported);
+            QVERIFY(output.open(QIODevice::WriteOnly));
             QVERIFY(store.exportLegacyLayout(output));
-            exported = readFile(output);
             QJsonArray expected;
             for (const char* path : {"/r/a.wotreplay", "/r/b.wotreplay"})
                 expected.append(QJsonObject{
@@ -520,10 +521,13 @@ private slots:
     void exportOfAnEmptyStore()
     {
         const DatabaseManager store;
-        const QString output = QDir(m_folder).filePath("empty.json");
+        QByteArray exported;
+        QBuffer output(&exported);
+        QVERIFY(output.open(QIODevice::WriteOnly));
         QVERIFY(store.exportLegacyLayout(output));
-        QCOMPARE(readFile(output), QByteArray("[\n]\n"));
-        QVERIFY(!store.exportLegacyLayout(store.storeFilePath() + "/below-a-file.json"));
+        QCOMPARE(exported, QByteArray("[\n]\n"));
+        QBuffer closed;
+        QVERIFY(!store.exportLegacyLayout(closed));
     }
 
 private:

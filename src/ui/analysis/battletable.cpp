@@ -1,5 +1,6 @@
 #include "ui/analysis/battletable.h"
 
+#include "fileoutput/wholefile.h"
 #include "library/battlecsv.h"
 #include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
@@ -9,6 +10,7 @@
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/emptylibrarypanel.h"
 #include "ui/battlefilterbar.h"
+#include "ui/writeproblemtexts.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -22,7 +24,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTableView>
@@ -351,10 +352,10 @@ void BattleTable::exportCsv()
         QFileDialog::getSaveFileName(this, Texts::csvCaption(), m_defaultFolder + Texts::csvFileName, Texts::csvFilter);
     if (filePath.isEmpty())
         return;
-    QSaveFile file(filePath);
-    const bool written = file.open(QIODevice::WriteOnly) && BattleCsv::write(file, m_proxy->battles()) && file.commit();
+    const WholeFile::WriteResult written = WholeFile::write(filePath, BattleCsv::toCsv(m_proxy->battles()));
     if (written)
         QMessageBox::information(this, Texts::exportedTitle(), Texts::csvExportedText().arg(filePath));
     else
-        QMessageBox::critical(this, Texts::errorTitle(), Texts::csvFailedText().arg(filePath));
+        QMessageBox::critical(this, Texts::errorTitle(),
+                              WriteProblemTexts::withReason(Texts::csvFailedText().arg(filePath), written));
 }

@@ -5,6 +5,7 @@
 #include "report/reporttexts.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysispagetexts.h"
+#include "ui/writeproblemtexts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -29,7 +30,7 @@ ReportPdfExport::ReportPdfExport(DatabaseManager* store, QWidget* window)
     , m_store(store)
     , m_window(window)
     , m_defaultFolder(QDir::homePath())
-    , m_watcher(new QFutureWatcher<bool>(this))
+    , m_watcher(new QFutureWatcher<Printed>(this))
 {
     connect(m_watcher, &QFutureWatcherBase::finished, this, &ReportPdfExport::onPrinted);
 }
@@ -86,16 +87,22 @@ void ReportPdfExport::printNext()
 {
     const Job& job = m_jobs.first();
     // The task owns copies of what it prints, so that it may outlive the export.
-    m_watcher->setFuture(QtConcurrent::run(
-        [replay = job.replay(), target = job.target] { return replay && ReportPdf::printReport(*replay, target); }));
+    m_watcher->setFuture(QtConcurrent::run([replay = job.replay(), target = job.target]() -> Printed {
+        if (!replay)
+            return std::nullopt;
+        return ReportPdf::printReport(*replay, target);
+    }));
 }
 
 void ReportPdfExport::onPrinted()
 {
     const QString target = m_jobs.takeFirst().target;
-    if (!m_watcher->result()) {
+    const Printed printed = m_watcher->result();
+    if (!printed || !*printed) {
         m_jobs.clear();
-        QMessageBox::critical(m_window, Texts::errorTitle(), ReportTexts::exportFailedText().arg(target));
+        const QString failed = ReportTexts::exportFailedText().arg(target);
+        QMessageBox::critical(m_window, Texts::errorTitle(),
+                              printed ? WriteProblemTexts::withReason(failed, *printed) : failed);
         emit finished(false);
         return;
     }

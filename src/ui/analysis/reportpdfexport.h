@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileoutput/wholefile.h"
 #include "replay/parsedreplay.h"
 
 #include <QList>
@@ -16,8 +17,8 @@ template <typename T> class QFutureWatcher;
 
 // The PDF export of battle reports: asks where to write, prints each report in its paper look through ReportPdf on
 // the global thread pool, one after another so that only one replay is in memory at a time, and tells the user when
-// the last is written or the first fails. The window stays responsive meanwhile; an export asked for while one runs
-// is not started.
+// the last is written or the first fails, and why. Each file is written whole or not at all (WholeFile). The window
+// stays responsive meanwhile; an export asked for while one runs is not started.
 class ReportPdfExport final : public QObject
 {
     Q_OBJECT
@@ -54,10 +55,13 @@ private:
     void onPrinted();
     std::function<std::optional<ParsedReplay>()> storedReplay(const QString& filePath) const;
 
+    // How a job ended: nothing when its replay was gone, else how its file was written.
+    using Printed = std::optional<WholeFile::WriteResult>;
+
     DatabaseManager* m_store = nullptr;
     QWidget* m_window = nullptr;
     QString m_defaultFolder;
-    QFutureWatcher<bool>* m_watcher = nullptr;
+    QFutureWatcher<Printed>* m_watcher = nullptr;
     QList<Job> m_jobs; // the job printing first
     QString m_doneText;
 };

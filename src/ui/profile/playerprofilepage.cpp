@@ -16,6 +16,7 @@
 #include "ui/profile/profiletrendstab.h"
 #include "ui/profile/profilevehiclestab.h"
 #include "ui/profile/profilewidgets.h"
+#include "ui/writeproblemtexts.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -309,9 +310,11 @@ void PlayerProfilePage::askAndExportPdf()
     const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportPdfCaption(), offered, Texts::pdfFilter);
     if (filePath.isEmpty())
         return;
-    if (ProfilePdf::print(m_profile, m_filterBar->description(), filePath))
+    const WholeFile::WriteResult written = ProfilePdf::print(m_profile, m_filterBar->description(), filePath);
+    if (written)
         QMessageBox::information(this, Texts::exportedTitle(),
                                  Texts::pdfExported().arg(QDir::toNativeSeparators(filePath)));
     else
-        QMessageBox::warning(this, Texts::exportFailedTitle(), Texts::exportFailed().arg(filePath));
+        QMessageBox::warning(this, Texts::exportFailedTitle(),
+                             WriteProblemTexts::withReason(Texts::exportFailed().arg(filePath), written));
 }

@@ -50,7 +50,7 @@ QString suggestedFileName(const QString& playerName, const QDate& day)
     return name.isEmpty() ? Texts::pdfFileNameWithoutPlayer.arg(date) : Texts::pdfFileName.arg(name, date);
 }
 
-bool print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath)
+WholeFile::WriteResult print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath)
 {
     return ReportPdf::printHtml(ProfileDocument::html(profile, chartPictures(profile), filterDescription),
                                 ProfileDocument::footerLine(profile, QDate::currentDate()), filePath);

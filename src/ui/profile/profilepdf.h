@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileoutput/wholefile.h"
 #include "profile/playerprofile.h"
 
 #include <QDate>
@@ -11,8 +12,8 @@ class QWidget;
 // charts can be drawn.
 namespace ProfilePdf {
 
-// The filter is named in the document as the page describes it. False when the file could not be written.
-bool print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath);
+// The filter is named in the document as the page describes it. The file is written whole or not at all.
+WholeFile::WriteResult print(const PlayerProfile& profile, const QString& filterDescription, const QString& filePath);
 
 // The same document, shown as it comes out on paper to set up its pages and print it; over the parent, not blocking.
 void preview(const PlayerProfile& profile, const QString& filterDescription, QWidget* parent);

@@ -5,15 +5,14 @@
 #include "ui/profile/profilestyles.h"
 #include "ui/profile/profiletablemodel.h"
 #include "ui/profile/profilewidgets.h"
+#include "ui/writeproblemtexts.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -74,15 +73,9 @@ void ProfileVehiclesTab::onRowActivated(const QModelIndex& index)
         emit vehicleRequested(m_vehicles.at(row).vehicleName);
 }
 
-bool ProfileVehiclesTab::exportCsv(const QString& filePath) const
+WholeFile::WriteResult ProfileVehiclesTab::exportCsv(const QString& filePath) const
 {
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot write the vehicles table to" << filePath << file.errorString();
-        return false;
-    }
-    file.write(ProfileDocument::csv(inViewOrder(m_model->table(), *m_proxy)));
-    return file.commit();
+    return WholeFile::write(filePath, ProfileDocument::csv(inViewOrder(m_model->table(), *m_proxy)));
 }
 
 void ProfileVehiclesTab::askAndExportCsv()
@@ -90,6 +83,9 @@ void ProfileVehiclesTab::askAndExportCsv()
     const QString offered = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                                 .filePath(Texts::csvFileName.arg(m_playerName));
     const QString filePath = QFileDialog::getSaveFileName(this, Texts::exportCsvCaption(), offered, Texts::csvFilter);
-    if (!filePath.isEmpty() && !exportCsv(filePath))
-        QMessageBox::warning(this, Texts::exportFailedTitle(), Texts::exportFailed().arg(filePath));
+    if (filePath.isEmpty())
+        return;
+    if (const WholeFile::WriteResult written = exportCsv(filePath); !written)
+        QMessageBox::warning(this, Texts::exportFailedTitle(),
+                             WriteProblemTexts::withReason(Texts::exportFailed().arg(filePath), written));
 }

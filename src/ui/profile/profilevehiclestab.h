@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileoutput/wholefile.h"
 #include "profile/playerprofile.h"
 
 #include <QList>
@@ -21,8 +22,8 @@ public:
     explicit ProfileVehiclesTab(QWidget* parent = nullptr);
 
     void showProfile(const PlayerProfile& profile);
-    // Writes the table in the order shown; false when the file could not be written.
-    bool exportCsv(const QString& filePath) const;
+    // Writes the table in the order shown, whole or not at all.
+    WholeFile::WriteResult exportCsv(const QString& filePath) const;
 
 signals:
     // A row was double-clicked; the vehicle's short name.

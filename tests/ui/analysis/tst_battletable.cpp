@@ -273,6 +273,23 @@ private slots:
         QVERIFY(lines.at(2).startsWith("02.12.2026 10:00,"));
     }
 
+    // The message says why the file was not written: here its folder is a file.
+    void csvThatCannotBeWrittenSaysWhy()
+    {
+        storeEntry(QStringLiteral("alpha.wotreplay"), "AlphaWolf", "01.12.2026 10:00:00");
+        createTable();
+        const QString target = m_battles->writeFile(QStringLiteral("not a folder"), "a file") + "/battles.csv";
+        AnalysisPageDriver::answerFileDialog(target);
+        const MessageBoxAnswers boxes;
+
+        AnalysisPageDriver::buttonOf(m_table.get(), AnalysisPageDriver::csvText)->click();
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.at(0).title, QStringLiteral("Помилка"));
+        QCOMPARE(boxes.at(0).text,
+                 QStringLiteral("Не вдалося зберегти таблицю у CSV: %1\nТакої папки немає.").arg(target));
+        QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
+    }
+
     void contextMenuActsOnTheRows()
     {
         const QString kept = storeEntry(QStringLiteral("kept.wotreplay"), "Keeper", "01.12.2026 10:00:00");

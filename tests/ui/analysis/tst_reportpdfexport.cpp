@@ -86,7 +86,8 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, errorTitle);
-        QCOMPARE(boxes.at(0).text, QStringLiteral("Не вдалося зберегти звіт у PDF: %1").arg(target));
+        QCOMPARE(boxes.at(0).text,
+                 QStringLiteral("Не вдалося зберегти звіт у PDF: %1\nТакої папки немає.").arg(target));
         QCOMPARE(boxes.at(0).icon, QMessageBox::Critical);
         QVERIFY(!QFile::exists(target));
     }

@@ -58,7 +58,9 @@ private slots:
     void refusesAFolderThatIsMissing()
     {
         QTemporaryDir folder;
-        QVERIFY(!ProfilePdf::print(profileOf(fiveBattles()), QString(), folder.filePath("missing/profile.pdf")));
+        const QString target = folder.filePath("missing/profile.pdf");
+        QCOMPARE(ProfilePdf::print(profileOf(fiveBattles()), QString(), target).problem,
+                 WholeFile::WriteProblem::FolderMissing);
     }
 };
 

@@ -78,7 +78,8 @@ private slots:
         const QStringList names = column(tab, 0);
         for (int row = 0; row < names.size(); ++row)
             QVERIFY2(lines.at(row + 1).startsWith(names.at(row)), qPrintable(lines.at(row + 1)));
-        QVERIFY(!tab.exportCsv(folder.filePath("missing/vehicles.csv")));
+        QCOMPARE(tab.exportCsv(folder.filePath("missing/vehicles.csv")).problem,
+                 WholeFile::WriteProblem::FolderMissing);
     }
 };
 
