@@ -231,6 +231,10 @@ Failed: %4</translation>
         <source>Бібліотеку боїв очищено.</source>
         <translation>The battle library has been cleared.</translation>
     </message>
+    <message>
+        <source>Не вдалося видалити бої зі сховища: %1.</source>
+        <translation>Could not remove the battles from the store: %1.</translation>
+    </message>
 </context>
 <context>
     <name>AverageComparison</name>

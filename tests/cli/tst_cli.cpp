@@ -308,8 +308,9 @@ private slots:
         QCOMPARE(summary.value("failures").toArray().size(), 1);
         const QJsonObject failure = summary.value("failures").toArray().first().toObject();
         QCOMPARE(failure.value("file").toString(), broken);
-        QCOMPARE(failure.value("reason").toString(), QString("it is damaged"));
-        QCOMPARE(result.errors, "varnholt-cli: cannot import " + broken + ": it is damaged\n");
+        const QString reason("it is damaged or not a replay: none of its blocks can be read");
+        QCOMPARE(failure.value("reason").toString(), reason);
+        QCOMPARE(result.errors, "varnholt-cli: cannot import " + broken + ": " + reason + "\n");
     }
 
     // The stored battles as the table filters them, newest first: one JSON line each, or the table's CSV.

@@ -48,6 +48,8 @@ public:
     static QString deleteTitle() { return tr("Видалити реплей"); }
     static QString deleteQuestion() { return tr("Ви дійсно хочете видалити \"%1\" з списку?"); }
     static QString deleteManyQuestion() { return tr("Ви дійсно хочете видалити вибрані бої (%1) зі списку?"); }
+    // %1 why, from StoreProblemTexts.
+    static QString deleteFailed() { return tr("Не вдалося видалити бої зі сховища: %1."); }
 
     // Emptying the whole store, asked from the window's menu: the count is every stored battle, not the rows shown.
     static QString clearTitle() { return tr("Очищення бібліотеки"); }

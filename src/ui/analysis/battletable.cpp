@@ -4,6 +4,7 @@
 #include "library/battlecsv.h"
 #include "library/battlefilterproxy.h"
 #include "library/battletablemodel.h"
+#include "library/storeproblemtexts.h"
 #include "localformat/localformat.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/analysislook.h"
@@ -317,13 +318,19 @@ void BattleTable::deleteBattles(const QStringList& filePaths)
 {
     if (!m_store)
         return;
+    // A battle that is gone already (another program deleted it) is no failure.
+    StoreProblem problem = StoreProblem::None;
     {
         // Each removal is announced; the table reloads once, after the last.
         QScopedValueRollback holding(m_holdingReloads, true);
-        for (const QString& filePath : filePaths)
-            m_store->removeReplayData(filePath);
+        for (const QString& filePath : filePaths) {
+            if (!m_store->removeReplayData(filePath) && problem == StoreProblem::None)
+                problem = m_store->lastProblem();
+        }
     }
     reload();
+    if (problem != StoreProblem::None)
+        QMessageBox::warning(this, Texts::errorTitle(), Texts::deleteFailed().arg(StoreProblemTexts::reason(problem)));
 }
 
 void BattleTable::showContextMenu(const QPoint& position)

@@ -174,6 +174,33 @@ private slots:
     }
 
     // Rows selected together go after one question; the Delete key does what the button does.
+    // A store that refuses the removal keeps the battle in the table and says why; one that another program removed
+    // already is no failure.
+    void refusedDeleteSaysWhy()
+    {
+        storeEntry(QStringLiteral("first.wotreplay"));
+        const QString gone = storeEntry(QStringLiteral("gone.wotreplay"));
+        createTable();
+        QVERIFY(DatabaseManager(DatabaseManager::Connection::Worker).removeReplayData(gone));
+        {
+            const MessageBoxAnswers boxes({QMessageBox::Yes});
+            view()->selectAll();
+            m_table->deleteSelected();
+            QCOMPARE(boxes.shown().size(), 1);
+            QCOMPARE(storedPaths(*m_store), QStringList());
+        }
+
+        const QString kept = storeEntry(QStringLiteral("kept.wotreplay"));
+        TestSupport::refuseStoreChanges(m_store->storeFilePath());
+        m_table->reload();
+        const MessageBoxAnswers refused({QMessageBox::Yes, QMessageBox::Ok});
+        view()->selectAll();
+        m_table->deleteSelected();
+        QCOMPARE(refused.shown().size(), 2);
+        QCOMPARE(refused.at(1).text, QStringLiteral("Не вдалося видалити бої зі сховища: невідома помилка сховища."));
+        QCOMPARE(entryPaths(view()), QStringList{kept});
+    }
+
     void deleteKeyRemovesSelectedRows()
     {
         const QString first = storeEntry(QStringLiteral("first.wotreplay"), "One", "01.12.2026 10:00:00");
