@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -644,8 +645,12 @@ bool BattleDatabase::open(Check check, std::chrono::milliseconds busyTimeout)
     database.setDatabaseName(m_filePath);
     // The busy wait is set as the connection opens, before its first statement.
     QString options = u"QSQLITE_BUSY_TIMEOUT=%1"_s.arg(busyTimeout.count());
-    if (m_access == Access::ReadOnly)
+    if (m_access != Access::ReadWrite)
         options += u";QSQLITE_OPEN_READONLY"_s;
+    if (m_access == Access::ReadAsItStands) {
+        options += u";QSQLITE_OPEN_URI"_s;
+        database.setDatabaseName(QUrl::fromLocalFile(m_filePath).toString(QUrl::FullyEncoded) + u"?immutable=1"_s);
+    }
     database.setConnectOptions(options);
     if (!database.open())
         return noteFailure(u"Opening "_s + m_filePath, database.lastError());
@@ -661,7 +666,7 @@ bool BattleDatabase::open(Check check, std::chrono::milliseconds busyTimeout)
         }
         query.finish();
     }
-    if (m_access == Access::ReadOnly)
+    if (m_access != Access::ReadWrite)
         return true;
     if (!run(query, u"PRAGMA journal_mode = WAL"_s) || !query.next())
         return false;
@@ -691,7 +696,7 @@ bool BattleDatabase::migrate()
     }
     if (*version == schemaVersion())
         return true;
-    if (m_access == Access::ReadOnly) {
+    if (m_access != Access::ReadWrite) {
         failureOfOperation = StoreProblem::ReadOnly;
         return false;
     }

@@ -45,6 +45,9 @@ public:
     {
         ReadWrite,
         ReadOnly, // nothing is written, not even the schema: an older schema leaves the store unusable
+        // Read-only where SQLite cannot even keep the files it reads a shared store with (a read-only folder without
+        // them): the database file is read as it stands, as nobody else could change it.
+        ReadAsItStands,
     };
 
     enum class Check
@@ -63,7 +66,7 @@ public:
     BattleDatabase& operator=(const BattleDatabase&) = delete;
 
     bool isOpen() const { return m_open; }
-    bool isReadOnly() const { return m_access == Access::ReadOnly; }
+    bool isReadOnly() const { return m_access != Access::ReadWrite; }
     QString filePath() const { return m_filePath; }
     // Why the store could not be opened, or why the last operation failed; None after one that succeeded.
     StoreProblem problem() const { return m_problem; }

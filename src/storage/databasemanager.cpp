@@ -137,11 +137,17 @@ void DatabaseManager::openDatabase()
         m_connection == Connection::Main ? BattleDatabase::Check::Full : BattleDatabase::Check::Connected;
     BattleDatabase::Access access = accessTo(m_filePath);
     m_database = std::make_unique<BattleDatabase>(m_filePath, access, check, m_waits);
-    const StoreProblem problem = m_database->problem();
-    if (!m_database->isOpen() && existed && access == BattleDatabase::Access::ReadWrite &&
-        (problem == StoreProblem::ReadOnly || problem == StoreProblem::CannotOpen)) {
-        // The file may be writable while its folder or device is not.
-        access = BattleDatabase::Access::ReadOnly;
+    // The file may be writable while its folder or device is not; and a read-only folder may not even hold the
+    // files SQLite shares a store through.
+    for (const BattleDatabase::Access readOnly :
+         {BattleDatabase::Access::ReadOnly, BattleDatabase::Access::ReadAsItStands}) {
+        const StoreProblem problem = m_database->problem();
+        if (m_database->isOpen() || !existed || access == BattleDatabase::Access::ReadAsItStands ||
+            (problem != StoreProblem::ReadOnly && problem != StoreProblem::CannotOpen))
+            break;
+        if (access == readOnly)
+            continue;
+        access = readOnly;
         m_database = std::make_unique<BattleDatabase>(m_filePath, access, check, m_waits);
     }
     if (m_database->isOpen()) {
