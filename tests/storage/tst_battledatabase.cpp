@@ -574,15 +574,24 @@ private slots:
         }
     }
 
-    // A store opened for reading reads as ever, and a write says the store is read-only and changes nothing.
+    // A store opened for reading (with SQLite's shared files, or as it stands where a read-only folder has none)
+    // reads as ever, and a write says the store is read-only and changes nothing.
+    void readOnlyStoreReadsAndRefusesWrites_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::newRow("read-only") << int(BattleDatabase::Access::ReadOnly);
+        QTest::newRow("as it stands") << int(BattleDatabase::Access::ReadAsItStands);
+    }
+
     void readOnlyStoreReadsAndRefusesWrites()
     {
+        QFETCH(int, access);
         {
             BattleDatabase database(m_path);
             QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), sampleReplay(100)),
                      BattleDatabase::SaveOutcome::Stored);
         }
-        BattleDatabase database(m_path, BattleDatabase::Access::ReadOnly);
+        BattleDatabase database(m_path, BattleDatabase::Access(access));
         QVERIFY(database.isOpen());
         QVERIFY(database.isReadOnly());
         QCOMPARE(database.summaries().size(), 1);
