@@ -145,7 +145,9 @@ QVariantMap weaknessSection(const WeaknessAnalysis& weaknesses)
         {u"primaryWeaknesses"_s, BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses)},
         {u"secondaryWeaknesses"_s, BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses)},
         {u"improvementAreas"_s, BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses)},
-        {u"overallRating"_s, ReportText::percent(weaknesses.overallRating)},
+        {u"strengths"_s, BehaviorTexts::strengthTexts(weaknesses.strengths)},
+        {u"overallRating"_s,
+         weaknesses.overallRating ? QVariant(ReportText::percent(*weaknesses.overallRating)) : notMeasured()},
     };
 }
 
@@ -236,12 +238,12 @@ QVariantMap phaseSection(const BehaviorAssessment& assessment)
     return section;
 }
 
-// The win estimate is a fixed weighing, not a trained model: it has no accuracy to claim.
-QVariantMap machineLearningSection(const PredictionModel& model)
+// No model of the battle's outcome has been fitted and measured on real battles: nothing to claim.
+QVariantMap machineLearningSection()
 {
     return {
         {u"predictionAccuracy"_s, notMeasured()},
-        {u"importantFeatures"_s, model.importantFeatures},
+        {u"importantFeatures"_s, QStringList()},
     };
 }
 
@@ -283,14 +285,51 @@ QVariantMap historySection(const BehaviorAssessment& assessment)
     return section;
 }
 
+// The chance of victory and what follows from it are null: no model of it has been fitted and measured on real
+// battles. The player's own part in his team's battle stands beside them in "teamContribution".
 QVariantMap predictionSection(const BehaviorAssessment& assessment)
 {
     return {
-        {u"winProbability"_s, ReportText::percent(100 * assessment.winProbability)},
+        {u"winProbability"_s, notMeasured()},
+        {u"winProbabilityAccuracy"_s, notMeasured()},
         {u"expectedDamage"_s,
          assessment.expectedDamage ? QVariant(ReportText::whole(*assessment.expectedDamage)) : notMeasured()},
-        {u"riskLevel"_s, BehaviorTexts::riskLevelText(assessment.risk)},
-        {u"recommendedStrategy"_s, BehaviorTexts::strategyText(assessment.risk)},
+        {u"riskLevel"_s, notMeasured()},
+        {u"recommendedStrategy"_s, notMeasured()},
+    };
+}
+
+QVariant averageWn8Of(const TeamTotals& totals)
+{
+    return totals.averageWn8 ? QVariant(qRound64(*totals.averageWn8)) : notMeasured();
+}
+
+QVariantMap teamTotals(const TeamTotals& totals)
+{
+    return {
+        {u"team"_s, totals.team},
+        {u"players"_s, totals.players},
+        {u"damage"_s, qRound64(totals.damage)},
+        {u"kills"_s, qRound64(totals.kills)},
+        {u"averageWn8"_s, averageWn8Of(totals)},
+    };
+}
+
+// Ranks count from 1, the best of the team; shares are percents with one decimal.
+QVariant teamContributionSection(const std::optional<TeamContribution>& contribution)
+{
+    if (!contribution)
+        return notMeasured();
+    const TeamContribution& part = *contribution;
+    return QVariantMap{
+        {u"damageRank"_s, part.damageRank},
+        {u"experienceRank"_s, part.experienceRank},
+        {u"wn8Rank"_s, part.wn8Rank ? QVariant(*part.wn8Rank) : notMeasured()},
+        {u"teamSize"_s, part.teamSize},
+        {u"damageShare"_s, qRound(part.damageShare * 10) / 10.0},
+        {u"killShare"_s, qRound(part.killShare * 10) / 10.0},
+        {u"ownTeam"_s, teamTotals(part.own)},
+        {u"enemyTeam"_s, teamTotals(part.enemy)},
     };
 }
 
@@ -376,9 +415,10 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"teamSynergy"_s, sectionOf(assessment.team, synergyFields)},
         {u"mapAnalysis"_s, mapSection(assessment)},
         {u"positioning"_s, positioningSection(assessment.positions)},
-        {u"machineLearning"_s, machineLearningSection(assessment.model)},
+        {u"machineLearning"_s, machineLearningSection()},
         {u"historicalComparison"_s, historySection(assessment)},
         {u"performancePrediction"_s, predictionSection(assessment)},
+        {u"teamContribution"_s, teamContributionSection(assessment.teamContribution)},
         {u"detailedReport"_s, detailedReportSection(replay, metrics)},
     };
 }

@@ -23,21 +23,32 @@ template <typename Key, std::size_t N> std::optional<QString> find(const Text<Ke
     return QCoreApplication::translate("BehaviorTexts", found->text);
 }
 
-constexpr Text<Weakness> weaknesses[] = {
-    {Weakness::LowAggressiveness, QT_TRANSLATE_NOOP("BehaviorTexts", "Низька агресивність")},
-    {Weakness::WeakDefence, QT_TRANSLATE_NOOP("BehaviorTexts", "Слабка оборона")},
-    {Weakness::PoorTeamSupport, QT_TRANSLATE_NOOP("BehaviorTexts", "Погана підтримка команди")},
-    {Weakness::WrongPositioning, QT_TRANSLATE_NOOP("BehaviorTexts", "Неправильне позиціонування")},
-    {Weakness::NoInitiative, QT_TRANSLATE_NOOP("BehaviorTexts", "Відсутність ініціативи")},
-    {Weakness::LowAccuracy, QT_TRANSLATE_NOOP("BehaviorTexts", "Низька точність стрільби")},
-    {Weakness::PoorPenetration, QT_TRANSLATE_NOOP("BehaviorTexts", "Погана ефективність пробиття")},
-    {Weakness::LowSurvival, QT_TRANSLATE_NOOP("BehaviorTexts", "Низька виживаність")},
+constexpr Text<JudgedFigure> weaknesses[] = {
+    {JudgedFigure::Damage, QT_TRANSLATE_NOOP("BehaviorTexts", "Мало шкоди як для цієї машини")},
+    {JudgedFigure::Kills, QT_TRANSLATE_NOOP("BehaviorTexts", "Мало знищених ворогів")},
+    {JudgedFigure::Spotting, QT_TRANSLATE_NOOP("BehaviorTexts", "Мало виявлених ворогів")},
+    {JudgedFigure::TeamSupport, QT_TRANSLATE_NOOP("BehaviorTexts", "Погана підтримка команди")},
+    {JudgedFigure::Armour, QT_TRANSLATE_NOOP("BehaviorTexts", "Броня майже не приймала удари")},
+    {JudgedFigure::Accuracy, QT_TRANSLATE_NOOP("BehaviorTexts", "Низька точність стрільби")},
+    {JudgedFigure::Penetration, QT_TRANSLATE_NOOP("BehaviorTexts", "Погана ефективність пробиття")},
+    {JudgedFigure::Survival, QT_TRANSLATE_NOOP("BehaviorTexts", "Низька виживаність")},
 };
 
-constexpr Text<Weakness> advice[] = {
-    {Weakness::LowAggressiveness, QT_TRANSLATE_NOOP("BehaviorTexts", "Практикуйте більш активну гру в наступних боях")},
-    {Weakness::WeakDefence, QT_TRANSLATE_NOOP("BehaviorTexts", "Вивчайте тактики використання покриття")},
-    {Weakness::PoorTeamSupport, QT_TRANSLATE_NOOP("BehaviorTexts", "Фокусуйтеся на допомозі команді")},
+constexpr Text<JudgedFigure> strengths[] = {
+    {JudgedFigure::Damage, QT_TRANSLATE_NOOP("BehaviorTexts", "Шкода значно вища за середню на цій машині")},
+    {JudgedFigure::Kills, QT_TRANSLATE_NOOP("BehaviorTexts", "Багато знищених ворогів")},
+    {JudgedFigure::Spotting, QT_TRANSLATE_NOOP("BehaviorTexts", "Активна розвідка")},
+    {JudgedFigure::TeamSupport, QT_TRANSLATE_NOOP("BehaviorTexts", "Ефективна підтримка команди")},
+    {JudgedFigure::Armour, QT_TRANSLATE_NOOP("BehaviorTexts", "Відмінне використання броні")},
+    {JudgedFigure::Accuracy, QT_TRANSLATE_NOOP("BehaviorTexts", "Висока точність стрільби")},
+    {JudgedFigure::Penetration, QT_TRANSLATE_NOOP("BehaviorTexts", "Бездоганне пробиття")},
+    {JudgedFigure::Survival, QT_TRANSLATE_NOOP("BehaviorTexts", "Дожив до кінця бою")},
+};
+
+constexpr Text<JudgedFigure> advice[] = {
+    {JudgedFigure::Damage, QT_TRANSLATE_NOOP("BehaviorTexts", "Практикуйте більш активну гру в наступних боях")},
+    {JudgedFigure::Armour, QT_TRANSLATE_NOOP("BehaviorTexts", "Вивчайте тактики використання покриття")},
+    {JudgedFigure::TeamSupport, QT_TRANSLATE_NOOP("BehaviorTexts", "Фокусуйтеся на допомозі команді")},
 };
 
 constexpr Text<PlayStyle::Approach> approaches[] = {
@@ -48,19 +59,6 @@ constexpr Text<PlayStyle::Approach> approaches[] = {
 };
 constexpr const char* coverLine = QT_TRANSLATE_NOOP("BehaviorTexts", "Відмінне використання покриття та броні");
 constexpr const char* supportLine = QT_TRANSLATE_NOOP("BehaviorTexts", "Ефективна підтримка команди");
-
-constexpr Text<WinPrediction::RiskLevel> riskLevels[] = {
-    {WinPrediction::RiskLevel::High, QT_TRANSLATE_NOOP("BehaviorTexts", "Високий")},
-    {WinPrediction::RiskLevel::Medium, QT_TRANSLATE_NOOP("BehaviorTexts", "Середній")},
-    {WinPrediction::RiskLevel::Low, QT_TRANSLATE_NOOP("BehaviorTexts", "Низький")},
-};
-
-constexpr Text<WinPrediction::RiskLevel> strategies[] = {
-    {WinPrediction::RiskLevel::High, QT_TRANSLATE_NOOP("BehaviorTexts", "Обережна тактика, фокус на виживанні")},
-    {WinPrediction::RiskLevel::Medium,
-     QT_TRANSLATE_NOOP("BehaviorTexts", "Збалансований підхід, активна підтримка команди")},
-    {WinPrediction::RiskLevel::Low, QT_TRANSLATE_NOOP("BehaviorTexts", "Агресивна тактика, лідерство в команді")},
-};
 
 constexpr Text<Recommendation> recommendations[] = {
     {Recommendation::HitsWithoutPenetration,
@@ -166,31 +164,44 @@ constexpr Text<Recommendation> recommendations[] = {
 
 } // namespace
 
-QString weaknessText(Weakness weakness)
+QString weaknessText(JudgedFigure figure)
 {
-    return find(weaknesses, weakness).value_or(QString());
+    return find(weaknesses, figure).value_or(QString());
 }
 
-std::optional<QString> adviceFor(Weakness weakness)
+QString strengthText(JudgedFigure figure)
 {
-    return find(advice, weakness);
+    return find(strengths, figure).value_or(QString());
 }
 
-QStringList improvementAreas(const QList<Weakness>& weaknesses)
+std::optional<QString> adviceFor(JudgedFigure figure)
+{
+    return find(advice, figure);
+}
+
+QStringList improvementAreas(const QList<JudgedFigure>& weakFigures)
 {
     QStringList areas;
-    for (const Weakness weakness : weaknesses) {
-        if (const std::optional<QString> text = adviceFor(weakness))
+    for (const JudgedFigure figure : weakFigures) {
+        if (const std::optional<QString> text = adviceFor(figure))
             areas.append(*text);
     }
     return areas;
 }
 
-QStringList weaknessTexts(const QList<Weakness>& weaknesses)
+QStringList weaknessTexts(const QList<JudgedFigure>& weakFigures)
 {
     QStringList texts;
-    for (const Weakness weakness : weaknesses)
-        texts.append(weaknessText(weakness));
+    for (const JudgedFigure figure : weakFigures)
+        texts.append(weaknessText(figure));
+    return texts;
+}
+
+QStringList strengthTexts(const QList<JudgedFigure>& strongFigures)
+{
+    QStringList texts;
+    for (const JudgedFigure figure : strongFigures)
+        texts.append(strengthText(figure));
     return texts;
 }
 
@@ -206,16 +217,6 @@ QString playStyleText(const PlayStyle& style)
         text += u'\n';
     }
     return text;
-}
-
-QString riskLevelText(WinPrediction::RiskLevel level)
-{
-    return find(riskLevels, level).value_or(QString());
-}
-
-QString strategyText(WinPrediction::RiskLevel level)
-{
-    return find(strategies, level).value_or(QString());
 }
 
 QString recommendationText(Recommendation recommendation)

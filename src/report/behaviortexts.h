@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/behavior/behaviorrecords.h"
-#include "analysis/behavior/winprediction.h"
 #include "analysis/recommender/recommendation.h"
 
 #include <QString>
@@ -11,20 +10,18 @@
 // The words of the behavior assessment and the coaching remarks, as the report and varnholt-cli show them.
 namespace BehaviorTexts {
 
-// LowAggressiveness -> "Низька агресивність".
-QString weaknessText(Weakness weakness);
-// What to practise against a weak point of play style; only aggression, defence and support have advice.
-std::optional<QString> adviceFor(Weakness weakness);
-// The advice for each of these weaknesses that has one, in their order.
-QStringList improvementAreas(const QList<Weakness>& weaknesses);
-QStringList weaknessTexts(const QList<Weakness>& weaknesses);
+// A figure judged weak, Accuracy -> "Низька точність стрільби", or strong, Accuracy -> "Висока точність стрільби".
+QString weaknessText(JudgedFigure figure);
+QString strengthText(JudgedFigure figure);
+// What to practise against a weak figure of play; only damage, armour and team support have advice.
+std::optional<QString> adviceFor(JudgedFigure figure);
+// The advice for each of these weak figures that has one, in their order.
+QStringList improvementAreas(const QList<JudgedFigure>& weaknesses);
+QStringList weaknessTexts(const QList<JudgedFigure>& weaknesses);
+QStringList strengthTexts(const QList<JudgedFigure>& strengths);
 
 // One to three lines, each ended by a line feed: the approach, then cover and armour, then support, where they hold.
 QString playStyleText(const PlayStyle& style);
-
-// High -> "Високий", with its strategy: "Обережна тактика, фокус на виживанні".
-QString riskLevelText(WinPrediction::RiskLevel level);
-QString strategyText(WinPrediction::RiskLevel level);
 
 // A coaching remark: an HTML fragment with a bold lead, the data-error remark plain.
 QString recommendationText(Recommendation recommendation);

@@ -15,6 +15,7 @@
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 #include "report/scoreboard.h"
+#include "report/teamcontributionsection.h"
 
 #include <QCoreApplication>
 
@@ -230,8 +231,10 @@ void appendAverageComparison(QString& html, const Sources& sources)
 void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
 {
     html += ReportFragments::weaknessHeading().arg(look.subHeading) + ReportFragments::listOpen;
-    html += ReportFragments::overallRatingLine().arg(LocalFormat::percent(weaknesses.overallRating));
+    if (weaknesses.overallRating)
+        html += ReportFragments::overallRatingLine().arg(LocalFormat::percent(*weaknesses.overallRating));
     const WeaknessList lists[] = {
+        {BehaviorTexts::strengthTexts(weaknesses.strengths), ReportFragments::strengthsHeading()},
         {BehaviorTexts::weaknessTexts(weaknesses.primaryWeaknesses), ReportFragments::primaryWeaknessesHeading()},
         {BehaviorTexts::weaknessTexts(weaknesses.secondaryWeaknesses), ReportFragments::secondaryWeaknessesHeading()},
         {BehaviorTexts::improvementAreas(weaknesses.primaryWeaknesses), ReportFragments::improvementAreasHeading()},
@@ -244,17 +247,6 @@ void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const R
             html += ReportFragments::listItem.arg(item);
         html += ReportFragments::listClose;
     }
-    html += ReportFragments::listClose;
-}
-
-void appendPrediction(QString& html, const BehaviorAssessment& behavior, const ReportLook& look)
-{
-    html += ReportFragments::predictionHeading().arg(look.subHeading) + ReportFragments::listOpen;
-    html += ReportFragments::winProbabilityLine().arg(LocalFormat::percent(100 * behavior.winProbability));
-    if (behavior.expectedDamage)
-        html += ReportFragments::expectedDamageLine().arg(number(*behavior.expectedDamage));
-    html += ReportFragments::riskLevelLine().arg(BehaviorTexts::riskLevelText(behavior.risk));
-    html += ReportFragments::strategyLine().arg(BehaviorTexts::strategyText(behavior.risk));
     html += ReportFragments::listClose;
 }
 
@@ -273,7 +265,6 @@ void appendBehavior(QString& html, const Sources& sources)
     html += ReportFragments::behaviorLine().arg(BehaviorTexts::playStyleText(behavior.style));
     html += ReportFragments::listClose;
     appendWeaknesses(html, behavior.weaknesses, sources.look);
-    appendPrediction(html, behavior, sources.look);
 }
 
 // A data error suppresses the list even when the recommender returned remarks.
@@ -335,6 +326,8 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     appendEconomy(html, sources, shown);
     appendKeyMetrics(html, sources);
     appendAverageComparison(html, sources);
+    if (sources.behavior)
+        html += TeamContributionSection::html(sources.behavior->teamContribution, medium);
     // The teams before the map, which draws every one of their vehicles: the names are met before their tracks.
     html += Scoreboard::html(sources.replay, medium);
     html += EnemyTable::html(sources.replay, medium);

@@ -93,13 +93,9 @@ public:
     static QString primaryWeaknessesHeading() { return tr("<li><b>Основні слабкі місця:</b></li>"); }
     static QString secondaryWeaknessesHeading() { return tr("<li><b>Другорядні слабкі місця:</b></li>"); }
     static QString improvementAreasHeading() { return tr("<li><b>Рекомендації для покращення:</b></li>"); }
+    static QString strengthsHeading() { return tr("<li><b>Сильні сторони:</b></li>"); }
     static inline const QString nestedListOpen = QStringLiteral("<ul style='margin-left: 20px;'>");
     static inline const QString listItem = QStringLiteral("<li>%1</li>");
-    static QString predictionHeading() { return tr("<h3 style='%1'>🔮 Прогнозування продуктивності</h3>"); }
-    static QString winProbabilityLine() { return tr("<li><b>Ймовірність перемоги:</b> %1</li>"); }
-    static QString expectedDamageLine() { return tr("<li><b>Очікувана шкода:</b> %1</li>"); }
-    static QString riskLevelLine() { return tr("<li><b>Рівень ризику:</b> %1</li>"); }
-    static QString strategyLine() { return tr("<li><b>Рекомендована стратегія:</b> %1</li>"); }
 
     // The battle map; the picture is a PNG data URL (%1) shown %2 CSS pixels square.
     static QString battleMapHeading() { return tr("<h2 style='%1'>Карта бою</h2>"); }

@@ -136,6 +136,7 @@ private slots:
     void weaknessesOfAnEmptyBattle();
     void historicalComparison();
     void positionsOfABattle();
+    void teamContributionOfABattle();
     void benchmarkOfExpectedValuesNearZero();
 };
 
@@ -223,7 +224,9 @@ void TestAnalysisJson::ordinaryBattle_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("performanceGrade") << u"performanceGrade"_s << QVariant(u"Непоганий"_s);
+    // Without a vehicle id the battle has no WN8 to be graded by.
+    const QString ungraded = u"Неможливо визначити (помилка даних)"_s;
+    QTest::newRow("performanceGrade") << u"performanceGrade"_s << QVariant(ungraded);
     QTest::newRow("detailedBehavior") << u"detailedBehavior"_s
                                       << QVariant(u"Високоагресивний стиль гри з активною атакою\n"_s);
     QTest::newRow("advancedTacticalPatterns")
@@ -262,10 +265,11 @@ void TestAnalysisJson::ordinaryBattle_data()
                                                               u"adaptability"_s}));
     QTest::newRow("weaknessAnalysis") << u"weaknessAnalysis"_s
                                       << QVariant(QVariantMap{
-                                             {u"primaryWeaknesses"_s, QStringList{u"Погана підтримка команди"_s}},
+                                             {u"primaryWeaknesses"_s, QStringList()},
                                              {u"secondaryWeaknesses"_s, QStringList()},
-                                             {u"improvementAreas"_s, QStringList{u"Фокусуйтеся на допомозі команді"_s}},
-                                             {u"overallRating"_s, u"43.4%"_s},
+                                             {u"improvementAreas"_s, QStringList()},
+                                             {u"strengths"_s, QStringList{u"Дожив до кінця бою"_s}},
+                                             {u"overallRating"_s, QVariant()},
                                          });
     QTest::newRow("advancedCombatEfficiency")
         << u"advancedCombatEfficiency"_s
@@ -292,8 +296,7 @@ void TestAnalysisJson::ordinaryBattle_data()
     QTest::newRow("machineLearning") << u"machineLearning"_s
                                      << QVariant(QVariantMap{
                                             {u"predictionAccuracy"_s, QVariant()},
-                                            {u"importantFeatures"_s,
-                                             QStringList{u"damage"_s, u"assists"_s, u"kills"_s}},
+                                            {u"importantFeatures"_s, QStringList()},
                                         });
     // Neither a history nor the vehicle's expected values: only the battle's own grade and remarks.
     QTest::newRow("historicalComparison")
@@ -302,17 +305,19 @@ void TestAnalysisJson::ordinaryBattle_data()
                {u"damageDeviation"_s, QVariant()},
                {u"vsAverageDamage"_s, QVariant()},
                {u"basis"_s, QVariant()},
-               {u"performanceGrade"_s, u"Непоганий"_s},
-               {u"recommendations"_s, QVariantMap{{u"primary"_s, u"Фокусуйтеся на допомозі команді"_s}}},
+               {u"performanceGrade"_s, ungraded},
+               {u"recommendations"_s, QVariantMap()},
            });
-    QTest::newRow("performancePrediction")
-        << u"performancePrediction"_s
-        << QVariant(QVariantMap{
-               {u"winProbability"_s, u"100.0%"_s},
-               {u"expectedDamage"_s, QVariant()},
-               {u"riskLevel"_s, u"Низький"_s},
-               {u"recommendedStrategy"_s, u"Агресивна тактика, лідерство в команді"_s},
-           });
+    // No model of the outcome stands behind a chance of victory; without results there is no team to compare with.
+    QTest::newRow("performancePrediction") << u"performancePrediction"_s
+                                           << QVariant(QVariantMap{
+                                                  {u"winProbability"_s, QVariant()},
+                                                  {u"winProbabilityAccuracy"_s, QVariant()},
+                                                  {u"expectedDamage"_s, QVariant()},
+                                                  {u"riskLevel"_s, QVariant()},
+                                                  {u"recommendedStrategy"_s, QVariant()},
+                                              });
+    QTest::newRow("teamContribution") << u"teamContribution"_s << QVariant();
     QTest::newRow("detailedReport without its time stamp")
         << u"detailedReport"_s
         << QVariant(QVariantMap{
@@ -328,7 +333,7 @@ void TestAnalysisJson::ordinaryBattle()
     QFETCH(QVariant, expected);
 
     QVariantMap report = behaviorJson(ordinaryReplayJson(), ordinaryMetrics());
-    QCOMPARE(report.size(), 16);
+    QCOMPARE(report.size(), 17);
     QVariantMap detailedReport = report.value(u"detailedReport"_s).toMap();
     detailedReport.remove(u"timestamp"_s);
     report.insert(u"detailedReport"_s, detailedReport);
@@ -353,9 +358,10 @@ void TestAnalysisJson::playerNotFound()
 {
     for (int tier : {8, 9, 10, 11}) {
         BattleMetrics metrics = zeroMetrics();
+        metrics.vehicle.typeCompDescr = 1;
         metrics.vehicle.tier = tier;
         const QVariantMap report = behaviorJson(ordinaryReplayJson(), metrics);
-        QCOMPARE(report.size(), 16);
+        QCOMPARE(report.size(), 17);
         QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Жахливий"_s);
     }
     const QVariantMap report = behaviorJson(ordinaryReplayJson(), zeroMetrics());
@@ -374,7 +380,7 @@ void TestAnalysisJson::unknownVehicleStillFillsEverySection()
     metrics.vehicle.tier = 0;
     metrics.vehicle.vehicleClass = VehicleClass::Unknown;
     const QVariantMap report = behaviorJson(ordinaryReplayJson(), metrics);
-    QCOMPARE(report.size(), 16);
+    QCOMPARE(report.size(), 17);
     QCOMPARE(report.value(u"performanceGrade"_s).toString(), u"Неможливо визначити (помилка даних)"_s);
     QVERIFY(report.value(u"performancePrediction"_s).toMap().value(u"expectedDamage"_s).isNull());
 }
@@ -409,13 +415,21 @@ void TestAnalysisJson::damagePerShotIsWholeText()
         QCOMPARE(report.value(section).toMap().value(u"damagePerShot"_s).toString(), u"346"_s);
 }
 
+// A rated heavy tank destroyed with nothing done: weak against his vehicle's average in everything his class is
+// judged on; no shots, so nothing said of his aim.
 void TestAnalysisJson::weaknessesOfAnEmptyBattle()
 {
-    const QVariantMap report = behaviorJson({}, zeroMetrics());
+    BattleMetrics metrics = zeroMetrics();
+    metrics.vehicle.typeCompDescr = 1;
+    metrics.deathReason = 0;
+    const QVariantMap report = behaviorJson({}, metrics);
     const QVariantMap weaknesses = report.value(u"weaknessAnalysis"_s).toMap();
-    QCOMPARE(weaknesses.value(u"overallRating"_s).toString(), u"11.7%"_s);
-    QCOMPARE(weaknesses.value(u"secondaryWeaknesses"_s).toStringList(),
-             QStringList({u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s}));
+    QCOMPARE(weaknesses.value(u"overallRating"_s).toString(), u"4.0%"_s);
+    QCOMPARE(weaknesses.value(u"primaryWeaknesses"_s).toStringList(),
+             QStringList({u"Мало шкоди як для цієї машини"_s, u"Мало знищених ворогів"_s,
+                          u"Броня майже не приймала удари"_s}));
+    QCOMPARE(weaknesses.value(u"secondaryWeaknesses"_s).toStringList(), QStringList{u"Низька виживаність"_s});
+    QCOMPARE(weaknesses.value(u"strengths"_s).toStringList(), QStringList());
 }
 
 // A T-34 battle with no stored history: set against the vehicle's expected damage, 491.322.
@@ -469,6 +483,42 @@ void TestAnalysisJson::positionsOfABattle()
     QCOMPARE(map.value(u"preferredZone"_s), QVariant(u"E5"_s));
     QCOMPARE(map.value(u"averagePosition"_s), QVariant(u"E5"_s));
     QVERIFY(map.value(u"effectiveness"_s).isNull());
+}
+
+// Ranks as whole numbers from 1, shares as percents to a tenth, the teams' sums rounded; an unrated team has no average.
+void TestAnalysisJson::teamContributionOfABattle()
+{
+    const ParsedReplay replay = ParsedReplay::fromJson(ordinaryReplayJson());
+    BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, ordinaryMetrics());
+    TeamContribution part;
+    part.teamSize = 15;
+    part.damageRank = 2;
+    part.experienceRank = 1;
+    part.damageShare = 21.04;
+    part.killShare = 33.333;
+    part.own = {1, 15, 30120.4, 12, 1380.6};
+    part.enemy = {2, 15, 25000, 9, std::nullopt};
+    assessment.teamContribution = part;
+    const QVariantMap report = AnalysisJson::behavior(replay, ordinaryMetrics(), assessment);
+    compareSections(report.value(u"teamContribution"_s),
+                    QVariantMap{
+                        {u"damageRank"_s, 2},
+                        {u"experienceRank"_s, 1},
+                        {u"wn8Rank"_s, QVariant()},
+                        {u"teamSize"_s, 15},
+                        {u"damageShare"_s, 21.0},
+                        {u"killShare"_s, 33.3},
+                        {u"ownTeam"_s, QVariantMap{{u"team"_s, 1},
+                                                   {u"players"_s, 15},
+                                                   {u"damage"_s, qint64(30120)},
+                                                   {u"kills"_s, qint64(12)},
+                                                   {u"averageWn8"_s, qint64(1381)}}},
+                        {u"enemyTeam"_s, QVariantMap{{u"team"_s, 2},
+                                                     {u"players"_s, 15},
+                                                     {u"damage"_s, qint64(25000)},
+                                                     {u"kills"_s, qint64(9)},
+                                                     {u"averageWn8"_s, QVariant()}}},
+                    });
 }
 
 // Expected values that no file can give (the files' are bounded), as a table built in code may hold them: the

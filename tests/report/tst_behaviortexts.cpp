@@ -1,17 +1,13 @@
 #include "analysis/behavior/behaviordescription.h"
-#include "common/samplebattles.h"
 #include "language/translators.h"
 #include "report/behaviortexts.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(BehaviorProfile)
-Q_DECLARE_METATYPE(Weakness)
+Q_DECLARE_METATYPE(JudgedFigure)
 Q_DECLARE_METATYPE(Recommendation)
-Q_DECLARE_METATYPE(WinPrediction::RiskLevel)
 
 using namespace Qt::StringLiterals;
-using SampleBattles::profileWith;
 
 class TestBehaviorTexts final : public QObject
 {
@@ -22,8 +18,7 @@ private slots:
     void playStyleText();
     void weaknessesAndAdvice_data();
     void weaknessesAndAdvice();
-    void riskLevels_data();
-    void riskLevels();
+    void strengths();
     void recommendationLeads_data();
     void recommendationLeads();
     void speaksTheInstalledLanguage_data();
@@ -33,85 +28,76 @@ private slots:
 
 void TestBehaviorTexts::playStyleText_data()
 {
-    QTest::addColumn<BehaviorProfile>("profile");
+    QTest::addColumn<int>("approach");
+    QTest::addColumn<bool>("cover");
+    QTest::addColumn<bool>("support");
     QTest::addColumn<QString>("description");
 
-    const QString balanced = u"Збалансований стиль гри\n"_s;
-    QTest::newRow("aggressiveness 70 is balanced") << profileWith(70, 0, 0) << balanced;
-    QTest::newRow("aggressiveness 30 is balanced") << profileWith(30, 70, 70) << balanced;
-    QTest::newRow("aggressiveness 70.01")
-        << profileWith(70.01, 0, 0) << u"Високоагресивний стиль гри з активною атакою\n"_s;
-    QTest::newRow("aggressiveness 29.99")
-        << profileWith(29.99, 0, 0) << u"Обережний стиль гри з акцентом на виживання\n"_s;
-    QTest::newRow("three lines") << profileWith(50, 71, 71)
+    QTest::newRow("balanced") << int(PlayStyle::Approach::Balanced) << false << false
+                              << u"Збалансований стиль гри\n"_s;
+    QTest::newRow("aggressive") << int(PlayStyle::Approach::Aggressive) << false << false
+                                << u"Високоагресивний стиль гри з активною атакою\n"_s;
+    QTest::newRow("three lines") << int(PlayStyle::Approach::Balanced) << true << true
                                  << u"Збалансований стиль гри\nВідмінне використання покриття та броні\n"
                                     u"Ефективна підтримка команди\n"_s;
-    QTest::newRow("support without defence")
-        << profileWith(50, 70, 71) << u"Збалансований стиль гри\nЕфективна підтримка команди\n"_s;
+    QTest::newRow("support without armour") << int(PlayStyle::Approach::Cautious) << false << true
+                                            << u"Обережний стиль гри з акцентом на виживання\n"
+                                               u"Ефективна підтримка команди\n"_s;
 }
 
 void TestBehaviorTexts::playStyleText()
 {
-    QFETCH(BehaviorProfile, profile);
+    QFETCH(int, approach);
+    QFETCH(bool, cover);
+    QFETCH(bool, support);
     QFETCH(QString, description);
-    QCOMPARE(BehaviorTexts::playStyleText(describeProfile(profile)), description);
+    QCOMPARE(BehaviorTexts::playStyleText({PlayStyle::Approach(approach), cover, support}), description);
 }
 
 void TestBehaviorTexts::weaknessesAndAdvice_data()
 {
-    QTest::addColumn<QList<Weakness>>("weaknesses");
+    QTest::addColumn<QList<JudgedFigure>>("weaknesses");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("advice");
 
-    QTest::newRow("none") << QList<Weakness>() << QStringList() << QStringList();
-    QTest::newRow("weak defence") << QList<Weakness>{Weakness::WeakDefence} << QStringList{u"Слабка оборона"_s}
-                                  << QStringList{u"Вивчайте тактики використання покриття"_s};
-    QTest::newRow("positioning and initiative bring no advice")
-        << QList<Weakness>{Weakness::WrongPositioning, Weakness::NoInitiative}
-        << QStringList{u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s} << QStringList();
-    QTest::newRow("all five of play style")
-        << QList<Weakness>{Weakness::LowAggressiveness, Weakness::WeakDefence, Weakness::PoorTeamSupport,
-                           Weakness::WrongPositioning, Weakness::NoInitiative}
-        << QStringList{u"Низька агресивність"_s, u"Слабка оборона"_s, u"Погана підтримка команди"_s,
-                       u"Неправильне позиціонування"_s, u"Відсутність ініціативи"_s}
-        << QStringList{u"Практикуйте більш активну гру в наступних боях"_s, u"Вивчайте тактики використання покриття"_s,
-                       u"Фокусуйтеся на допомозі команді"_s};
+    using enum JudgedFigure;
+    QTest::newRow("none") << QList<JudgedFigure>() << QStringList() << QStringList();
+    QTest::newRow("armour") << QList<JudgedFigure>{Armour} << QStringList{u"Броня майже не приймала удари"_s}
+                            << QStringList{u"Вивчайте тактики використання покриття"_s};
+    QTest::newRow("kills and spotting bring no advice")
+        << QList<JudgedFigure>{Kills, Spotting}
+        << QStringList{u"Мало знищених ворогів"_s, u"Мало виявлених ворогів"_s} << QStringList();
+    QTest::newRow("damage, support and armour have advice, in their order")
+        << QList<JudgedFigure>{Damage, TeamSupport, Armour}
+        << QStringList{u"Мало шкоди як для цієї машини"_s, u"Погана підтримка команди"_s,
+                       u"Броня майже не приймала удари"_s}
+        << QStringList{u"Практикуйте більш активну гру в наступних боях"_s, u"Фокусуйтеся на допомозі команді"_s,
+                       u"Вивчайте тактики використання покриття"_s};
     QTest::newRow("shooting and survival")
-        << QList<Weakness>{Weakness::LowAccuracy, Weakness::PoorPenetration, Weakness::LowSurvival}
+        << QList<JudgedFigure>{Accuracy, Penetration, Survival}
         << QStringList{u"Низька точність стрільби"_s, u"Погана ефективність пробиття"_s, u"Низька виживаність"_s}
         << QStringList();
 }
 
 void TestBehaviorTexts::weaknessesAndAdvice()
 {
-    QFETCH(QList<Weakness>, weaknesses);
+    QFETCH(QList<JudgedFigure>, weaknesses);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, advice);
     QCOMPARE(BehaviorTexts::weaknessTexts(weaknesses), texts);
     QCOMPARE(BehaviorTexts::improvementAreas(weaknesses), advice);
 }
 
-void TestBehaviorTexts::riskLevels_data()
+// Every figure has words for both verdicts, and the two differ.
+void TestBehaviorTexts::strengths()
 {
-    QTest::addColumn<WinPrediction::RiskLevel>("level");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("strategy");
-
-    QTest::newRow("high") << WinPrediction::RiskLevel::High << u"Високий"_s
-                          << u"Обережна тактика, фокус на виживанні"_s;
-    QTest::newRow("medium") << WinPrediction::RiskLevel::Medium << u"Середній"_s
-                            << u"Збалансований підхід, активна підтримка команди"_s;
-    QTest::newRow("low") << WinPrediction::RiskLevel::Low << u"Низький"_s
-                         << u"Агресивна тактика, лідерство в команді"_s;
-}
-
-void TestBehaviorTexts::riskLevels()
-{
-    QFETCH(WinPrediction::RiskLevel, level);
-    QFETCH(QString, text);
-    QFETCH(QString, strategy);
-    QCOMPARE(BehaviorTexts::riskLevelText(level), text);
-    QCOMPARE(BehaviorTexts::strategyText(level), strategy);
+    for (int figure = int(JudgedFigure::Damage); figure <= int(JudgedFigure::Survival); ++figure) {
+        const QString strength = BehaviorTexts::strengthText(JudgedFigure(figure));
+        QVERIFY(!strength.isEmpty());
+        QVERIFY(strength != BehaviorTexts::weaknessText(JudgedFigure(figure)));
+    }
+    QCOMPARE(BehaviorTexts::strengthTexts({JudgedFigure::Accuracy, JudgedFigure::Survival}),
+             (QStringList{u"Висока точність стрільби"_s, u"Дожив до кінця бою"_s}));
 }
 
 void TestBehaviorTexts::recommendationLeads_data()
@@ -160,14 +146,13 @@ void TestBehaviorTexts::speaksTheInstalledLanguage_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("weakness");
     QTest::addColumn<QString>("playStyle");
-    QTest::addColumn<QString>("risk");
     QTest::addColumn<QString>("lead");
 
-    QTest::newRow("Ukrainian") << Language::Ukrainian << u"Слабка оборона"_s
+    QTest::newRow("Ukrainian") << Language::Ukrainian << u"Низька точність стрільби"_s
                                << u"Обережний стиль гри з акцентом на виживання\nЕфективна підтримка команди\n"_s
-                               << u"Високий"_s << u"<b>Аналіз стрільби:</b> "_s;
-    QTest::newRow("English") << Language::English << u"Weak defence"_s
-                             << u"Cautious play style focused on survival\nEffective team support\n"_s << u"High"_s
+                               << u"<b>Аналіз стрільби:</b> "_s;
+    QTest::newRow("English") << Language::English << u"Low shooting accuracy"_s
+                             << u"Cautious play style focused on survival\nEffective team support\n"_s
                              << u"<b>Shooting:</b> "_s;
 }
 
@@ -176,15 +161,13 @@ void TestBehaviorTexts::speaksTheInstalledLanguage()
     QFETCH(Language, language);
     QFETCH(QString, weakness);
     QFETCH(QString, playStyle);
-    QFETCH(QString, risk);
     QFETCH(QString, lead);
     QVERIFY(Translators::install(language));
-    QCOMPARE(BehaviorTexts::weaknessText(Weakness::WeakDefence), weakness);
+    QCOMPARE(BehaviorTexts::weaknessText(JudgedFigure::Accuracy), weakness);
     PlayStyle style;
     style.approach = PlayStyle::Approach::Cautious;
     style.supportsTeam = true;
     QCOMPARE(BehaviorTexts::playStyleText(style), playStyle);
-    QCOMPARE(BehaviorTexts::riskLevelText(WinPrediction::RiskLevel::High), risk);
     const QString remark = BehaviorTexts::recommendationText(Recommendation::LowAccuracy);
     QVERIFY2(remark.startsWith(lead), qPrintable(remark));
 }

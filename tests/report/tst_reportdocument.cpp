@@ -18,6 +18,8 @@
 
 Q_DECLARE_METATYPE(Recommendation)
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString playerName = QStringLiteral("Recorder");
@@ -83,12 +85,21 @@ BehaviorAssessment sampleBehavior(PerformanceGrade grade = PerformanceGrade::Goo
     behavior.grade = grade;
     behavior.style = {PlayStyle::Approach::Balanced, false, false};
     behavior.weaknesses.overallRating = 41.3;
-    behavior.weaknesses.primaryWeaknesses = {Weakness::WeakDefence};
+    behavior.weaknesses.primaryWeaknesses = {JudgedFigure::Armour};
+    behavior.weaknesses.strengths = {JudgedFigure::Accuracy};
     behavior.mapName = QStringLiteral("Хіммельсдорф");
     behavior.mapType = QStringLiteral("mixed");
-    behavior.winProbability = 1;
     behavior.expectedDamage = 13579.5;
-    behavior.risk = WinPrediction::RiskLevel::Low;
+    TeamContribution contribution;
+    contribution.teamSize = 15;
+    contribution.damageRank = 1;
+    contribution.experienceRank = 2;
+    contribution.wn8Rank = 3;
+    contribution.damageShare = 25.04;
+    contribution.killShare = 30;
+    contribution.own = {1, 15, 49300, 10, 1234.4};
+    contribution.enemy = {2, 15, 30120, 14, std::nullopt};
+    behavior.teamContribution = contribution;
     return behavior;
 }
 
@@ -208,6 +219,7 @@ private slots:
     void emptyMetrics();
     void behaviorAnalysis();
     void weaknessBlockWithEmptyLists();
+    void teamContribution();
     void dataErrorSuppressesAnalysisAndRecommendations();
     void recommendations_data();
     void recommendations();
@@ -249,10 +261,10 @@ void TestReportDocument::frameAndSectionOrder()
         QStringLiteral("Економіка та досвід</h2>"),
         QStringLiteral("Ключові метрики ефективності</h2>"),
         QStringLiteral("Порівняння з середнім гравцем</h2>"),
+        QStringLiteral("Внесок у бій команди</h2>"),
         QStringLiteral("ігрової поведінки</h2>"),
         QStringLiteral("Загальна оцінка</h3>"),
         QStringLiteral("Аналіз слабких місць</h3>"),
-        QStringLiteral("🔮 Прогнозування продуктивності</h3>"),
         QStringLiteral("Персональні рекомендації</h2>"),
         QStringLiteral("Хронологія бою</h2>"),
     };
@@ -473,18 +485,12 @@ void TestReportDocument::behaviorAnalysis()
                                 "місць</h3>") +
                  listOpen +
                  QStringLiteral("<li><b>Загальна оцінка:</b> 41.3%</li>"
+                                "<li><b>Сильні сторони:</b></li><ul style='margin-left: 20px;'>"
+                                "<li>Висока точність стрільби</li></ul>"
                                 "<li><b>Основні слабкі місця:</b></li><ul style='margin-left: 20px;'>"
-                                "<li>Слабка оборона</li></ul>"
+                                "<li>Броня майже не приймала удари</li></ul>"
                                 "<li><b>Рекомендації для покращення:</b></li><ul style='margin-left: 20px;'>"
-                                "<li>Вивчайте тактики використання покриття</li></ul></ul>"
-                                "<h3 style='margin:12px 0 8px 0; font-size:14px; color:#aabfff;'>🔮 Прогнозування "
-                                "продуктивності</h3>") +
-                 listOpen +
-                 QStringLiteral("<li><b>Ймовірність перемоги:</b> 100.0%</li>"
-                                "<li><b>Очікувана шкода:</b> 13,580</li>"
-                                "<li><b>Рівень ризику:</b> Низький</li>"
-                                "<li><b>Рекомендована стратегія:</b> Агресивна тактика, лідерство в команді</li>"
-                                "</ul>"));
+                                "<li>Вивчайте тактики використання покриття</li></ul></ul>"));
 }
 
 void TestReportDocument::weaknessBlockWithEmptyLists()
@@ -492,10 +498,29 @@ void TestReportDocument::weaknessBlockWithEmptyLists()
     BehaviorAssessment behavior = sampleBehavior();
     behavior.weaknesses = {};
     behavior.weaknesses.overallRating = 11.66;
-    const QString weaknessBlock = between(behaviorSection(buildWith(sampleReplay(), sampleMetrics(), behavior)),
-                                          QStringLiteral("Аналіз слабких місць</h3>"), QStringLiteral("<h3"));
-    QCOMPARE(weaknessBlock, QStringLiteral("Аналіз слабких місць</h3>") + listOpen +
-                                QStringLiteral("<li><b>Загальна оцінка:</b> 11.7%</li></ul><h3"));
+    const QString section = behaviorSection(buildWith(sampleReplay(), sampleMetrics(), behavior));
+    QVERIFY2(section.endsWith(QStringLiteral("Аналіз слабких місць</h3>") + listOpen +
+                              QStringLiteral("<li><b>Загальна оцінка:</b> 11.7%</li></ul>")),
+             qPrintable(section));
+    // A battle without a WN8 has no place on the grade's scale to give.
+    behavior.weaknesses.overallRating.reset();
+    QVERIFY(!buildWith(sampleReplay(), sampleMetrics(), behavior).contains(QStringLiteral("Загальна оцінка:</b>")));
+}
+
+// His places in the team, his shares, and the two teams side by side; a team without a rated player shows a dash.
+void TestReportDocument::teamContribution()
+{
+    const QString section = between(sampleDocument(), QStringLiteral("Внесок у бій команди</h2>"),
+                                    QStringLiteral("</table>"));
+    for (const QString& text :
+         {u"<b>Місце в команді за шкодою:</b> 1 з 15"_s, u"<b>Місце за базовим досвідом:</b> 2 з 15"_s,
+          u"<b>Місце за WN8 бою:</b> 3 з 15"_s, u"<b>Частка команди:</b> 25.0% шкоди, 30.0% знищень"_s,
+          u"Ваша команда"_s, u"49,300"_s, u"1,234"_s, u"Противники"_s, u"30,120"_s, u"—"_s})
+        QVERIFY2(section.contains(text), qPrintable(text));
+
+    BehaviorAssessment withoutTeam = sampleBehavior();
+    withoutTeam.teamContribution.reset();
+    QVERIFY(!buildWith(sampleReplay(), sampleMetrics(), withoutTeam).contains(u"Внесок у бій команди"_s));
 }
 
 void TestReportDocument::dataErrorSuppressesAnalysisAndRecommendations()

@@ -9,19 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-PredictionModel predictionModelOf(const BattleMetrics& metrics)
-{
-    PredictionModel model;
-    model.features = WinPrediction::featureVector(metrics);
-    model.featureImportance = WinPrediction::featureImportance();
-    model.importantFeatures = WinPrediction::mostImportant(model.featureImportance);
-    return model;
-}
-
-} // namespace
-
 BehaviorAnalyzer::BehaviorAnalyzer(QObject* parent)
     : QObject(parent)
 {}
@@ -31,9 +18,8 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
 {
     BehaviorAssessment assessment;
     assessment.rating = rateRecorder(metrics);
-    assessment.grade =
-        gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass, metrics.vehicle.tier,
-                         assessment.rating ? std::optional(assessment.rating->wn8) : std::nullopt);
+    const std::optional<double> battleWn8 = assessment.rating ? std::optional(assessment.rating->wn8) : std::nullopt;
+    assessment.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier, battleWn8);
     assessment.profile = BehaviorScores::behaviorProfile(metrics);
     assessment.roles = BehaviorScores::roleEffectiveness(metrics);
     assessment.combat = BehaviorScores::combatEfficiency(metrics);
@@ -42,11 +28,10 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.damagePhases = damagePhases(replay);
     assessment.firstDamageTakenClock = firstDamageTakenClock(replay);
     assessment.positions = positionalFigures(battleTracks(replay));
-    assessment.style = describeProfile(assessment.profile);
-    assessment.weaknesses = assessWeaknesses(assessment.profile, assessment.roles, assessment.combat);
-    assessment.model = predictionModelOf(metrics);
-    assessment.winProbability = WinPrediction::predict(WinPrediction::featureVector(metrics));
-    assessment.risk = WinPrediction::riskLevelFor(assessment.winProbability);
+    assessment.verdicts = FigureJudgements::judgeBattle(metrics, assessment.rating);
+    assessment.style = describeProfile(assessment.profile, assessment.verdicts);
+    assessment.weaknesses = assessWeaknesses(assessment.verdicts, battleWn8);
+    assessment.teamContribution = teamContribution(playerRatings(replay));
     if (assessment.rating)
         assessment.expectedDamage = assessment.rating->expected.damage;
     assessment.history = compareDamage(metrics.damage, history, assessment.rating);

@@ -8,7 +8,7 @@
 #include <QObject>
 
 // Judges how the recording player fought one battle with results: scores of play style, roles, combat, team play
-// and battle phases, the performance grade, weaknesses and a win-probability estimate. Stateless.
+// and battle phases, the performance grade, weaknesses and his part in his team's battle. Stateless.
 class BehaviorAnalyzer final : public QObject
 {
     Q_OBJECT

@@ -4,15 +4,15 @@
 #include "analysis/behavior/damagephases.h"
 #include "analysis/behavior/historicalcomparison.h"
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/behavior/winprediction.h"
 #include "analysis/positions/positionalfigures.h"
+#include "analysis/rating/teamcontribution.h"
 
 #include <QString>
 
 #include <optional>
 
-// How the recording player fought one battle with results: the grade, the scores, his weak points, where he went and
-// how likely such a battle is won.
+// How the recording player fought one battle with results: the grade, the scores, his figures judged weak or strong,
+// where he went and his part in his team's battle.
 struct BehaviorAssessment
 {
     PerformanceGrade grade = PerformanceGrade::DataError;
@@ -25,10 +25,9 @@ struct BehaviorAssessment
     std::optional<DamagePhases> damagePhases;
     std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
     std::optional<PositionalFigures> positions;  // where he went, when the replay has positions
+    QList<FigureVerdict> verdicts; // every judgement that names a figure reads it here
     WeaknessAnalysis weaknesses;
-    PredictionModel model;
-    double winProbability = 0; // 0..1
-    WinPrediction::RiskLevel risk = WinPrediction::RiskLevel::Medium;
+    std::optional<TeamContribution> teamContribution;
     std::optional<BattleRating> rating;          // against the vehicle's average player
     std::optional<double> expectedDamage;        // the vehicle's, where the expected values know it
     std::optional<HistoricalComparison> history; // the damage against the player's own or the vehicle's average

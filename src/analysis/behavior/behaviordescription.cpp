@@ -33,9 +33,11 @@ PlayStyle::Approach approachOf(double aggressiveness)
 
 } // namespace
 
-PlayStyle describeProfile(const BehaviorProfile& profile)
+PlayStyle describeProfile(const BehaviorProfile& profile, const QList<FigureVerdict>& verdicts)
 {
-    return {approachOf(profile.aggressiveness), profile.defensiveness > highScore, profile.supportiveness > highScore};
+    return {approachOf(profile.aggressiveness),
+            FigureJudgements::verdictIn(verdicts, JudgedFigure::Armour) == Verdict::Strong,
+            FigureJudgements::verdictIn(verdicts, JudgedFigure::TeamSupport) == Verdict::Strong};
 }
 
 QString mapTypeOf(const QString& mapName)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "analysis/behavior/figurejudgements.h"
+
 #include <QList>
-#include <QMap>
-#include <QString>
-#include <QStringList>
+
+#include <optional>
 
 // Score records of one battle, each field a score with a formula of its own. Most are percentages in 0..100; the
 // others say what they count. Field names are the keys varnholt-cli writes.
@@ -59,27 +60,18 @@ struct TimeBasedAnalysis
     double clutchFactor = 0;
 };
 
-// A weak point of one battle: a behavior score or a combat score too low.
-enum class Weakness
-{
-    LowAggressiveness,
-    WeakDefence,
-    PoorTeamSupport,
-    WrongPositioning,
-    NoInitiative,
-    LowAccuracy,
-    PoorPenetration,
-    LowSurvival,
-};
-
+// The battle's figures judged against one table (FigureJudgements): the weak ones of play first, then those of shooting
+// and survival, and the strong ones.
 struct WeaknessAnalysis
 {
-    QList<Weakness> primaryWeaknesses;   // of play style, in the order of their rules
-    QList<Weakness> secondaryWeaknesses; // of shooting and survival
-    double overallRating = 0;
+    QList<JudgedFigure> primaryWeaknesses;   // of play, in the order of JudgedFigure
+    QList<JudgedFigure> secondaryWeaknesses; // of shooting and survival
+    QList<JudgedFigure> strengths;
+    std::optional<double> overallRating; // 0..100, the grade's place on its scale; nothing without a battle WN8
 };
 
-// How the battle was played, as its behavior profile tells it.
+// How the battle was played: the approach as its behavior profile tells it, the armour and the team play as the
+// judgements of their figures do.
 struct PlayStyle
 {
     enum class Approach
@@ -91,11 +83,4 @@ struct PlayStyle
     Approach approach = Approach::Balanced;
     bool usesCoverAndArmour = false;
     bool supportsTeam = false;
-};
-
-struct PredictionModel
-{
-    QList<double> features;
-    QMap<QString, double> featureImportance; // the fixed weights: no model was trained, so none claims an accuracy
-    QStringList importantFeatures;
 };

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -33,61 +34,6 @@ constexpr GradeName gradeNames[] = {
 };
 constexpr std::size_t scaleSteps = 8;
 
-enum class RowClass
-{
-    Heavy,
-    NeitherLightNorHeavy,
-    NotLight,
-    Light
-};
-
-constexpr std::optional<double> skipped = std::nullopt;
-
-// Lowest value that earns each grade, best grade first; a skipped grade is
-// never given by that row. Light rows grade assisted damage, the others damage.
-struct GradeRow
-{
-    int tier;
-    RowClass rowClass;
-    std::array<std::optional<double>, scaleSteps - 1> thresholds;
-};
-
-constexpr GradeRow gradeRows[] = {
-    {8, RowClass::Heavy, {3500, 3000, 2500, 2000, 1500, 1000, skipped}},
-    {8, RowClass::NeitherLightNorHeavy, {3000, skipped, 2500, 2000, 1500, 1000, skipped}},
-    {9, RowClass::NotLight, {4000, 3500, 3000, 2500, 2000, 1500, 1000}},
-    {10, RowClass::NotLight, {5000, 4000, 3500, 3000, 2500, 2000, 1500}},
-    {11, RowClass::NotLight, {6000, 5000, 4500, 4000, 3500, 3000, 2500}},
-    {8, RowClass::Light, {5000, 4500, 3500, 3000, 2500, 2000, skipped}},
-    {9, RowClass::Light, {5000, 4500, 4000, 3500, 3000, 2000, 1500}},
-    {10, RowClass::Light, {6000, 5000, 4500, 4000, 3000, 2500, 2000}},
-    {11, RowClass::Light, {7000, 6000, 5500, 5000, 4000, 3500, 3000}},
-};
-
-bool rowFits(RowClass rowClass, bool light, bool heavy)
-{
-    switch (rowClass) {
-    case RowClass::Heavy:
-        return !light && heavy;
-    case RowClass::NeitherLightNorHeavy:
-        return !light && !heavy;
-    case RowClass::NotLight:
-        return !light;
-    case RowClass::Light:
-        return light;
-    }
-    return false;
-}
-
-const GradeRow* findRow(int tier, bool light, bool heavy)
-{
-    for (const GradeRow& row : gradeRows) {
-        if (row.tier == tier && rowFits(row.rowClass, light, heavy))
-            return &row;
-    }
-    return nullptr;
-}
-
 // The WN8 bands on the eight grades, best first: the two unicum bands share the best grade, the two below average
 // the worst.
 constexpr std::pair<Wn8Band, PerformanceGrade> gradesOfWn8Bands[] = {
@@ -107,14 +53,19 @@ PerformanceGrade gradeOfWn8Band(Wn8Band band)
     return PerformanceGrade::Terrible;
 }
 
-PerformanceGrade gradeInRow(const GradeRow& row, double value)
+// The WN8 at which a grade begins: the floor of the lowest band it takes.
+double gradeFloor(PerformanceGrade grade)
 {
-    for (std::size_t i = 0; i < row.thresholds.size(); ++i) {
-        if (row.thresholds[i] && value >= *row.thresholds[i])
-            return static_cast<PerformanceGrade>(i); // the enum lists the scale best first
+    double floor = highestRating;
+    for (const auto& [band, bandGrade] : gradesOfWn8Bands) {
+        if (bandGrade == grade)
+            floor = std::min(floor, wn8BandFloor(band));
     }
-    return PerformanceGrade::Terrible;
+    return floor;
 }
+
+// Above the floor of the best grade, the scale fills over this much more WN8.
+constexpr double bestGradeSpan = 1000;
 
 } // namespace
 
@@ -163,15 +114,21 @@ std::optional<PerformanceGrade> gradeFromCode(QStringView code)
     return std::nullopt;
 }
 
-PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier,
-                                  std::optional<double> battleWn8)
+PerformanceGrade gradePerformance(VehicleClass vehicleClass, int tier, std::optional<double> battleWn8)
 {
-    if (tier == 0 || vehicleClass == VehicleClass::Unknown)
+    if (tier == 0 || vehicleClass == VehicleClass::Unknown || !battleWn8)
         return PerformanceGrade::DataError;
-    const bool light = vehicleClass == VehicleClass::Light;
-    const bool heavy = vehicleClass == VehicleClass::Heavy;
-    const GradeRow* row = findRow(tier, light, heavy);
-    if (!row)
-        return battleWn8 ? gradeOfWn8Band(wn8Band(*battleWn8)) : PerformanceGrade::Terrible;
-    return gradeInRow(*row, light ? assisted : damage);
+    return gradeOfWn8Band(wn8Band(*battleWn8));
+}
+
+double gradeScale(double battleWn8)
+{
+    const PerformanceGrade grade = gradeOfWn8Band(wn8Band(battleWn8));
+    const double from = gradeFloor(grade);
+    const double to = grade == PerformanceGrade::Reference
+                          ? from + bestGradeSpan
+                          : gradeFloor(static_cast<PerformanceGrade>(static_cast<int>(grade) - 1));
+    const double within = std::clamp((battleWn8 - from) / (to - from), 0.0, 1.0);
+    const double stepsBelow = static_cast<double>(scaleSteps - 1) - static_cast<double>(grade);
+    return 100 * (stepsBelow + within) / static_cast<double>(scaleSteps);
 }

@@ -40,10 +40,11 @@ inline bool isDataError(PerformanceGrade grade)
     return grade == PerformanceGrade::DataError;
 }
 
-// Grades one battle from the tier, the vehicle class and the damage dealt (assisted damage for light vehicles),
-// e.g. tier 8 Heavy with 3200 damage -> VeryGood, tier 9 Light with 1800 assisted -> Poor. A tier the table has no
-// row for (I to VII) is graded by the battle's WN8 band: 2,450 and above Reference, 2,000 VeryGood, 1,600 Good,
-// 1,200 Decent, 900 Average, 650 BelowAverage, 450 Poor, below Terrible; Terrible without a WN8. A tier 0 or
-// Unknown vehicle gives DataError.
-PerformanceGrade gradePerformance(double damage, double assisted, VehicleClass vehicleClass, int tier,
-                                  std::optional<double> battleWn8 = std::nullopt);
+// Grades one battle by the band of its WN8, which already sets it against the same vehicle's average player: 2,450 and
+// above Reference, 2,000 VeryGood, 1,600 Good, 1,200 Decent, 900 Average, 650 BelowAverage, 450 Poor, below Terrible.
+// A tier 0 or Unknown vehicle, or a battle without a WN8, gives DataError.
+PerformanceGrade gradePerformance(VehicleClass vehicleClass, int tier, std::optional<double> battleWn8);
+
+// The battle's place on the grade's scale, 0 to 100: each of the eight grades holds an eighth, filled by how far the WN8
+// is within the grade's span (Terrible 0 to 12.5, Reference from 87.5; 100 from 1,000 above Reference's floor).
+double gradeScale(double battleWn8);

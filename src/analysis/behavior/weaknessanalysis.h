@@ -2,7 +2,6 @@
 
 #include "analysis/behavior/behaviorrecords.h"
 
-// Weak points of one battle and an overall rating: behavior-profile scores
-// below 30 are primary weaknesses, combat scores below 50 secondary ones.
-WeaknessAnalysis assessWeaknesses(const BehaviorProfile& profile, const RoleEffectiveness& roles,
-                                  const CombatEfficiency& combat);
+// The battle's weak and strong figures as its verdicts give them, and its overall rating: the grade's place on its
+// scale, so that the two never disagree.
+WeaknessAnalysis assessWeaknesses(const QList<FigureVerdict>& verdicts, std::optional<double> battleWn8);

@@ -26,6 +26,7 @@ PlayerRating playerOf(const ReplayVehicle& entry, const ParsedReplay& replay, co
     player.recorder = ReplayIdentity::isRecorder(entry, replay);
     player.vehicle = vehicle;
     player.figures = figuresOf(entry);
+    player.experience = entry.xp;
     // The results' own id first: the vehicle list may have answered through the tag, with no id.
     const quint32 typeCompDescr = entry.typeCompDescr != 0 ? entry.typeCompDescr : vehicle.typeCompDescr;
     player.rating = rateBattle(typeCompDescr, vehicle.tier, player.figures, table);

@@ -55,6 +55,7 @@ struct PlayerRating
     bool recorder = false;
     VehicleIdentity vehicle; // at the battle's version
     RatedFigures figures;
+    double experience = 0; // the results' experience of his vehicle, before premium and bonuses
     std::optional<BattleRating> rating;
 };
 

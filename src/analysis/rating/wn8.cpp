@@ -105,6 +105,15 @@ Wn8Band wn8Band(double wn8)
     return bandOf(wn8, wn8BandFloors, Wn8Band::VeryBad);
 }
 
+double wn8BandFloor(Wn8Band band)
+{
+    for (const auto& [floor, above] : wn8BandFloors) {
+        if (above == band)
+            return floor;
+    }
+    return 0;
+}
+
 double efficiency(const EfficiencyInputs& perBattle)
 {
     const double tier = perBattle.tier;

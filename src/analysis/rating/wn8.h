@@ -49,6 +49,8 @@ enum class Wn8Band
 };
 
 Wn8Band wn8Band(double wn8);
+// The lowest WN8 of a band: 0 for VeryBad, 2,900 for SuperUnicum.
+double wn8BandFloor(Wn8Band band);
 
 // The efficiency rating (EFF) of a player's averages per battle in vehicles of this average tier.
 struct EfficiencyInputs

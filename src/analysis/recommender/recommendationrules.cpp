@@ -1,5 +1,6 @@
 #include "analysis/recommender/recommendationrules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,23 +15,9 @@ bool isClass(const RecommendationInputs& in, VehicleClass vehicleClass)
     return in.vehicleClass == vehicleClass;
 }
 
-bool averageGrade(const RecommendationInputs& in)
-{
-    return gradeIsOneOf(in, PerformanceGrade::Average, PerformanceGrade::BelowAverage);
-}
-
 bool goodGrade(const RecommendationInputs& in)
 {
     return gradeIsOneOf(in, PerformanceGrade::Good, PerformanceGrade::Decent);
-}
-
-// A battle whose damage is at least this many times the vehicle's expected damage, or below the lower share of it.
-constexpr double farAboveExpected = 1.5;
-constexpr double farBelowExpected = 0.5;
-
-bool damageAgainstExpected(const RecommendationInputs& in, bool (*compare)(double damage, double expected))
-{
-    return in.expectedDamage && *in.expectedDamage > 0 && compare(in.damage, *in.expectedDamage);
 }
 
 // Shares of the alive time (percent) and clocks (seconds of the recording) the positional rules weigh: a heavy tank
@@ -51,74 +38,41 @@ bool topGrade(const RecommendationInputs& in)
     return gradeIsOneOf(in, PerformanceGrade::Reference, PerformanceGrade::VeryGood);
 }
 
+using enum JudgedFigure;
+using enum Verdict;
+
+using Verdicts = std::array<std::optional<NamedVerdict>, 2>;
+
+constexpr Verdicts when(NamedVerdict only)
+{
+    return {only, std::nullopt};
+}
+
+constexpr Verdicts when(NamedVerdict first, NamedVerdict second)
+{
+    return {first, second};
+}
+
+constexpr VehicleClass anyClass = VehicleClass::Unknown;
+
+constexpr FigureRemark figureRemarkTable[] = {
+    {Recommendation::HitsWithoutPenetration, anyClass, when({Accuracy, Strong}, {Penetration, Weak})},
+    {Recommendation::LowAccuracy, anyClass, when({Accuracy, Weak})},
+    {Recommendation::CleanPenetrations, anyClass, when({Penetration, Strong})},
+    {Recommendation::HeavyArmourUnused, VehicleClass::Heavy, when({Armour, Weak})},
+    {Recommendation::EarlyDeath, anyClass, when({Survival, Weak}, {Damage, Weak})},
+    {Recommendation::ArmourMastery, anyClass, when({Armour, Strong})},
+    {Recommendation::LightScoutingWeak, VehicleClass::Light, when({TeamSupport, Weak})},
+    {Recommendation::MediumSupportWeak, VehicleClass::Medium, when({TeamSupport, Weak})},
+    {Recommendation::TeamPlayPraise, anyClass, when({TeamSupport, Strong})},
+    {Recommendation::DamageWithoutKills, anyClass, when({Damage, Strong}, {Kills, Weak})},
+    {Recommendation::FinishingMaster, anyClass, when({Kills, Strong}, {Damage, Usual})},
+    {Recommendation::DamageAboveVehicleAverage, anyClass, when({Damage, Strong})},
+    {Recommendation::DamageBelowVehicleAverage, anyClass, when({Damage, Weak})},
+};
+
+
 constexpr std::array rules = {
-    RecommendationRule{
-        Recommendation::HitsWithoutPenetration,
-        [](const RecommendationInputs& in) { return in.accuracy > 80 && in.penetration < 75; },
-    },
-    RecommendationRule{
-        Recommendation::LowAccuracy,
-        [](const RecommendationInputs& in) { return in.accuracy < 75 && in.damage > 1000; },
-    },
-    RecommendationRule{
-        Recommendation::CleanPenetrations,
-        [](const RecommendationInputs& in) { return in.penetration > 90 && in.damage > 2000; },
-    },
-    RecommendationRule{
-        Recommendation::HeavyArmourUnused,
-        [](const RecommendationInputs& in) {
-            return isClass(in, VehicleClass::Heavy) && in.blocked < in.damage && in.blocked < 1000 && averageGrade(in);
-        },
-    },
-    RecommendationRule{
-        Recommendation::EarlyDeath,
-        [](const RecommendationInputs& in) {
-            return in.grade == PerformanceGrade::Terrible && in.damage < 500 && in.spotted > 0;
-        },
-    },
-    RecommendationRule{
-        Recommendation::ArmourMastery,
-        [](const RecommendationInputs& in) { return in.blocked > 1.5 * in.damage && in.blocked > 3000; },
-    },
-    RecommendationRule{
-        Recommendation::LightScoutingWeak,
-        [](const RecommendationInputs& in) {
-            return isClass(in, VehicleClass::Light) && in.assisted < 1000 &&
-                   gradeIsOneOf(in, PerformanceGrade::Poor, PerformanceGrade::Terrible);
-        },
-    },
-    RecommendationRule{
-        Recommendation::MediumSupportWeak,
-        [](const RecommendationInputs& in) {
-            return isClass(in, VehicleClass::Medium) && in.assisted < 500 && averageGrade(in);
-        },
-    },
-    RecommendationRule{
-        Recommendation::TeamPlayPraise,
-        [](const RecommendationInputs& in) { return in.assisted > in.damage && in.assisted > 3000; },
-    },
-    RecommendationRule{
-        Recommendation::DamageWithoutKills,
-        [](const RecommendationInputs& in) { return topGrade(in) && in.kills <= 1; },
-    },
-    RecommendationRule{
-        Recommendation::FinishingMaster,
-        [](const RecommendationInputs& in) { return in.kills >= 3 && in.damage < 2000 && goodGrade(in); },
-    },
-    RecommendationRule{
-        Recommendation::DamageAboveVehicleAverage,
-        [](const RecommendationInputs& in) {
-            return damageAgainstExpected(
-                in, [](double damage, double expected) { return damage >= farAboveExpected * expected; });
-        },
-    },
-    RecommendationRule{
-        Recommendation::DamageBelowVehicleAverage,
-        [](const RecommendationInputs& in) {
-            return damageAgainstExpected(
-                in, [](double damage, double expected) { return damage < farBelowExpected * expected; });
-        },
-    },
     RecommendationRule{
         Recommendation::HeavyStayedBehind,
         [](const RecommendationInputs& in) {
@@ -144,9 +98,23 @@ constexpr std::array rules = {
 
 } // namespace
 
-std::span<const RecommendationRule> recommendationRules()
+std::span<const FigureRemark> figureRemarks()
+{
+    return figureRemarkTable;
+}
+
+std::span<const RecommendationRule> positionalRules()
 {
     return rules;
+}
+
+bool remarkHolds(const FigureRemark& rule, const RecommendationInputs& inputs)
+{
+    if (rule.onlyFor != anyClass && rule.onlyFor != inputs.vehicleClass)
+        return false;
+    return std::all_of(rule.verdicts.cbegin(), rule.verdicts.cend(), [&inputs](const auto& named) {
+        return !named || FigureJudgements::verdictIn(inputs.verdicts, named->figure) == named->verdict;
+    });
 }
 
 Recommendation generalRemark(std::optional<PerformanceGrade> grade)

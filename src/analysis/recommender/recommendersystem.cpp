@@ -8,14 +8,7 @@ RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssess
 {
     RecommendationInputs inputs;
     inputs.grade = behavior.grade;
-    inputs.accuracy = metrics.accuracy();
-    inputs.penetration = metrics.penetration();
-    inputs.damage = metrics.damage;
-    inputs.expectedDamage = behavior.expectedDamage;
-    inputs.blocked = metrics.blocked;
-    inputs.assisted = metrics.assisted;
-    inputs.spotted = static_cast<int>(metrics.spotted);
-    inputs.kills = static_cast<int>(metrics.kills);
+    inputs.verdicts = behavior.verdicts;
     inputs.vehicleClass = metrics.vehicle.vehicleClass;
     if (behavior.positions)
         inputs.thirds = behavior.positions->thirds;
@@ -37,7 +30,11 @@ QList<Recommendation> RecommenderSystem::generateRecommendations(const BattleMet
         return {Recommendation::DataError};
 
     QList<Recommendation> remarks;
-    for (const RecommendationRule& rule : recommendationRules()) {
+    for (const FigureRemark& rule : figureRemarks()) {
+        if (remarkHolds(rule, inputs))
+            remarks.append(rule.remark);
+    }
+    for (const RecommendationRule& rule : positionalRules()) {
         if (rule.holds(inputs))
             remarks.append(rule.remark);
     }

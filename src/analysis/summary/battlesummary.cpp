@@ -64,8 +64,8 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.xp = figure(metrics.originalXP);
     summary.credits = figure(metrics.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
-    summary.grade = gradePerformance(metrics.damage, metrics.assisted, metrics.vehicle.vehicleClass,
-                                     metrics.vehicle.tier, found ? battleWn8Of(*found) : std::nullopt);
+    summary.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier,
+                                     found ? battleWn8Of(*found) : std::nullopt);
 }
 
 void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::Metrics>& recorded)

@@ -1,7 +1,6 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/behavior/weaknessanalysis.h"
-#include "analysis/behavior/winprediction.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "common/samplebattles.h"
 #include "replay/replayparser.h"
@@ -10,48 +9,26 @@
 #include <QLocale>
 #include <QTest>
 
-Q_DECLARE_METATYPE(WeaknessAnalysis)
-Q_DECLARE_METATYPE(Weakness)
-Q_DECLARE_METATYPE(WinPrediction::RiskLevel)
 Q_DECLARE_METATYPE(BattleMetrics)
+Q_DECLARE_METATYPE(FigureVerdict)
 
 using namespace Qt::StringLiterals;
 using namespace SampleBattles;
 
 namespace {
 
-BattleMetrics withFigure(double BattleMetrics::*figure, double value)
-{
-    BattleMetrics metrics;
-    metrics.*figure = value;
-    return metrics;
-}
-
-// The percent texts a player reads: one decimal, a dot.
-QString percentText(double percent)
-{
-    return QString::number(percent, 'f', 1) + u'%';
-}
-
 ParsedReplay ordinaryReplay()
 {
     return ParsedReplay::fromJson(ordinaryReplayJson());
 }
 
-WeaknessAnalysis weaknessesOf(double aggressiveness, double defensiveness, double supportiveness, double positioning,
-                              double initiative)
+// The ordinary battle in a vehicle the built-in table knows: the T-34, tier 5, 491.322 damage expected.
+BattleMetrics ratedMetrics()
 {
-    BehaviorProfile profile;
-    profile.aggressiveness = aggressiveness;
-    profile.defensiveness = defensiveness;
-    profile.supportiveness = supportiveness;
-    profile.positioning = positioning;
-    profile.initiative = initiative;
-    CombatEfficiency combat;
-    combat.accuracy = 50;
-    combat.penetrationRate = 50;
-    combat.survivalRate = 100;
-    return assessWeaknesses(profile, {}, combat);
+    BattleMetrics metrics = ordinaryMetrics();
+    metrics.vehicle.typeCompDescr = 1;
+    metrics.vehicle.tier = 5;
+    return metrics;
 }
 
 } // namespace
@@ -77,14 +54,7 @@ private slots:
     void historicalComparison_data();
     void historicalComparison();
     void weaknessesOfAnEmptyBattle();
-    void primaryWeaknesses_data();
-    void primaryWeaknesses();
-    void prediction_data();
-    void prediction();
-    void predictSumsInIndexOrder();
-    void riskBands_data();
-    void riskBands();
-    void importantFeatures();
+    void weaknessesFromVerdicts();
 
 private:
     const BehaviorAnalyzer m_analyzer;
@@ -101,19 +71,23 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
     BattleMetrics unknownVehicle = ordinaryMetrics();
     unknownVehicle.vehicle.tier = 0;
     unknownVehicle.vehicle.vehicleClass = VehicleClass::Unknown;
-    QTest::newRow("ordinary battle") << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::Decent
-                                     << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("player not found") << zeroMetrics() << ordinaryReplayJson() << PerformanceGrade::Terrible
-                                      << u"Mountain Pass"_s << u"hills"_s;
+    BattleMetrics nothingDone = zeroMetrics();
+    nothingDone.vehicle.typeCompDescr = 1;
+    QTest::newRow("rated battle") << ratedMetrics() << ordinaryReplayJson() << PerformanceGrade::Reference
+                                  << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("nothing done") << nothingDone << ordinaryReplayJson() << PerformanceGrade::Terrible
+                                  << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("no vehicle id, no WN8") << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::DataError
+                                           << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplayJson() << PerformanceGrade::DataError
                                      << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("no map") << ordinaryMetrics() << QVariantMap() << PerformanceGrade::Decent << u"Unknown"_s
+    QTest::newRow("no map") << ratedMetrics() << QVariantMap() << PerformanceGrade::Reference << u"Unknown"_s
                             << u"mixed"_s;
     // A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
     QTest::newRow("map from the map list")
-        << ordinaryMetrics()
+        << ratedMetrics()
         << QVariantMap{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}}
-        << PerformanceGrade::Decent << u"Перевал"_s << u"hills"_s;
+        << PerformanceGrade::Reference << u"Перевал"_s << u"hills"_s;
 }
 
 void TestBehaviorAnalyzer::gradeAndMap()
@@ -130,15 +104,18 @@ void TestBehaviorAnalyzer::gradeAndMap()
     QCOMPARE(assessment.mapType, mapType);
 }
 
+// Without a vehicle id nothing is expected of the battle: only the figures that need no average are judged, and
+// there is no overall rating to give. Without results there is no team to compare with.
 void TestBehaviorAnalyzer::ordinaryBattle()
 {
     const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
     QCOMPARE(assessment.style.approach, PlayStyle::Approach::Aggressive);
     QVERIFY(!assessment.style.usesCoverAndArmour && !assessment.style.supportsTeam);
-    QCOMPARE(assessment.weaknesses.primaryWeaknesses, QList<Weakness>{Weakness::PoorTeamSupport});
-    // Without a vehicle id nothing is expected of the battle.
     QVERIFY(!assessment.rating && !assessment.expectedDamage);
-    QCOMPARE(assessment.model.importantFeatures, QStringList({u"damage"_s, u"assists"_s, u"kills"_s}));
+    QCOMPARE(assessment.weaknesses.primaryWeaknesses, QList<JudgedFigure>());
+    QCOMPARE(assessment.weaknesses.strengths, QList<JudgedFigure>{JudgedFigure::Survival});
+    QVERIFY(!assessment.weaknesses.overallRating);
+    QVERIFY(!assessment.teamContribution);
 }
 
 // The T-34's row of the built-in table: 491.322 damage expected per battle.
@@ -284,104 +261,35 @@ void TestBehaviorAnalyzer::historicalComparison()
     QCOMPARE(comparison->damageDeviation, deviation);
 }
 
+// A rated battle with nothing done: every figure against the average is weak, the aim is not judged on no shots.
 void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
 {
-    const WeaknessAnalysis weaknesses = m_analyzer.analyzeBehavior({}, zeroMetrics()).weaknesses;
-    QCOMPARE(weaknesses.primaryWeaknesses, (QList<Weakness>{Weakness::LowAggressiveness, Weakness::PoorTeamSupport,
-                                                            Weakness::WrongPositioning, Weakness::NoInitiative}));
-    QCOMPARE(weaknesses.secondaryWeaknesses, (QList<Weakness>{Weakness::LowAccuracy, Weakness::PoorPenetration}));
-    QCOMPARE(weaknesses.overallRating, 0.3 * 10 + 0.3 * 20 / 3 + 0.2 * 100 / 3);
+    BattleMetrics metrics = zeroMetrics();
+    metrics.vehicle.typeCompDescr = 1;
+    metrics.vehicle.vehicleClass = VehicleClass::Medium;
+    metrics.deathReason = 0;
+    const WeaknessAnalysis weaknesses = m_analyzer.analyzeBehavior({}, metrics).weaknesses;
+    QCOMPARE(weaknesses.primaryWeaknesses,
+             (QList<JudgedFigure>{JudgedFigure::Damage, JudgedFigure::Kills, JudgedFigure::TeamSupport}));
+    QCOMPARE(weaknesses.secondaryWeaknesses, QList<JudgedFigure>{JudgedFigure::Survival});
+    QCOMPARE(weaknesses.strengths, QList<JudgedFigure>());
+    // Taking part alone rates a little WN8: the bottom of the worst grade's eighth.
+    QVERIFY(weaknesses.overallRating && *weaknesses.overallRating > 0 && *weaknesses.overallRating < 12.5);
 }
 
-void TestBehaviorAnalyzer::primaryWeaknesses_data()
+void TestBehaviorAnalyzer::weaknessesFromVerdicts()
 {
-    QTest::addColumn<WeaknessAnalysis>("weaknesses");
-    QTest::addColumn<QList<Weakness>>("primary");
-
-    QTest::newRow("nothing below 30") << weaknessesOf(30, 30, 30, 30, 30) << QList<Weakness>();
-    QTest::newRow("weak defence only") << weaknessesOf(50, 29.9, 50, 50, 50) << QList<Weakness>{Weakness::WeakDefence};
-    QTest::newRow("positioning and initiative")
-        << weaknessesOf(50, 50, 50, 10, 10) << QList<Weakness>{Weakness::WrongPositioning, Weakness::NoInitiative};
-    QTest::newRow("all five") << weaknessesOf(0, 0, 0, 0, 0)
-                              << QList<Weakness>{Weakness::LowAggressiveness, Weakness::WeakDefence,
-                                                 Weakness::PoorTeamSupport, Weakness::WrongPositioning,
-                                                 Weakness::NoInitiative};
-}
-
-void TestBehaviorAnalyzer::primaryWeaknesses()
-{
-    QFETCH(WeaknessAnalysis, weaknesses);
-    QFETCH(QList<Weakness>, primary);
-    QCOMPARE(weaknesses.primaryWeaknesses, primary);
-    QCOMPARE(weaknesses.secondaryWeaknesses, QList<Weakness>());
-}
-
-void TestBehaviorAnalyzer::prediction_data()
-{
-    QTest::addColumn<BattleMetrics>("metrics");
-    QTest::addColumn<QString>("winProbability");
-    QTest::addColumn<WinPrediction::RiskLevel>("risk");
-
-    using enum WinPrediction::RiskLevel;
-    QTest::newRow("all zero is exactly 0.6") << zeroMetrics() << u"60.0%"_s << Low;
-    QTest::newRow("empty battle is exactly 0.6") << BattleMetrics() << u"60.0%"_s << Low;
-    QTest::newRow("ordinary battle saturates") << ordinaryMetrics() << u"100.0%"_s << Low;
-    QTest::newRow("one kill fewer: medium risk") << withFigure(&BattleMetrics::kills, -1) << u"50.0%"_s << Medium;
-    QTest::newRow("four kills fewer: high risk") << withFigure(&BattleMetrics::kills, -4) << u"20.0%"_s << High;
-    QTest::newRow("negative sum gives 0") << withFigure(&BattleMetrics::damage, -10000) << u"0.0%"_s << High;
-}
-
-void TestBehaviorAnalyzer::prediction()
-{
-    QFETCH(BattleMetrics, metrics);
-    QFETCH(QString, winProbability);
-    QFETCH(WinPrediction::RiskLevel, risk);
-
-    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
-    QCOMPARE(percentText(100 * assessment.winProbability), winProbability);
-    QCOMPARE(assessment.risk, risk);
-}
-
-void TestBehaviorAnalyzer::predictSumsInIndexOrder()
-{
-    const QList<double> zeroBattle = WinPrediction::featureVector(zeroMetrics());
-    QCOMPARE(zeroBattle, QList<double>({0, 0, 0, 0, 0, 0, 300, 0, 30, 0}));
-    QVERIFY(WinPrediction::predict(zeroBattle) == 0.6);
-    QCOMPARE(WinPrediction::predict({1, 2, 3}), 0.5);
-    QCOMPARE(WinPrediction::predict({}), 0.5);
-    QCOMPARE(WinPrediction::predict({5000, 0, 0, 0, 0, 0, 300, 0, 30, 0, 99}), 1.0);
-}
-
-void TestBehaviorAnalyzer::riskBands_data()
-{
-    QTest::addColumn<double>("probability");
-    QTest::addColumn<WinPrediction::RiskLevel>("risk");
-
-    using enum WinPrediction::RiskLevel;
-    QTest::newRow("0") << 0.0 << High;
-    QTest::newRow("just below 0.3") << 0.29999 << High;
-    QTest::newRow("0.3") << 0.3 << Medium;
-    QTest::newRow("just below 0.6") << 0.59999 << Medium;
-    QTest::newRow("0.6") << 0.6 << Low;
-    QTest::newRow("1") << 1.0 << Low;
-}
-
-void TestBehaviorAnalyzer::riskBands()
-{
-    QFETCH(double, probability);
-    QFETCH(WinPrediction::RiskLevel, risk);
-    QCOMPARE(WinPrediction::riskLevelFor(probability), risk);
-}
-
-void TestBehaviorAnalyzer::importantFeatures()
-{
-    const QStringList expected = {u"damage"_s, u"assists"_s, u"kills"_s};
-    QCOMPARE(m_analyzer.analyzeBehavior({}, zeroMetrics()).model.importantFeatures, expected);
-    QCOMPARE(m_analyzer.analyzeBehavior({}, ordinaryMetrics()).model.importantFeatures, expected);
-
-    const QMap<QString, double> importance = {{u"a"_s, 1}, {u"b"_s, 3}, {u"c"_s, 2}, {u"d"_s, 0}};
-    QCOMPARE(WinPrediction::mostImportant(importance), QStringList({u"b"_s, u"c"_s, u"a"_s}));
-    QCOMPARE(WinPrediction::mostImportant({{u"x"_s, 1}, {u"y"_s, 2}}), QStringList({u"y"_s, u"x"_s}));
+    const QList<FigureVerdict> verdicts{
+        {JudgedFigure::Damage, Verdict::Strong, 1.6},  {JudgedFigure::Kills, Verdict::Weak, 0},
+        {JudgedFigure::Armour, Verdict::Usual, 0.4},   {JudgedFigure::Accuracy, Verdict::Weak, 50},
+        {JudgedFigure::Survival, Verdict::Strong, 100},
+    };
+    const WeaknessAnalysis weaknesses = assessWeaknesses(verdicts, 2450.0);
+    QCOMPARE(weaknesses.primaryWeaknesses, QList<JudgedFigure>{JudgedFigure::Kills});
+    QCOMPARE(weaknesses.secondaryWeaknesses, QList<JudgedFigure>{JudgedFigure::Accuracy});
+    QCOMPARE(weaknesses.strengths, (QList<JudgedFigure>{JudgedFigure::Damage, JudgedFigure::Survival}));
+    QCOMPARE(weaknesses.overallRating, std::optional(87.5));
+    QVERIFY(!assessWeaknesses(verdicts, std::nullopt).overallRating);
 }
 
 QTEST_GUILESS_MAIN(TestBehaviorAnalyzer)

@@ -4,18 +4,18 @@
 
 #include <QTest>
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 using SampleBattles::metricsOf;
 
 Q_DECLARE_METATYPE(Recommendation)
+Q_DECLARE_METATYPE(FigureVerdict)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<MapThirds>)
 
 namespace {
 
-// The rules by the short names the table below uses: shooting, armour and survival, team play, kills.
+// The remarks about figures by the short names the table below uses: shooting, armour and survival, team play, kills
+// and damage.
 const QMap<QString, Recommendation> ruleIds = {
     {u"S1"_s, Recommendation::HitsWithoutPenetration},
     {u"S2"_s, Recommendation::LowAccuracy},
@@ -28,37 +28,37 @@ const QMap<QString, Recommendation> ruleIds = {
     {u"T3"_s, Recommendation::TeamPlayPraise},
     {u"K1"_s, Recommendation::DamageWithoutKills},
     {u"K2"_s, Recommendation::FinishingMaster},
+    {u"D1"_s, Recommendation::DamageAboveVehicleAverage},
+    {u"D2"_s, Recommendation::DamageBelowVehicleAverage},
 };
 
-// Counts whose accuracy and penetration round to the given percents: 10000 shots, accuracy × 100 hits, and the
-// piercings nearest to penetration % of those hits (exactly the wanted percent for every pair used here).
-QVariantMap shooting(double accuracy, double penetration)
+FigureVerdict weak(JudgedFigure figure)
 {
-    const double hits = std::round(accuracy * 100);
-    return {{u"shots"_s, 10000.0}, {u"hits"_s, hits}, {u"piercings"_s, std::round(hits * penetration / 100)}};
+    return {figure, Verdict::Weak, 0};
 }
 
-// A battle that no rule looks twice at (78% accuracy, 80% penetration unless `shots` says otherwise), with the
-// given figures on top.
-QVariantMap battle(const QVariantMap& figures, const QVariantMap& shots = shooting(78, 80))
+FigureVerdict strong(JudgedFigure figure)
 {
-    QVariantMap metrics = {
-        {u"vehicleType"_s, u"AT-SPG"_s},
-        {u"totalDamageDealt"_s, 1000.0},
-    };
-    for (const QVariantMap& layer : {shots, figures}) {
-        for (auto it = layer.cbegin(); it != layer.cend(); ++it)
-            metrics.insert(it.key(), it.value());
-    }
-    return metrics;
+    return {figure, Verdict::Strong, 0};
 }
 
-// An assessment of the grade whose words these are.
-BehaviorAssessment graded(const QString& gradeWords)
+FigureVerdict usual(JudgedFigure figure)
+{
+    return {figure, Verdict::Usual, 0};
+}
+
+// An assessment of this grade whose figures were judged so.
+BehaviorAssessment judged(const QList<FigureVerdict>& verdicts, PerformanceGrade grade = PerformanceGrade::Average)
 {
     BehaviorAssessment assessment;
-    assessment.grade = gradeFromText(gradeWords).value();
+    assessment.grade = grade;
+    assessment.verdicts = verdicts;
     return assessment;
+}
+
+BattleMetrics ofClass(const QString& vehicleType)
+{
+    return metricsOf({{u"vehicleType"_s, vehicleType}});
 }
 
 QList<Recommendation> remarksOf(const QStringList& ids)
@@ -81,8 +81,6 @@ private slots:
     void generalRemarks_data();
     void generalRemarks();
     void dataErrorGradeGivesOnlyItsRemark();
-    void damageAgainstTheVehicleAverage_data();
-    void damageAgainstTheVehicleAverage();
     void positionalRules_data();
     void positionalRules();
 
@@ -92,144 +90,51 @@ private:
 
 void TestRecommenderSystem::rules_data()
 {
-    QTest::addColumn<QVariantMap>("metrics");
-    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("vehicleType");
+    QTest::addColumn<QList<FigureVerdict>>("verdicts");
     QTest::addColumn<QStringList>("firing");
 
-    const QString average = u"Посередній"_s;
-    const QString belowAverage = u"Нижче середнього"_s;
-
-    QTest::newRow("S1 fires") << battle({}, shooting(80.01, 74.99)) << average << QStringList{u"S1"_s};
-    QTest::newRow("S1 accuracy 80 exactly")
-        << battle({{u"totalDamageDealt"_s, 5000.0}}, shooting(80, 50)) << average << QStringList();
-    QTest::newRow("S1 penetration 75 exactly") << battle({}, shooting(90, 75)) << average << QStringList();
-    QTest::newRow("S1 reads the counts, not the texts")
-        << battle({{u"accuracy"_s, u"90.00%"_s}, {u"penetrationRatio"_s, u"50.00%"_s}}) << average << QStringList();
-    QTest::newRow("S2 damage 1000 exactly") << battle({}, shooting(74.99, 80)) << average << QStringList();
-    QTest::newRow("S2 fires above 1000") << battle({{u"totalDamageDealt"_s, 1000.5}}, shooting(74.99, 80)) << average
-                                         << QStringList{u"S2"_s};
-    QTest::newRow("S2 accuracy 75 exactly")
-        << battle({{u"totalDamageDealt"_s, 1500.0}}, shooting(75, 80)) << average << QStringList();
-    QTest::newRow("S2 no shots counts as accuracy 0")
-        << battle({{u"totalDamageDealt"_s, 1500.0}}, {{u"shots"_s, 0.0}, {u"hits"_s, 0.0}, {u"piercings"_s, 0.0}})
-        << average << QStringList{u"S2"_s};
-    QTest::newRow("S3 alone") << battle({{u"totalDamageDealt"_s, 2500.0}}, shooting(78, 95)) << average
-                              << QStringList{u"S3"_s};
-    QTest::newRow("S3 penetration 90 exactly")
-        << battle({{u"totalDamageDealt"_s, 2500.0}}, shooting(78, 90)) << average << QStringList();
-    QTest::newRow("S3 damage 2000 exactly")
-        << battle({{u"totalDamageDealt"_s, 2000.0}}, shooting(78, 95)) << average << QStringList();
-
-    const QVariantMap heavy = battle(
-        {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 1200.0}, {u"damageBlockedByArmor"_s, 900.0}});
-    QTest::newRow("A1 fires") << heavy << belowAverage << QStringList{u"A1"_s};
-    QTest::newRow("A1 fires for Посередній") << heavy << average << QStringList{u"A1"_s};
-    QTest::newRow("A1 needs an average grade") << heavy << u"Поганий"_s << QStringList();
-    QTest::newRow("A1 blocked 1000 exactly") << battle({{u"vehicleType"_s, u"heavyTank"_s},
-                                                        {u"totalDamageDealt"_s, 1500.0},
-                                                        {u"damageBlockedByArmor"_s, 1000.0}})
-                                             << average << QStringList();
-    QTest::newRow("A1 blocked equals damage")
-        << battle(
-               {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 900.0}})
-        << average << QStringList();
-    QTest::newRow("A1 blocked just below damage")
-        << battle(
-               {{u"vehicleType"_s, u"heavyTank"_s}, {u"totalDamageDealt"_s, 900.0}, {u"damageBlockedByArmor"_s, 899.0}})
-        << average << QStringList{u"A1"_s};
-    QTest::newRow("A3 instead of A1") << battle({{u"vehicleType"_s, u"heavyTank"_s},
-                                                 {u"totalDamageDealt"_s, 2000.0},
-                                                 {u"damageBlockedByArmor"_s, 4000.0}})
-                                      << belowAverage << QStringList{u"A3"_s};
-    QTest::newRow("A3 blocked 1.5 × damage exactly")
-        << battle({{u"totalDamageDealt"_s, 2400.0}, {u"damageBlockedByArmor"_s, 3600.0}}) << average << QStringList();
-    QTest::newRow("A3 blocked 3000 exactly")
-        << battle({{u"totalDamageDealt"_s, 100.0}, {u"damageBlockedByArmor"_s, 3000.0}}) << average << QStringList();
-    QTest::newRow("A2 needs a spotted vehicle")
-        << battle({{u"totalDamageDealt"_s, 300.0}, {u"spotted"_s, 0}}) << u"Жахливий"_s << QStringList();
-    QTest::newRow("A2 fires") << battle({{u"totalDamageDealt"_s, 300.0}, {u"spotted"_s, 1}}) << u"Жахливий"_s
-                              << QStringList{u"A2"_s};
-    QTest::newRow("A2 damage 500 exactly")
-        << battle({{u"totalDamageDealt"_s, 500.0}, {u"spotted"_s, 1}}) << u"Жахливий"_s << QStringList();
-
-    QTest::newRow("T1 fires") << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 999.0}})
-                              << u"Поганий"_s << QStringList{u"T1"_s};
-    QTest::newRow("T1 assisted 1000 exactly")
-        << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 1000.0}}) << u"Поганий"_s << QStringList();
-    QTest::newRow("T1 needs a poor grade")
-        << battle({{u"vehicleType"_s, u"lightTank"_s}, {u"damageAssisted"_s, 100.0}}) << average << QStringList();
-    QTest::newRow("T2 fires") << battle({{u"vehicleType"_s, u"mediumTank"_s}, {u"damageAssisted"_s, 400.0}}) << average
-                              << QStringList{u"T2"_s};
-    QTest::newRow("T2 assisted 500 exactly")
-        << battle({{u"vehicleType"_s, u"mediumTank"_s}, {u"damageAssisted"_s, 500.0}}) << belowAverage << QStringList();
-    QTest::newRow("T3 fires") << battle({{u"damageAssisted"_s, 3001.0}}) << average << QStringList{u"T3"_s};
-    QTest::newRow("T3 assisted 3000 exactly") << battle({{u"damageAssisted"_s, 3000.0}}) << average << QStringList();
-    QTest::newRow("T3 assisted equals damage")
-        << battle({{u"damageAssisted"_s, 4000.0}, {u"totalDamageDealt"_s, 4000.0}}) << average << QStringList();
-
-    QTest::newRow("K1 with no kills") << battle({{u"kills"_s, 0.0}}) << u"Еталонний"_s << QStringList{u"K1"_s};
-    QTest::newRow("K1 with one kill") << battle({{u"kills"_s, 1.0}}) << u"Дуже хороший"_s << QStringList{u"K1"_s};
-    QTest::newRow("two kills: neither K1 nor K2") << battle({{u"kills"_s, 2.0}}) << u"Еталонний"_s << QStringList();
-    QTest::newRow("K2 fires") << battle({{u"kills"_s, 3.0}, {u"totalDamageDealt"_s, 1990.0}}) << u"Хороший"_s
-                              << QStringList{u"K2"_s};
-    QTest::newRow("K2 damage 2000 exactly")
-        << battle({{u"kills"_s, 3.0}, {u"totalDamageDealt"_s, 2000.0}}) << u"Непоганий"_s << QStringList();
-    QTest::newRow("K2 needs a good grade")
-        << battle({{u"kills"_s, 4.0}, {u"totalDamageDealt"_s, 1000.0}}) << average << QStringList();
-
-    QTest::newRow("one rule per group together") << battle({{u"vehicleType"_s, u"lightTank"_s},
-                                                            {u"totalDamageDealt"_s, 300.0},
-                                                            {u"damageBlockedByArmor"_s, 3500.0},
-                                                            {u"damageAssisted"_s, 500.0},
-                                                            {u"spotted"_s, 2}},
-                                                           shooting(90, 60))
-                                                 << u"Жахливий"_s << QStringList{u"S1"_s, u"A2"_s, u"A3"_s, u"T1"_s};
-    QTest::newRow("shooting, team play and kills together")
-        << battle({{u"totalDamageDealt"_s, 1500.0}, {u"damageAssisted"_s, 3500.0}, {u"kills"_s, 3.0}}, shooting(60, 80))
-        << u"Непоганий"_s << QStringList{u"S2"_s, u"T3"_s, u"K2"_s};
+    using enum JudgedFigure;
+    const QString destroyer = u"AT-SPG"_s;
+    QTest::newRow("S1: hits without penetration") << destroyer << QList{strong(Accuracy), weak(Penetration)}
+                                                  << QStringList{u"S1"_s};
+    QTest::newRow("S1 needs both") << destroyer << QList{usual(Accuracy), weak(Penetration)} << QStringList();
+    QTest::newRow("S2") << destroyer << QList{weak(Accuracy)} << QStringList{u"S2"_s};
+    QTest::newRow("S3") << destroyer << QList{strong(Penetration)} << QStringList{u"S3"_s};
+    QTest::newRow("A1: a heavy tank's armour") << u"heavyTank"_s << QList{weak(Armour)} << QStringList{u"A1"_s};
+    QTest::newRow("A1 speaks to heavy tanks only") << u"mediumTank"_s << QList{weak(Armour)} << QStringList();
+    QTest::newRow("A2: destroyed with little damage")
+        << destroyer << QList{weak(Damage), weak(Survival)} << QStringList{u"A2"_s, u"D2"_s};
+    QTest::newRow("A2 needs the damage weak too") << destroyer << QList{weak(Survival)} << QStringList();
+    QTest::newRow("A3") << u"heavyTank"_s << QList{strong(Armour)} << QStringList{u"A3"_s};
+    QTest::newRow("T1: a light tank's support") << u"lightTank"_s << QList{weak(TeamSupport)} << QStringList{u"T1"_s};
+    QTest::newRow("T2: a medium tank's support")
+        << u"mediumTank"_s << QList{weak(TeamSupport)} << QStringList{u"T2"_s};
+    QTest::newRow("T3 for any class") << u"heavyTank"_s << QList{strong(TeamSupport)} << QStringList{u"T3"_s};
+    QTest::newRow("K1: damage without kills") << destroyer << QList{strong(Damage), weak(Kills)}
+                                              << QStringList{u"K1"_s, u"D1"_s};
+    QTest::newRow("K2: kills from usual damage") << destroyer << QList{strong(Kills), usual(Damage)}
+                                                 << QStringList{u"K2"_s};
+    QTest::newRow("K2 not beside strong damage") << destroyer << QList{strong(Kills), strong(Damage)}
+                                                 << QStringList{u"D1"_s};
+    QTest::newRow("several, in rule order")
+        << u"lightTank"_s << QList{weak(Damage), weak(TeamSupport), weak(Survival), weak(Accuracy)}
+        << QStringList{u"S2"_s, u"A2"_s, u"T1"_s, u"D2"_s};
 }
 
 void TestRecommenderSystem::rules()
 {
-    QFETCH(QVariantMap, metrics);
-    QFETCH(QString, grade);
+    QFETCH(QString, vehicleType);
+    QFETCH(QList<FigureVerdict>, verdicts);
     QFETCH(QStringList, firing);
 
-    const QList<Recommendation> remarks = m_recommender.generateRecommendations(metricsOf(metrics), graded(grade));
+    const QList<Recommendation> remarks =
+        m_recommender.generateRecommendations(ofClass(vehicleType), judged(verdicts));
     if (firing.isEmpty()) {
-        QCOMPARE(remarks.size(), 1);
-        QVERIFY(!ruleIds.values().contains(remarks.first()));
+        QCOMPARE(remarks, QList<Recommendation>{Recommendation::StandardBattle});
     } else {
         QCOMPARE(remarks, remarksOf(firing));
     }
-}
-
-// Damage against what an average player deals in the vehicle: from 1.5 times it, and below half of it.
-void TestRecommenderSystem::damageAgainstTheVehicleAverage_data()
-{
-    QTest::addColumn<double>("damage");
-    QTest::addColumn<std::optional<double>>("expected");
-    QTest::addColumn<QList<Recommendation>>("remarks");
-
-    const QList<Recommendation> none{Recommendation::StandardBattle};
-    QTest::newRow("1.5 times exactly") << 1500.0 << std::optional(1000.0)
-                                       << QList<Recommendation>{Recommendation::DamageAboveVehicleAverage};
-    QTest::newRow("just below 1.5 times") << 1499.0 << std::optional(1000.0) << none;
-    QTest::newRow("half exactly") << 500.0 << std::optional(1000.0) << none;
-    QTest::newRow("below half") << 499.0 << std::optional(1000.0)
-                                << QList<Recommendation>{Recommendation::DamageBelowVehicleAverage};
-    QTest::newRow("nothing expected") << 0.0 << std::optional<double>() << none;
-}
-
-void TestRecommenderSystem::damageAgainstTheVehicleAverage()
-{
-    QFETCH(double, damage);
-    QFETCH(std::optional<double>, expected);
-    QFETCH(QList<Recommendation>, remarks);
-    BehaviorAssessment assessment = graded(u"Посередній"_s);
-    assessment.expectedDamage = expected;
-    const QVariantMap metrics = battle({{u"totalDamageDealt"_s, damage}});
-    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), remarks);
 }
 
 // Where the player spent his alive time, by his vehicle's class, and when he first took damage: a heavy tank in his
@@ -275,55 +180,50 @@ void TestRecommenderSystem::positionalRules()
     QFETCH(std::optional<MapThirds>, thirds);
     QFETCH(std::optional<double>, firstDamageTaken);
     QFETCH(QList<Recommendation>, remarks);
-    BehaviorAssessment assessment = graded(u"Посередній"_s);
+    BehaviorAssessment assessment = judged({});
     if (thirds) {
         assessment.positions = PositionalFigures();
         assessment.positions->thirds = thirds;
     }
     assessment.firstDamageTakenClock = firstDamageTaken;
-    // Blocked damage above the damage keeps the heavy tank's armour remark out, assistance the medium's support one.
-    const QVariantMap metrics =
-        battle({{u"vehicleType"_s, vehicleType}, {u"damageBlockedByArmor"_s, 1500.0}, {u"damageAssisted"_s, 600.0}});
-    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), remarks);
+    QCOMPARE(m_recommender.generateRecommendations(ofClass(vehicleType), assessment), remarks);
 }
 
 void TestRecommenderSystem::generalRemarks_data()
 {
-    QTest::addColumn<QVariantMap>("metrics");
     QTest::addColumn<PerformanceGrade>("grade");
     QTest::addColumn<Recommendation>("remark");
 
     const Recommendation excellent = Recommendation::ExcellentBattle;
     const Recommendation worthy = Recommendation::WorthyResult;
     const Recommendation standardRemark = Recommendation::StandardBattle;
-    const QVariantMap withKills = battle({{u"kills"_s, 2.0}});
-    QTest::newRow("Еталонний") << withKills << PerformanceGrade::Reference << excellent;
-    QTest::newRow("Дуже хороший") << withKills << PerformanceGrade::VeryGood << excellent;
-    QTest::newRow("Хороший") << withKills << PerformanceGrade::Good << worthy;
-    QTest::newRow("Непоганий") << withKills << PerformanceGrade::Decent << worthy;
-    QTest::newRow("Посередній") << withKills << PerformanceGrade::Average << standardRemark;
-    QTest::newRow("Нижче середнього") << withKills << PerformanceGrade::BelowAverage << standardRemark;
-    QTest::newRow("empty battle, Жахливий") << QVariantMap() << PerformanceGrade::Terrible << standardRemark;
+    QTest::newRow("Еталонний") << PerformanceGrade::Reference << excellent;
+    QTest::newRow("Дуже хороший") << PerformanceGrade::VeryGood << excellent;
+    QTest::newRow("Хороший") << PerformanceGrade::Good << worthy;
+    QTest::newRow("Непоганий") << PerformanceGrade::Decent << worthy;
+    QTest::newRow("Посередній") << PerformanceGrade::Average << standardRemark;
+    QTest::newRow("Нижче середнього") << PerformanceGrade::BelowAverage << standardRemark;
+    QTest::newRow("Жахливий") << PerformanceGrade::Terrible << standardRemark;
 }
 
+// Usual figures leave the general remark of the grade.
 void TestRecommenderSystem::generalRemarks()
 {
-    QFETCH(QVariantMap, metrics);
     QFETCH(PerformanceGrade, grade);
     QFETCH(Recommendation, remark);
-    BehaviorAssessment assessment;
-    assessment.grade = grade;
-    QCOMPARE(m_recommender.generateRecommendations(metricsOf(metrics), assessment), QList<Recommendation>{remark});
+    const BehaviorAssessment assessment = judged({usual(JudgedFigure::Damage), usual(JudgedFigure::Kills)}, grade);
+    QCOMPARE(m_recommender.generateRecommendations(ofClass(u"mediumTank"_s), assessment),
+             QList<Recommendation>{remark});
 }
 
 void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
 {
-    // Figures that would fire S1, A3 and T3.
-    const QVariantMap metrics =
-        battle({{u"damageBlockedByArmor"_s, 5000.0}, {u"damageAssisted"_s, 5000.0}}, shooting(90, 60));
-    QCOMPARE(
-        m_recommender.generateRecommendations(metricsOf(metrics), graded(u"Неможливо визначити (помилка даних)"_s)),
-        QList<Recommendation>{Recommendation::DataError});
+    // Verdicts that would fire S1, A3 and T3.
+    using enum JudgedFigure;
+    const BehaviorAssessment assessment =
+        judged({strong(Accuracy), weak(Penetration), strong(Armour), strong(TeamSupport)}, PerformanceGrade::DataError);
+    QCOMPARE(m_recommender.generateRecommendations(ofClass(u"heavyTank"_s), assessment),
+             QList<Recommendation>{Recommendation::DataError});
 }
 
 QTEST_GUILESS_MAIN(TestRecommenderSystem)
