@@ -451,24 +451,8 @@ Failed: %4</translation>
 <context>
     <name>BehaviorTexts</name>
     <message>
-        <source>Низька агресивність</source>
-        <translation>Low aggressiveness</translation>
-    </message>
-    <message>
-        <source>Слабка оборона</source>
-        <translation>Weak defence</translation>
-    </message>
-    <message>
         <source>Погана підтримка команди</source>
         <translation>Poor team support</translation>
-    </message>
-    <message>
-        <source>Неправильне позиціонування</source>
-        <translation>Poor positioning</translation>
-    </message>
-    <message>
-        <source>Відсутність ініціативи</source>
-        <translation>Lack of initiative</translation>
     </message>
     <message>
         <source>Низька точність стрільби</source>
@@ -513,30 +497,6 @@ Failed: %4</translation>
     <message>
         <source>Ефективна підтримка команди</source>
         <translation>Effective team support</translation>
-    </message>
-    <message>
-        <source>Високий</source>
-        <translation>High</translation>
-    </message>
-    <message>
-        <source>Середній</source>
-        <translation>Medium</translation>
-    </message>
-    <message>
-        <source>Низький</source>
-        <translation>Low</translation>
-    </message>
-    <message>
-        <source>Обережна тактика, фокус на виживанні</source>
-        <translation>Cautious tactics, focus on survival</translation>
-    </message>
-    <message>
-        <source>Збалансований підхід, активна підтримка команди</source>
-        <translation>Balanced approach, active team support</translation>
-    </message>
-    <message>
-        <source>Агресивна тактика, лідерство в команді</source>
-        <translation>Aggressive tactics, lead your team</translation>
     </message>
     <message>
         <source>&lt;b&gt;Аналіз стрільби:&lt;/b&gt; Ви добре влучаєте, але часто не пробиваєте. Це може означати стрільбу по занадто броньованих цілях. Спробуйте ретельніше вицілювати вразливі зони (НЛД, люки) або завантажте більше преміум-снарядів для критичних ситуацій.</source>
@@ -617,6 +577,50 @@ Failed: %4</translation>
     <message>
         <source>Рекомендації не можуть бути сформовані через помилку в даних реплею.</source>
         <translation>Recommendations could not be made because of an error in the replay&apos;s data.</translation>
+    </message>
+    <message>
+        <source>Мало шкоди як для цієї машини</source>
+        <translation>Little damage for this vehicle</translation>
+    </message>
+    <message>
+        <source>Мало знищених ворогів</source>
+        <translation>Few enemies destroyed</translation>
+    </message>
+    <message>
+        <source>Мало виявлених ворогів</source>
+        <translation>Few enemies spotted</translation>
+    </message>
+    <message>
+        <source>Броня майже не приймала удари</source>
+        <translation>The armour took almost no hits</translation>
+    </message>
+    <message>
+        <source>Шкода значно вища за середню на цій машині</source>
+        <translation>Damage far above this vehicle&apos;s average</translation>
+    </message>
+    <message>
+        <source>Багато знищених ворогів</source>
+        <translation>Many enemies destroyed</translation>
+    </message>
+    <message>
+        <source>Активна розвідка</source>
+        <translation>Active scouting</translation>
+    </message>
+    <message>
+        <source>Відмінне використання броні</source>
+        <translation>Excellent use of armour</translation>
+    </message>
+    <message>
+        <source>Висока точність стрільби</source>
+        <translation>High shooting accuracy</translation>
+    </message>
+    <message>
+        <source>Бездоганне пробиття</source>
+        <translation>Flawless penetration</translation>
+    </message>
+    <message>
+        <source>Дожив до кінця бою</source>
+        <translation>Survived to the end of the battle</translation>
     </message>
 </context>
 <context>
@@ -1735,26 +1739,6 @@ Failed: %4</translation>
         <translation>&lt;li&gt;&lt;b&gt;How to improve:&lt;/b&gt;&lt;/li&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3 style=&apos;%1&apos;&gt;🔮 Прогнозування продуктивності&lt;/h3&gt;</source>
-        <translation>&lt;h3 style=&apos;%1&apos;&gt;🔮 Performance Forecast&lt;/h3&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Ймовірність перемоги:&lt;/b&gt; %1&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Chance of victory:&lt;/b&gt; %1&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Очікувана шкода:&lt;/b&gt; %1&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Expected damage:&lt;/b&gt; %1&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Рівень ризику:&lt;/b&gt; %1&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Risk level:&lt;/b&gt; %1&lt;/li&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;li&gt;&lt;b&gt;Рекомендована стратегія:&lt;/b&gt; %1&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Recommended strategy:&lt;/b&gt; %1&lt;/li&gt;</translation>
-    </message>
-    <message>
         <source>&lt;h2 style=&apos;%1&apos;&gt;Карта бою&lt;/h2&gt;</source>
         <translation>&lt;h2 style=&apos;%1&apos;&gt;Battle Map&lt;/h2&gt;</translation>
     </message>
@@ -1795,6 +1779,10 @@ Failed: %4</translation>
             <numerusform>%Ln other achievement</numerusform>
             <numerusform>%Ln other achievements</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Сильні сторони:&lt;/b&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Strengths:&lt;/b&gt;&lt;/li&gt;</translation>
     </message>
 </context>
 <context>
@@ -2105,6 +2093,57 @@ Failed: %4</translation>
     <message>
         <source>невідома помилка сховища</source>
         <translation>an unknown store error</translation>
+    </message>
+</context>
+<context>
+    <name>TeamContributionSection</name>
+    <message>
+        <source>Внесок у бій команди</source>
+        <translation>Part in the team&apos;s battle</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Місце в команді за шкодою:&lt;/b&gt; %1 з %2&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Place in the team by damage:&lt;/b&gt; %1 of %2&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Місце за базовим досвідом:&lt;/b&gt; %1 з %2&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Place by base experience:&lt;/b&gt; %1 of %2&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Місце за WN8 бою:&lt;/b&gt; %1 з %2&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Place by battle WN8:&lt;/b&gt; %1 of %2&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Частка команди:&lt;/b&gt; %1 шкоди, %2 знищень&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Share of the team:&lt;/b&gt; %1 of the damage, %2 of the kills&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>Команда</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Гравців</source>
+        <translation>Players</translation>
+    </message>
+    <message>
+        <source>Шкода</source>
+        <translation>Damage</translation>
+    </message>
+    <message>
+        <source>Знищено</source>
+        <translation>Destroyed</translation>
+    </message>
+    <message>
+        <source>Середній WN8 бою</source>
+        <translation>Average battle WN8</translation>
+    </message>
+    <message>
+        <source>Ваша команда</source>
+        <translation>Your team</translation>
+    </message>
+    <message>
+        <source>Противники</source>
+        <translation>Enemies</translation>
     </message>
 </context>
 <context>

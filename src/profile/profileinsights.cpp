@@ -1,5 +1,6 @@
 #include "profile/profileinsights.h"
 
+#include "analysis/behavior/figurejudgements.h"
 #include "analysis/metrics/vehiclecatalogue.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
@@ -18,7 +19,8 @@ namespace {
 
 // The best and the weakest key of a count map by some per-key value. The best must
 // beat 0 and the weakest must undercut the search's start value, both strictly, so of
-// equal values the key first in key order is kept; one key may be both.
+// equal values the key first in key order is kept. A key is never both: the weakest is
+// named only when it falls below the best, so one tier played is not the tier to improve.
 struct Ranking
 {
     bool hasBest = false;
@@ -37,7 +39,7 @@ struct RankingRule
 };
 
 constexpr int anyCount = std::numeric_limits<int>::min();
-constexpr int reliableCount = 3;
+constexpr int reliableCount = FigureJudgements::reliableBattles;
 constexpr double noDamageYet = 999999.0;
 constexpr double noWinRateYet = 100.0;
 
@@ -64,6 +66,8 @@ template <typename ValueOf> Ranking rank(const QMap<QString, int>& counts, const
             ranking.worstValue = value;
         }
     }
+    if (ranking.hasWorst && ranking.hasBest && !(ranking.worstValue < ranking.bestValue))
+        ranking.hasWorst = false;
     return ranking;
 }
 
@@ -92,6 +96,16 @@ Ranking rankMapWinRates(const PlayerStats& stats)
 Ranking rankMapDamage(const PlayerStats& stats)
 {
     return rank(stats.battlesByMap, mapDamageRule, averageOf(stats.damageByMap));
+}
+
+Extremes extremesOf(const Ranking& ranking)
+{
+    Extremes extremes;
+    if (ranking.hasBest)
+        extremes.best = ranking.bestKey;
+    if (ranking.hasWorst)
+        extremes.weakest = ranking.worstKey;
+    return extremes;
 }
 
 QString fill(QStringView pattern, const QString& first, const QString& second)
@@ -233,12 +247,41 @@ QString wrapList(const QString& heading, const QStringList& items)
 
 } // namespace
 
+Extremes classesByDamage(const PlayerStats& stats)
+{
+    return extremesOf(rankClasses(stats));
+}
+
+Extremes tiersByDamage(const PlayerStats& stats)
+{
+    return extremesOf(rankTiers(stats));
+}
+
+Extremes mapsByWinRate(const PlayerStats& stats)
+{
+    return extremesOf(rankMapWinRates(stats));
+}
+
+Extremes mapsByDamage(const PlayerStats& stats)
+{
+    return extremesOf(rankMapDamage(stats));
+}
+
+// Survival is praised as a battle's is: by the one table of verdicts, over enough battles to mean something.
+bool praisesSurvival(const PlayerStats& stats)
+{
+    if (stats.battles < FigureJudgements::reliableBattles)
+        return false;
+    const double rate = stats.survived * 100.0 / stats.battles;
+    return FigureJudgements::verdictOf(JudgedFigure::Survival, rate) == Verdict::Strong;
+}
+
 QStringList insightItems(const PlayerStats& stats)
 {
     QStringList items;
     addDamageRanking(rankClasses(stats), Texts::bestClass(), Texts::worstClass(), items);
     addWinRateInsight(stats, items);
-    if (stats.battles > 0 && stats.survived * 100.0 / stats.battles > Texts::survivalStrengthAbove)
+    if (praisesSurvival(stats))
         items << Texts::survivalStrength();
     addScoreInsight(stats, items);
     addDamageRanking(rankTiers(stats), Texts::bestTier(), Texts::worstTier(), items);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/behavior/figurejudgements.h"
 #include "profile/playerstats.h"
 
 #include <QCoreApplication>
@@ -54,7 +55,6 @@ public:
 
     static constexpr double winStrengthAbove = 55.0;
     static constexpr double winGrowthBelow = 45.0;
-    static constexpr double survivalStrengthAbove = 40.0;
     // WN8 bands as stat sites draw them: good or better is praised, below average invites growth.
     static constexpr Wn8Band highScoreFrom = Wn8Band::Good;
     static constexpr Wn8Band scoreGrowthBelow = Wn8Band::Average;
@@ -76,7 +76,8 @@ public:
         {[](const PlayerStats& s) { return s.totalDamage; }, 1000.0,
          QT_TRANSLATE_NOOP("ProfileInsightTexts",
                            "<li>🎯 <b>Покращте точність:</b> Працюйте над покращенням середньої шкоди за бій.</li>")},
-        {[](const PlayerStats& s) { return s.survived * 100.0; }, 30.0,
+        {[](const PlayerStats& s) { return s.survived * 100.0; },
+         FigureJudgements::thresholdOf(JudgedFigure::Survival).weakBelow,
          QT_TRANSLATE_NOOP(
              "ProfileInsightTexts",
              "<li>🛡️ <b>Більше обережності:</b> Намагайтеся виживати в більшій кількості боїв.</li>")},

@@ -52,11 +52,14 @@ QList<Band> linesOf(const QTextDocument& document, const QTextBlock& block)
     return lines;
 }
 
+// A paragraph stays whole where it can: Qt draws the line above a clip that starts inside a paragraph as well, so a
+// paragraph cut in two would repeat its last line on the first page, clipped out of sight, on the second, where a
+// reader's search or copy would find it.
 void addBlock(Pieces& pieces, const QTextDocument& document, const QTextBlock& block)
 {
     const QList<Band> lines = linesOf(document, block);
-    for (const Band& line : lines)
-        pieces.append({line, false, {}});
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        pieces.append({lines.at(i), i + 1 < lines.size(), {}});
     if (!lines.isEmpty() && block.blockFormat().headingLevel() > 0)
         pieces.last().keepsWithNext = true;
 }

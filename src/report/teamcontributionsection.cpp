@@ -25,8 +25,8 @@ const char* const experienceRankLine =
     QT_TRANSLATE_NOOP("TeamContributionSection", "<li><b>Місце за базовим досвідом:</b> %1 з %2</li>");
 const char* const wn8RankLine =
     QT_TRANSLATE_NOOP("TeamContributionSection", "<li><b>Місце за WN8 бою:</b> %1 з %2</li>");
-const char* const sharesLine = QT_TRANSLATE_NOOP(
-    "TeamContributionSection", "<li><b>Частка команди:</b> %1 шкоди, %2 знищень</li>");
+const char* const sharesLine =
+    QT_TRANSLATE_NOOP("TeamContributionSection", "<li><b>Частка команди:</b> %1 шкоди, %2 знищень</li>");
 const ReportTable::ColumnText columnTexts[] = {
     {QT_TRANSLATE_NOOP("TeamContributionSection", "Команда"), ReportTable::Alignment::Left, 40},
     {QT_TRANSLATE_NOOP("TeamContributionSection", "Гравців"), ReportTable::Alignment::Right, 15},

@@ -66,7 +66,8 @@ bool fillContentDigests(QSqlQuery& query);
 // summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
 // 2: the experience is the base experience, no longer the one with bonuses.
 // 3: the replay is kept as it reads now, without the account names and clans of players who hid them in battle.
-constexpr int summaryVersion = 3;
+// 4: every battle is graded by the band of its WN8.
+constexpr int summaryVersion = 4;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.

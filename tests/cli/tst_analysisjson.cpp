@@ -299,15 +299,14 @@ void TestAnalysisJson::ordinaryBattle_data()
                                             {u"importantFeatures"_s, QStringList()},
                                         });
     // Neither a history nor the vehicle's expected values: only the battle's own grade and remarks.
-    QTest::newRow("historicalComparison")
-        << u"historicalComparison"_s
-        << QVariant(QVariantMap{
-               {u"damageDeviation"_s, QVariant()},
-               {u"vsAverageDamage"_s, QVariant()},
-               {u"basis"_s, QVariant()},
-               {u"performanceGrade"_s, ungraded},
-               {u"recommendations"_s, QVariantMap()},
-           });
+    QTest::newRow("historicalComparison") << u"historicalComparison"_s
+                                          << QVariant(QVariantMap{
+                                                 {u"damageDeviation"_s, QVariant()},
+                                                 {u"vsAverageDamage"_s, QVariant()},
+                                                 {u"basis"_s, QVariant()},
+                                                 {u"performanceGrade"_s, ungraded},
+                                                 {u"recommendations"_s, QVariantMap()},
+                                             });
     // No model of the outcome stands behind a chance of victory; without results there is no team to compare with.
     QTest::newRow("performancePrediction") << u"performancePrediction"_s
                                            << QVariant(QVariantMap{
@@ -426,8 +425,8 @@ void TestAnalysisJson::weaknessesOfAnEmptyBattle()
     const QVariantMap weaknesses = report.value(u"weaknessAnalysis"_s).toMap();
     QCOMPARE(weaknesses.value(u"overallRating"_s).toString(), u"4.0%"_s);
     QCOMPARE(weaknesses.value(u"primaryWeaknesses"_s).toStringList(),
-             QStringList({u"Мало шкоди як для цієї машини"_s, u"Мало знищених ворогів"_s,
-                          u"Броня майже не приймала удари"_s}));
+             QStringList(
+                 {u"Мало шкоди як для цієї машини"_s, u"Мало знищених ворогів"_s, u"Броня майже не приймала удари"_s}));
     QCOMPARE(weaknesses.value(u"secondaryWeaknesses"_s).toStringList(), QStringList{u"Низька виживаність"_s});
     QCOMPARE(weaknesses.value(u"strengths"_s).toStringList(), QStringList());
 }
@@ -485,7 +484,8 @@ void TestAnalysisJson::positionsOfABattle()
     QVERIFY(map.value(u"effectiveness"_s).isNull());
 }
 
-// Ranks as whole numbers from 1, shares as percents to a tenth, the teams' sums rounded; an unrated team has no average.
+// Ranks as whole numbers from 1, shares as percents to a tenth, the teams' sums rounded; an unrated team has no
+// average.
 void TestAnalysisJson::teamContributionOfABattle()
 {
     const ParsedReplay replay = ParsedReplay::fromJson(ordinaryReplayJson());

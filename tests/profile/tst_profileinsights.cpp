@@ -197,8 +197,8 @@ private slots:
         stats.damageByTier["10"] = 800;
         addMap(stats, "Himmelsdorf", 1, 1, 800);
         stats.recentWins = {1.0};
-        QCOMPARE(ProfileInsights::insightItems(stats),
-                 QStringList({bestClass("heavyTank", "800"), winStrength, survivalStrength}));
+        // One battle survived says nothing yet of how he survives.
+        QCOMPARE(ProfileInsights::insightItems(stats), QStringList({bestClass("heavyTank", "800"), winStrength}));
         QCOMPARE(ProfileInsights::recommendationItems(stats),
                  QStringList({damageAdvice, killsAdvice, spottingAdvice, supportAdvice, moreData, experienceAdvice,
                               economyAdvice}));
@@ -227,8 +227,14 @@ private slots:
         QTest::newRow("win rate 60") << player(20, 12) << QStringList({winStrength}) << QStringList({winGrowth});
         QTest::newRow("4 wins of 11") << player(11, 4) << QStringList({winGrowth}) << QStringList({winStrength});
         QTest::newRow("4 wins of 10") << player(10, 4) << QStringList() << QStringList({winStrength, winGrowth});
-        QTest::newRow("survival 40") << player(10, 0, 4) << QStringList() << QStringList({survivalStrength});
-        QTest::newRow("survival 50") << player(10, 0, 5) << QStringList({survivalStrength}) << QStringList();
+        // Survival is judged by the battles' own table: weak below 25%, strong from 60%, nothing said between.
+        QTest::newRow("survival 50") << player(10, 0, 5) << QStringList()
+                                     << QStringList({survivalStrength, survivalAdvice});
+        QTest::newRow("survival 60") << player(10, 0, 6) << QStringList({survivalStrength}) << QStringList();
+        QTest::newRow("survival 60 of 5 battles")
+            << player(5, 0, 3) << QStringList({survivalStrength}) << QStringList();
+        QTest::newRow("survival 100 of 2 battles is too few")
+            << player(2, 0, 2) << QStringList() << QStringList({survivalStrength});
         QTest::newRow("survival 30") << player(10, 0, 3) << QStringList() << QStringList({survivalAdvice});
         QTest::newRow("survival 20") << player(10, 0, 2) << QStringList({survivalAdvice}) << QStringList();
         QTest::newRow("win rate 50") << player(10, 5) << QStringList() << QStringList({teamAdvice});
@@ -268,10 +274,9 @@ private slots:
             addMap(stats, "Lakeville", 1, 1, 9000);
             QTest::newRow("map with 3 battles and 2 wins")
                 << stats
-                << QStringList({strongMap("Prokhorovka", "66,7"), weakMap("Prokhorovka", "66,7"),
-                                strongDamageMap("Prokhorovka", "2\u00A0000"),
-                                weakDamageMap("Prokhorovka", "2\u00A0000")})
-                << QStringList({strongMap("Ensk", "0,0"), weakDamageMap("Ensk", "50"),
+                << QStringList({strongMap("Prokhorovka", "66,7"), strongDamageMap("Prokhorovka", "2\u00A0000")})
+                << QStringList({weakMap("Prokhorovka", "66,7"), weakDamageMap("Prokhorovka", "2\u00A0000"),
+                                strongMap("Ensk", "0,0"), weakDamageMap("Ensk", "50"),
                                 strongDamageMap("Lakeville", "9\u00A0000")});
         }
         {
@@ -288,18 +293,18 @@ private slots:
             addMap(stats, "<b>Ruinberg</b> & Co", 3, 2, 3000);
             const QString escapedName = "&lt;b&gt;Ruinberg&lt;/b&gt; &amp; Co";
             QTest::newRow("map names are escaped")
-                << stats << QStringList({strongMap(escapedName, "66,7"), weakDamageMap(escapedName, "1\u00A0000")})
+                << stats << QStringList({strongMap(escapedName, "66,7"), strongDamageMap(escapedName, "1\u00A0000")})
                 << QStringList();
         }
         {
             PlayerStats stats = player(6);
             addClass(stats, "AT-SPG", 3, 3000);
             addClass(stats, "heavyTank", 3, 3000);
+            // Neither class is weaker than the other: the first is the best, and none is to improve.
             QTest::newRow("equal class averages")
-                << stats
-                << QStringList(
-                       {bestClass("AT-SPG", "1\u00A0000"), worstClass("AT-SPG", "1\u00A0000"), classPractice("AT-SPG")})
-                << QStringList({bestClass("heavyTank", "1\u00A0000"), worstClass("heavyTank", "1\u00A0000")});
+                << stats << QStringList({bestClass("AT-SPG", "1\u00A0000")})
+                << QStringList({worstClass("AT-SPG", "1\u00A0000"), classPractice("AT-SPG"),
+                                bestClass("heavyTank", "1\u00A0000"), worstClass("heavyTank", "1\u00A0000")});
         }
         {
             PlayerStats stats = player(5);
@@ -315,12 +320,12 @@ private slots:
             PlayerStats stats = player(5);
             stats.battlesByTier = {{"10", 3}, {"8", 2}};
             stats.damageByTier = {{"10", 4500}, {"8", 9000}};
+            // The one tier of 3 battles is his best, not also the tier to improve.
             QTest::newRow("tiers need 3 battles")
-                << stats
-                << QStringList({bestTier("10", "1\u00A0500"), worstTier("10", "1\u00A0500"),
+                << stats << QStringList({bestTier("10", "1\u00A0500")})
+                << QStringList({worstTier("10", "1\u00A0500"), bestTier("8", "4\u00A0500"),
                                 "<li>📈 <b>Покращення на рівні 10:</b> Працюйте над тактикою для цього рівня "
-                                "техніки.</li>"})
-                << QStringList({bestTier("8", "4\u00A0500")});
+                                "техніки.</li>"});
         }
         QTest::newRow("49 battles") << player(49, 49) << QStringList({moreData}) << QStringList({positiveTrend});
         QTest::newRow("last 10 all won") << trendPlayer(10) << QStringList({positiveTrend})

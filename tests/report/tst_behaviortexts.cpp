@@ -33,8 +33,7 @@ void TestBehaviorTexts::playStyleText_data()
     QTest::addColumn<bool>("support");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("balanced") << int(PlayStyle::Approach::Balanced) << false << false
-                              << u"Збалансований стиль гри\n"_s;
+    QTest::newRow("balanced") << int(PlayStyle::Approach::Balanced) << false << false << u"Збалансований стиль гри\n"_s;
     QTest::newRow("aggressive") << int(PlayStyle::Approach::Aggressive) << false << false
                                 << u"Високоагресивний стиль гри з активною атакою\n"_s;
     QTest::newRow("three lines") << int(PlayStyle::Approach::Balanced) << true << true
@@ -65,8 +64,8 @@ void TestBehaviorTexts::weaknessesAndAdvice_data()
     QTest::newRow("armour") << QList<JudgedFigure>{Armour} << QStringList{u"Броня майже не приймала удари"_s}
                             << QStringList{u"Вивчайте тактики використання покриття"_s};
     QTest::newRow("kills and spotting bring no advice")
-        << QList<JudgedFigure>{Kills, Spotting}
-        << QStringList{u"Мало знищених ворогів"_s, u"Мало виявлених ворогів"_s} << QStringList();
+        << QList<JudgedFigure>{Kills, Spotting} << QStringList{u"Мало знищених ворогів"_s, u"Мало виявлених ворогів"_s}
+        << QStringList();
     QTest::newRow("damage, support and armour have advice, in their order")
         << QList<JudgedFigure>{Damage, TeamSupport, Armour}
         << QStringList{u"Мало шкоди як для цієї машини"_s, u"Погана підтримка команди"_s,

@@ -510,8 +510,8 @@ void TestReportDocument::weaknessBlockWithEmptyLists()
 // His places in the team, his shares, and the two teams side by side; a team without a rated player shows a dash.
 void TestReportDocument::teamContribution()
 {
-    const QString section = between(sampleDocument(), QStringLiteral("Внесок у бій команди</h2>"),
-                                    QStringLiteral("</table>"));
+    const QString section =
+        between(sampleDocument(), QStringLiteral("Внесок у бій команди</h2>"), QStringLiteral("</table>"));
     for (const QString& text :
          {u"<b>Місце в команді за шкодою:</b> 1 з 15"_s, u"<b>Місце за базовим досвідом:</b> 2 з 15"_s,
           u"<b>Місце за WN8 бою:</b> 3 з 15"_s, u"<b>Частка команди:</b> 25.0% шкоди, 30.0% знищень"_s,

@@ -123,6 +123,24 @@ private slots:
         }
     }
 
+    // Wherever the page would end inside a paragraph of a few lines, the whole paragraph goes over; a paragraph taller
+    // than a page is still cut.
+    void paragraphStaysWhole()
+    {
+        const QString paragraph = u"<p>"_s + u"Слово зауваження про бій. "_s.repeated(40) + u"</p>"_s;
+        for (int lines = 1; lines <= 30; ++lines) {
+            QTextDocument document;
+            layOut(document, fillerParagraphs(lines) + paragraph + fillerParagraphs(3));
+            const QList<ReportPages::Page> pages = ReportPages::paginate(document, pageHeight);
+            const QTextBlock block = blockWithText(document, u"Слово зауваження"_s);
+            QVERIFY(block.layout()->lineCount() > 2);
+            QVERIFY2(pageHolding(pages, linesOf(document, block)) >= 0, qPrintable(u"%1 lines before"_s.arg(lines)));
+        }
+        QTextDocument document;
+        layOut(document, u"<p>"_s + u"Слово зауваження про бій. "_s.repeated(600) + u"</p>"_s);
+        QVERIFY(ReportPages::paginate(document, pageHeight).size() > 1);
+    }
+
     // Rows of several lines are never cut; each page that carries the table on repeats its header row above.
     void tableRowsStayWholeUnderTheirHeader()
     {

@@ -25,7 +25,7 @@ struct BehaviorAssessment
     std::optional<DamagePhases> damagePhases;
     std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
     std::optional<PositionalFigures> positions;  // where he went, when the replay has positions
-    QList<FigureVerdict> verdicts; // every judgement that names a figure reads it here
+    QList<FigureVerdict> verdicts;               // every judgement that names a figure reads it here
     WeaknessAnalysis weaknesses;
     std::optional<TeamContribution> teamContribution;
     std::optional<BattleRating> rating;          // against the vehicle's average player

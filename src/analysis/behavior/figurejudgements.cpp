@@ -1,43 +1,8 @@
 #include "analysis/behavior/figurejudgements.h"
 
-#include <algorithm>
-
 namespace {
 
-// Which classes a low value counts against: a heavy tank that spots little or a tank destroyer that assists little
-// did his own job.
-enum ClassMask : unsigned
-{
-    LightClass = 1U << 0,
-    MediumClass = 1U << 1,
-    HeavyClass = 1U << 2,
-    DestroyerClass = 1U << 3,
-    ArtilleryClass = 1U << 4,
-    EveryClass = LightClass | MediumClass | HeavyClass | DestroyerClass | ArtilleryClass,
-};
-
-struct Threshold
-{
-    JudgedFigure figure;
-    FigureGroup group;
-    double weakBelow;
-    double strongFrom;
-    unsigned weakFor;
-};
-
-// Ratios are to the vehicle's average player: damage at half of his or below is weak, from one and a half times it
-// strong, as the coaching remarks say. Accuracy and penetration are percents of shots and of hits, survival of
-// battles.
-constexpr Threshold thresholds[] = {
-    {JudgedFigure::Damage, FigureGroup::Play, 0.5, 1.5, EveryClass},
-    {JudgedFigure::Kills, FigureGroup::Play, 0.5, 2.0, EveryClass},
-    {JudgedFigure::Spotting, FigureGroup::Play, 0.5, 2.0, LightClass},
-    {JudgedFigure::TeamSupport, FigureGroup::Play, 0.25, 0.75, LightClass | MediumClass},
-    {JudgedFigure::Armour, FigureGroup::Play, 0.2, 1.0, HeavyClass},
-    {JudgedFigure::Accuracy, FigureGroup::ShootingAndSurvival, 65, 85, EveryClass},
-    {JudgedFigure::Penetration, FigureGroup::ShootingAndSurvival, 60, 90, EveryClass},
-    {JudgedFigure::Survival, FigureGroup::ShootingAndSurvival, 25, 60, EveryClass},
-};
+using namespace FigureJudgements;
 
 constexpr bool weakAndStrongApart()
 {
@@ -53,12 +18,6 @@ static_assert(weakAndStrongApart(), "a value cannot be weak and strong at once")
 constexpr double fewestShots = 5;
 constexpr double fewestHits = 5;
 constexpr int survivedDeathReason = -1;
-
-const Threshold& thresholdOf(JudgedFigure figure)
-{
-    return *std::find_if(std::begin(thresholds), std::end(thresholds),
-                         [figure](const Threshold& row) { return row.figure == figure; });
-}
 
 unsigned classBit(VehicleClass vehicleClass)
 {
@@ -84,11 +43,20 @@ std::optional<double> ratio(double actual, double expected)
     return expected > 0 ? std::optional(actual / expected) : std::nullopt;
 }
 
-void judge(QList<FigureVerdict>& verdicts, JudgedFigure figure, std::optional<double> value,
-           VehicleClass vehicleClass)
+void judge(QList<FigureVerdict>& verdicts, JudgedFigure figure, std::optional<double> value, VehicleClass vehicleClass)
 {
     if (value)
         verdicts.append({figure, FigureJudgements::verdictOf(figure, *value, vehicleClass), *value});
+}
+
+void excuse(QList<FigureVerdict>& verdicts)
+{
+    const QList<FigureVerdict> judged = verdicts;
+    for (FigureVerdict& verdict : verdicts) {
+        const std::optional<JudgedFigure> excuse = thresholdOf(verdict.figure).excusedBy;
+        if (verdict.verdict == Verdict::Weak && excuse && verdictIn(judged, *excuse) == Verdict::Strong)
+            verdict.verdict = Verdict::Usual;
+    }
 }
 
 } // namespace
@@ -125,6 +93,7 @@ QList<FigureVerdict> judgeBattle(const BattleMetrics& metrics, const std::option
     judge(verdicts, JudgedFigure::Penetration,
           metrics.hits >= fewestHits ? std::optional(metrics.penetration()) : std::nullopt, vehicleClass);
     judge(verdicts, JudgedFigure::Survival, metrics.deathReason == survivedDeathReason ? 100.0 : 0.0, vehicleClass);
+    excuse(verdicts);
     return verdicts;
 }
 

@@ -45,6 +45,6 @@ inline bool isDataError(PerformanceGrade grade)
 // A tier 0 or Unknown vehicle, or a battle without a WN8, gives DataError.
 PerformanceGrade gradePerformance(VehicleClass vehicleClass, int tier, std::optional<double> battleWn8);
 
-// The battle's place on the grade's scale, 0 to 100: each of the eight grades holds an eighth, filled by how far the WN8
-// is within the grade's span (Terrible 0 to 12.5, Reference from 87.5; 100 from 1,000 above Reference's floor).
+// The battle's place on the grade's scale, 0 to 100: each of the eight grades holds an eighth, filled by how far the
+// WN8 is within the grade's span (Terrible 0 to 12.5, Reference from 87.5; 100 from 1,000 above Reference's floor).
 double gradeScale(double battleWn8);

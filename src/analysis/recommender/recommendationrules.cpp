@@ -71,7 +71,6 @@ constexpr FigureRemark figureRemarkTable[] = {
     {Recommendation::DamageBelowVehicleAverage, anyClass, when({Damage, Weak})},
 };
 
-
 constexpr std::array rules = {
     RecommendationRule{
         Recommendation::HeavyStayedBehind,

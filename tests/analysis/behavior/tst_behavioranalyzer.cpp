@@ -77,16 +77,15 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
                                   << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("nothing done") << nothingDone << ordinaryReplayJson() << PerformanceGrade::Terrible
                                   << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("no vehicle id, no WN8") << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::DataError
-                                           << u"Mountain Pass"_s << u"hills"_s;
+    QTest::newRow("no vehicle id, no WN8")
+        << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::DataError << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplayJson() << PerformanceGrade::DataError
                                      << u"Mountain Pass"_s << u"hills"_s;
     QTest::newRow("no map") << ratedMetrics() << QVariantMap() << PerformanceGrade::Reference << u"Unknown"_s
                             << u"mixed"_s;
     // A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
     QTest::newRow("map from the map list")
-        << ratedMetrics()
-        << QVariantMap{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}}
+        << ratedMetrics() << QVariantMap{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}}
         << PerformanceGrade::Reference << u"Перевал"_s << u"hills"_s;
 }
 
@@ -280,8 +279,8 @@ void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
 void TestBehaviorAnalyzer::weaknessesFromVerdicts()
 {
     const QList<FigureVerdict> verdicts{
-        {JudgedFigure::Damage, Verdict::Strong, 1.6},  {JudgedFigure::Kills, Verdict::Weak, 0},
-        {JudgedFigure::Armour, Verdict::Usual, 0.4},   {JudgedFigure::Accuracy, Verdict::Weak, 50},
+        {JudgedFigure::Damage, Verdict::Strong, 1.6},   {JudgedFigure::Kills, Verdict::Weak, 0},
+        {JudgedFigure::Armour, Verdict::Usual, 0.4},    {JudgedFigure::Accuracy, Verdict::Weak, 50},
         {JudgedFigure::Survival, Verdict::Strong, 100},
     };
     const WeaknessAnalysis weaknesses = assessWeaknesses(verdicts, 2450.0);

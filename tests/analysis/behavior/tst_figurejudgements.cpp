@@ -42,6 +42,8 @@ private slots:
     void bounds();
     void judgedAgainstTheVehicle_data();
     void judgedAgainstTheVehicle();
+    void aStrongFigureExcusesAWeakOne_data();
+    void aStrongFigureExcusesAWeakOne();
     void tooFewShotsSayNothing();
     void withoutAnAverageOnlyTheAimAndSurvival();
 };
@@ -112,6 +114,48 @@ void TestFigureJudgements::judgedAgainstTheVehicle()
     QCOMPARE(FigureJudgements::verdictIn(verdicts, JudgedFigure::TeamSupport), support);
     QCOMPARE(FigureJudgements::verdictIn(verdicts, JudgedFigure::Damage), Verdict::Usual);
     QCOMPARE(verdicts.size(), 8);
+}
+
+// A medium tank with twice his vehicle's damage supported his team, whatever he assisted; a heavy tank that dealt it
+// from behind cover used his armour as he should; a light tank whose assistance is strong spotted enough.
+void TestFigureJudgements::aStrongFigureExcusesAWeakOne_data()
+{
+    QTest::addColumn<VehicleClass>("vehicleClass");
+    QTest::addColumn<double>("damage");
+    QTest::addColumn<double>("assisted");
+    QTest::addColumn<double>("spotted");
+    QTest::addColumn<double>("blocked");
+    QTest::addColumn<JudgedFigure>("figure");
+    QTest::addColumn<Verdict>("verdict");
+
+    using enum JudgedFigure;
+    QTest::newRow("support beside usual damage")
+        << VehicleClass::Medium << 1000.0 << 100.0 << 1.0 << 0.0 << TeamSupport << Verdict::Weak;
+    QTest::newRow("support beside strong damage")
+        << VehicleClass::Medium << 2000.0 << 100.0 << 1.0 << 0.0 << TeamSupport << Verdict::Usual;
+    QTest::newRow("armour beside strong damage")
+        << VehicleClass::Heavy << 2000.0 << 0.0 << 1.0 << 0.0 << Armour << Verdict::Usual;
+    QTest::newRow("armour beside usual damage")
+        << VehicleClass::Heavy << 1000.0 << 0.0 << 1.0 << 0.0 << Armour << Verdict::Weak;
+    QTest::newRow("spotting beside strong support")
+        << VehicleClass::Light << 1000.0 << 800.0 << 0.0 << 0.0 << Spotting << Verdict::Usual;
+}
+
+void TestFigureJudgements::aStrongFigureExcusesAWeakOne()
+{
+    QFETCH(VehicleClass, vehicleClass);
+    QFETCH(double, damage);
+    QFETCH(double, assisted);
+    QFETCH(double, spotted);
+    QFETCH(double, blocked);
+    QFETCH(JudgedFigure, figure);
+    QFETCH(Verdict, verdict);
+    BattleMetrics metrics = battleOf(vehicleClass);
+    metrics.damage = damage;
+    metrics.assisted = assisted;
+    metrics.spotted = spotted;
+    metrics.blocked = blocked;
+    QCOMPARE(FigureJudgements::verdictIn(FigureJudgements::judgeBattle(metrics, averagePlayer()), figure), verdict);
 }
 
 void TestFigureJudgements::tooFewShotsSayNothing()

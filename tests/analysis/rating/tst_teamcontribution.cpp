@@ -38,9 +38,8 @@ private slots:
 void TestTeamContribution::placesAndShares()
 {
     const QList<PlayerRating> players{
-        player(1, 1000, 1, 900, 1500), player(1, 3000, 2, 800, 2100, true),
-        player(1, 500, 0, 1200, 2500), player(1, 1500, 1, 100, std::nullopt),
-        player(2, 2000, 1, 700, 1000), player(2, 1000, 1, 600, 2000),
+        player(1, 1000, 1, 900, 1500),         player(1, 3000, 2, 800, 2100, true), player(1, 500, 0, 1200, 2500),
+        player(1, 1500, 1, 100, std::nullopt), player(2, 2000, 1, 700, 1000),       player(2, 1000, 1, 600, 2000),
         player(2, 800, 0, 500, std::nullopt),
     };
     const std::optional<TeamContribution> part = teamContribution(players);

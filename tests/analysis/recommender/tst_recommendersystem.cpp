@@ -96,8 +96,8 @@ void TestRecommenderSystem::rules_data()
 
     using enum JudgedFigure;
     const QString destroyer = u"AT-SPG"_s;
-    QTest::newRow("S1: hits without penetration") << destroyer << QList{strong(Accuracy), weak(Penetration)}
-                                                  << QStringList{u"S1"_s};
+    QTest::newRow("S1: hits without penetration")
+        << destroyer << QList{strong(Accuracy), weak(Penetration)} << QStringList{u"S1"_s};
     QTest::newRow("S1 needs both") << destroyer << QList{usual(Accuracy), weak(Penetration)} << QStringList();
     QTest::newRow("S2") << destroyer << QList{weak(Accuracy)} << QStringList{u"S2"_s};
     QTest::newRow("S3") << destroyer << QList{strong(Penetration)} << QStringList{u"S3"_s};
@@ -108,15 +108,14 @@ void TestRecommenderSystem::rules_data()
     QTest::newRow("A2 needs the damage weak too") << destroyer << QList{weak(Survival)} << QStringList();
     QTest::newRow("A3") << u"heavyTank"_s << QList{strong(Armour)} << QStringList{u"A3"_s};
     QTest::newRow("T1: a light tank's support") << u"lightTank"_s << QList{weak(TeamSupport)} << QStringList{u"T1"_s};
-    QTest::newRow("T2: a medium tank's support")
-        << u"mediumTank"_s << QList{weak(TeamSupport)} << QStringList{u"T2"_s};
+    QTest::newRow("T2: a medium tank's support") << u"mediumTank"_s << QList{weak(TeamSupport)} << QStringList{u"T2"_s};
     QTest::newRow("T3 for any class") << u"heavyTank"_s << QList{strong(TeamSupport)} << QStringList{u"T3"_s};
-    QTest::newRow("K1: damage without kills") << destroyer << QList{strong(Damage), weak(Kills)}
-                                              << QStringList{u"K1"_s, u"D1"_s};
-    QTest::newRow("K2: kills from usual damage") << destroyer << QList{strong(Kills), usual(Damage)}
-                                                 << QStringList{u"K2"_s};
-    QTest::newRow("K2 not beside strong damage") << destroyer << QList{strong(Kills), strong(Damage)}
-                                                 << QStringList{u"D1"_s};
+    QTest::newRow("K1: damage without kills")
+        << destroyer << QList{strong(Damage), weak(Kills)} << QStringList{u"K1"_s, u"D1"_s};
+    QTest::newRow("K2: kills from usual damage")
+        << destroyer << QList{strong(Kills), usual(Damage)} << QStringList{u"K2"_s};
+    QTest::newRow("K2 not beside strong damage")
+        << destroyer << QList{strong(Kills), strong(Damage)} << QStringList{u"D1"_s};
     QTest::newRow("several, in rule order")
         << u"lightTank"_s << QList{weak(Damage), weak(TeamSupport), weak(Survival), weak(Accuracy)}
         << QStringList{u"S2"_s, u"A2"_s, u"T1"_s, u"D2"_s};
@@ -128,8 +127,7 @@ void TestRecommenderSystem::rules()
     QFETCH(QList<FigureVerdict>, verdicts);
     QFETCH(QStringList, firing);
 
-    const QList<Recommendation> remarks =
-        m_recommender.generateRecommendations(ofClass(vehicleType), judged(verdicts));
+    const QList<Recommendation> remarks = m_recommender.generateRecommendations(ofClass(vehicleType), judged(verdicts));
     if (firing.isEmpty()) {
         QCOMPARE(remarks, QList<Recommendation>{Recommendation::StandardBattle});
     } else {
