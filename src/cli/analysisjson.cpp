@@ -325,13 +325,13 @@ QVariantMap metrics(const BattleMetrics& metrics)
     json.insert(u"damageBlockedByArmor"_s, metrics.blocked);
     json.insert(u"kills"_s, metrics.kills);
     json.insert(u"xp"_s, metrics.xp);
-    json.insert(u"credits"_s, metrics.credits);
+    json.insert(u"credits"_s, metrics.economy.credits);
     json.insert(u"spotted"_s, metrics.spotted);
     json.insert(u"shots"_s, metrics.shots);
     json.insert(u"hits"_s, metrics.hits);
     json.insert(u"piercings"_s, metrics.piercings);
     json.insert(u"potentialDamageReceived"_s, metrics.potential);
-    json.insert(u"originalCredits"_s, metrics.originalCredits);
+    json.insert(u"originalCredits"_s, metrics.economy.baseCredits);
     json.insert(u"originalXP"_s, metrics.originalXP);
     json.insert(u"freeXP"_s, metrics.freeXP);
     json.insert(u"team"_s, metrics.team);

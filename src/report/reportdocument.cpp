@@ -199,7 +199,7 @@ void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& m
     html += ReportFragments::economyHeading().arg(sources.look.sectionHeading) + ReportFragments::listOpen;
     html += ReportFragments::xpLine().arg(number(metrics.originalXP));
     html += ReportFragments::bonusXpLine().arg(number(metrics.xp));
-    html += ReportFragments::creditsLine().arg(number(metrics.credits), number(metrics.originalCredits));
+    html += ReportFragments::creditsLine().arg(number(metrics.economy.credits), number(metrics.economy.baseCredits));
     html += ReportFragments::freeXpLine().arg(number(metrics.freeXP));
     html += ReportFragments::listClose;
 }

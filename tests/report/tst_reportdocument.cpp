@@ -71,8 +71,7 @@ BattleMetrics sampleMetrics()
     metrics.markOfMastery = 4;
     metrics.xp = 1234;
     metrics.originalXP = 1000;
-    metrics.credits = 45678;
-    metrics.originalCredits = 40000;
+    metrics.economy = {45678, 40000, 6000, 30000, 3000};
     metrics.freeXP = 61;
     return metrics;
 }
