@@ -194,13 +194,35 @@ void appendCombat(QString& html, const Sources& sources, const BattleMetrics& me
     html += ReportFragments::listClose;
 }
 
+// A cost as it is taken off the credits earned: 16147 -> "-16,147", 0 -> "0".
+QString costText(const std::optional<double>& cost)
+{
+    return cost ? number(-*cost) : ReportFragments::unknownCost();
+}
+
+// A battle that left nothing lost shows its net in the colour of a victory, a loss in that of a defeat.
+QString netCreditsLine(const BattleEconomy& economy, ReportMedium medium)
+{
+    const std::optional<double> net = economy.net();
+    if (!net)
+        return ReportFragments::unknownNetCreditsLine();
+    const AccentColour& colour = *net >= 0 ? OutcomeColours::victory : OutcomeColours::defeat;
+    return ReportFragments::netCreditsLine().arg(colour.on(medium), number(*net));
+}
+
 void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
+    const BattleEconomy& economy = metrics.economy;
     html += ReportFragments::economyHeading().arg(sources.look.sectionHeading) + ReportFragments::listOpen;
     html += ReportFragments::xpLine().arg(number(metrics.originalXP));
     html += ReportFragments::bonusXpLine().arg(number(metrics.xp));
-    html += ReportFragments::creditsLine().arg(number(metrics.economy.credits), number(metrics.economy.baseCredits));
     html += ReportFragments::freeXpLine().arg(number(metrics.freeXP));
+    html += ReportFragments::baseCreditsLine().arg(number(economy.baseCredits));
+    html += ReportFragments::earnedCreditsLine().arg(number(economy.credits));
+    html += ReportFragments::repairCostLine().arg(costText(economy.repairCost));
+    html += ReportFragments::ammunitionCostLine().arg(costText(economy.ammunitionCost));
+    html += ReportFragments::consumablesCostLine().arg(costText(economy.consumablesCost));
+    html += netCreditsLine(economy, sources.medium);
     html += ReportFragments::listClose;
 }
 
