@@ -399,6 +399,18 @@ QVariantMap benchmark(const BattleRating& rating)
     };
 }
 
+QVariantMap economy(const BattleEconomy& economy)
+{
+    const auto numberOrNull = [](const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); };
+    return {
+        {u"credits"_s, economy.credits},
+        {u"repairCost"_s, numberOrNull(economy.repairCost)},
+        {u"ammunitionCost"_s, numberOrNull(economy.ammunitionCost)},
+        {u"consumablesCost"_s, numberOrNull(economy.consumablesCost)},
+        {u"net"_s, numberOrNull(economy.net())},
+    };
+}
+
 QVariantList players(const QList<PlayerRating>& players)
 {
     QVariantList list;

@@ -28,6 +28,11 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
 // "fromClassAverage" when they are its tier and class's average.
 QVariantMap benchmark(const BattleRating& rating);
 
+// "economy": the credits the battle earned ("credits"), what it cost ("repairCost", "ammunitionCost",
+// "consumablesCost") and what was left ("net"), as numbers; a cost the results do not give is null, and so is the net
+// then.
+QVariantMap economy(const BattleEconomy& economy);
+
 // "players": per player of the results, "name", "vehicle", "team", "wn8" and "efficiency" (null for a vehicle the
 // expected values do not know).
 QVariantList players(const QList<PlayerRating>& players);

@@ -95,7 +95,9 @@ int runAnalyzeCommand(const QStringList& arguments)
         QVariantMap behavior;
         QStringList recommendations;
         QVariant benchmark;
+        QVariant economy;
         if (metrics) {
+            economy = AnalysisJson::economy(metrics->economy);
             const BehaviorAssessment assessment =
                 analyzer.analyzeBehavior(replay, *metrics, history.of(replay, *metrics));
             behavior = AnalysisJson::behavior(replay, *metrics, assessment);
@@ -107,6 +109,7 @@ int runAnalyzeCommand(const QStringList& arguments)
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);
         line.insert(QStringLiteral("benchmark"), benchmark);
+        line.insert(QStringLiteral("economy"), economy);
         line.insert(QStringLiteral("players"), AnalysisJson::players(playerRatings(replay)));
         CliOutput::printJsonLine(line);
     });

@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("parse") << "parse" << QStringList{"filePath", "personal", "playerName", "vehicles"};
         QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
-        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",        "metrics",   "behaviour",
-                                                             "recommendations", "benchmark", "players"};
+        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",  "metrics", "behaviour", "recommendations",
+                                                             "benchmark", "economy", "players"};
         QTest::newRow("arena") << "arena" << QStringList{"filePath", "map", "gameplay", "version", "arena"};
     }
 
@@ -158,6 +158,25 @@ private slots:
         QCOMPARE(recorders, 1);
         // Analysing reads a store where there is one, and never creates one.
         QVERIFY(QDir(dataHome.path()).isEmpty());
+    }
+
+    // The M103 battle earned 72,894 credits and cost 16,147 for the repair, 41,240 for ammunition and 20,000 for
+    // consumables; a battle without results has no economy.
+    void analyzeReckonsTheCredits()
+    {
+        QTemporaryDir dataHome;
+        const CliResult result = runCli({"analyze", realReplay(fullReplay), realReplay(partialReplay)},
+                                        {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 2);
+        const QJsonObject economy = QJsonDocument::fromJson(result.lines[0]).object().value("economy").toObject();
+        QCOMPARE(economy.toVariantMap(), (QVariantMap{{"credits", 72894.0},
+                                                      {"repairCost", 16147.0},
+                                                      {"ammunitionCost", 41240.0},
+                                                      {"consumablesCost", 20000.0},
+                                                      {"net", -4493.0}}));
+        const QJsonObject partial = QJsonDocument::fromJson(result.lines[1]).object();
+        QVERIFY(partial.contains("economy") && partial.value("economy").isNull());
     }
 
     // The battle itself, once stored, is no history of its own.
