@@ -147,6 +147,16 @@ QString clanText(const QString& clan)
     return clan.isEmpty() ? ReportFragments::noClan() : clan.toHtmlEscaped();
 }
 
+// "playerID", else the account of the recorder's entry, told by his name (one 1.0.2 file writes "playerID" 0); 0 when
+// neither is known.
+quint64 recorderAccount(const ParsedReplay& replay)
+{
+    if (replay.playerId.value_or(0) != 0)
+        return *replay.playerId;
+    const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
+    return recorder ? recorder->accountId.value_or(0) : 0;
+}
+
 // The first vehicle in key order that carries the player's name decides, even
 // when its clan is empty and a later one is not. In a replay with battle results
 // the merged "vehicles" are the results' own and carry no names; the results'
@@ -162,7 +172,7 @@ QString clanOf(const Sources& sources)
     // shown alias and only "realName" matches the replay's player name.
     if (!replay.results)
         return ReportFragments::noClan();
-    const auto player = replay.results->players.constFind(replay.playerId.value_or(0));
+    const auto player = replay.results->players.constFind(recorderAccount(replay));
     return player == replay.results->players.cend() ? ReportFragments::noClan() : clanText(player->clanAbbrev);
 }
 

@@ -348,6 +348,7 @@ void TestReportDocument::clanOfThePlayer_data()
     QTest::addColumn<QVariant>("vehicles");
     QTest::addColumn<QVariant>("players");
     QTest::addColumn<QString>("clan");
+    QTest::addColumn<double>("playerId");
     // The results' players of a recorded battle, keyed by account id; "name" may be an alias.
     const QVariantMap resultPlayers{
         {"5005", QVariantMap{{"name", "Alias"}, {"realName", playerName}, {"clanAbbrev", "RSLT"}}},
@@ -356,21 +357,25 @@ void TestReportDocument::clanOfThePlayer_data()
 
     QTest::newRow("player's clan") << QVariant(QVariantMap{{"7", vehicle(QStringLiteral("Other"), "OTHR")},
                                                            {"8", vehicle(playerName, "WOLF")}})
-                                   << QVariant() << "WOLF";
+                                   << QVariant() << "WOLF" << 5005.0;
     QTest::newRow("first in key order decides, even without a clan")
         << QVariant(QVariantMap{{"10", vehicle(playerName, {})}, {"9", vehicle(playerName, "LATE")}}) << QVariant()
-        << "Немає";
+        << "Немає" << 5005.0;
     QTest::newRow("first in key order with a clan")
         << QVariant(QVariantMap{{"10", vehicle(playerName, "EARLY")}, {"9", vehicle(playerName, {})}}) << QVariant()
-        << "EARLY";
+        << "EARLY" << 5005.0;
     QTest::newRow("name compared case-sensitively")
-        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає";
-    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає";
-    QTest::newRow("results' players by account id") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT";
+        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає" << 5005.0;
+    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає" << 5005.0;
+    QTest::newRow("results' players by account id")
+        << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT" << 5005.0;
     QTest::newRow("a vehicle naming the player comes first")
-        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF";
+        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF" << 5005.0;
+    // One 1.0.2 file writes "playerID" 0: the recorder's entry is told by his name.
+    QTest::newRow("playerID 0") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT" << 0.0;
     QTest::newRow("results' players without the account")
-        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає";
+        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає"
+        << 5005.0;
 }
 
 void TestReportDocument::clanOfThePlayer()
@@ -378,6 +383,7 @@ void TestReportDocument::clanOfThePlayer()
     QFETCH(QVariant, vehicles);
     QFETCH(QVariant, players);
     QFETCH(QString, clan);
+    QFETCH(double, playerId);
 
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("vehicles"));
@@ -385,7 +391,7 @@ void TestReportDocument::clanOfThePlayer()
         replay.insert(QStringLiteral("vehicles"), vehicles);
     if (players.isValid()) {
         replay.insert(QStringLiteral("players"), players);
-        replay.insert(QStringLiteral("playerID"), 5005.0);
+        replay.insert(QStringLiteral("playerID"), playerId);
     }
     QVERIFY(buildWith(replay, sampleMetrics())
                 .contains(QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> "
