@@ -71,6 +71,21 @@ private slots:
                 nearest(startingPlaces(*tracks.arena, other), start));
     }
 
+    // Every recorder is the same told by his name as by his account: "playerID" 0 names nobody.
+    void recorderByNameAlone()
+    {
+        QFETCH(QString, file);
+        ParsedReplay replay = parsedReplay(file);
+        const VehicleTrack* byAccount = battleTracks(replay).recorder();
+        QVERIFY(byAccount);
+        replay.playerId = 0;
+        const BattleTracks byName = battleTracks(replay);
+        QVERIFY(byName.recorder());
+        QCOMPARE(byName.recorder()->entityId, byAccount->entityId);
+    }
+
+    void recorderByNameAlone_data() { everyRecorderOnTheMap_data(); }
+
     // The 1.19 battle: thirty vehicles, the recorder first, and a destroyed vehicle placed where it was hit last.
     void vehiclesOfABattle()
     {
