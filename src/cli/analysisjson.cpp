@@ -1,6 +1,8 @@
 #include "cli/analysisjson.h"
 
+#include "analysis/behavior/behaviordescription.h"
 #include "analysis/metrics/battleratios.h"
+#include "analysis/metrics/replayidentity.h"
 #include "gamedata/arenagrid.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
@@ -159,12 +161,12 @@ QVariant metresOrNull(const std::optional<double>& metres)
     return metres ? QVariant(ReportText::twoDecimals(*metres)) : notMeasured();
 }
 
-QVariantMap mapSection(const BehaviorAssessment& assessment)
+QVariantMap mapSection(const QString& mapName, const QString& mapType,
+                       const std::optional<PositionalFigures>& positions)
 {
-    const std::optional<PositionalFigures>& positions = assessment.positions;
     return {
-        {u"mapName"_s, assessment.mapName},
-        {u"mapType"_s, assessment.mapType},
+        {u"mapName"_s, mapName},
+        {u"mapType"_s, mapType},
         {u"effectiveness"_s, notMeasured()},
         {u"preferredZone"_s, positions ? squareOrNull(positions->preferredZone) : notMeasured()},
         {u"averagePosition"_s, positions ? squareOrNull(positions->averagePosition.square) : notMeasured()},
@@ -374,12 +376,23 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"weaknessAnalysis"_s, weaknessSection(assessment.weaknesses)},
         {u"advancedCombatEfficiency"_s, advancedCombat},
         {u"teamSynergy"_s, sectionOf(assessment.team, synergyFields)},
-        {u"mapAnalysis"_s, mapSection(assessment)},
+        {u"mapAnalysis"_s, mapSection(assessment.mapName, assessment.mapType, assessment.positions)},
         {u"positioning"_s, positioningSection(assessment.positions)},
         {u"machineLearning"_s, machineLearningSection(assessment.model)},
         {u"historicalComparison"_s, historySection(assessment)},
         {u"performancePrediction"_s, predictionSection(assessment)},
         {u"detailedReport"_s, detailedReportSection(replay, metrics)},
+    };
+}
+
+QVariantMap recordedBehavior(const ParsedReplay& replay, const std::optional<PositionalFigures>& positions)
+{
+    const QString unknownMap = u"Unknown"_s;
+    const QString mapName = ReplayIdentity::mapName(replay, unknownMap);
+    const QString mapType = mapTypeOf(ReplayIdentity::englishMapName(replay, unknownMap));
+    return {
+        {u"mapAnalysis"_s, mapSection(mapName, mapType, positions)},
+        {u"positioning"_s, positioningSection(positions)},
     };
 }
 

@@ -218,6 +218,21 @@ private slots:
         QVERIFY(!QJsonDocument::fromJson(result.lines[1]).object().contains("partial"));
     }
 
+    // A battle without results still has the recorder's track: its places are measured as a whole battle's.
+    void partialBattleKeepsItsPlaces()
+    {
+        QTemporaryDir dataHome;
+        const CliResult result = runCli({"analyze", realReplay(partialReplay)}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject behaviour =
+            QJsonDocument::fromJson(result.lines.value(0)).object().value("behaviour").toObject();
+        QCOMPARE(behaviour.keys(), (QStringList{"mapAnalysis", "positioning"}));
+        const QJsonObject positioning = behaviour.value("positioning").toObject();
+        QVERIFY(positioning.value("distanceDriven").toString().toDouble() > 100);
+        QVERIFY(!positioning.value("ownThird").isNull());
+        QVERIFY(!behaviour.value("mapAnalysis").toObject().value("preferredZone").toString().isEmpty());
+    }
+
     // The store in the old file's layout; an earlier version's replays.json is brought in first.
     void exportStoreWritesTheOldLayout()
     {
