@@ -1675,10 +1675,6 @@ Failed: %4</translation>
         <translation>&lt;li&gt;&lt;b&gt;Experience with bonuses:&lt;/b&gt; %1&lt;/li&gt;</translation>
     </message>
     <message>
-        <source>&lt;li&gt;&lt;b&gt;Кредити за бій (чисті):&lt;/b&gt; %1 (%2)&lt;/li&gt;</source>
-        <translation>&lt;li&gt;&lt;b&gt;Credits earned (net):&lt;/b&gt; %1 (%2)&lt;/li&gt;</translation>
-    </message>
-    <message>
         <source>&lt;li&gt;&lt;b&gt;Вільний досвід:&lt;/b&gt; %1&lt;/li&gt;</source>
         <translation>&lt;li&gt;&lt;b&gt;Free experience:&lt;/b&gt; %1&lt;/li&gt;</translation>
     </message>
@@ -1783,6 +1779,38 @@ Failed: %4</translation>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Сильні сторони:&lt;/b&gt;&lt;/li&gt;</source>
         <translation>&lt;li&gt;&lt;b&gt;Strengths:&lt;/b&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Базові кредити:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Base credits:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Зароблено кредитів:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Credits earned:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Ремонт:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Repair:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Боєприпаси:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Ammunition:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Спорядження:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Consumables:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>невідомо</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Чистий результат:&lt;/b&gt; &lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;%2&lt;/span&gt;&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Net result:&lt;/b&gt; &lt;span style=&apos;color:%1; font-weight:600;&apos;&gt;%2&lt;/span&gt;&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Чистий результат:&lt;/b&gt; невідомо, бо результати бою називають не всі витрати&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Net result:&lt;/b&gt; unknown, as the battle results do not name every cost&lt;/li&gt;</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "cli/analysisjson.h"
 
+#include "analysis/behavior/behaviordescription.h"
 #include "analysis/metrics/battleratios.h"
+#include "analysis/metrics/replayidentity.h"
 #include "gamedata/arenagrid.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
@@ -161,12 +163,12 @@ QVariant metresOrNull(const std::optional<double>& metres)
     return metres ? QVariant(ReportText::twoDecimals(*metres)) : notMeasured();
 }
 
-QVariantMap mapSection(const BehaviorAssessment& assessment)
+QVariantMap mapSection(const QString& mapName, const QString& mapType,
+                       const std::optional<PositionalFigures>& positions)
 {
-    const std::optional<PositionalFigures>& positions = assessment.positions;
     return {
-        {u"mapName"_s, assessment.mapName},
-        {u"mapType"_s, assessment.mapType},
+        {u"mapName"_s, mapName},
+        {u"mapType"_s, mapType},
         {u"effectiveness"_s, notMeasured()},
         {u"preferredZone"_s, positions ? squareOrNull(positions->preferredZone) : notMeasured()},
         {u"averagePosition"_s, positions ? squareOrNull(positions->averagePosition.square) : notMeasured()},
@@ -364,13 +366,13 @@ QVariantMap metrics(const BattleMetrics& metrics)
     json.insert(u"damageBlockedByArmor"_s, metrics.blocked);
     json.insert(u"kills"_s, metrics.kills);
     json.insert(u"xp"_s, metrics.xp);
-    json.insert(u"credits"_s, metrics.credits);
+    json.insert(u"credits"_s, metrics.economy.credits);
     json.insert(u"spotted"_s, metrics.spotted);
     json.insert(u"shots"_s, metrics.shots);
     json.insert(u"hits"_s, metrics.hits);
     json.insert(u"piercings"_s, metrics.piercings);
     json.insert(u"potentialDamageReceived"_s, metrics.potential);
-    json.insert(u"originalCredits"_s, metrics.originalCredits);
+    json.insert(u"originalCredits"_s, metrics.economy.baseCredits);
     json.insert(u"originalXP"_s, metrics.originalXP);
     json.insert(u"freeXP"_s, metrics.freeXP);
     json.insert(u"team"_s, metrics.team);
@@ -413,13 +415,24 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"weaknessAnalysis"_s, weaknessSection(assessment.weaknesses)},
         {u"advancedCombatEfficiency"_s, advancedCombat},
         {u"teamSynergy"_s, sectionOf(assessment.team, synergyFields)},
-        {u"mapAnalysis"_s, mapSection(assessment)},
+        {u"mapAnalysis"_s, mapSection(assessment.mapName, assessment.mapType, assessment.positions)},
         {u"positioning"_s, positioningSection(assessment.positions)},
         {u"machineLearning"_s, machineLearningSection()},
         {u"historicalComparison"_s, historySection(assessment)},
         {u"performancePrediction"_s, predictionSection(assessment)},
         {u"teamContribution"_s, teamContributionSection(assessment.teamContribution)},
         {u"detailedReport"_s, detailedReportSection(replay, metrics)},
+    };
+}
+
+QVariantMap recordedBehavior(const ParsedReplay& replay, const std::optional<PositionalFigures>& positions)
+{
+    const QString unknownMap = u"Unknown"_s;
+    const QString mapName = ReplayIdentity::mapName(replay, unknownMap);
+    const QString mapType = mapTypeOf(ReplayIdentity::englishMapName(replay, unknownMap));
+    return {
+        {u"mapAnalysis"_s, mapSection(mapName, mapType, positions)},
+        {u"positioning"_s, positioningSection(positions)},
     };
 }
 
@@ -436,6 +449,18 @@ QVariantMap benchmark(const BattleRating& rating)
         {u"expectedDef"_s, rating.expected.def},
         {u"expectedWinRate"_s, rating.expected.winRate},
         {u"fromClassAverage"_s, rating.fromClassAverage},
+    };
+}
+
+QVariantMap economy(const BattleEconomy& economy)
+{
+    const auto numberOrNull = [](const std::optional<double>& value) { return value ? QVariant(*value) : QVariant(); };
+    return {
+        {u"credits"_s, economy.credits},
+        {u"repairCost"_s, numberOrNull(economy.repairCost)},
+        {u"ammunitionCost"_s, numberOrNull(economy.ammunitionCost)},
+        {u"consumablesCost"_s, numberOrNull(economy.consumablesCost)},
+        {u"net"_s, numberOrNull(economy.net())},
     };
 }
 

@@ -23,10 +23,19 @@ QVariantMap recordedMetrics(const RecordedBattle::Metrics& recorded);
 // does not hold is null; "detailedReport" carries the time of the call.
 QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, const BehaviorAssessment& assessment);
 
+// "behaviour" of a battle without results: only what its recording tells, "mapAnalysis" and "positioning", as
+// behavior() writes them.
+QVariantMap recordedBehavior(const ParsedReplay& replay, const std::optional<PositionalFigures>& positions);
+
 // "benchmark": the battle's WN8 and efficiency (whole numbers), their bands' codes, and the vehicle's expected values
 // per battle ("expectedDamage", "expectedSpot", "expectedFrag", "expectedDef", "expectedWinRate"), with
 // "fromClassAverage" when they are its tier and class's average.
 QVariantMap benchmark(const BattleRating& rating);
+
+// "economy": the credits the battle earned ("credits"), what it cost ("repairCost", "ammunitionCost",
+// "consumablesCost") and what was left ("net"), as numbers; a cost the results do not give is null, and so is the net
+// then.
+QVariantMap economy(const BattleEconomy& economy);
 
 // "players": per player of the results, "name", "vehicle", "team", "wn8" and "efficiency" (null for a vehicle the
 // expected values do not know).

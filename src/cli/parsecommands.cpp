@@ -1,6 +1,7 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/positions/positionalfigures.h"
 #include "analysis/rating/battlerating.h"
 #include "analysis/recommender/recommendersystem.h"
 #include "analysis/summary/damagehistory.h"
@@ -83,19 +84,22 @@ int runAnalyzeCommand(const QStringList& arguments)
     const RecommenderSystem recommender;
     const StoredHistory history;
     return ReplayInput::forEach(arguments, ReplayInput::Need::Battle, [&](const ParsedReplay& replay) {
-        // Without the results' metrics there is no behavior or advice.
+        // Without the results' metrics there is no advice, and of the behavior only what the recording tells.
         QVariantMap line;
         const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);
         const std::optional<BattleMetrics> metrics = recorded ? std::nullopt : calculator.calculateMetrics(replay);
+        QVariantMap behavior;
         if (recorded) {
             line = partialBattleLine(replay, *recorded);
+            behavior = AnalysisJson::recordedBehavior(replay, positionalFigures(battleTracks(replay)));
         } else {
             line = {{filePathKey, replay.filePath}, {metricsKey, metricsOf(metrics)}};
         }
-        QVariantMap behavior;
         QStringList recommendations;
         QVariant benchmark;
+        QVariant economy;
         if (metrics) {
+            economy = AnalysisJson::economy(metrics->economy);
             const BehaviorAssessment assessment =
                 analyzer.analyzeBehavior(replay, *metrics, history.of(replay, *metrics));
             behavior = AnalysisJson::behavior(replay, *metrics, assessment);
@@ -107,6 +111,7 @@ int runAnalyzeCommand(const QStringList& arguments)
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);
         line.insert(QStringLiteral("benchmark"), benchmark);
+        line.insert(QStringLiteral("economy"), economy);
         line.insert(QStringLiteral("players"), AnalysisJson::players(playerRatings(replay)));
         CliOutput::printJsonLine(line);
     });

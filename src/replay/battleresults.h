@@ -43,6 +43,10 @@ struct PersonalResults
     double credits = 0;
     double originalXP = 0;
     double originalCredits = 0;
+    // What the battle cost in credits, taken from the earnings; nothing where the results do not say.
+    std::optional<double> repairCost;      // "autoRepairCost", else "repair"
+    std::optional<double> ammunitionCost;  // the credits of "autoLoadCost"
+    std::optional<double> consumablesCost; // the credits of "autoEquipCost"
     double freeXP = 0;
     int team = 0;
     int health = 0;

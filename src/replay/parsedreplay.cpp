@@ -18,6 +18,32 @@ double number(const QVariantMap& entry, const QString& key)
     return entry.value(key).toDouble();
 }
 
+// A number; nothing for a null, a text or anything else that is no number.
+std::optional<double> numberOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+// The credits of a price the results write as a list of currencies, credits first: "autoLoadCost": [41240, 0] ->
+// 41240. Nothing for a missing key, a null, or a list that does not start with a number.
+std::optional<double> creditsOfPrice(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QVariantList)
+        return std::nullopt;
+    const QVariantList currencies = value.toList();
+    return currencies.isEmpty() ? std::nullopt : numberOf(currencies.first());
+}
+
 // Only a list counts: QVariant would turn a text into a list of its characters.
 int listLength(const QVariant& value)
 {
@@ -136,6 +162,13 @@ PersonalResults readPersonal(const QVariantMap& entry)
     personal.credits = number(entry, u"credits"_s);
     personal.originalXP = number(entry, u"originalXP"_s);
     personal.originalCredits = number(entry, u"originalCredits"_s);
+    // "autoRepairCost" is what the game charged for the repair after the battle; results without it give the repair's
+    // price as "repair".
+    personal.repairCost = numberOf(entry.value(u"autoRepairCost"_s));
+    if (!personal.repairCost)
+        personal.repairCost = numberOf(entry.value(u"repair"_s));
+    personal.ammunitionCost = creditsOfPrice(entry.value(u"autoLoadCost"_s));
+    personal.consumablesCost = creditsOfPrice(entry.value(u"autoEquipCost"_s));
     personal.freeXP = number(entry, u"freeXP"_s);
     personal.team = entry.value(ReplayKeys::team).toInt();
     personal.health = entry.value(u"health"_s).toInt();

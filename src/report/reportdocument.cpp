@@ -148,6 +148,16 @@ QString clanText(const QString& clan)
     return clan.isEmpty() ? ReportFragments::noClan() : clan.toHtmlEscaped();
 }
 
+// "playerID", else the account of the recorder's entry, told by his name (one 1.0.2 file writes "playerID" 0); 0 when
+// neither is known.
+quint64 recorderAccount(const ParsedReplay& replay)
+{
+    if (replay.playerId.value_or(0) != 0)
+        return *replay.playerId;
+    const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
+    return recorder ? recorder->accountId.value_or(0) : 0;
+}
+
 // The first vehicle in key order that carries the player's name decides, even
 // when its clan is empty and a later one is not. In a replay with battle results
 // the merged "vehicles" are the results' own and carry no names; the results'
@@ -163,7 +173,7 @@ QString clanOf(const Sources& sources)
     // shown alias and only "realName" matches the replay's player name.
     if (!replay.results)
         return ReportFragments::noClan();
-    const auto player = replay.results->players.constFind(replay.playerId.value_or(0));
+    const auto player = replay.results->players.constFind(recorderAccount(replay));
     return player == replay.results->players.cend() ? ReportFragments::noClan() : clanText(player->clanAbbrev);
 }
 
@@ -195,13 +205,35 @@ void appendCombat(QString& html, const Sources& sources, const BattleMetrics& me
     html += ReportFragments::listClose;
 }
 
+// A cost as it is taken off the credits earned: 16147 -> "-16,147", 0 -> "0".
+QString costText(const std::optional<double>& cost)
+{
+    return cost ? number(-*cost) : ReportFragments::unknownCost();
+}
+
+// A battle that left nothing lost shows its net in the colour of a victory, a loss in that of a defeat.
+QString netCreditsLine(const BattleEconomy& economy, ReportMedium medium)
+{
+    const std::optional<double> net = economy.net();
+    if (!net)
+        return ReportFragments::unknownNetCreditsLine();
+    const AccentColour& colour = *net >= 0 ? OutcomeColours::victory : OutcomeColours::defeat;
+    return ReportFragments::netCreditsLine().arg(colour.on(medium), number(*net));
+}
+
 void appendEconomy(QString& html, const Sources& sources, const BattleMetrics& metrics)
 {
+    const BattleEconomy& economy = metrics.economy;
     html += ReportFragments::economyHeading().arg(sources.look.sectionHeading) + ReportFragments::listOpen;
     html += ReportFragments::xpLine().arg(number(metrics.originalXP));
     html += ReportFragments::bonusXpLine().arg(number(metrics.xp));
-    html += ReportFragments::creditsLine().arg(number(metrics.credits), number(metrics.originalCredits));
     html += ReportFragments::freeXpLine().arg(number(metrics.freeXP));
+    html += ReportFragments::baseCreditsLine().arg(number(economy.baseCredits));
+    html += ReportFragments::earnedCreditsLine().arg(number(economy.credits));
+    html += ReportFragments::repairCostLine().arg(costText(economy.repairCost));
+    html += ReportFragments::ammunitionCostLine().arg(costText(economy.ammunitionCost));
+    html += ReportFragments::consumablesCostLine().arg(costText(economy.consumablesCost));
+    html += netCreditsLine(economy, sources.medium);
     html += ReportFragments::listClose;
 }
 

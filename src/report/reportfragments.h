@@ -67,8 +67,24 @@ public:
     // reserves and multipliers after it.
     static QString xpLine() { return tr("<li><b>Базовий досвід:</b> %1</li>"); }
     static QString bonusXpLine() { return tr("<li><b>Досвід з бонусами:</b> %1</li>"); }
-    static QString creditsLine() { return tr("<li><b>Кредити за бій (чисті):</b> %1 (%2)</li>"); }
     static QString freeXpLine() { return tr("<li><b>Вільний досвід:</b> %1</li>"); }
+    // The credits as a reckoning: the base credits as the experience's, what the battle earned with every bonus, each
+    // cost taken off it, and what was left.
+    static QString baseCreditsLine() { return tr("<li><b>Базові кредити:</b> %1</li>"); }
+    static QString earnedCreditsLine() { return tr("<li><b>Зароблено кредитів:</b> %1</li>"); }
+    static QString repairCostLine() { return tr("<li><b>Ремонт:</b> %1</li>"); }
+    static QString ammunitionCostLine() { return tr("<li><b>Боєприпаси:</b> %1</li>"); }
+    static QString consumablesCostLine() { return tr("<li><b>Спорядження:</b> %1</li>"); }
+    static QString unknownCost() { return tr("невідомо"); }
+    // %1 is the colour of a gain or a loss (OutcomeColours), %2 the credits.
+    static QString netCreditsLine()
+    {
+        return tr("<li><b>Чистий результат:</b> <span style='color:%1; font-weight:600;'>%2</span></li>");
+    }
+    static QString unknownNetCreditsLine()
+    {
+        return tr("<li><b>Чистий результат:</b> невідомо, бо результати бою називають не всі витрати</li>");
+    }
 
     // Key metrics
     static QString noMetricsNotice()

@@ -69,7 +69,7 @@ QHash<quint32, double> wn8ByEntity(const ParsedReplay& replay)
 
 // Each player as the battle showed him: the recorder as himself, every other player by the name and clan the others
 // saw (none where he hid his name).
-Row rowOf(const ReplayVehicle& entry, const ParsedReplay& replay, const VehicleIdentity& vehicle, quint64 recorderId)
+Row rowOf(const ReplayVehicle& entry, const ParsedReplay& replay, const VehicleIdentity& vehicle)
 {
     const quint64 accountId = entry.accountId.value_or(0);
     Row row;
@@ -83,7 +83,7 @@ Row rowOf(const ReplayVehicle& entry, const ParsedReplay& replay, const VehicleI
     row.blocked = entry.damageBlockedByArmor;
     row.xp = entry.xp;
     row.survived = entry.deathReason == survivedDeathReason;
-    row.recorder = accountId != 0 && accountId == recorderId;
+    row.recorder = ReplayIdentity::isRecorder(entry, replay);
     return row;
 }
 
@@ -124,7 +124,6 @@ QList<Team> teams(const ParsedReplay& replay)
     if (!replay.results || replay.results->players.isEmpty())
         return {};
     const int winnerTeam = replay.results->winnerTeam;
-    const quint64 recorderId = replay.playerId.value_or(0);
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
     const QHash<quint32, double> wn8 = wn8ByEntity(replay);
 
@@ -137,7 +136,7 @@ QList<Team> teams(const ParsedReplay& replay)
         Team& team = byNumber[number];
         team.number = number;
         team.won = number == winnerTeam;
-        team.rows.append(rowOf(entry, replay, vehicles.value(entry.entityId), recorderId));
+        team.rows.append(rowOf(entry, replay, vehicles.value(entry.entityId)));
         if (wn8.contains(entry.entityId))
             team.rows.last().wn8 = wn8.value(entry.entityId);
         if (team.rows.constLast().recorder)

@@ -15,6 +15,8 @@
 using namespace Qt::StringLiterals;
 using namespace SampleBattles;
 
+Q_DECLARE_METATYPE(BattleEconomy)
+
 namespace {
 
 const QByteArray fullReplayJson = R"({
@@ -138,6 +140,8 @@ private slots:
     void positionsOfABattle();
     void teamContributionOfABattle();
     void benchmarkOfExpectedValuesNearZero();
+    void economy_data();
+    void economy();
 };
 
 void TestAnalysisJson::fullEntry_data()
@@ -534,6 +538,31 @@ void TestAnalysisJson::benchmarkOfExpectedValuesNearZero()
     QCOMPARE(benchmark.value(u"wn8"_s), QVariant(qint64(highestRating)));
     QCOMPARE(benchmark.value(u"band"_s), QVariant(u"superUnicum"_s));
     QVERIFY(benchmark.value(u"efficiency"_s).toLongLong() > 0);
+}
+
+void TestAnalysisJson::economy_data()
+{
+    QTest::addColumn<BattleEconomy>("economy");
+    QTest::addColumn<QVariantMap>("expected");
+    QTest::newRow("every cost known") << BattleEconomy{72894, 32397, 16147, 41240, 20000}
+                                      << QVariantMap{{u"credits"_s, 72894.0},
+                                                     {u"repairCost"_s, 16147.0},
+                                                     {u"ammunitionCost"_s, 41240.0},
+                                                     {u"consumablesCost"_s, 20000.0},
+                                                     {u"net"_s, -4493.0}};
+    QTest::newRow("an unknown cost and so the net are null") << BattleEconomy{50000, 30000, std::nullopt, 9000, 0}
+                                                             << QVariantMap{{u"credits"_s, 50000.0},
+                                                                            {u"repairCost"_s, QVariant()},
+                                                                            {u"ammunitionCost"_s, 9000.0},
+                                                                            {u"consumablesCost"_s, 0.0},
+                                                                            {u"net"_s, QVariant()}};
+}
+
+void TestAnalysisJson::economy()
+{
+    QFETCH(BattleEconomy, economy);
+    QFETCH(QVariantMap, expected);
+    compareSections(AnalysisJson::economy(economy), expected);
 }
 
 QTEST_GUILESS_MAIN(TestAnalysisJson)

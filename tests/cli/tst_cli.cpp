@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("parse") << "parse" << QStringList{"filePath", "personal", "playerName", "vehicles"};
         QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
-        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",        "metrics",   "behaviour",
-                                                             "recommendations", "benchmark", "players"};
+        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",  "metrics", "behaviour", "recommendations",
+                                                             "benchmark", "economy", "players"};
         QTest::newRow("arena") << "arena" << QStringList{"filePath", "map", "gameplay", "version", "arena"};
     }
 
@@ -160,6 +160,25 @@ private slots:
         QVERIFY(QDir(dataHome.path()).isEmpty());
     }
 
+    // The M103 battle earned 72,894 credits and cost 16,147 for the repair, 41,240 for ammunition and 20,000 for
+    // consumables; a battle without results has no economy.
+    void analyzeReckonsTheCredits()
+    {
+        QTemporaryDir dataHome;
+        const CliResult result = runCli({"analyze", realReplay(fullReplay), realReplay(partialReplay)},
+                                        {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.lines.size(), 2);
+        const QJsonObject economy = QJsonDocument::fromJson(result.lines[0]).object().value("economy").toObject();
+        QCOMPARE(economy.toVariantMap(), (QVariantMap{{"credits", 72894.0},
+                                                      {"repairCost", 16147.0},
+                                                      {"ammunitionCost", 41240.0},
+                                                      {"consumablesCost", 20000.0},
+                                                      {"net", -4493.0}}));
+        const QJsonObject partial = QJsonDocument::fromJson(result.lines[1]).object();
+        QVERIFY(partial.contains("economy") && partial.value("economy").isNull());
+    }
+
     // The battle itself, once stored, is no history of its own.
     void analyzeLeavesTheBattleOutOfItsHistory()
     {
@@ -197,6 +216,21 @@ private slots:
         QCOMPARE(metrics.value("damageReceived").toInt(), 3010);
         QCOMPARE(metrics.value("kills").toInt(), 2);
         QVERIFY(!QJsonDocument::fromJson(result.lines[1]).object().contains("partial"));
+    }
+
+    // A battle without results still has the recorder's track: its places are measured as a whole battle's.
+    void partialBattleKeepsItsPlaces()
+    {
+        QTemporaryDir dataHome;
+        const CliResult result = runCli({"analyze", realReplay(partialReplay)}, {{"XDG_DATA_HOME", dataHome.path()}});
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject behaviour =
+            QJsonDocument::fromJson(result.lines.value(0)).object().value("behaviour").toObject();
+        QCOMPARE(behaviour.keys(), (QStringList{"mapAnalysis", "positioning"}));
+        const QJsonObject positioning = behaviour.value("positioning").toObject();
+        QVERIFY(positioning.value("distanceDriven").toString().toDouble() > 100);
+        QVERIFY(!positioning.value("ownThird").isNull());
+        QVERIFY(!behaviour.value("mapAnalysis").toObject().value("preferredZone").toString().isEmpty());
     }
 
     // The store in the old file's layout; an earlier version's replays.json is brought in first.

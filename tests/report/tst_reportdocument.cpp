@@ -17,6 +17,8 @@
 #include <QTextTable>
 
 Q_DECLARE_METATYPE(Recommendation)
+Q_DECLARE_METATYPE(BattleEconomy)
+Q_DECLARE_METATYPE(ReportMedium)
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +75,7 @@ BattleMetrics sampleMetrics()
     metrics.markOfMastery = 4;
     metrics.xp = 1234;
     metrics.originalXP = 1000;
-    metrics.credits = 45678;
-    metrics.originalCredits = 40000;
+    metrics.economy = {45678, 40000, 6000, 30000, 3000};
     metrics.freeXP = 61;
     return metrics;
 }
@@ -214,6 +215,8 @@ private slots:
     void clanOfThePlayer_data();
     void clanOfThePlayer();
     void combatEconomyAndKeyMetrics();
+    void netCredits_data();
+    void netCredits();
     void achievementsText_data();
     void achievementsText();
     void emptyMetrics();
@@ -357,6 +360,7 @@ void TestReportDocument::clanOfThePlayer_data()
     QTest::addColumn<QVariant>("vehicles");
     QTest::addColumn<QVariant>("players");
     QTest::addColumn<QString>("clan");
+    QTest::addColumn<double>("playerId");
     // The results' players of a recorded battle, keyed by account id; "name" may be an alias.
     const QVariantMap resultPlayers{
         {"5005", QVariantMap{{"name", "Alias"}, {"realName", playerName}, {"clanAbbrev", "RSLT"}}},
@@ -365,21 +369,25 @@ void TestReportDocument::clanOfThePlayer_data()
 
     QTest::newRow("player's clan") << QVariant(QVariantMap{{"7", vehicle(QStringLiteral("Other"), "OTHR")},
                                                            {"8", vehicle(playerName, "WOLF")}})
-                                   << QVariant() << "WOLF";
+                                   << QVariant() << "WOLF" << 5005.0;
     QTest::newRow("first in key order decides, even without a clan")
         << QVariant(QVariantMap{{"10", vehicle(playerName, {})}, {"9", vehicle(playerName, "LATE")}}) << QVariant()
-        << "Немає";
+        << "Немає" << 5005.0;
     QTest::newRow("first in key order with a clan")
         << QVariant(QVariantMap{{"10", vehicle(playerName, "EARLY")}, {"9", vehicle(playerName, {})}}) << QVariant()
-        << "EARLY";
+        << "EARLY" << 5005.0;
     QTest::newRow("name compared case-sensitively")
-        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає";
-    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає";
-    QTest::newRow("results' players by account id") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT";
+        << QVariant(QVariantMap{{"1", vehicle(QStringLiteral("recorder"), "WOLF")}}) << QVariant() << "Немає" << 5005.0;
+    QTest::newRow("no vehicles") << QVariant() << QVariant() << "Немає" << 5005.0;
+    QTest::newRow("results' players by account id")
+        << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT" << 5005.0;
     QTest::newRow("a vehicle naming the player comes first")
-        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF";
+        << QVariant(QVariantMap{{"8", vehicle(playerName, "WOLF")}}) << QVariant(resultPlayers) << "WOLF" << 5005.0;
+    // One 1.0.2 file writes "playerID" 0: the recorder's entry is told by his name.
+    QTest::newRow("playerID 0") << QVariant(resultVehicles) << QVariant(resultPlayers) << "RSLT" << 0.0;
     QTest::newRow("results' players without the account")
-        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає";
+        << QVariant(resultVehicles) << QVariant(QVariantMap{{"6006", resultPlayers.value("6006")}}) << "Немає"
+        << 5005.0;
 }
 
 void TestReportDocument::clanOfThePlayer()
@@ -387,6 +395,7 @@ void TestReportDocument::clanOfThePlayer()
     QFETCH(QVariant, vehicles);
     QFETCH(QVariant, players);
     QFETCH(QString, clan);
+    QFETCH(double, playerId);
 
     QVariantMap replay = sampleReplay();
     replay.remove(QStringLiteral("vehicles"));
@@ -394,7 +403,7 @@ void TestReportDocument::clanOfThePlayer()
         replay.insert(QStringLiteral("vehicles"), vehicles);
     if (players.isValid()) {
         replay.insert(QStringLiteral("players"), players);
-        replay.insert(QStringLiteral("playerID"), 5005.0);
+        replay.insert(QStringLiteral("playerID"), playerId);
     }
     QVERIFY(buildWith(replay, sampleMetrics())
                 .contains(QStringLiteral("<p style='margin-top:12px;'><b>Клан:</b> %1 &nbsp;&nbsp; <b>Команда:</b> "
@@ -411,17 +420,63 @@ void TestReportDocument::combatEconomyAndKeyMetrics()
                                 "<li><b>Потенційно отримана шкода:</b> 15,000</li>"
                                 "<li><b>Виявлено ворогів:</b> 12</li>"
                                 "<li><b>Досягнення:</b> 0 інш. досягнень</li></ul>"));
-    QCOMPARE(between(html, QStringLiteral("Економіка та досвід</h2>"), QStringLiteral("</ul>")),
-             QStringLiteral("Економіка та досвід</h2>") + listOpen +
-                 QStringLiteral("<li><b>Базовий досвід:</b> 1,000</li><li><b>Досвід з бонусами:</b> 1,234</li>"
-                                "<li><b>Кредити за бій (чисті):</b> 45,678 (40,000)</li>"
-                                "<li><b>Вільний досвід:</b> 61</li></ul>"));
+    QCOMPARE(
+        between(html, QStringLiteral("Економіка та досвід</h2>"), QStringLiteral("</ul>")),
+        QStringLiteral("Економіка та досвід</h2>") + listOpen +
+            QStringLiteral("<li><b>Базовий досвід:</b> 1,000</li><li><b>Досвід з бонусами:</b> 1,234</li>"
+                           "<li><b>Вільний досвід:</b> 61</li>"
+                           "<li><b>Базові кредити:</b> 40,000</li><li><b>Зароблено кредитів:</b> 45,678</li>"
+                           "<li><b>Ремонт:</b> -6,000</li><li><b>Боєприпаси:</b> -30,000</li>"
+                           "<li><b>Спорядження:</b> -3,000</li>"
+                           "<li><b>Чистий результат:</b> <span style='color:#88ff88; font-weight:600;'>6,678</span>"
+                           "</li></ul>"));
     QCOMPARE(between(html, QStringLiteral("Ключові метрики ефективності</h2>"), QStringLiteral("</ul>")),
              QStringLiteral("Ключові метрики ефективності</h2>") + listOpen +
                  QStringLiteral("<li><b>Точність стрільби:</b> 75.00%</li>"
                                 "<li><b>Ефективність пробиття:</b> 77.78%</li>"
                                 "<li><b>Середня шкода за пробиття:</b> 1,764</li>"
                                 "<li><b>Сумарний внесок (шкода + асист + блок):</b> 14,832</li></ul>"));
+}
+
+// The net in the colour of a gain or a loss on each medium; a cost the results do not give leaves the net unknown.
+void TestReportDocument::netCredits_data()
+{
+    QTest::addColumn<BattleEconomy>("economy");
+    QTest::addColumn<ReportMedium>("medium");
+    QTest::addColumn<QString>("costs");
+    QTest::addColumn<QString>("net");
+    const QString spanned = QStringLiteral("<span style='color:%1; font-weight:600;'>%2</span>");
+    const BattleEconomy loss{72894, 32397, 16147, 41240, 20000};
+    QTest::newRow("a loss on screen") << loss << ReportMedium::Screen
+                                      << QStringLiteral(
+                                             "<li><b>Ремонт:</b> -16,147</li><li><b>Боєприпаси:</b> -41,240</li>"
+                                             "<li><b>Спорядження:</b> -20,000</li>")
+                                      << spanned.arg(QStringLiteral("#ff8888"), QStringLiteral("-4,493"));
+    QTest::newRow("a loss on paper") << loss << ReportMedium::Print << QString()
+                                     << spanned.arg(QStringLiteral("#b3261e"), QStringLiteral("-4,493"));
+    QTest::newRow("nothing lost, on paper")
+        << BattleEconomy{20000, 20000, 0, 20000, 0} << ReportMedium::Print
+        << QStringLiteral("<li><b>Ремонт:</b> 0</li><li><b>Боєприпаси:</b> -20,000</li><li><b>Спорядження:</b> 0</li>")
+        << spanned.arg(QStringLiteral("#1b7a2e"), QStringLiteral("0"));
+    QTest::newRow("a cost unknown") << BattleEconomy{20000, 20000, 1000, std::nullopt, 0} << ReportMedium::Screen
+                                    << QStringLiteral(
+                                           "<li><b>Ремонт:</b> -1,000</li><li><b>Боєприпаси:</b> невідомо</li>"
+                                           "<li><b>Спорядження:</b> 0</li>")
+                                    << QStringLiteral("невідомо, бо результати бою називають не всі витрати");
+}
+
+void TestReportDocument::netCredits()
+{
+    QFETCH(BattleEconomy, economy);
+    QFETCH(ReportMedium, medium);
+    QFETCH(QString, costs);
+    QFETCH(QString, net);
+    BattleMetrics metrics = sampleMetrics();
+    metrics.economy = economy;
+    const QString html = ReportDocument::buildHtml(ParsedReplay::fromJson(sampleReplay()), metrics, sampleBehavior(),
+                                                   sampleRecommendations, medium);
+    QVERIFY2(html.contains(costs), qPrintable(costs));
+    QVERIFY2(html.contains(QStringLiteral("<li><b>Чистий результат:</b> %1</li>").arg(net)), qPrintable(net));
 }
 
 void TestReportDocument::achievementsText_data()

@@ -141,6 +141,22 @@ private slots:
                               "<td>M103 (IX)</td><td style='text-align:right;'>1,200</td>"_s));
     }
 
+    // One 1.0.2 file writes "playerID" 0, which names no account: the recorder is told by his name.
+    void recorderOfABattleWithoutHisId()
+    {
+        QVariantMap battle = twoPlayerBattle(u"Enemy"_s, u"CLAN"_s);
+        battle.insert(u"playerID"_s, 0);
+        battle.insert(u"playerName"_s, u"Recorder"_s);
+        QStringList marked;
+        for (const Scoreboard::Team& team : Scoreboard::teams(ParsedReplay::fromJson(battle))) {
+            for (const Scoreboard::Row& row : team.rows) {
+                if (row.recorder)
+                    marked << row.player;
+            }
+        }
+        QCOMPARE(marked, QStringList{u"Recorder"_s});
+    }
+
     // WN8 follows the experience: the recorder's 1,200 damage in the M103 (1,523.418 expected) gives 858, an average
     // battle; the enemy's one kill and no damage in the IS-7 gives the 145 of the win term alone; a vehicle without
     // expected values has none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/metrics/battleeconomy.h"
 #include "analysis/metrics/vehicleidentification.h"
 
 // The recording player's figures of one battle with results, as the battle results give them, and the vehicle he
@@ -20,10 +21,9 @@ struct BattleMetrics
     double capturePoints = 0;        // earned in the enemies' base
     double droppedCapturePoints = 0; // defence: points taken from the enemies' capture
     double xp = 0;
-    double credits = 0;
     double originalXP = 0;
-    double originalCredits = 0;
     double freeXP = 0;
+    BattleEconomy economy;
     int team = 0;
     int health = 0;        // left at the end; 0 when destroyed
     int deathReason = -1;  // -1 when the player survived

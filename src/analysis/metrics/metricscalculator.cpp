@@ -18,10 +18,9 @@ void readFigures(BattleMetrics& metrics, const PersonalResults& results)
     metrics.capturePoints = results.capturePoints;
     metrics.droppedCapturePoints = results.droppedCapturePoints;
     metrics.xp = results.xp;
-    metrics.credits = results.credits;
     metrics.originalXP = results.originalXP;
-    metrics.originalCredits = results.originalCredits;
     metrics.freeXP = results.freeXP;
+    metrics.economy = battleEconomy(results);
     metrics.team = results.team;
     metrics.health = results.health;
     metrics.deathReason = results.deathReason;

@@ -109,7 +109,8 @@ QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay)
 
 bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay)
 {
-    if (replay.playerId && entry.accountId)
+    // No account has the id 0, which one 1.0.2 file writes as its "playerID": it names nobody, and the name decides.
+    if (replay.playerId.value_or(0) != 0 && entry.accountId)
         return *entry.accountId == *replay.playerId;
     const QString name = playerNameOf(entry, replay);
     return !name.isEmpty() && name == replay.playerName;

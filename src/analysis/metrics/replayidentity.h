@@ -49,7 +49,8 @@ QString resultPlayerName(quint64 accountId, const ParsedReplay& replay);
 // The name of a "vehicles" entry: block 0's own (which is already the name the battle showed), else
 // resultPlayerName of its account.
 QString playerNameOf(const ReplayVehicle& entry, const ParsedReplay& replay);
-// Whether the entry is the recording player's: by account where both are known, else by name.
+// Whether the entry is the recording player's: by account where both are known ("playerID" 0 is none), else by
+// name.
 bool isRecorder(const ReplayVehicle& entry, const ParsedReplay& replay);
 // The recording player's entry of "vehicles"; nullptr when none is his.
 const ReplayVehicle* recorderEntry(const ParsedReplay& replay);

@@ -1,5 +1,7 @@
 #include "analysis/positions/positionalfigures.h"
 
+#include "analysis/positions/teamstarts.h"
+
 #include <QHash>
 #include <QLineF>
 
@@ -74,15 +76,6 @@ QPointF pointOf(const PositionSample& sample)
     return {sample.x, sample.z};
 }
 
-// A team's bases and spawn points; empty for a team that is neither 1 nor 2.
-QList<QPointF> startingPlaces(const ArenaGeometry& arena, int team)
-{
-    if (team != 1 && team != 2)
-        return {};
-    const std::size_t index = team - 1;
-    return arena.bases[index] + arena.spawns[index];
-}
-
 std::optional<QPointF> centroid(const QList<QPointF>& points)
 {
     if (points.isEmpty())
@@ -119,10 +112,10 @@ private:
     QPointF m_direction;
 };
 
-std::optional<StartAxis> startAxis(const ArenaGeometry& arena, int team)
+std::optional<StartAxis> startAxis(const TeamStarts& starts)
 {
-    const std::optional<QPointF> own = centroid(startingPlaces(arena, team));
-    const std::optional<QPointF> enemy = centroid(startingPlaces(arena, team == 1 ? 2 : 1));
+    const std::optional<QPointF> own = centroid(starts.own);
+    const std::optional<QPointF> enemy = centroid(starts.enemy);
     if (!own || !enemy)
         return std::nullopt;
     const StartAxis axis(*own, *enemy);
@@ -154,13 +147,30 @@ double nearOwnBase(const QList<WeightedSample>& timeline, const QList<QPointF>& 
     return percentOf(seconds, aliveSeconds);
 }
 
-ArenaPlace placeOf(const ArenaGeometry& arena, double x, double z, double height)
+// The grid square under a place. A place outside the arena's box by less than a square's side counts in the edge
+// square nearest it: the list's box and the ground of the battle's version can differ a little. Nothing farther out,
+// or on an arena the list does not know.
+std::optional<GridSquare> squareOf(const std::optional<ArenaGeometry>& arena, double x, double z)
 {
-    return {x, z, height, ArenaGrid::squareAt(arena.box, x, z)};
+    if (!arena)
+        return std::nullopt;
+    const ArenaBox& box = arena->box;
+    const double slackX = box.width() / ArenaGrid::squaresPerSide;
+    const double slackZ = box.depth() / ArenaGrid::squaresPerSide;
+    const ArenaBox reach{box.minX - slackX, box.minZ - slackZ, box.maxX + slackX, box.maxZ + slackZ};
+    if (!reach.contains(x, z))
+        return std::nullopt;
+    return ArenaGrid::squareAt(box, std::clamp(x, box.minX, box.maxX), std::clamp(z, box.minZ, box.maxZ));
+}
+
+ArenaPlace placeOf(const std::optional<ArenaGeometry>& arena, double x, double z, double height)
+{
+    return {x, z, height, squareOf(arena, x, z)};
 }
 
 // The time-weighted average; the plain one when no sample stands for any time (a survivor with a single sample).
-ArenaPlace averagePosition(const QList<WeightedSample>& timeline, const ArenaGeometry& arena, double aliveSeconds)
+ArenaPlace averagePosition(const QList<WeightedSample>& timeline, const std::optional<ArenaGeometry>& arena,
+                           double aliveSeconds)
 {
     double x = 0;
     double z = 0;
@@ -174,13 +184,15 @@ ArenaPlace averagePosition(const QList<WeightedSample>& timeline, const ArenaGeo
     return placeOf(arena, x, z, height);
 }
 
-std::optional<GridSquare> preferredZone(const QList<WeightedSample>& timeline, const ArenaGeometry& arena)
+// Samples off the grid count in no square.
+std::optional<GridSquare> preferredZone(const QList<WeightedSample>& timeline,
+                                        const std::optional<ArenaGeometry>& arena)
 {
     QHash<int, double> secondsBySquare;
     std::optional<GridSquare> preferred;
     double longest = -1;
     for (const WeightedSample& step : timeline) {
-        const std::optional<GridSquare> square = ArenaGrid::squareAt(arena.box, step.sample.x, step.sample.z);
+        const std::optional<GridSquare> square = squareOf(arena, step.sample.x, step.sample.z);
         if (!square)
             continue;
         double& seconds = secondsBySquare[square->row * ArenaGrid::squaresPerSide + square->column];
@@ -239,7 +251,7 @@ QList<const VehicleTrack*> vehiclesOf(const BattleTracks& tracks, bool allies)
     return side;
 }
 
-std::optional<ArenaPlace> destroyedAt(const VehicleTrack& recorder, const ArenaGeometry& arena)
+std::optional<ArenaPlace> destroyedAt(const VehicleTrack& recorder, const std::optional<ArenaGeometry>& arena)
 {
     if (!recorder.destroyedAt)
         return std::nullopt;
@@ -252,19 +264,20 @@ std::optional<ArenaPlace> destroyedAt(const VehicleTrack& recorder, const ArenaG
 std::optional<PositionalFigures> positionalFigures(const BattleTracks& tracks)
 {
     const VehicleTrack* recorder = tracks.recorder();
-    if (!recorder || !tracks.arena)
+    if (!recorder)
         return std::nullopt;
     const QList<WeightedSample> timeline = aliveTimeline(*recorder);
     if (timeline.isEmpty())
         return std::nullopt;
-    const ArenaGeometry& arena = *tracks.arena;
+    const std::optional<ArenaGeometry>& arena = tracks.arena;
+    const TeamStarts starts = teamStarts(tracks);
     PositionalFigures figures;
     figures.aliveSeconds = aliveSecondsOf(timeline);
     figures.distanceDriven = distanceDriven(timeline);
     if (figures.aliveSeconds > 0)
         figures.averageSpeed = figures.distanceDriven / figures.aliveSeconds * secondsPerHour / metresPerKilometre;
-    figures.nearOwnBase = nearOwnBase(timeline, startingPlaces(arena, recorder->team), figures.aliveSeconds);
-    figures.thirds = thirdsOf(timeline, startAxis(arena, recorder->team), figures.aliveSeconds);
+    figures.nearOwnBase = nearOwnBase(timeline, starts.own, figures.aliveSeconds);
+    figures.thirds = thirdsOf(timeline, startAxis(starts), figures.aliveSeconds);
     figures.distanceToAllies = averageNearest(timeline, vehiclesOf(tracks, true));
     figures.distanceToEnemies = averageNearest(timeline, vehiclesOf(tracks, false));
     figures.averagePosition = averagePosition(timeline, arena, figures.aliveSeconds);

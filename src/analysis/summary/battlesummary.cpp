@@ -62,7 +62,7 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.hits = figure(metrics.hits);
     summary.penetrations = figure(metrics.piercings);
     summary.xp = figure(metrics.originalXP);
-    summary.credits = figure(metrics.credits);
+    summary.credits = figure(metrics.economy.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
     summary.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier,
                                      found ? battleWn8Of(*found) : std::nullopt);

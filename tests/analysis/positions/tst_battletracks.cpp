@@ -71,6 +71,21 @@ private slots:
                 nearest(startingPlaces(*tracks.arena, other), start));
     }
 
+    // Every recorder is the same told by his name as by his account: "playerID" 0 names nobody.
+    void recorderByNameAlone()
+    {
+        QFETCH(QString, file);
+        ParsedReplay replay = parsedReplay(file);
+        const VehicleTrack* byAccount = battleTracks(replay).recorder();
+        QVERIFY(byAccount);
+        replay.playerId = 0;
+        const BattleTracks byName = battleTracks(replay);
+        QVERIFY(byName.recorder());
+        QCOMPARE(byName.recorder()->entityId, byAccount->entityId);
+    }
+
+    void recorderByNameAlone_data() { everyRecorderOnTheMap_data(); }
+
     // The 1.19 battle: thirty vehicles, the recorder first, and a destroyed vehicle placed where it was hit last.
     void vehiclesOfABattle()
     {
@@ -86,6 +101,37 @@ private slots:
             if (track.destroyedAt)
                 QVERIFY(track.destroyedAt->clock <= track.destroyedClock);
         }
+    }
+
+    // One 1.0.2 file writes "playerID" 0, which names no account, beside the results' entries that carry accounts and
+    // no names: the recorder is told by his name in the results' players.
+    void recorderOfABattleWithoutHisId()
+    {
+        const auto entry = [](int account, int team) {
+            return QVariantList{QVariantMap{{QStringLiteral("accountDBID"), account}, {QStringLiteral("team"), team}}};
+        };
+        const auto player = [](const QString& name, int team) {
+            return QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("team"), team}};
+        };
+        ParsedReplay replay = ParsedReplay::fromJson({
+            {QStringLiteral("playerID"), 0},
+            {QStringLiteral("playerName"), QStringLiteral("Me")},
+            {QStringLiteral("personal"), QVariantMap()},
+            {QStringLiteral("vehicles"),
+             QVariantMap{{QStringLiteral("11"), entry(501, 2)}, {QStringLiteral("12"), entry(502, 1)}}},
+            {QStringLiteral("players"), QVariantMap{{QStringLiteral("501"), player(QStringLiteral("Other"), 2)},
+                                                    {QStringLiteral("502"), player(QStringLiteral("Me"), 1)}}},
+        });
+        replay.positions = VehiclePositions{{{11, {{0, 10, 10, 0, 0}}}, {12, {{0, 0, 0, 0, 0}, {5, 0, 50, 0, 0}}}}};
+        const BattleTracks tracks = battleTracks(replay);
+        const VehicleTrack* recorder = tracks.recorder();
+        QVERIFY(recorder);
+        QCOMPARE(recorder->entityId, 12u);
+        QCOMPARE(recorder->name, QStringLiteral("Me"));
+        QCOMPARE(tracks.recorderTeam(), 1);
+        QCOMPARE(std::count_if(tracks.vehicles.cbegin(), tracks.vehicles.cend(),
+                               [](const VehicleTrack& track) { return track.recorder; }),
+                 1);
     }
 
     void noPositionsNoTracks()

@@ -139,21 +139,61 @@ private slots:
         QVERIFY(!figures.distanceToEnemies);
     }
 
-    void thirdsNeedBothStarts()
+    // A kind of battle the list describes by its box alone: his team's start is where he and his ally stood at the
+    // opening, 375 m south, the enemy's as far north; the drive's places fall in the same thirds and near the same
+    // starts as on the listed arena.
+    void startsFromTheBattle()
     {
         BattleTracks tracks = drive();
-        tracks.arena->bases[1].clear();
+        tracks.arena->bases = {};
         const PositionalFigures figures = figuresOf(tracks);
-        QVERIFY(!figures.thirds);
+        const double alive = 41;
+        QVERIFY(figures.thirds);
+        QCOMPARE(figures.thirds->own, 100 * 21 / alive);
+        QCOMPARE(figures.thirds->middle, 100 * 10 / alive);
+        QCOMPARE(figures.thirds->enemy, 100 * 10 / alive);
+        QCOMPARE(figures.nearOwnBase, 100 * 21 / alive);
+    }
+
+    // An arena the list does not know: what needs its grid is left out, the rest stands.
+    void unknownArena()
+    {
+        BattleTracks tracks = drive();
+        tracks.arena.reset();
+        const PositionalFigures figures = figuresOf(tracks);
         QCOMPARE(figures.distanceDriven, 200.0);
+        QCOMPARE(figures.aliveSeconds, 41.0);
+        QCOMPARE(figures.nearOwnBase, 100 * 21 / 41.0);
+        QCOMPARE(*figures.distanceToAllies, 55.0);
+        QVERIFY(!figures.thirds);
+        QVERIFY(!figures.preferredZone);
+        QVERIFY(!figures.averagePosition.square);
+        QCOMPARE(figures.destroyedAt->z, 200.0);
+        QVERIFY(!figures.destroyedAt->square);
+    }
+
+    // He starts a kilometre north of the box, where the list's arena cannot be (31 s), is placed anew inside its north
+    // edge and drives 80 m in 10 s to 30 m beyond it, where he stands 20 s until he is destroyed. The places just
+    // outside count in the edge square nearest them, A6 (30 s); those far outside in none, though they are his time.
+    void placesOutsideTheBox()
+    {
+        BattleTracks tracks = drive();
+        VehicleTrack& recorder = tracks.vehicles.first();
+        recorder.samples = {at(0, 0, 1500), at(30, 0, 1500), at(31, 0, 450), at(41, 0, 530)};
+        recorder.destroyedClock = 61;
+        recorder.destroyedAt = at(41, 0, 530);
+        const PositionalFigures figures = figuresOf(tracks);
+        QCOMPARE(figures.aliveSeconds, 61.0);
+        QCOMPARE(figures.distanceDriven, 80.0);
+        QCOMPARE(figures.preferredZone, std::optional(GridSquare{0, 5}));
+        QCOMPARE(figures.averagePosition.z, (1500 * 31 + 450 * 10 + 530 * 20) / 61.0);
+        QVERIFY(!figures.averagePosition.square);
+        QCOMPARE(figures.destroyedAt->square, std::optional(GridSquare{0, 5}));
     }
 
     void nothingToMeasure_data()
     {
         QTest::addColumn<BattleTracks>("tracks");
-        BattleTracks unknownArena = drive();
-        unknownArena.arena.reset();
-        QTest::newRow("unknown arena") << unknownArena;
         BattleTracks noSamples = drive();
         noSamples.vehicles.first().samples.clear();
         QTest::newRow("recorder without samples") << noSamples;
