@@ -844,7 +844,7 @@ private slots:
         }
         const MessageBoxAnswers boxes;
         MainWindow again;
-        QVERIFY(boxes.shown().isEmpty());
+        QVERIFY2(boxes.shown().isEmpty(), qPrintable(boxes.shown().isEmpty() ? QString() : boxes.at(0).text));
         QCOMPARE(QDir(folder).entryList({"varnholt.sqlite.corrupt-*"}).size(), 1);
     }
 };
