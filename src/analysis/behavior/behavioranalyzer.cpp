@@ -40,7 +40,7 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.team = BehaviorScores::teamInteraction(metrics);
     assessment.phases = BehaviorScores::timeBasedAnalysis(metrics);
     assessment.damagePhases = damagePhases(replay);
-    assessment.firstDamageTakenClock = firstDamageTakenClock(replay);
+    assessment.firstDamageTakenAt = firstDamageTakenAt(replay);
     assessment.positions = positionalFigures(battleTracks(replay));
     assessment.style = describeProfile(assessment.profile);
     assessment.weaknesses = assessWeaknesses(assessment.profile, assessment.roles, assessment.combat);

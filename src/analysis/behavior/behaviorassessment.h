@@ -23,8 +23,8 @@ struct BehaviorAssessment
     TeamInteraction team;
     TimeBasedAnalysis phases;
     std::optional<DamagePhases> damagePhases;
-    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
-    std::optional<PositionalFigures> positions;  // where he went, when the replay has positions
+    std::optional<double> firstDamageTakenAt;   // seconds of the battle's clock
+    std::optional<PositionalFigures> positions; // where he went, when the replay has positions
     WeaknessAnalysis weaknesses;
     PredictionModel model;
     double winProbability = 0; // 0..1

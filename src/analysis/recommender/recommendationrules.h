@@ -23,8 +23,8 @@ struct RecommendationInputs
     int spotted = 0;
     int kills = 0;
     VehicleClass vehicleClass = VehicleClass::Unknown;
-    std::optional<MapThirds> thirds;             // where he spent his alive time, when the replay has positions
-    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
+    std::optional<MapThirds> thirds;          // where he spent his alive time, when the replay has positions
+    std::optional<double> firstDamageTakenAt; // seconds of the battle's clock
 };
 
 using RuleCondition = bool (*)(const RecommendationInputs&);
