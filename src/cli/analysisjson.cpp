@@ -1,7 +1,9 @@
 #include "cli/analysisjson.h"
 
 #include "analysis/metrics/battleratios.h"
+#include "analysis/metrics/replayidentity.h"
 #include "gamedata/arenagrid.h"
+#include "replay/battleclock.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
 #include "report/numbertext.h"
@@ -223,7 +225,7 @@ QVariant percentOrNull(const std::optional<double>& value)
     return value ? QVariant(ReportText::percent(*value)) : QVariant();
 }
 
-// The phases' shares of the damage dealt, with their bounds in seconds of the recording.
+// The phases' shares of the damage dealt, with their bounds in seconds of the battle's clock.
 QVariantMap phaseSection(const BehaviorAssessment& assessment)
 {
     QVariantMap section = sectionOf(assessment.phases, phaseFields);
@@ -396,6 +398,17 @@ QVariantMap benchmark(const BattleRating& rating)
         {u"expectedDef"_s, rating.expected.def},
         {u"expectedWinRate"_s, rating.expected.winRate},
         {u"fromClassAverage"_s, rating.fromClassAverage},
+    };
+}
+
+QVariantMap battle(const ParsedReplay& replay)
+{
+    const QDateTime foughtAt = ReplayIdentity::foughtAt(replay);
+    const std::optional<int> length = battleClock(replay).lengthSeconds;
+    return {
+        {u"date"_s, foughtAt.isValid() ? QVariant(foughtAt.toString(Qt::ISODate)) : QVariant()},
+        {u"mode"_s, ReplayIdentity::gameplay(replay)},
+        {u"lengthSeconds"_s, length ? QVariant(*length) : QVariant()},
     };
 }
 
