@@ -349,6 +349,22 @@ Failed: %4</translation>
         <source>Запис завершився до кінця бою</source>
         <translation>The recording ended before the battle did</translation>
     </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Тривалість</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Тривалість бою (хвилини:секунди), без відліку перед боєм</source>
+        <translation>The battle&apos;s length (minutes:seconds), without the countdown before it</translation>
+    </message>
+    <message>
+        <source>WN8 цього бою за очікуваними значеннями машини</source>
+        <translation>This battle&apos;s WN8 against the vehicle&apos;s expected values</translation>
+    </message>
 </context>
 <context>
     <name>BattleTimeline</name>
@@ -935,10 +951,6 @@ Failed: %4</translation>
         <translation>Playback speed</translation>
     </message>
     <message>
-        <source>Час бою</source>
-        <translation>Battle time</translation>
-    </message>
-    <message>
         <source>Час</source>
         <translation>Time</translation>
     </message>
@@ -957,6 +969,10 @@ Failed: %4</translation>
     <message>
         <source>%1 — знищено</source>
         <translation>%1 — destroyed</translation>
+    </message>
+    <message>
+        <source>Час бою від його початку і тривалість бою; відлік до бою від&apos;ємний</source>
+        <translation>The battle&apos;s time from its start, and its length; the countdown before the battle is negative</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1827,26 @@ Failed: %4</translation>
     <message>
         <source>&lt;li&gt;&lt;b&gt;Чистий результат:&lt;/b&gt; невідомо, бо результати бою називають не всі витрати&lt;/li&gt;</source>
         <translation>&lt;li&gt;&lt;b&gt;Net result:&lt;/b&gt; unknown, as the battle results do not name every cost&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Дата і час бою:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Date and time:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Режим:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Mode:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;&lt;b&gt;Тривалість бою:&lt;/b&gt; %1&lt;/li&gt;</source>
+        <translation>&lt;li&gt;&lt;b&gt;Battle length:&lt;/b&gt; %1&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>щонайменше %1</source>
+        <translation>at least %1</translation>
     </message>
 </context>
 <context>

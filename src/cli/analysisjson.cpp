@@ -4,6 +4,7 @@
 #include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "gamedata/arenagrid.h"
+#include "replay/battleclock.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
 #include "report/numbertext.h"
@@ -227,7 +228,7 @@ QVariant percentOrNull(const std::optional<double>& value)
     return value ? QVariant(ReportText::percent(*value)) : QVariant();
 }
 
-// The phases' shares of the damage dealt, with their bounds in seconds of the recording.
+// The phases' shares of the damage dealt, with their bounds in seconds of the battle's clock.
 QVariantMap phaseSection(const BehaviorAssessment& assessment)
 {
     QVariantMap section = sectionOf(assessment.phases, phaseFields);
@@ -461,6 +462,17 @@ QVariantMap economy(const BattleEconomy& economy)
         {u"ammunitionCost"_s, numberOrNull(economy.ammunitionCost)},
         {u"consumablesCost"_s, numberOrNull(economy.consumablesCost)},
         {u"net"_s, numberOrNull(economy.net())},
+    };
+}
+
+QVariantMap battle(const ParsedReplay& replay)
+{
+    const QDateTime foughtAt = ReplayIdentity::foughtAt(replay);
+    const std::optional<int> length = battleClock(replay).lengthSeconds;
+    return {
+        {u"date"_s, foughtAt.isValid() ? QVariant(foughtAt.toString(Qt::ISODate)) : QVariant()},
+        {u"mode"_s, ReplayIdentity::gameplay(replay)},
+        {u"lengthSeconds"_s, length ? QVariant(*length) : QVariant()},
     };
 }
 

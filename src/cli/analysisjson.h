@@ -36,6 +36,11 @@ QVariantMap benchmark(const BattleRating& rating);
 // "consumablesCost") and what was left ("net"), as numbers; a cost the results do not give is null, and so is the net
 // then.
 QVariantMap economy(const BattleEconomy& economy);
+// "battle": when the battle was fought ("date", ISO 8601: the recorder's local time, with his offset from UTC where the
+// results tell it, "2022-12-23T00:20:18-08:00", else without one; null for a replay without its date), its kind of
+// battle ("mode", the arena's code: "ctf", "domination", …) and its length ("lengthSeconds", whole seconds of the
+// battle's clock; for a recording that stopped before the battle's end, the part it holds; null when unknown).
+QVariantMap battle(const ParsedReplay& replay);
 
 // "players": per player of the results, "name", "vehicle", "team", "wn8" and "efficiency" (null for a vehicle the
 // expected values do not know).

@@ -136,7 +136,10 @@ QVariantMap battleObject(const BattleSummary& battle)
             {QStringLiteral("kills"), battle.kills},
             {QStringLiteral("assisted"), figureValue(battle, BattleColumns::Assisted)},
             {QStringLiteral("xp"), figureValue(battle, BattleColumns::Xp)},
-            {QStringLiteral("grade"), gradeValue(battle)}};
+            {QStringLiteral("grade"), gradeValue(battle)},
+            {QStringLiteral("mode"), battle.gameplay.isEmpty() ? QVariant() : QVariant(battle.gameplay)},
+            {QStringLiteral("lengthSeconds"), figureValue(battle, BattleColumns::Length)},
+            {QStringLiteral("wn8"), figureValue(battle, BattleColumns::Wn8)}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "cli/replayinput.h"
 
 #include "analysis/positions/battletracks.h"
+#include "replay/battleclock.h"
 #include "report/battlemap.h"
 #include "report/minimapframe.h"
 
@@ -20,10 +21,11 @@ struct MapArguments
 {
     QString replayFile;
     QString outputFile;
-    std::optional<float> clock; // of the minimap's frame; nothing for the battle map
+    std::optional<float>
+        battleTime; // of the minimap's frame, seconds of the battle's clock; nothing for the battle map
 };
 
-// FILE --png OUT, then optionally --at and a clock of 0 or more seconds; nothing for anything else.
+// FILE --png OUT, then optionally --at and 0 or more seconds of the battle; nothing for anything else.
 std::optional<MapArguments> mapArguments(const QStringList& arguments)
 {
     if ((arguments.size() != 3 && arguments.size() != 5) || arguments.at(1) != pngOption)
@@ -32,18 +34,18 @@ std::optional<MapArguments> mapArguments(const QStringList& arguments)
     if (arguments.size() == 3)
         return parsed;
     bool isNumber = false;
-    const float clock = arguments.at(4).toFloat(&isNumber);
-    if (arguments.at(3) != atOption || !isNumber || !(clock >= 0))
+    const float battleTime = arguments.at(4).toFloat(&isNumber);
+    if (arguments.at(3) != atOption || !isNumber || !(battleTime >= 0))
         return std::nullopt;
-    parsed.clock = clock;
+    parsed.battleTime = battleTime;
     return parsed;
 }
 
 } // namespace
 
-// map FILE --png OUT [--at SECONDS]: the battle map in the screen's look, as a square PNG; with a clock, the minimap's
-// frame at that clock instead. The replay is parsed afresh, so its positions are there whenever its battle stream can
-// be read.
+// map FILE --png OUT [--at SECONDS]: the battle map in the screen's look, as a square PNG; with seconds, the minimap's
+// frame at that time of the battle's clock (BattleClock: from the countdown's end, as the replay tab counts) instead.
+// The replay is parsed afresh, so its positions are there whenever its battle stream can be read.
 int runMapCommand(const QStringList& arguments)
 {
     const std::optional<MapArguments> parsed = mapArguments(arguments);
@@ -53,7 +55,7 @@ int runMapCommand(const QStringList& arguments)
     }
     const QString& replayFile = parsed->replayFile;
     const QString& outputFile = parsed->outputFile;
-    const std::optional<float> clock = parsed->clock;
+    const std::optional<float> battleTime = parsed->battleTime;
 
     const std::optional<ParsedReplay> replay = ReplayInput::readOrExplain(replayFile, ReplayInput::Need::Blocks);
     if (!replay)
@@ -64,7 +66,9 @@ int runMapCommand(const QStringList& arguments)
         return 1;
     }
     const QList<ShotEvent> shotEvents = replay->shotEvents.value_or(QList<ShotEvent>());
-    const QImage map = clock ? drawMinimapImage(tracks, shotEvents, *clock, mapPixels, ReportMedium::Screen)
-                             : drawBattleMap(tracks, shotEvents, mapPixels, ReportMedium::Screen);
+    const QImage map = battleTime
+                           ? drawMinimapImage(tracks, shotEvents, battleClock(*replay).recordingClock(*battleTime),
+                                              mapPixels, ReportMedium::Screen)
+                           : drawBattleMap(tracks, shotEvents, mapPixels, ReportMedium::Screen);
     return CliOutput::writePng(outputFile, map) ? 0 : 1;
 }

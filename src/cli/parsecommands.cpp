@@ -108,6 +108,7 @@ int runAnalyzeCommand(const QStringList& arguments)
             if (assessment.rating)
                 benchmark = AnalysisJson::benchmark(*assessment.rating);
         }
+        line.insert(QStringLiteral("battle"), AnalysisJson::battle(replay));
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);
         line.insert(QStringLiteral("benchmark"), benchmark);

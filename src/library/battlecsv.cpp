@@ -17,6 +17,9 @@ QString cell(const BattleSummary& battle, int column)
 {
     if (column == BattleColumns::Date)
         return battle.recordedAt.toString(dateFormat);
+    // The mode as its code ("ctf", "domination"), which the game writes and a script can match in any language.
+    if (column == BattleColumns::Mode)
+        return textCell(battle.gameplay);
     if (BattleColumns::holdsNumbers(column)) {
         const std::optional<int> figure = BattleColumns::figure(battle, column);
         return figure ? QString::number(*figure) : QString();

@@ -10,7 +10,8 @@ class QIODevice;
 
 // The battle table as CSV, for spreadsheet programs: UTF-8 with a byte order mark (so that they read Cyrillic), a
 // header row with the table's column titles, then one line per battle with the table's columns and texts, CRLF line
-// ends and RFC 4180 quoting. A figure is a plain number and a figure the recording lacks an empty cell.
+// ends and RFC 4180 quoting. A figure is a plain number (the length in seconds, WN8 whole) and a figure the recording
+// lacks an empty cell; the mode is its code, "ctf" or "domination".
 //
 // Texts come from replay files, which anyone can write: a text cell that a spreadsheet would run as a formula (starting
 // with =, +, -, @, a tab or a carriage return) is prefixed with an apostrophe: "=HYPERLINK(…)" -> "'=HYPERLINK(…)".

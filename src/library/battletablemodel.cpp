@@ -2,6 +2,7 @@
 
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/metrics/tiernumerals.h"
+#include "gamedata/gameplaynames.h"
 #include "gamedata/mapnames.h"
 #include "gamedata/vehicleclassnames.h"
 #include "library/battletabletexts.h"
@@ -24,9 +25,9 @@ constexpr int missingRank = -1;
 std::array<QString, Count> titles()
 {
     return {
-        Texts::dateColumn(),     Texts::mapColumn(),    Texts::vehicleColumn(),
-        Texts::resultColumn(),   Texts::damageColumn(), Texts::killsColumn(),
-        Texts::assistedColumn(), Texts::xpColumn(),     Texts::gradeColumn(),
+        Texts::dateColumn(),     Texts::mapColumn(),    Texts::vehicleColumn(), Texts::resultColumn(),
+        Texts::modeColumn(),     Texts::lengthColumn(), Texts::damageColumn(),  Texts::killsColumn(),
+        Texts::assistedColumn(), Texts::xpColumn(),     Texts::wn8Column(),     Texts::gradeColumn(),
     };
 }
 
@@ -73,6 +74,12 @@ QString shownMapName(const BattleSummary& battle)
     return MapNames::shownName(battle.mapTag, battle.mapName);
 }
 
+// Empty for a battle stored before its mode was kept, until it is summarized again.
+QString shownMode(const BattleSummary& battle)
+{
+    return battle.gameplay.isEmpty() ? QString() : GameplayNames::name(battle.gameplay);
+}
+
 } // namespace
 
 QString title(int column)
@@ -82,12 +89,13 @@ QString title(int column)
 
 bool holdsNumbers(int column)
 {
-    return column == Damage || column == Kills || column == Assisted || column == Xp;
+    return column == Length || column == Damage || column == Kills || column == Assisted || column == Xp ||
+           column == Wn8;
 }
 
 bool hasFigure(const BattleSummary& battle, int column)
 {
-    const bool fromResults = column == Assisted || column == Xp || column == Grade;
+    const bool fromResults = column == Assisted || column == Xp || column == Wn8 || column == Grade;
     return !fromResults || battle.result != BattleResult::Partial;
 }
 
@@ -96,6 +104,8 @@ std::optional<int> figure(const BattleSummary& battle, int column)
     if (!hasFigure(battle, column))
         return std::nullopt;
     switch (column) {
+    case Length:
+        return battle.lengthSeconds;
     case Damage:
         return battle.damage;
     case Kills:
@@ -104,6 +114,8 @@ std::optional<int> figure(const BattleSummary& battle, int column)
         return battle.assisted;
     case Xp:
         return battle.xp;
+    case Wn8:
+        return battle.wn8 ? std::optional(qRound(*battle.wn8)) : std::nullopt;
     default:
         return std::nullopt;
     }
@@ -118,6 +130,14 @@ QString text(const BattleSummary& battle, int column)
         return LocalFormat::dateTime(battle.recordedAt);
     case Map:
         return shownMapName(battle);
+    case Mode:
+        return shownMode(battle);
+    case Length:
+        // A recording that stopped in the battle does not give its length; a battle stored before lengths were kept
+        // has none until it is summarized again.
+        if (battle.lengthSeconds)
+            return lengthText(*battle.lengthSeconds);
+        return battle.result == BattleResult::Partial ? Texts::missingFigure : QString();
     case Vehicle:
         return Texts::vehicleFormat.arg(battle.vehicleName, romanTier(battle.tier),
                                         VehicleClassNames::shortName(battle.vehicleClass));
@@ -139,6 +159,8 @@ QVariant sortValue(const BattleSummary& battle, int column)
         return battle.recordedAt;
     case Map:
         return shownMapName(battle);
+    case Mode:
+        return shownMode(battle);
     default:
         return rank(battle, column);
     }
@@ -151,6 +173,8 @@ bool lessThan(const BattleSummary& left, const BattleSummary& right, int column)
         return left.recordedAt < right.recordedAt;
     case Map:
         return shownMapName(left).compare(shownMapName(right), Qt::CaseInsensitive) < 0;
+    case Mode:
+        return shownMode(left).compare(shownMode(right), Qt::CaseInsensitive) < 0;
     case Vehicle:
         if (left.tier != right.tier)
             return left.tier < right.tier;
@@ -178,6 +202,13 @@ QString resultText(BattleResult result)
 QString romanTier(int tier)
 {
     return tier == 0 ? QStringLiteral("?") : tierNumeral(tier);
+}
+
+QString lengthText(int seconds)
+{
+    return QStringLiteral("%1:%2")
+        .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace BattleColumns
@@ -265,5 +296,9 @@ QVariant BattleTableModel::headerData(int section, Qt::Orientation orientation, 
         return int(Qt::AlignVCenter | Qt::AlignRight);
     if (role == Qt::ToolTipRole && section == BattleColumns::Xp)
         return BattleTableTexts::xpTooltip();
+    if (role == Qt::ToolTipRole && section == BattleColumns::Length)
+        return BattleTableTexts::lengthTooltip();
+    if (role == Qt::ToolTipRole && section == BattleColumns::Wn8)
+        return BattleTableTexts::wn8Tooltip();
     return {};
 }

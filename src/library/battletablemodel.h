@@ -20,10 +20,13 @@ enum Column
     Map,
     Vehicle,
     Result,
+    Mode,
+    Length,
     Damage,
     Kills,
     Assisted,
     Xp,
+    Wn8,
     Grade,
     Count,
 };
@@ -31,15 +34,16 @@ enum Column
 QString title(int column);
 // Columns of figures: right-aligned in the table, plain numbers in the CSV.
 bool holdsNumbers(int column);
-// Whether the recording gives the battle's figure: a partial battle has no assisted damage, XP or grade.
+// Whether the recording gives the battle's figure: a partial battle has no assisted damage, XP, WN8 or grade.
 bool hasFigure(const BattleSummary& battle, int column);
-// The figure of a column of figures; nothing where hasFigure is false or the column holds no figure.
+// The figure of a column of figures, the length in seconds and WN8 rounded; nothing where hasFigure is false, the
+// battle lacks it (a length or WN8 not known) or the column holds no figure.
 std::optional<int> figure(const BattleSummary& battle, int column);
-// What the cell shows, dates and figures in the interface's language: "16.12.2026 19:05", "IS-7 · X · ТТ", "Перемога",
-// "2 345", "—" for a figure the recording lacks.
+// What the cell shows, dates and figures in the interface's language: "16.12.2026 19:05", "Стандартний бій",
+// "IS-7 · X · ТТ", "Перемога", "05:17", "2 345", "—" for a figure the recording lacks.
 QString text(const BattleSummary& battle, int column);
-// The value the column sorts by: the date, the map's name, the tier for the vehicle, a rank for result and grade
-// (higher is better), the figure or -1 where it is missing.
+// The value the column sorts by: the date, the map's or mode's name, the tier for the vehicle, a rank for result and
+// grade (higher is better), the figure or -1 where it is missing.
 QVariant sortValue(const BattleSummary& battle, int column);
 // Ascending order by sortValue, compared without building a QVariant; vehicles of one tier by their name.
 bool lessThan(const BattleSummary& left, const BattleSummary& right, int column);
@@ -47,6 +51,8 @@ bool lessThan(const BattleSummary& left, const BattleSummary& right, int column)
 QString resultText(BattleResult result);
 // As the game writes tiers, 1 -> "I", 10 -> "X"; 0 (unknown) as "?".
 QString romanTier(int tier);
+// Minutes and seconds, as the battle's clock reads at its end: 317 -> "05:17".
+QString lengthText(int seconds);
 
 } // namespace BattleColumns
 

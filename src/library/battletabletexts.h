@@ -11,8 +11,11 @@ class BattleTableTexts final
 public:
     static QString dateColumn() { return tr("Дата"); }
     static QString mapColumn() { return tr("Мапа"); }
+    static QString modeColumn() { return tr("Режим"); }
     static QString vehicleColumn() { return tr("Техніка"); }
     static QString resultColumn() { return tr("Результат"); }
+    static QString lengthColumn() { return tr("Тривалість"); }
+    static QString lengthTooltip() { return tr("Тривалість бою (хвилини:секунди), без відліку перед боєм"); }
     static QString damageColumn() { return tr("Шкода"); }
     static QString killsColumn() { return tr("Знищено"); }
     static QString assistedColumn() { return tr("Допомога"); }
@@ -23,6 +26,9 @@ public:
         return tr(
             "Досвід за бій без преміум-акаунта, резервів і множника за першу перемогу, як у таблиці команд звіту");
     }
+    // The battle's WN8, by the one-battle convention of the report's comparison with the vehicle's average player.
+    static QString wn8Column() { return QStringLiteral("WN8"); }
+    static QString wn8Tooltip() { return tr("WN8 цього бою за очікуваними значеннями машини"); }
     static QString gradeColumn() { return tr("Оцінка"); }
 
     // Short name, tier in Roman numerals, class: "IS-7 · X · ТТ".

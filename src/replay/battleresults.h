@@ -74,6 +74,8 @@ struct BattleResults
     quint64 arenaUniqueId = 0;
     int winnerTeam = 0;                      // 0: a draw
     std::optional<int> bonusType;            // the game's number of the kind of battle
+    std::optional<int> durationSeconds;      // "common"."duration": the battle's length, whole seconds
+    std::optional<qint64> arenaCreateTime;   // "common"."arenaCreateTime": when the server made the arena, Unix time
     std::optional<PersonalResults> recorder; // nothing when "personal" names nobody for the recording player
     QHash<quint64, ResultPlayer> players;    // by account id
 };

@@ -12,6 +12,15 @@ namespace {
 
 // The parser's own keys beside the blocks' members.
 const QString playerPositionsKey = u"player_positions"_s;
+const QString streamTimesKey = u"stream_times"_s;
+const QString recordingEndKey = u"recordingEnd"_s;
+const QString periodChangesKey = u"periodChanges"_s;
+const QString clockKey = u"clock"_s;
+const QString periodKey = u"period"_s;
+
+// Bounds beyond which the results' times are read as damaged: no battle lasts a day, and no arena is made after 2100.
+constexpr qint64 longestBattle = 24 * 60 * 60;
+constexpr qint64 latestUnixTime = 4'102'444'800;
 
 double number(const QVariantMap& entry, const QString& key)
 {
@@ -42,6 +51,17 @@ std::optional<double> creditsOfPrice(const QVariant& value)
         return std::nullopt;
     const QVariantList currencies = value.toList();
     return currencies.isEmpty() ? std::nullopt : numberOf(currencies.first());
+}
+
+// Whole seconds from 0 to `largest`, of a number of the JSON whole or not; nothing when the key is missing or holds
+// anything else.
+std::optional<qint64> seconds(const QVariantMap& entry, const QString& key, qint64 largest)
+{
+    bool valid = false;
+    const double value = entry.value(key).toDouble(&valid);
+    if (!valid || !(value >= 0) || value > double(largest))
+        return std::nullopt;
+    return qint64(value);
 }
 
 // Only a list counts: QVariant would turn a text into a list of its characters.
@@ -227,6 +247,9 @@ BattleResults readResults(const QVariantMap& json)
     results.winnerTeam = common.value(ReplayKeys::winnerTeam).toInt();
     if (common.contains(ReplayKeys::bonusType))
         results.bonusType = common.value(ReplayKeys::bonusType).toInt();
+    if (const std::optional<qint64> duration = seconds(common, u"duration"_s, longestBattle))
+        results.durationSeconds = int(*duration);
+    results.arenaCreateTime = seconds(common, u"arenaCreateTime"_s, latestUnixTime);
     const std::optional<QVariantMap> recorder =
         recorderEntry(json.value(ReplayKeys::personal).toMap(), json.value(ReplayKeys::playerID).toULongLong());
     if (recorder)
@@ -263,6 +286,29 @@ QList<ShotEvent> readShotEvents(const QVariantList& events)
     return result;
 }
 
+// A period change whose period is not one of the four is left out.
+StreamTimes streamTimesFromJson(const QVariantMap& json)
+{
+    StreamTimes times;
+    times.recordingEnd = json.value(recordingEndKey).toFloat();
+    for (const QVariant& entry : json.value(periodChangesKey).toList()) {
+        const QVariantMap change = entry.toMap();
+        const int period = change.value(periodKey).toInt();
+        if (period >= int(ArenaPeriod::Waiting) && period <= int(ArenaPeriod::AfterBattle))
+            times.periodChanges.append({change.value(clockKey).toFloat(), ArenaPeriod(period)});
+    }
+    return times;
+}
+
+QVariantMap streamTimesToJson(const StreamTimes& times)
+{
+    QVariantList changes;
+    changes.reserve(times.periodChanges.size());
+    for (const ArenaPeriodChange& change : times.periodChanges)
+        changes.append(QVariantMap{{clockKey, change.clock}, {periodKey, int(change.period)}});
+    return {{recordingEndKey, times.recordingEnd}, {periodChangesKey, changes}};
+}
+
 } // namespace
 
 ParsedReplay ParsedReplay::fromJson(const QVariantMap& read)
@@ -288,9 +334,11 @@ ParsedReplay ParsedReplay::fromJson(const QVariantMap& read)
         replay.results = readResults(json);
     if (json.contains(ReplayKeys::shotEvents))
         replay.shotEvents = readShotEvents(json.value(ReplayKeys::shotEvents).toList());
+    if (json.contains(streamTimesKey))
+        replay.streamTimes = streamTimesFromJson(json.value(streamTimesKey).toMap());
 
     replay.blocks = json;
-    for (const QString& key : {ReplayKeys::filePath, ReplayKeys::shotEvents, playerPositionsKey})
+    for (const QString& key : {ReplayKeys::filePath, ReplayKeys::shotEvents, playerPositionsKey, streamTimesKey})
         replay.blocks.remove(key);
     return replay;
 }
@@ -307,6 +355,8 @@ QVariantMap ParsedReplay::toJson() const
             events.append(shotEventToMap(event));
         json.insert(ReplayKeys::shotEvents, events);
     }
+    if (streamTimes)
+        json.insert(streamTimesKey, streamTimesToJson(*streamTimes));
     return json;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "replay/arenaperiods.h"
 #include "replay/battleresults.h"
 #include "replay/shotevent.h"
 #include "replay/vehiclepositions.h"
@@ -55,17 +56,19 @@ struct ParsedReplay
     QList<ReplayVehicle> vehicles; // in the order of their keys
     std::optional<BattleResults> results;
     std::optional<QList<ShotEvent>> shotEvents; // nothing when the stream was not read
+    std::optional<StreamTimes> streamTimes;     // nothing when the stream after the blocks was not read
     // Nothing when the stream after the blocks was not read; not part of the JSON form.
     std::optional<VehiclePositions> positions;
 
     // The blocks' JSON members, with the results merged over block 0 as the file orders them.
     QVariantMap blocks;
 
-    // Reads the parsed replay's JSON form: the blocks' members and the reader's "filePath" and "shot_events". Values
+    // Reads the parsed replay's JSON form: the blocks' members and the reader's "filePath", "shot_events" and
+    // "stream_times" ({"recordingEnd": 357.12, "periodChanges": [{"clock": 32.31, "period": 3}, …]}). Values
     // of the wrong type read as empty or 0, as Qt converts them. What a player but the recorder hid in battle, his
     // account's name and clan, is left out (HiddenNames), from the results and from `blocks` alike.
     static ParsedReplay fromJson(const QVariantMap& json);
-    // The JSON form: the blocks, "filePath" when known, and "shot_events" when the stream was read.
+    // The JSON form: the blocks, "filePath" when known, and "shot_events" and "stream_times" when the stream was read.
     QVariantMap toJson() const;
 
     // The entry of an entity; nullptr when "vehicles" has none.

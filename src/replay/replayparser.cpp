@@ -1,5 +1,6 @@
 #include "replay/replayparser.h"
 
+#include "replay/arenaperiods.h"
 #include "replay/blowfish.h"
 #include "replay/cipherchaining.h"
 #include "replay/damagepackets.h"
@@ -28,6 +29,7 @@ struct BattleStreamContent
 {
     std::optional<QList<ShotEvent>> events;
     std::optional<VehiclePositions> positions;
+    std::optional<StreamTimes> times;
 };
 
 std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, const QByteArray& stream,
@@ -48,7 +50,7 @@ std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, cons
 
 // The stream that real replay files carry after their last block. Names and teams come from the first block: the
 // battle results, when present, replace the merged "vehicles" with a form that has no names.
-// Positions are read even from a stream cut short: every packet before the cut is whole.
+// Positions and times are read even from a stream cut short: every packet before the cut is whole.
 BattleStreamContent readTrailingBattleStream(QIODevice& file, const QVariantMap& firstBlockVehicles)
 {
     const std::optional<QByteArray> packets = readTrailingStream(file, ReplayKey::decryptionKey());
@@ -59,6 +61,7 @@ BattleStreamContent readTrailingBattleStream(QIODevice& file, const QVariantMap&
     const QSet<quint32> vehicleIds = roster.entityIds();
     BattleStreamContent content;
     content.positions = readVehiclePositions(*packets, vehicleIds);
+    content.times = readStreamTimes(*packets, vehicleIds);
     const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, vehicleIds);
     if (!changes) {
         qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
@@ -103,6 +106,7 @@ std::optional<ParsedReplay> ReplayParser::parseReplay(const QString& filePath) c
     // A block's own "shot_events" never stand for the stream's.
     replay.shotEvents = std::move(stream.events);
     replay.positions = std::move(stream.positions);
+    replay.streamTimes = std::move(stream.times);
     return replay;
 }
 

@@ -1,6 +1,7 @@
 #include "report/battletimeline.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "replay/battleclock.h"
 #include "replay/shotevent.h"
 #include "report/damagecausenames.h"
 #include "report/damageeventnames.h"
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace BattleTimeline {
@@ -165,13 +167,14 @@ QString participantHtml(const QString& name, quint32 entityId, const Participant
                : nameWithVehicle.arg(shownName, ReportTable::elidedHtml(vehicle, participants.look.vehicleNameLength));
 }
 
-QString rowHtml(const ShotEvent& event, const QString& playerName, const Participants& participants)
+QString rowHtml(const ShotEvent& event, const QString& playerName, const Participants& participants,
+                const BattleClock& clock)
 {
     const bool selfInflicted = isSelfInflicted(event);
     const QString rowClass = event.isFriendlyFire && !selfInflicted ? QStringLiteral("friendly-fire") : QString();
     const QString attacker =
         selfInflicted ? noAttacker : participantHtml(event.attackerName, event.attackerId, participants);
-    return rowTemplate.arg(rowClass, formatEventTime(event.timestamp), attacker,
+    return rowTemplate.arg(rowClass, formatEventTime(clock.battleTime(event.timestamp)), attacker,
                            participantHtml(event.targetName, event.targetId, participants),
                            damageClass(event, playerName), ReportTable::groupedNumber(event.damage),
                            outcomeText(event));
@@ -181,8 +184,15 @@ QString rowHtml(const ShotEvent& event, const QString& playerName, const Partici
 
 QString formatEventTime(float seconds)
 {
-    const long long whole = std::llround(seconds);
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    // A damaged file's time beyond any battle still reads as a number.
+    constexpr double longest = 1e9;
+    const double shown = std::isfinite(seconds) ? std::clamp(double(seconds), -longest, longest) : 0.0;
+    const long long whole = static_cast<long long>(std::floor(shown));
+    const long long magnitude = whole < 0 ? -whole : whole;
+    return QStringLiteral("%1%2:%3")
+        .arg(whole < 0 ? QStringLiteral("-") : QString())
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
@@ -194,9 +204,10 @@ QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
         return translated(noDamageEventsNotice).arg(reportLook(medium).quietNotice);
 
     const Participants participants{vehicleNamesOf(replay), reportLook(medium)};
+    const BattleClock clock = battleClock(replay);
     QString html = (medium == ReportMedium::Print ? paperStyleElement : styleElement) + translated(tableStart);
     for (const ShotEvent& event : events)
-        html += rowHtml(event, replay.playerName, participants);
+        html += rowHtml(event, replay.playerName, participants, clock);
     html += tableEnd;
     return html;
 }

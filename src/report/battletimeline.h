@@ -6,7 +6,8 @@
 #include <QString>
 
 // The battle timeline: one table row per damage event of a parsed replay's
-// "shot_events", in stored order, coloured from the recording player's view.
+// "shot_events", in stored order, coloured from the recording player's view, each
+// at its time on the battle's clock (BattleClock).
 namespace BattleTimeline {
 
 // The timeline fragment of the report: a notice paragraph when the replay has
@@ -16,8 +17,10 @@ namespace BattleTimeline {
 // on every page the table runs over.
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
 
-// Minutes and seconds of an event time, rounded halves away from zero:
-// 65.4 -> "01:05", 59.5 -> "01:00", 6000 -> "100:00".
+// Minutes and seconds of a time of the battle's clock, cut to whole seconds as the
+// game's clock and the results' length count them: 65.9 -> "01:05", 6000 ->
+// "100:00". A moment of the countdown before the battle is negative, and reads as
+// the seconds still to go: -4.2 -> "-00:05".
 QString formatEventTime(float seconds);
 
 } // namespace BattleTimeline

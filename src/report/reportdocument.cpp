@@ -4,8 +4,11 @@
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
 #include "analysis/rating/battlerating.h"
+#include "gamedata/battletypenames.h"
+#include "gamedata/gameplaynames.h"
 #include "gamedata/mapnames.h"
 #include "localformat/localformat.h"
+#include "replay/battleclock.h"
 #include "report/averagecomparison.h"
 #include "report/battlemapsection.h"
 #include "report/battletimeline.h"
@@ -113,15 +116,43 @@ QString vehicleText(const VehicleIdentity& vehicle)
                             : vehicle.name;
 }
 
+// The recorder's local date and time, in the language's conventions: "23.12.2022 00:20".
+QString dateText(const ParsedReplay& replay)
+{
+    const QDateTime foughtAt = ReplayIdentity::foughtAt(replay);
+    return foughtAt.isValid() ? LocalFormat::dateTime(foughtAt) : ReportFragments::notAvailable;
+}
+
+// "Стандартний бій (Випадковий бій)"; the arena's kind alone for a replay that names no kind of battle. The arena's
+// kind of a file that wrote its own is escaped.
+QString modeText(const ParsedReplay& replay)
+{
+    const QString mode = GameplayNames::name(ReplayIdentity::gameplay(replay)).toHtmlEscaped();
+    const std::optional<int> battleType = ReplayIdentity::battleType(replay);
+    return battleType ? ReportFragments::modeWithType().arg(mode, BattleTypeNames::name(*battleType)) : mode;
+}
+
+// "05:17", as the battle's clock reads at its end; "щонайменше 06:49" where the recording stopped in the battle.
+QString lengthText(const BattleClock& clock)
+{
+    if (!clock.lengthSeconds)
+        return ReportFragments::notAvailable;
+    const QString length = BattleTimeline::formatEventTime(float(*clock.lengthSeconds));
+    return clock.lengthSource == ClockSource::RecordingEnd ? ReportFragments::recordedLength().arg(length) : length;
+}
+
 void appendGeneral(QString& html, const Sources& sources)
 {
     html += ReportFragments::generalHeading().arg(sources.look.generalHeading) + ReportFragments::generalListOpen;
     html += ReportFragments::playerLine().arg(replayText(sources.replay.playerName));
     html += ReportFragments::serverLine().arg(replayText(sources.replay.serverName, ReportFragments::notAvailable));
+    html += ReportFragments::dateLine().arg(dateText(sources.replay));
     html += ReportFragments::mapLine().arg(
         MapNames::shownName(sources.replay.mapTag,
                             ReplayIdentity::mapName(sources.replay, ReportFragments::notAvailable))
             .toHtmlEscaped());
+    html += ReportFragments::modeLine().arg(modeText(sources.replay));
+    html += ReportFragments::lengthLine().arg(lengthText(battleClock(sources.replay)));
     html += ReportFragments::vehicleLine().arg(vehicleText(sources.vehicle).toHtmlEscaped());
 
     // A draw (winner 0) or an unknown team gives no result line.

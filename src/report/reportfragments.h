@@ -24,7 +24,14 @@ public:
         QStringLiteral("<ul style='margin:0 0 8px 18px; line-height: 1.65;'>");
     static QString playerLine() { return tr("<li><b>Гравець:</b> %1</li>"); }
     static QString serverLine() { return tr("<li><b>Сервер:</b> %1</li>"); }
+    static QString dateLine() { return tr("<li><b>Дата і час бою:</b> %1</li>"); }
     static QString mapLine() { return tr("<li><b>Карта:</b> %1</li>"); }
+    static QString modeLine() { return tr("<li><b>Режим:</b> %1</li>"); }
+    // The kind of the arena's battle, then the kind of battle: "Стандартний бій (Випадковий бій)".
+    static QString modeWithType() { return tr("%1 (%2)"); }
+    static QString lengthLine() { return tr("<li><b>Тривалість бою:</b> %1</li>"); }
+    // The length of what the recording holds of a battle that went on after it stopped.
+    static QString recordedLength() { return tr("щонайменше %1"); }
     static QString vehicleLine() { return tr("<li><b>Техніка:</b> %1</li>"); }
     static QString vehicleWithTier() { return tr("%1 (рівень %2)"); }
     static QString resultLine() { return tr("<li><b>Результат бою:</b> %1</li>"); }

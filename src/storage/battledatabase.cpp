@@ -66,7 +66,7 @@ bool fillContentDigests(QSqlQuery& query);
 // summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
 // 2: the experience is the base experience, no longer the one with bonuses.
 // 3: the replay is kept as it reads now, without the account names and clans of players who hid them in battle.
-// 4: every battle is graded by the band of its WN8.
+// 4: every battle is graded by the band of its WN8; the arena's kind of battle, the battle's length and its WN8.
 constexpr int summaryVersion = 4;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
@@ -195,12 +195,19 @@ const QList<Migration> migrations = {
         },
         fillContentDigests,
     },
+    {{
+        // Filled as the battles are summarized again under summary version 4; NULL: not known.
+        u"ALTER TABLE battles ADD COLUMN gameplay TEXT NOT NULL DEFAULT ''"_s,
+        u"ALTER TABLE battles ADD COLUMN length_seconds INTEGER"_s,
+        u"ALTER TABLE battles ADD COLUMN wn8 REAL"_s,
+    }},
 };
 
 const QString summaryColumns =
     u"file_path, file_size, file_mtime, arena_unique_id, recorded_at, player_name, player_id, server, map_tag, "
     "map_name, vehicle_tag, vehicle_name, tier, vehicle_class, team, result, damage, assisted, blocked, kills, spotted, shots, hits, "
-    "penetrations, xp, credits, survived, grade, battle_type, type_comp_descr, capture_points, dropped_capture_points"_s;
+    "penetrations, xp, credits, survived, grade, battle_type, type_comp_descr, capture_points, dropped_capture_points, "
+    "gameplay, length_seconds, wn8"_s;
 
 struct ResultName
 {
@@ -298,6 +305,10 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":type_comp_descr"_s, qint64(summary.typeCompDescr));
     query.bindValue(u":capture_points"_s, summary.capturePoints);
     query.bindValue(u":dropped_capture_points"_s, summary.droppedCapturePoints);
+    query.bindValue(u":gameplay"_s, text(summary.gameplay));
+    query.bindValue(u":length_seconds"_s,
+                    summary.lengthSeconds ? QVariant(*summary.lengthSeconds) : QVariant(QMetaType::fromType<int>()));
+    query.bindValue(u":wn8"_s, summary.wn8 ? QVariant(*summary.wn8) : QVariant(QMetaType::fromType<double>()));
 }
 
 // The recorded date as bindSummary writes it, "yyyy-MM-ddTHH:mm:ss" in local time, read digit by digit: reading every
@@ -364,6 +375,13 @@ BattleSummary summaryAt(const QSqlQuery& query, int firstColumn = 0)
     summary.typeCompDescr = quint32(next().toLongLong());
     summary.capturePoints = next().toInt();
     summary.droppedCapturePoints = next().toInt();
+    summary.gameplay = next().toString();
+    const QVariant length = next();
+    if (!length.isNull())
+        summary.lengthSeconds = length.toInt();
+    const QVariant wn8 = next();
+    if (!wn8.isNull())
+        summary.wn8 = wn8.toDouble();
     return summary;
 }
 

@@ -249,12 +249,14 @@ private slots:
         QTest::addColumn<QStringList>("firstColumns");
         QTest::addColumn<QString>("searchPlaceholder");
         QTest::addColumn<QStringList>("profileTabs");
-        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"Дата", "Мапа", "Техніка", "Результат"}
+        QTest::newRow("Ukrainian") << Language::Ukrainian
+                                   << QStringList{"Дата", "Мапа", "Техніка", "Результат", "Режим", "Тривалість"}
                                    << "Пошук: гравець, мапа, техніка"
                                    << QStringList{"📊 Огляд",       "📉 Тенденції",     "🛡 Техніка",
                                                   "🗺 Мапи", "🔥 Теплова карта", "🕒 Сесії",
                                                   "📈 Статистика",  "🔍 Аналіз"};
-        QTest::newRow("English") << Language::English << QStringList{"Date", "Map", "Vehicle", "Result"}
+        QTest::newRow("English") << Language::English
+                                 << QStringList{"Date", "Map", "Vehicle", "Result", "Mode", "Length"}
                                  << "Search: player, map, vehicle"
                                  << QStringList{"📊 Overview", "📉 Trends",   "🛡 Vehicles", "🗺 Maps",
                                                 "🔥 Heatmap",  "🕒 Sessions", "📈 Statistics",  "🔍 Analysis"};

@@ -91,8 +91,8 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("parse") << "parse" << QStringList{"filePath", "personal", "playerName", "vehicles"};
         QTest::newRow("metrics") << "metrics" << QStringList{"filePath", "metrics"};
-        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",  "metrics", "behaviour", "recommendations",
-                                                             "benchmark", "economy", "players"};
+        QTest::newRow("analyze") << "analyze" << QStringList{"filePath",        "metrics",   "battle",  "behaviour",
+                                                             "recommendations", "benchmark", "economy", "players"};
         QTest::newRow("arena") << "arena" << QStringList{"filePath", "map", "gameplay", "version", "arena"};
     }
 
@@ -156,6 +156,11 @@ private slots:
             }
         }
         QCOMPARE(recorders, 1);
+        // Recorded at 00:20:18 on the recorder's clock, the arena made at 08:20:13 UTC: he was eight hours behind.
+        const QJsonObject battle = line.value("battle").toObject();
+        QCOMPARE(battle.value("date").toString(), QString("2022-12-23T00:20:18-08:00"));
+        QCOMPARE(battle.value("mode").toString(), QString("ctf"));
+        QCOMPARE(battle.value("lengthSeconds").toInt(), 317);
         // Analysing reads a store where there is one, and never creates one.
         QVERIFY(QDir(dataHome.path()).isEmpty());
     }
@@ -216,6 +221,13 @@ private slots:
         QCOMPARE(metrics.value("damageReceived").toInt(), 3010);
         QCOMPARE(metrics.value("kills").toInt(), 2);
         QVERIFY(!QJsonDocument::fromJson(result.lines[1]).object().contains("partial"));
+        // Without results, no offset from UTC, and the length the recording holds.
+        if (command == u"analyze") {
+            const QJsonObject battle = partial.value("battle").toObject();
+            QCOMPARE(battle.value("date").toString(), QString("2022-10-22T23:08:07"));
+            QCOMPARE(battle.value("mode").toString(), QString("ctf"));
+            QCOMPARE(battle.value("lengthSeconds").toInt(), 409);
+        }
     }
 
     // A battle without results still has the recorder's track: its places are measured as a whole battle's.
@@ -374,8 +386,9 @@ private slots:
         QStringList shownMaps;
         for (const QByteArray& line : result.lines) {
             const QJsonObject battle = QJsonDocument::fromJson(line).object();
-            QCOMPARE(battle.keys(), QStringList({"assisted", "class", "damage", "date", "file", "grade", "kills", "map",
-                                                 "result", "tier", "vehicle", "xp"}));
+            QCOMPARE(battle.keys(),
+                     QStringList({"assisted", "class", "damage", "date", "file", "grade", "kills", "lengthSeconds",
+                                  "map", "mode", "result", "tier", "vehicle", "wn8", "xp"}));
             shownMaps << QFileInfo(battle.value("file").toString()).baseName();
         }
         QCOMPARE(shownMaps, maps);
@@ -392,8 +405,10 @@ private slots:
         QCOMPARE(partial.value("result").toString(), QString("partial"));
         QCOMPARE(partial.value("damage").toInt(), 4208);
         QCOMPARE(partial.value("kills").toInt(), 2);
-        for (const char* missing : {"assisted", "xp", "grade"})
+        // The recording stopped in the battle: its length is not the battle's.
+        for (const char* missing : {"assisted", "xp", "grade", "wn8", "lengthSeconds"})
             QVERIFY2(partial.value(missing).isNull(), missing);
+        QCOMPARE(partial.value("mode").toString(), QString("ctf"));
         const QJsonObject full = QJsonDocument::fromJson(result.lines[0]).object();
         QCOMPARE(full.value("vehicle").toString(), QString("M103"));
         QCOMPARE(full.value("tier").toInt(), 9);
@@ -401,6 +416,9 @@ private slots:
         QCOMPARE(full.value("damage").toInt(), 3175);
         QVERIFY(full.value("xp").toInt() > 0);
         QVERIFY(!full.value("grade").toString().isEmpty());
+        QCOMPARE(full.value("mode").toString(), QString("ctf"));
+        QCOMPARE(full.value("lengthSeconds").toInt(), 317);
+        QCOMPARE(full.value("wn8").toInt(), 4746);
     }
 
     // Battles whose figures an earlier version made are summarized again before the list is made.
@@ -447,7 +465,8 @@ private slots:
 
         const QString line = QString::fromUtf8(
             R"({"assisted":%1,"class":"heavyTank","damage":2345,"date":"%2T19:05:00","file":"/r/%3.wotreplay",)"
-            R"("grade":%4,"kills":2,"map":"Хіммельсдорф","result":"%5","tier":10,"vehicle":"IS-7","xp":%6})");
+            R"("grade":%4,"kills":2,"lengthSeconds":null,"map":"Хіммельсдорф","mode":null,"result":"%5","tier":10,)"
+            R"("vehicle":"IS-7","wn8":null,"xp":%6})");
         QList<QByteArray> expected;
         for (qsizetype day = words.size() - 1; day >= 0; --day)
             expected << line.arg("800", QString("2022-12-%1").arg(day + 10), QString::number(day),
@@ -463,7 +482,7 @@ private slots:
         for (qsizetype day = 0; day < words.size(); ++day)
             QVERIFY2(csv.lines.at(words.size() - day).endsWith(',' + words.at(day).toUtf8() + '\r'),
                      csv.lines.at(words.size() - day).constData());
-        QVERIFY(csv.lines.last().endsWith(",2345,2,,,—\r"));
+        QVERIFY(csv.lines.last().endsWith(",2345,2,,,,—\r"));
     }
 
     void listAsCsv()
@@ -475,8 +494,10 @@ private slots:
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.lines.size(), 3);
         QVERIFY(result.lines[0].startsWith("\xEF\xBB\xBF"));
-        QCOMPARE(QString::fromUtf8(result.lines[0].mid(3)),
-                 QStringLiteral("Дата,Мапа,Техніка,Результат,Шкода,Знищено,Допомога,Базовий досвід,Оцінка\r"));
+        QCOMPARE(
+            QString::fromUtf8(result.lines[0].mid(3)),
+            QStringLiteral("Дата,Мапа,Техніка,Результат,Режим,Тривалість,Шкода,Знищено,Допомога,Базовий досвід,WN8,"
+                           "Оцінка\r"));
         QVERIFY(result.lines[1].contains("M103 · IX · ТТ"));
         QVERIFY(result.lines[2].contains(",4208,2,,,"));
     }

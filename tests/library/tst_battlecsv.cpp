@@ -1,4 +1,5 @@
 #include "library/battlecsv.h"
+#include "library/battletablemodel.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -6,8 +7,8 @@
 namespace {
 
 const QByteArray byteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
-const QStringList header{"Дата",    "Мапа",     "Техніка",        "Результат", "Шкода",
-                         "Знищено", "Допомога", "Базовий досвід", "Оцінка"};
+const QStringList header{"Дата",  "Мапа",    "Техніка",  "Результат",      "Режим", "Тривалість",
+                         "Шкода", "Знищено", "Допомога", "Базовий досвід", "WN8",   "Оцінка"};
 
 BattleSummary battle()
 {
@@ -24,6 +25,9 @@ BattleSummary battle()
     summary.assisted = 800;
     summary.xp = 1200;
     summary.grade = PerformanceGrade::Good;
+    summary.gameplay = QStringLiteral("domination");
+    summary.lengthSeconds = 317;
+    summary.wn8 = 1834.6;
     return summary;
 }
 
@@ -89,17 +93,37 @@ private slots:
     {
         QTest::addColumn<BattleSummary>("battle");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("battle with results")
-            << battle()
-            << QStringList{"16.12.2026 19:05", "Хіммельсдорф", "IS-7 · X · ТТ", "Перемога", "2345", "2", "800", "1200",
-                           "Хороший"};
+        // The mode as its code, the length in seconds, WN8 whole.
+        QTest::newRow("battle with results") << battle()
+                                             << QStringList{"16.12.2026 19:05",
+                                                            "Хіммельсдорф",
+                                                            "IS-7 · X · ТТ",
+                                                            "Перемога",
+                                                            "domination",
+                                                            "317",
+                                                            "2345",
+                                                            "2",
+                                                            "800",
+                                                            "1200",
+                                                            "1835",
+                                                            "Хороший"};
         BattleSummary partial = battle();
         partial.result = BattleResult::Partial;
+        partial.lengthSeconds.reset();
         // A figure the recording lacks is an empty cell, so that the column stays numbers.
-        QTest::newRow("battle without results")
-            << partial
-            << QStringList{
-                   "16.12.2026 19:05", "Хіммельсдорф", "IS-7 · X · ТТ", "⏱ Без результатів", "2345", "2", "", "", "—"};
+        QTest::newRow("battle without results") << partial
+                                                << QStringList{"16.12.2026 19:05",
+                                                               "Хіммельсдорф",
+                                                               "IS-7 · X · ТТ",
+                                                               "⏱ Без результатів",
+                                                               "domination",
+                                                               "",
+                                                               "2345",
+                                                               "2",
+                                                               "",
+                                                               "",
+                                                               "",
+                                                               "—"};
     }
 
     void rowsHoldTheTableColumns()
@@ -120,8 +144,8 @@ private slots:
         second.damage = 2;
         const QList<QStringList> rows = rowsOf({second, first});
         QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows.at(1).at(4), QStringLiteral("2"));
-        QCOMPARE(rows.at(2).at(4), QStringLiteral("1"));
+        QCOMPARE(rows.at(1).at(BattleColumns::Damage), QStringLiteral("2"));
+        QCOMPARE(rows.at(2).at(BattleColumns::Damage), QStringLiteral("1"));
     }
 
     void textCells_data()
@@ -172,9 +196,9 @@ private slots:
         const QList<QStringList> rows = rowsOf({hostile});
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.last().size(), header.size());
-        QCOMPARE(rows.last().at(1), u'\'' + hostile.mapName);
-        QCOMPARE(rows.last().at(2), QStringLiteral("Об'єкт 279 (р) · X · ТТ"));
-        QCOMPARE(rows.last().at(8), QStringLiteral("Хороший"));
+        QCOMPARE(rows.last().at(BattleColumns::Map), u'\'' + hostile.mapName);
+        QCOMPARE(rows.last().at(BattleColumns::Vehicle), QStringLiteral("Об'єкт 279 (р) · X · ТТ"));
+        QCOMPARE(rows.last().at(BattleColumns::Grade), QStringLiteral("Хороший"));
     }
 
     void failsWhenTheDeviceRefuses()

@@ -38,6 +38,9 @@ BattleSummary battle(const QString& name)
     summary.assisted = 800;
     summary.xp = 1200;
     summary.grade = PerformanceGrade::Good;
+    summary.gameplay = QStringLiteral("ctf");
+    summary.lengthSeconds = 317;
+    summary.wn8 = 1834.6;
     return summary;
 }
 
@@ -48,6 +51,7 @@ BattleSummary partialBattle(const QString& name)
     summary.assisted = 0;
     summary.xp = 0;
     summary.grade.reset();
+    summary.wn8.reset();
     return summary;
 }
 
@@ -251,6 +255,33 @@ private slots:
                             << QList<SortCase>{{"x1200", xp(1200)}, {"partial", partial}, {"x950", xp(950)}}
                             << QStringList{"partial", "x950", "x1200"};
 
+        const auto mode = [](const char* code) {
+            return [code](BattleSummary& b) { b.gameplay = QString::fromLatin1(code); };
+        };
+        QTest::newRow("mode by its name") << int(Column::Mode)
+                                          << QList<SortCase>{{"standard", mode("ctf")},
+                                                             {"encounter", mode("domination")},
+                                                             {"assault", mode("assault")}}
+                                          << QStringList{"encounter", "standard", "assault"};
+
+        const auto length = [](std::optional<int> seconds) {
+            return [seconds](BattleSummary& b) { b.lengthSeconds = seconds; };
+        };
+        QTest::newRow("length as seconds, unknown lowest") << int(Column::Length)
+                                                           << QList<SortCase>{{"l600", length(600)},
+                                                                              {"l95", length(95)},
+                                                                              {"unknown", length(std::nullopt)},
+                                                                              {"l317", length(317)}}
+                                                           << QStringList{"unknown", "l95", "l317", "l600"};
+
+        const auto wn8 = [](std::optional<double> value) { return [value](BattleSummary& b) { b.wn8 = value; }; };
+        QTest::newRow("wn8 as a number, missing lowest") << int(Column::Wn8)
+                                                         << QList<SortCase>{{"w2569", wn8(2569.1)},
+                                                                            {"unrated", wn8(std::nullopt)},
+                                                                            {"w850", wn8(850.4)},
+                                                                            {"w10200", wn8(10200)}}
+                                                         << QStringList{"unrated", "w850", "w2569", "w10200"};
+
         const auto grade = [](PerformanceGrade value) { return [value](BattleSummary& b) { b.grade = value; }; };
         QTest::newRow("grade from worst to best")
             << int(Column::Grade)
@@ -386,20 +417,33 @@ private slots:
 
     void cellsShowTheBattle()
     {
-        m_model->setBattles({battle("is7")});
-        QCOMPARE(m_model->columnCount(), 9);
+        BattleSummary unrated = battle("unrated");
+        unrated.wn8.reset();
+        unrated.lengthSeconds.reset();
+        unrated.gameplay.clear();
+        m_model->setBattles({battle("is7"), partialBattle("partial"), unrated});
+        QCOMPARE(m_model->columnCount(), 12);
         QCOMPARE(cell(0, Column::Date), QStringLiteral("16.12.2026 19:05"));
         QCOMPARE(cell(0, Column::Map), QStringLiteral("Хіммельсдорф"));
+        QCOMPARE(cell(0, Column::Mode), QStringLiteral("Стандартний бій"));
         QCOMPARE(cell(0, Column::Vehicle), QStringLiteral("IS-7 · X · ТТ"));
         QCOMPARE(cell(0, Column::Result), QStringLiteral("Перемога"));
+        QCOMPARE(cell(0, Column::Length), QStringLiteral("05:17"));
         QCOMPARE(cell(0, Column::Damage), QStringLiteral("2\u00A0345"));
+        QCOMPARE(cell(0, Column::Wn8), QStringLiteral("1\u00A0835"));
         QCOMPARE(cell(0, Column::Grade), QStringLiteral("Хороший"));
+        // A battle without results has no WN8; one stored before its basics were kept shows none of them yet.
+        QCOMPARE(cell(1, Column::Wn8), QStringLiteral("—"));
+        QCOMPARE(cell(1, Column::Length), QStringLiteral("05:17"));
+        QCOMPARE(cell(2, Column::Wn8), QString());
+        QCOMPARE(cell(2, Column::Length), QString());
+        QCOMPARE(cell(2, Column::Mode), QString());
         QCOMPARE(cell(0, Column::Date, BattleTableModel::FilePathRole), QStringLiteral("/replays/is7.wotreplay"));
         QCOMPARE(m_model->rowOf(QStringLiteral("/replays/is7.wotreplay")), 0);
         QCOMPARE(m_model->rowOf(QStringLiteral("/replays/other.wotreplay")), -1);
         for (int column = 0; column < BattleColumns::Count; ++column) {
             const int alignment = m_model->index(0, column).data(Qt::TextAlignmentRole).toInt();
-            const bool figure = column >= Column::Damage && column <= Column::Xp;
+            const bool figure = column == Column::Length || (column >= Column::Damage && column <= Column::Wn8);
             QCOMPARE(bool(alignment & Qt::AlignRight), figure);
         }
     }
@@ -413,14 +457,17 @@ private slots:
         QTest::addColumn<QString>("grade");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("mode");
         QTest::newRow("Ukrainian") << Language::Ukrainian << "Хіммельсдорф"
                                    << "Хороший"
                                    << "16.12.2026 19:05"
-                                   << "2\u00A0345";
+                                   << "2\u00A0345"
+                                   << "Стандартний бій";
         QTest::newRow("English") << Language::English << "Himmelsdorf"
                                  << "Good"
                                  << "12/16/2026 7:05 PM"
-                                 << "2,345";
+                                 << "2,345"
+                                 << "Standard Battle";
     }
 
     void cellsSpeakTheInstalledLanguage()
@@ -438,6 +485,7 @@ private slots:
         QCOMPARE(cell(is7, Column::Grade), grade);
         QTEST(cell(is7, Column::Date), "date");
         QTEST(cell(is7, Column::Damage), "damage");
+        QTEST(cell(is7, Column::Mode), "mode");
         QCOMPARE(cell(1 - is7, Column::Map), QStringLiteral("Нікуди"));
     }
 
@@ -447,9 +495,15 @@ private slots:
         QCOMPARE(cell(0, Column::Result), QStringLiteral("⏱ Без результатів"));
         QCOMPARE(cell(0, Column::Damage), QStringLiteral("2\u00A0345"));
         QCOMPARE(cell(0, Column::Kills), QStringLiteral("2"));
-        for (const Column missing : {Column::Assisted, Column::Xp, Column::Grade})
+        for (const Column missing : {Column::Assisted, Column::Xp, Column::Wn8, Column::Grade})
             QCOMPARE(cell(0, missing), QStringLiteral("—"));
         QCOMPARE(cell(0, Column::Xp, Qt::ToolTipRole), QStringLiteral("Запис завершився до кінця бою"));
+        // The stream told when the battle ended; a recording that stopped in it does not give its length.
+        QCOMPARE(cell(0, Column::Length), QStringLiteral("05:17"));
+        BattleSummary stopped = partialBattle("stopped");
+        stopped.lengthSeconds.reset();
+        m_model->setBattles({stopped});
+        QCOMPARE(cell(0, Column::Length), QStringLiteral("—"));
         m_model->setBattles({battle("is7")});
         QVERIFY(cell(0, Column::Xp, Qt::ToolTipRole).isEmpty());
     }

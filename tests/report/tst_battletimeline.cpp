@@ -78,6 +78,7 @@ private slots:
     void outcomeText();
     void eventTime_data();
     void eventTime();
+    void timesCountFromTheBattlesStart();
     void rowsKeepStoredOrder();
     void eventMissingEveryField();
     void storedEventAfterJsonRoundTrip();
@@ -229,11 +230,13 @@ void TestBattleTimeline::eventTime_data()
     QTest::addColumn<float>("seconds");
     QTest::addColumn<QString>("text");
     QTest::newRow("65.4") << 65.4F << "01:05";
-    QTest::newRow("59.5 rounds up") << 59.5F << "01:00";
-    QTest::newRow("59.4 rounds down") << 59.4F << "00:59";
-    QTest::newRow("0.5 rounds up") << 0.5F << "00:01";
+    QTest::newRow("59.9 is still the first minute") << 59.9F << "00:59";
+    QTest::newRow("0.5 is the battle's first second") << 0.5F << "00:00";
     QTest::newRow("600") << 600.0F << "10:00";
     QTest::newRow("6000") << 6000.0F << "100:00";
+    QTest::newRow("in the countdown, 4.2 s before the battle") << -4.2F << "-00:05";
+    QTest::newRow("just before the battle") << -0.1F << "-00:01";
+    QTest::newRow("a countdown's minute") << -61.0F << "-01:01";
 }
 
 void TestBattleTimeline::eventTime()
@@ -242,6 +245,23 @@ void TestBattleTimeline::eventTime()
     QFETCH(QString, text);
     QCOMPARE(BattleTimeline::formatEventTime(seconds), text);
     QCOMPARE(onlyRow(damageEvent(playerName, QStringLiteral("Enemy"), 1, seconds)).time, text);
+}
+
+// The stream tells when the battle began: times count from there, the countdown's before it.
+void TestBattleTimeline::timesCountFromTheBattlesStart()
+{
+    QVariantMap replay = replayWith({damageEvent(QStringLiteral("Enemy"), playerName, 10, 20.0F),
+                                     damageEvent(playerName, QStringLiteral("Enemy"), 20, 100.0F)});
+    replay.insert(
+        QStringLiteral("stream_times"),
+        QVariantMap{{QStringLiteral("recordingEnd"), 400.0},
+                    {QStringLiteral("periodChanges"),
+                     QVariantList{QVariantMap{{QStringLiteral("clock"), 2.0}, {QStringLiteral("period"), 2}},
+                                  QVariantMap{{QStringLiteral("clock"), 32.5}, {QStringLiteral("period"), 3}}}}});
+    QStringList times;
+    for (const Row& row : rowsOf(timelineOf(replay)))
+        times.append(row.time);
+    QCOMPARE(times, (QStringList{"-00:13", "01:07"}));
 }
 
 void TestBattleTimeline::rowsKeepStoredOrder()
@@ -281,7 +301,7 @@ void TestBattleTimeline::storedEventAfterJsonRoundTrip()
         {QStringLiteral("criticalHits"), QVariantList{QStringLiteral("пожежа"), QStringLiteral("знищено")}},
     };
     const Row row = onlyRow(stored);
-    QCOMPARE(row.time, QStringLiteral("02:06"));
+    QCOMPARE(row.time, QStringLiteral("02:05"));
     QCOMPARE(row.damage, QStringLiteral("390"));
     QCOMPARE(row.damageClass, QStringLiteral("damage-received"));
     QCOMPARE(row.outcome,

@@ -48,8 +48,13 @@ QVariantMap sampleReplay()
         {QStringLiteral("serverName"), QStringLiteral("EU2")},
         {QStringLiteral("mapName"), QStringLiteral("04_himmelsdorf")},
         {QStringLiteral("mapDisplayName"), QStringLiteral("Himmelsdorf")},
+        {QStringLiteral("dateTime"), QStringLiteral("23.12.2022 00:20:18")},
+        {QStringLiteral("battleType"), 1},
+        {QStringLiteral("gameplayID"), QStringLiteral("domination")},
         {QStringLiteral("personal"), QVariantMap()},
-        {QStringLiteral("common"), QVariantMap{{QStringLiteral("winnerTeam"), 1}}},
+        {QStringLiteral("common"), QVariantMap{{QStringLiteral("winnerTeam"), 1},
+                                               {QStringLiteral("duration"), 317},
+                                               {QStringLiteral("arenaCreateTime"), 1671783613}}},
         {QStringLiteral("vehicles"), QVariantMap{{QStringLiteral("101"), vehicle(playerName, QStringLiteral("WOLF"))},
                                                  {QStringLiteral("202"), vehicle(QStringLiteral("Other"), {})}}},
     };
@@ -228,6 +233,8 @@ private slots:
     void recommendations();
     void replayTextsAreEscaped();
     void missingServerAndMap();
+    void battleBasics_data();
+    void battleBasics();
     void partialBattleDocument();
     void playerResultsBeforeTheTeams_data();
     void playerResultsBeforeTheTeams();
@@ -288,7 +295,10 @@ void TestReportDocument::generalInformation()
         QStringLiteral("<ul style='margin:0 0 8px 18px; line-height: 1.65;'>"
                        "<li><b>Гравець:</b> Recorder</li>"
                        "<li><b>Сервер:</b> EU2</li>"
+                       "<li><b>Дата і час бою:</b> 12/23/2022 12:20 AM</li>"
                        "<li><b>Карта:</b> Хіммельсдорф</li>"
+                       "<li><b>Режим:</b> Зустрічний бій (Випадковий бій)</li>"
+                       "<li><b>Тривалість бою:</b> 05:17</li>"
                        "<li><b>Техніка:</b> IS-7 (рівень X)</li>"
                        "<li><b>Результат бою:</b> <span style='color:#88ff88; font-weight:600;'>Перемога</span></li>"
                        "</ul>"));
@@ -650,7 +660,58 @@ void TestReportDocument::missingServerAndMap()
     replay.remove(QStringLiteral("mapName"));
     replay.remove(QStringLiteral("mapDisplayName"));
     const QString html = buildWith(replay, sampleMetrics());
-    QVERIFY(html.contains(QStringLiteral("<li><b>Сервер:</b> N/A</li><li><b>Карта:</b> N/A</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Сервер:</b> N/A</li>")));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Карта:</b> N/A</li>")));
+}
+
+// The date is the recorder's, the mode the arena's kind and the kind of battle, the length the battle's clock at its
+// end; what the replay does not tell is N/A, and a recording that stopped in the battle gives what it holds.
+void TestReportDocument::battleBasics_data()
+{
+    QTest::addColumn<QVariantMap>("replay");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("length");
+
+    QTest::newRow("with results") << sampleReplay() << "12/23/2022 12:20 AM"
+                                  << "Зустрічний бій (Випадковий бій)"
+                                  << "05:17";
+    QVariantMap recorded = sampleReplay();
+    recorded.remove(QStringLiteral("common"));
+    recorded.remove(QStringLiteral("personal"));
+    recorded.insert(QStringLiteral("battleType"), 22);
+    recorded.insert(
+        QStringLiteral("stream_times"),
+        QVariantMap{{QStringLiteral("recordingEnd"), 441.92},
+                    {QStringLiteral("periodChanges"),
+                     QVariantList{QVariantMap{{QStringLiteral("clock"), 2.91}, {QStringLiteral("period"), 2}},
+                                  QVariantMap{{QStringLiteral("clock"), 32.91}, {QStringLiteral("period"), 3}}}}});
+    QTest::newRow("a recording that stopped in the battle") << recorded << "12/23/2022 12:20 AM"
+                                                            << "Зустрічний бій (Ранговий бій)"
+                                                            << "щонайменше 06:49";
+    QVariantMap bare = sampleReplay();
+    for (const char* key : {"dateTime", "battleType", "gameplayID", "common"})
+        bare.remove(QString::fromLatin1(key));
+    QTest::newRow("nothing told: a standard battle of no known kind") << bare << "N/A"
+                                                                      << "Стандартний бій"
+                                                                      << "N/A";
+    QVariantMap hostile = sampleReplay();
+    hostile.insert(QStringLiteral("gameplayID"), QStringLiteral("<b>new</b>"));
+    QTest::newRow("a kind of arena the table does not know") << hostile << "12/23/2022 12:20 AM"
+                                                             << "&lt;b&gt;new&lt;/b&gt; (Випадковий бій)"
+                                                             << "05:17";
+}
+
+void TestReportDocument::battleBasics()
+{
+    QFETCH(QVariantMap, replay);
+    QFETCH(QString, date);
+    QFETCH(QString, mode);
+    QFETCH(QString, length);
+    const QString html = buildWith(replay, sampleMetrics());
+    QVERIFY(html.contains(QStringLiteral("<li><b>Дата і час бою:</b> %1</li>").arg(date)));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Режим:</b> %1</li>").arg(mode)));
+    QVERIFY(html.contains(QStringLiteral("<li><b>Тривалість бою:</b> %1</li>").arg(length)));
 }
 
 // A battle without results: the line at the top, what the recording tells, and the timeline; nothing that needs the

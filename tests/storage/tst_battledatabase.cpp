@@ -55,6 +55,9 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.typeCompDescr = 7169;
     summary.capturePoints = 35;
     summary.droppedCapturePoints = 12;
+    summary.gameplay = u"domination"_s;
+    summary.lengthSeconds = 317;
+    summary.wn8 = 1234.5;
     return summary;
 }
 
@@ -123,9 +126,19 @@ void execute(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
+// Takes a store written now back to schema version 6, before the arena's kind of battle, the battle's length and its
+// WN8 had columns.
+void dropBattleBasics(const QString& path)
+{
+    for (const char* column : {"gameplay", "length_seconds", "wn8"})
+        execute(path, u"ALTER TABLE battles DROP COLUMN "_s + QLatin1StringView(column));
+    execute(path, u"PRAGMA user_version = 6"_s);
+}
+
 // Takes a store written now back to schema version 4, before battles kept their paths.
 void dropStoredPaths(const QString& path)
 {
+    dropBattleBasics(path);
     execute(path, u"DROP TRIGGER battle_paths_follow_battles"_s);
     execute(path, u"DROP TABLE battle_paths"_s);
     execute(path, u"PRAGMA user_version = 4"_s);
@@ -153,7 +166,7 @@ QVariantMap ratedBattleJson()
             {u"playerID"_s, 7},
             {u"playerVehicle"_s, u"ussr-R04_T-34"_s},
             {u"personal"_s, QVariantMap{{u"1"_s, personal}}},
-            {u"common"_s, QVariantMap{{u"winnerTeam"_s, 1}}}};
+            {u"common"_s, QVariantMap{{u"winnerTeam"_s, 1}, {u"duration"_s, 317}}}};
 }
 
 // The same battle as a store of schema version 3 holds it: no rating figures, and a grade by the old rule.
@@ -396,6 +409,38 @@ private slots:
         QCOMPARE(database.outdatedCount(), 2);
         QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->grade, PerformanceGrade::Terrible);
         QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->typeCompDescr, 0u);
+    }
+
+    // A store of the version before the battle's basics had columns opens with them empty, and its battles learn them
+    // from their replays when they are brought up to date; the other figures stay as they were until then.
+    void refreshGivesTheStoredBattlesTheirBasics()
+    {
+        const ParsedReplay replay = ParsedReplay::fromJson(ratedBattleJson());
+        BattleSummary summary = summarizeBattle(replay);
+        summary.filePath = u"/r/t34.wotreplay"_s;
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(summary, replay), BattleDatabase::SaveOutcome::Stored);
+        }
+        dropBattleBasics(m_path);
+        execute(m_path, u"UPDATE battles SET summary_version = 3"_s);
+
+        BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+        const BattleSummary before = database.summary(u"/r/t34.wotreplay"_s).value();
+        QCOMPARE(before.gameplay, QString());
+        QVERIFY(!before.lengthSeconds);
+        QVERIFY(!before.wn8);
+        QCOMPARE(before.damage, 800);
+        QCOMPARE(database.outdatedCount(), 1);
+
+        QCOMPARE(database.refreshOutdated(10).battles, 1);
+        const BattleSummary after = database.summary(u"/r/t34.wotreplay"_s).value();
+        QCOMPARE(after.gameplay, u"ctf"_s);
+        QCOMPARE(after.lengthSeconds, std::optional(317));
+        QVERIFY(after.wn8);
+        QVERIFY2(qAbs(*after.wn8 - 2569.13) < 0.01, qPrintable(QString::number(*after.wn8)));
     }
 
     // A replay that cannot be read leaves its battle as it was, unrated by today's rule, and is not read again.

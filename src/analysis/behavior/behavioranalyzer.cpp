@@ -26,7 +26,7 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.team = BehaviorScores::teamInteraction(metrics);
     assessment.phases = BehaviorScores::timeBasedAnalysis(metrics);
     assessment.damagePhases = damagePhases(replay);
-    assessment.firstDamageTakenClock = firstDamageTakenClock(replay);
+    assessment.firstDamageTakenAt = firstDamageTakenAt(replay);
     assessment.positions = positionalFigures(battleTracks(replay));
     assessment.verdicts = FigureJudgements::judgeBattle(metrics, assessment.rating);
     assessment.style = describeProfile(assessment.profile, assessment.verdicts);

@@ -23,9 +23,9 @@ struct BehaviorAssessment
     TeamInteraction team;
     TimeBasedAnalysis phases;
     std::optional<DamagePhases> damagePhases;
-    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
-    std::optional<PositionalFigures> positions;  // where he went, when the replay has positions
-    QList<FigureVerdict> verdicts;               // every judgement that names a figure reads it here
+    std::optional<double> firstDamageTakenAt;   // seconds of the battle's clock
+    std::optional<PositionalFigures> positions; // where he went, when the replay has positions
+    QList<FigureVerdict> verdicts;              // every judgement that names a figure reads it here
     WeaknessAnalysis weaknesses;
     std::optional<TeamContribution> teamContribution;
     std::optional<BattleRating> rating;          // against the vehicle's average player

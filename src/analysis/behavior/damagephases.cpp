@@ -1,6 +1,7 @@
 #include "analysis/behavior/damagephases.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "replay/battleclock.h"
 
 std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
 {
@@ -8,15 +9,15 @@ std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
     if (!replay.shotEvents || !recorder)
         return std::nullopt;
     const quint32 entity = recorder->entityId;
+    const BattleClock clock = battleClock(replay);
     double early = 0;
     double middle = 0;
     double late = 0;
     for (const ShotEvent& event : *replay.shotEvents) {
         if (event.attackerId != entity || event.targetId == entity || event.isFriendlyFire || event.damage <= 0)
             continue;
-        double& phase = event.timestamp < DamagePhases::earlyGameEnd    ? early
-                        : event.timestamp < DamagePhases::lateGameStart ? middle
-                                                                        : late;
+        const double at = clock.battleTime(event.timestamp);
+        double& phase = at < DamagePhases::earlyGameEnd ? early : at < DamagePhases::lateGameStart ? middle : late;
         phase += event.damage;
     }
     const double total = early + middle + late;
@@ -25,7 +26,7 @@ std::optional<DamagePhases> damagePhases(const ParsedReplay& replay)
     return DamagePhases{100 * early / total, 100 * middle / total, 100 * late / total};
 }
 
-std::optional<double> firstDamageTakenClock(const ParsedReplay& replay)
+std::optional<double> firstDamageTakenAt(const ParsedReplay& replay)
 {
     const ReplayVehicle* recorder = ReplayIdentity::recorderEntry(replay);
     if (!replay.shotEvents || !recorder)
@@ -35,5 +36,5 @@ std::optional<double> firstDamageTakenClock(const ParsedReplay& replay)
         if (event.targetId == recorder->entityId && event.damage > 0 && (!first || event.timestamp < *first))
             first = event.timestamp;
     }
-    return first;
+    return first ? std::optional(double(battleClock(replay).battleTime(float(*first)))) : std::nullopt;
 }

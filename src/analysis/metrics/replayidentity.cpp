@@ -1,6 +1,7 @@
 #include "analysis/metrics/replayidentity.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "gamedata/gamereferencedata.h"
 
@@ -15,6 +16,13 @@ const MapRecord* mapRecord(const ParsedReplay& replay)
 
 // How a replay writes its "dateTime": "15.03.2023 20:14:33".
 const QString recordedAtFormat = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+// Time zones are whole quarter hours from UTC, at most 14 hours away; the recording begins within a minute or so of the
+// arena's making, so a difference further than a few minutes from a quarter hour is no zone (a recorder's clock set
+// wrong).
+constexpr qint64 zoneStep = 15 * 60;
+constexpr qint64 farthestZone = 14 * 60 * 60;
+constexpr qint64 recordingDelay = 5 * 60;
 
 // Replays older than the kinds of battle wrote none: they were standard battles.
 const QString standardGameplay = QStringLiteral("ctf");
@@ -46,6 +54,13 @@ QString gameplay(const ParsedReplay& replay)
     return replay.gameplayId.isEmpty() ? standardGameplay : replay.gameplayId;
 }
 
+std::optional<int> battleType(const ParsedReplay& replay)
+{
+    if (replay.battleType)
+        return replay.battleType;
+    return replay.results ? replay.results->bonusType : std::nullopt;
+}
+
 std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay)
 {
     return ArenaTable::instance().find(replay.mapTag, gameplay(replay), ClientVersion::fromText(versionText(replay)));
@@ -54,6 +69,24 @@ std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay)
 QDateTime recordedAt(const ParsedReplay& replay)
 {
     return QDateTime::fromString(replay.dateTime, recordedAtFormat);
+}
+
+// The recorder's own clock, in every replay, gives the local time the player saw, the one the battle table shows;
+// the server's arena creation time ("arenaCreateTime", results only) is an exact moment but carries no zone. The date
+// shown is the recorder's, and the server's moment only tells its zone.
+QDateTime foughtAt(const ParsedReplay& replay)
+{
+    const QDateTime local = recordedAt(replay);
+    if (!local.isValid() || !replay.results || !replay.results->arenaCreateTime)
+        return local;
+    // The local time's digits read as UTC, less the moment the arena was made.
+    const qint64 difference =
+        QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() - replay.results->arenaCreateTime.value();
+    const qint64 offset =
+        (difference >= 0 ? difference + zoneStep / 2 : difference - zoneStep / 2) / zoneStep * zoneStep;
+    if (std::abs(offset) > farthestZone || std::abs(difference - offset) > recordingDelay)
+        return local;
+    return QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, int(offset));
 }
 
 VehicleIdentity recorderVehicle(const ParsedReplay& replay)

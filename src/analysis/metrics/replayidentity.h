@@ -21,6 +21,9 @@ QString versionText(const ParsedReplay& replay);
 
 // The battle's kind as the arena list names it: "gameplayID", "ctf" (standard) when the replay has none.
 QString gameplay(const ParsedReplay& replay);
+// The game's number of the kind of battle (1 random, 22 ranked, …): block 0's "battleType", which every version
+// writes, else the results' "bonusType"; nothing when neither is there.
+std::optional<int> battleType(const ParsedReplay& replay);
 
 // The arena's geometry for the battle's map, kind and client version (a test client's "_CT" included); nothing for a
 // map or kind the arena list does not hold.
@@ -28,6 +31,10 @@ std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay);
 
 // When the battle was recorded, on the recorder's clock, from "dateTime"; invalid when that is missing or malformed.
 QDateTime recordedAt(const ParsedReplay& replay);
+// When the battle was fought: recordedAt, with the recorder's offset from UTC where the results tell it (the time spec
+// then Qt::OffsetFromUTC, else Qt::LocalTime). "23.12.2022 00:20:18" with the arena made at 08:20:13 UTC ->
+// 2022-12-23T00:20:18-08:00.
+QDateTime foughtAt(const ParsedReplay& replay);
 
 // The recording player's vehicle: "playerVehicle", with the vehicle id of the player's battle results.
 VehicleIdentity recorderVehicle(const ParsedReplay& replay);

@@ -20,12 +20,11 @@ bool goodGrade(const RecommendationInputs& in)
     return gradeIsOneOf(in, PerformanceGrade::Good, PerformanceGrade::Decent);
 }
 
-// Shares of the alive time (percent) and clocks (seconds of the recording) the positional rules weigh: a heavy tank
-// that stays in his own third longer, a light tank that spends less in the middle and enemy thirds together, damage
-// taken before the battle's first minute is over. The recording's clock starts with the countdown before the battle.
+// Shares of the alive time (percent) and the battle's clock (seconds from the countdown's end) the positional rules
+// weigh: a heavy tank that stays in his own third longer, a light tank that spends less in the middle and enemy thirds
+// together, damage taken before the battle's first minute is over.
 constexpr double heavyOwnThirdAbove = 60;
 constexpr double lightForwardBelow = 10;
-constexpr double battleCountdown = 30;
 constexpr double earlyBattleLength = 60;
 
 bool spentInThirds(const RecommendationInputs& in, VehicleClass vehicleClass, bool (*holds)(const MapThirds& thirds))
@@ -90,7 +89,7 @@ constexpr std::array rules = {
     RecommendationRule{
         Recommendation::DamageTakenEarly,
         [](const RecommendationInputs& in) {
-            return in.firstDamageTakenClock && *in.firstDamageTakenClock < battleCountdown + earlyBattleLength;
+            return in.firstDamageTakenAt && *in.firstDamageTakenAt < earlyBattleLength;
         },
     },
 };

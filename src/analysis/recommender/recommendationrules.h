@@ -17,8 +17,8 @@ struct RecommendationInputs
     std::optional<PerformanceGrade> grade;
     QList<FigureVerdict> verdicts; // the battle's figures as FigureJudgements judges them
     VehicleClass vehicleClass = VehicleClass::Unknown;
-    std::optional<MapThirds> thirds;             // where he spent his alive time, when the replay has positions
-    std::optional<double> firstDamageTakenClock; // seconds of the recording, the countdown included
+    std::optional<MapThirds> thirds;          // where he spent his alive time, when the replay has positions
+    std::optional<double> firstDamageTakenAt; // seconds of the battle's clock
 };
 
 // A figure's verdict that a remark speaks of.

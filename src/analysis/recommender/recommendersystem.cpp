@@ -12,7 +12,7 @@ RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssess
     inputs.vehicleClass = metrics.vehicle.vehicleClass;
     if (behavior.positions)
         inputs.thirds = behavior.positions->thirds;
-    inputs.firstDamageTakenClock = behavior.firstDamageTakenClock;
+    inputs.firstDamageTakenAt = behavior.firstDamageTakenAt;
     return inputs;
 }
 

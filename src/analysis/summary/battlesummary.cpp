@@ -5,6 +5,7 @@
 #include "analysis/metrics/recordedbattle.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/rating/battlerating.h"
+#include "replay/battleclock.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.xp = figure(metrics.originalXP);
     summary.credits = figure(metrics.economy.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
-    summary.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier,
-                                     found ? battleWn8Of(*found) : std::nullopt);
+    summary.wn8 = found ? battleWn8Of(*found) : std::nullopt;
+    summary.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier, summary.wn8);
 }
 
 void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::Metrics>& recorded)
@@ -78,14 +79,6 @@ void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::M
     summary.kills = recorded->figures.kills;
 }
 
-// Block 0 names it in every version; the results' "common" repeats it, for a replay whose block 0 lacks it.
-int battleTypeOf(const ParsedReplay& replay)
-{
-    if (replay.battleType)
-        return *replay.battleType;
-    return replay.results ? replay.results->bonusType.value_or(0) : 0;
-}
-
 } // namespace
 
 BattleSummary summarizeBattle(const ParsedReplay& replay)
@@ -93,12 +86,17 @@ BattleSummary summarizeBattle(const ParsedReplay& replay)
     BattleSummary summary;
     summary.filePath = replay.filePath;
     summary.recordedAt = ReplayIdentity::recordedAt(replay);
-    summary.battleType = battleTypeOf(replay);
+    summary.battleType = ReplayIdentity::battleType(replay).value_or(0);
     summary.playerName = replay.playerName;
     summary.playerId = replay.playerId.value_or(0);
     summary.server = replay.serverName;
     summary.mapTag = replay.mapTag;
     summary.mapName = ReplayIdentity::mapName(replay);
+    summary.gameplay = ReplayIdentity::gameplay(replay);
+    const BattleClock clock = battleClock(replay);
+    // What a recording holds of a battle that went on after it stopped is not the battle's length.
+    if (clock.lengthSource != ClockSource::RecordingEnd)
+        summary.lengthSeconds = clock.lengthSeconds;
 
     if (replay.results) {
         fillResults(summary, *replay.results, MetricsCalculator().calculateMetrics(replay));

@@ -26,6 +26,10 @@ struct BattleSummary
     quint64 arenaUniqueId = 0; // 0 when unknown: a battle without results does not carry it
     QDateTime recordedAt;      // the recorder's clock, as the replay gives it
     int battleType = 0;        // the game's number of the kind of battle (1 random, 22 ranked, …); 0 unknown
+    QString gameplay;          // the arena's kind of battle, "ctf" (standard), "domination", … (ReplayIdentity)
+    // The battle's length in whole seconds (BattleClock); nothing where it is not known, such as a recording that
+    // stopped before the battle's end.
+    std::optional<int> lengthSeconds;
     QString playerName;
     quint64 playerId = 0;
     QString server;
@@ -54,6 +58,9 @@ struct BattleSummary
     int credits = 0;
     bool survived = false;
     std::optional<PerformanceGrade> grade; // none for a battle without results
+    // The battle's WN8 (BattleRating, by the one-battle convention); none for a battle without results or whose
+    // vehicle has no expected values.
+    std::optional<double> wn8;
 
     friend bool operator==(const BattleSummary&, const BattleSummary&) = default;
 };

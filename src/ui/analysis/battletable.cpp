@@ -41,7 +41,7 @@ namespace {
 // Room above and below the text of a row; every row has the same height, so ten thousand of them scroll smoothly.
 constexpr int rowPadding = 10;
 // The table's narrowest starting column widths, in the order of BattleColumns; a wider title widens its column.
-constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 170, 150, 56, 56, 56, 56, 100};
+constexpr std::array<int, BattleColumns::Count> columnWidths{132, 110, 170, 150, 130, 56, 56, 56, 56, 56, 56, 100};
 constexpr int headerPadding = 22;
 // The widest date of the language's pattern: two-digit month, day and hour, and the afternoon where it has a clock of
 // twelve hours.

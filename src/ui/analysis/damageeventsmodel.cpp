@@ -22,10 +22,11 @@ DamageEventsModel::DamageEventsModel(QObject* parent)
     : QAbstractTableModel(parent)
 {}
 
-void DamageEventsModel::setEvents(QList<ShotEvent> events)
+void DamageEventsModel::setEvents(QList<ShotEvent> events, float battleStart)
 {
     beginResetModel();
     m_events = std::move(events);
+    m_battleStart = battleStart;
     std::stable_sort(m_events.begin(), m_events.end(),
                      [](const ShotEvent& left, const ShotEvent& right) { return left.timestamp < right.timestamp; });
     endResetModel();
@@ -64,7 +65,7 @@ QVariant DamageEventsModel::data(const QModelIndex& index, int role) const
         return {};
     switch (Column(index.column())) {
     case TimeColumn:
-        return BattleTimeline::formatEventTime(event.timestamp);
+        return BattleTimeline::formatEventTime(event.timestamp - m_battleStart);
     case AttackerColumn:
         return DamageEventNames::shownVehicleName(event.attackerName);
     case TargetColumn:

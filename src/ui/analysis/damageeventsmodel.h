@@ -5,7 +5,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-// A battle's damage events in clock order, one row each: time, attacker, target, damage.
+// A battle's damage events in clock order, one row each: time on the battle's clock (negative in the countdown),
+// attacker, target, damage.
 class DamageEventsModel final : public QAbstractTableModel
 {
     Q_OBJECT
@@ -23,11 +24,12 @@ public:
 
     explicit DamageEventsModel(QObject* parent = nullptr);
 
-    // Sorted by clock; events of one clock keep their order.
-    void setEvents(QList<ShotEvent> events);
-    // The clock of a row; 0 for a row the model does not have.
+    // Sorted by clock; events of one clock keep their order. The time column counts from the battle's start, the moment
+    // of the recording that BattleClock::start names.
+    void setEvents(QList<ShotEvent> events, float battleStart = 0);
+    // The recording's clock of a row; 0 for a row the model does not have.
     float clockOf(int row) const;
-    // The last row at or before a clock; -1 before the first event.
+    // The last row at or before a moment of the recording; -1 before the first event.
     int rowAt(float clock) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,4 +39,5 @@ public:
 
 private:
     QList<ShotEvent> m_events;
+    float m_battleStart = 0;
 };

@@ -132,15 +132,20 @@ QWidget* MinimapReplayView::buildControls()
     return controls;
 }
 
-void MinimapReplayView::showBattle(BattleTracks tracks, QList<ShotEvent> shotEvents)
+void MinimapReplayView::showBattle(BattleTracks tracks, QList<ShotEvent> shotEvents, const BattleClock& battleClock)
 {
     pause();
     m_tracks = std::move(tracks);
     m_shotEvents = std::move(shotEvents);
+    m_battleClock = battleClock;
     m_span = Minimap::recordingSpan(m_tracks);
+    // The seconds the recording runs on after the battle show nothing of it, and the slider's end then reads as the
+    // battle's length.
+    if (battleClock.end)
+        m_span.last = std::max(m_span.first, std::min(m_span.last, *battleClock.end));
     if (m_tracks.arena)
         m_canvas->setArena(*m_tracks.arena, m_tracks.recorderTeam());
-    m_events->setEvents(m_shotEvents);
+    m_events->setEvents(m_shotEvents, battleClock.start);
     m_following = true;
     m_slider->setRange(0, int(std::ceil((m_span.last - m_span.first) * sliderStepsPerSecond)));
     m_following = false;
@@ -183,9 +188,7 @@ void MinimapReplayView::moveClock(float clock)
 {
     m_clock = std::clamp(clock, m_span.first, m_span.last);
     m_canvas->setFrame(Minimap::frameAt(m_tracks, m_shotEvents, m_clock));
-    // The events list's and the report timeline's reading of a moment, so that an event chosen in the list shows its
-    // own time on the clock.
-    m_clockLabel->setText(BattleTimeline::formatEventTime(m_clock));
+    m_clockLabel->setText(clockText());
     m_following = true;
     m_slider->setValue(int(std::lround((m_clock - m_span.first) * sliderStepsPerSecond)));
     m_following = false;
@@ -261,6 +264,16 @@ void MinimapReplayView::onTick()
     moveClock(m_clock + step);
     if (m_clock >= m_span.last)
         pause();
+}
+
+// The events list's and the report timeline's reading of a moment, so that an event chosen in the list shows its own
+// time on the clock, and the battle's length beside it where it is known.
+QString MinimapReplayView::clockText() const
+{
+    const QString now = BattleTimeline::formatEventTime(m_battleClock.battleTime(m_clock));
+    if (!m_battleClock.lengthSeconds)
+        return now;
+    return MinimapTexts::clockOfLength.arg(now, BattleTimeline::formatEventTime(float(*m_battleClock.lengthSeconds)));
 }
 
 void MinimapReplayView::showPlaying(bool playing)

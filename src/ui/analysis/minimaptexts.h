@@ -17,7 +17,9 @@ public:
     static QString playTip() { return tr("Відтворити"); }
     static QString pauseTip() { return tr("Пауза"); }
     static QString speedTip() { return tr("Швидкість відтворення"); }
-    static QString timeTip() { return tr("Час бою"); }
+    static QString timeTip() { return tr("Час бою від його початку і тривалість бою; відлік до бою від'ємний"); }
+    // The battle's clock and its length: "03:12 / 05:17".
+    static inline const QString clockOfLength = QStringLiteral("%1 / %2");
 
     // The damage events' columns, as the report's timeline names them.
     static QString timeColumn() { return tr("Час"); }

@@ -4,6 +4,7 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/positions/battletracks.h"
 #include "analysis/recommender/recommendersystem.h"
+#include "replay/battleclock.h"
 #include "replay/replaycontent.h"
 #include "replay/replayparser.h"
 #include "report/battlemapsection.h"
@@ -105,14 +106,21 @@ void ReportView::readPositionsOf(const QString& filePath)
 void ReportView::onPositionsRead()
 {
     const std::optional<ParsedReplay> read = m_positionsReader->result();
-    // Only for the battle still shown, and only when the file gave positions: a file gone leaves the report as it is.
-    if (!m_showsReport || !read || !read->positions || read->filePath != m_shownReplay.filePath ||
-        m_shownReplay.positions)
+    // Only for the battle still shown, and only what the file adds: its positions, which the store keeps none of, and
+    // the stream's times of a battle stored before they were kept. A file gone leaves the report as it is.
+    if (!m_showsReport || !read || read->filePath != m_shownReplay.filePath)
         return;
-    ParsedReplay withPositions = m_shownReplay;
-    withPositions.positions = read->positions;
+    const bool addsPositions = read->positions && !m_shownReplay.positions;
+    const bool addsTimes = read->streamTimes && !m_shownReplay.streamTimes;
+    if (!addsPositions && !addsTimes)
+        return;
+    ParsedReplay completed = m_shownReplay;
+    if (addsPositions)
+        completed.positions = read->positions;
+    if (addsTimes)
+        completed.streamTimes = read->streamTimes;
     const int scrolled = m_text->verticalScrollBar()->value();
-    render(withPositions);
+    render(completed);
     m_text->verticalScrollBar()->setValue(scrolled);
 }
 
@@ -164,7 +172,7 @@ void ReportView::showReplayOnMinimap(const ParsedReplay& replay)
         m_minimap->showNotice(BattleMapSection::noticeText(*missing, replay.filePath));
         return;
     }
-    m_minimap->showBattle(std::move(tracks), replay.shotEvents.value_or(QList<ShotEvent>()));
+    m_minimap->showBattle(std::move(tracks), replay.shotEvents.value_or(QList<ShotEvent>()), battleClock(replay));
 }
 
 void ReportView::showStatus(const QString& text)

@@ -35,7 +35,8 @@ public:
     void setDefaultFolder(const QString& folder);
 
     // The report of a stored battle; false, with the view unchanged, when the store does not hold it. The store keeps
-    // no positions: they are read from the replay file off the window's thread, and the report shown again with them.
+    // no positions: they are read from the replay file off the window's thread, and the report shown again with them
+    // (and with the stream's times, for a battle stored before they were kept).
     bool showStoredBattle(const QString& filePath);
     // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
     // the window's thread; the status of a failed analysis when the file gives no battle.

@@ -1,8 +1,8 @@
 #include "ui/profile/profileheatmaptab.h"
 
+#include "gamedata/gameplaynames.h"
 #include "gamedata/mapnames.h"
 #include "localformat/localformat.h"
-#include "report/gameplaynames.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"

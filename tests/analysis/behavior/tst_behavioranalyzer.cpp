@@ -149,10 +149,13 @@ ShotEvent hit(float timestamp, quint32 attacker, quint32 target, qint16 damage, 
     return event;
 }
 
-// The recorder (account 7) in vehicle 10 against vehicle 20.
-ParsedReplay battleWithHits(const QList<ShotEvent>& events)
+// The recorder (account 7) in vehicle 10 against vehicle 20; with a battle start, the stream announces the battle at
+// that moment of the recording, after the countdown.
+ParsedReplay battleWithHits(const QList<ShotEvent>& events, std::optional<float> battleStart = std::nullopt)
 {
     ParsedReplay replay;
+    if (battleStart)
+        replay.streamTimes = StreamTimes{{{0, ArenaPeriod::Prebattle}, {*battleStart, ArenaPeriod::Battle}}, 900};
     replay.playerId = 7;
     ReplayVehicle recorder;
     recorder.entityId = 10;
@@ -167,45 +170,57 @@ ParsedReplay battleWithHits(const QList<ShotEvent>& events)
 void TestBehaviorAnalyzer::damageByPhase_data()
 {
     QTest::addColumn<QList<ShotEvent>>("events");
+    QTest::addColumn<std::optional<float>>("battleStart");
     QTest::addColumn<QList<double>>("shares");
 
+    const std::optional<float> unknownStart;
     QTest::newRow("one hit in each phase, bounds inclusive above")
-        << QList<ShotEvent>{hit(10, 10, 20, 100), hit(180, 10, 20, 200), hit(420, 10, 20, 100)}
+        << QList<ShotEvent>{hit(10, 10, 20, 100), hit(180, 10, 20, 200), hit(420, 10, 20, 100)} << unknownStart
         << QList<double>{25, 50, 25};
+    QTest::newRow("the phases count from the battle's start")
+        << QList<ShotEvent>{hit(200, 10, 20, 100), hit(212, 10, 20, 300), hit(453, 10, 20, 100)} << std::optional(32.0f)
+        << QList<double>{20, 60, 20};
     QTest::newRow("hits on him, on himself and on allies do not count")
         << QList<ShotEvent>{hit(500, 10, 20, 300), hit(20, 20, 10, 400), hit(30, 10, 10, 50), hit(40, 10, 30, 70, true)}
-        << QList<double>{0, 0, 100};
-    QTest::newRow("no damage dealt") << QList<ShotEvent>{hit(20, 20, 10, 400)} << QList<double>();
+        << unknownStart << QList<double>{0, 0, 100};
+    QTest::newRow("no damage dealt") << QList<ShotEvent>{hit(20, 20, 10, 400)} << unknownStart << QList<double>();
 }
 
 void TestBehaviorAnalyzer::damageByPhase()
 {
     QFETCH(QList<ShotEvent>, events);
+    QFETCH(std::optional<float>, battleStart);
     QFETCH(QList<double>, shares);
-    const std::optional<DamagePhases> phases = damagePhases(battleWithHits(events));
+    const std::optional<DamagePhases> phases = damagePhases(battleWithHits(events, battleStart));
     QCOMPARE(phases.has_value(), !shares.isEmpty());
     if (phases)
         QCOMPARE((QList<double>{phases->earlyGame, phases->midGame, phases->lateGame}), shares);
 }
 
-// The first hit on him that did damage, by clock, whatever order the events come in.
+// The first hit on him that did damage, by clock, whatever order the events come in, on the battle's clock.
 void TestBehaviorAnalyzer::firstDamageTaken_data()
 {
     QTest::addColumn<QList<ShotEvent>>("events");
+    QTest::addColumn<std::optional<float>>("battleStart");
     QTest::addColumn<std::optional<double>>("clock");
 
+    const std::optional<float> unknownStart;
     QTest::newRow("earliest of his hits")
-        << QList<ShotEvent>{hit(95, 20, 10, 300), hit(62.5, 20, 10, 120)} << std::optional(62.5);
+        << QList<ShotEvent>{hit(95, 20, 10, 300), hit(62.5, 20, 10, 120)} << unknownStart << std::optional(62.5);
     QTest::newRow("a hit without damage and his own hits do not count")
-        << QList<ShotEvent>{hit(40, 20, 10, 0), hit(50, 10, 20, 200), hit(70, 20, 10, 90)} << std::optional(70.0);
-    QTest::newRow("never hit") << QList<ShotEvent>{hit(50, 10, 20, 200)} << std::optional<double>();
+        << QList<ShotEvent>{hit(40, 20, 10, 0), hit(50, 10, 20, 200), hit(70, 20, 10, 90)} << unknownStart
+        << std::optional(70.0);
+    QTest::newRow("seconds after the battle's start") << QList<ShotEvent>{hit(95, 20, 10, 300), hit(62.5, 20, 10, 120)}
+                                                      << std::optional(40.0f) << std::optional(22.5);
+    QTest::newRow("never hit") << QList<ShotEvent>{hit(50, 10, 20, 200)} << unknownStart << std::optional<double>();
 }
 
 void TestBehaviorAnalyzer::firstDamageTaken()
 {
     QFETCH(QList<ShotEvent>, events);
+    QFETCH(std::optional<float>, battleStart);
     QFETCH(std::optional<double>, clock);
-    QCOMPARE(firstDamageTakenClock(battleWithHits(events)), clock);
+    QCOMPARE(firstDamageTakenAt(battleWithHits(events, battleStart)), clock);
 }
 
 // The 1.19 battle on Mountain Pass has positions: the assessment says where the recorder went.
@@ -222,8 +237,8 @@ void TestBehaviorAnalyzer::positionsOfARealBattle()
     QVERIFY(assessment.positions);
     QVERIFY(assessment.positions->distanceDriven > 0);
     QVERIFY(assessment.positions->preferredZone);
-    QVERIFY(assessment.firstDamageTakenClock);
-    QVERIFY(*assessment.firstDamageTakenClock > 0);
+    QVERIFY(assessment.firstDamageTakenAt);
+    QVERIFY(*assessment.firstDamageTakenAt > 0);
 }
 
 void TestBehaviorAnalyzer::historicalComparison_data()

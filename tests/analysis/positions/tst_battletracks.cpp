@@ -76,7 +76,8 @@ private slots:
     {
         QFETCH(QString, file);
         ParsedReplay replay = parsedReplay(file);
-        const VehicleTrack* byAccount = battleTracks(replay).recorder();
+        const BattleTracks tracks = battleTracks(replay);
+        const VehicleTrack* byAccount = tracks.recorder();
         QVERIFY(byAccount);
         replay.playerId = 0;
         const BattleTracks byName = battleTracks(replay);

@@ -136,8 +136,8 @@ void TestRecommenderSystem::rules()
 }
 
 // Where the player spent his alive time, by his vehicle's class, and when he first took damage: a heavy tank in his
-// own third for more than 60%, a light tank forward for less than 10%, damage before 90 s of the recording (a 30 s
-// countdown, then the battle's first minute).
+// own third for more than 60%, a light tank forward for less than 10%, damage in the battle's first minute (its own
+// clock, which starts at the countdown's end).
 void TestRecommenderSystem::positionalRules_data()
 {
     QTest::addColumn<QString>("vehicleType");
@@ -163,10 +163,10 @@ void TestRecommenderSystem::positionalRules_data()
         << u"lightTank"_s << std::optional(MapThirds{90, 5, 5}) << noDamage << none;
     QTest::newRow("heavy, forward 5%: stayed behind, not a light tank")
         << u"heavyTank"_s << std::optional(MapThirds{95, 5, 0}) << noDamage << stayedBehind;
-    QTest::newRow("first damage at 89.9 s")
-        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(89.9) << hitEarly;
-    QTest::newRow("first damage at 90 s exactly")
-        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(90.0) << none;
+    QTest::newRow("first damage at 59.9 s")
+        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(59.9) << hitEarly;
+    QTest::newRow("first damage at 60 s exactly")
+        << u"AT-SPG"_s << std::optional<MapThirds>() << std::optional(60.0) << none;
     QTest::newRow("heavy hit early in his own third")
         << u"heavyTank"_s << std::optional(MapThirds{100, 0, 0}) << std::optional(45.0)
         << QList<Recommendation>{Recommendation::HeavyStayedBehind, Recommendation::DamageTakenEarly};
@@ -183,7 +183,7 @@ void TestRecommenderSystem::positionalRules()
         assessment.positions = PositionalFigures();
         assessment.positions->thirds = thirds;
     }
-    assessment.firstDamageTakenClock = firstDamageTaken;
+    assessment.firstDamageTakenAt = firstDamageTaken;
     QCOMPARE(m_recommender.generateRecommendations(ofClass(vehicleType), assessment), remarks);
 }
 

@@ -63,13 +63,23 @@ private slots:
         QTest::addColumn<int>("tier");
         QTest::addColumn<bool>("survived");
         QTest::addColumn<QDateTime>("recordedAt");
+        QTest::addColumn<QString>("gameplay");
+        QTest::addColumn<std::optional<int>>("lengthSeconds");
+        QTest::addColumn<std::optional<int>>("wn8");
 
         QTest::newRow("1.19 caucasus") << "1-1_19_0_2-37_caucasus-NA-full.wotreplay" << int(BattleResult::Win) << 3175
                                        << 3 << "usa:A66_M103" << 9 << true
-                                       << QDateTime(QDate(2022, 12, 23), QTime(0, 20, 18));
+                                       << QDateTime(QDate(2022, 12, 23), QTime(0, 20, 18)) << u"ctf"_s
+                                       << std::optional(317) << std::optional(4746);
+        QTest::newRow("1.11 czech, an encounter battle")
+            << "1-1_11_1_0-114_czech-NA-full.wotreplay" << int(BattleResult::Loss) << 5977 << 2 << "germany:G56_E-100"
+            << 10 << false << QDateTime(QDate(2021, 1, 27), QTime(7, 9, 3)) << u"domination"_s << std::optional(619)
+            << std::optional(6890);
+        // The recording stopped in the battle: what it holds is not the battle's length.
         QTest::newRow("without results") << "1-1_18_1_1-115_sweden-NA.wotreplay" << int(BattleResult::Partial) << 4208
                                          << 2 << "poland:Pl15_60TP_Lewandowskiego" << 10 << false
-                                         << QDateTime(QDate(2022, 10, 22), QTime(23, 8, 7));
+                                         << QDateTime(QDate(2022, 10, 22), QTime(23, 8, 7)) << u"ctf"_s
+                                         << std::optional<int>() << std::optional<int>();
     }
 
     void realBattles()
@@ -100,6 +110,10 @@ private slots:
         QCOMPARE(summary.arenaUniqueId != 0, summary.result != BattleResult::Partial);
         QCOMPARE(summary.grade.has_value(), summary.result != BattleResult::Partial);
         QCOMPARE(summary.battleType, 1);
+        QTEST(summary.gameplay, "gameplay");
+        QTEST(summary.lengthSeconds, "lengthSeconds");
+        QFETCH(std::optional<int>, wn8);
+        QCOMPARE(summary.wn8 ? std::optional(qRound(*summary.wn8)) : std::nullopt, wn8);
     }
 
     void battleTypeFromTheHeaderElseTheResults_data()

@@ -2,6 +2,7 @@
 #include "common/messageboxanswers.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
+#include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
 
@@ -89,7 +90,7 @@ private slots:
         const QTableView* table = page.findChild<QTableView*>();
         QCOMPARE(table->model()->rowCount(), 1);
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
-        QCOMPARE(table->model()->index(0, 4).data().toString(), damageCard);
+        QCOMPARE(table->model()->index(0, BattleColumns::Damage).data().toString(), damageCard);
     }
 
     // The recorder left before the end: the report is built from the recording and the battle is stored, marked.
@@ -115,10 +116,10 @@ private slots:
             QVERIFY2(!report.contains(QString::fromUtf8(section)), section);
         const QAbstractItemModel* rows = page.findChild<QTableView*>()->model();
         QCOMPARE(rows->rowCount(), 1);
-        QCOMPARE(rows->index(0, 2).data().toString(), QStringLiteral("60TP · X · ТТ"));
-        QCOMPARE(rows->index(0, 3).data().toString(), QStringLiteral("⏱ Без результатів"));
-        QCOMPARE(rows->index(0, 4).data().toString(), QStringLiteral("4,208"));
-        QCOMPARE(rows->index(0, 7).data().toString(), QStringLiteral("—"));
+        QCOMPARE(rows->index(0, BattleColumns::Vehicle).data().toString(), QStringLiteral("60TP · X · ТТ"));
+        QCOMPARE(rows->index(0, BattleColumns::Result).data().toString(), QStringLiteral("⏱ Без результатів"));
+        QCOMPARE(rows->index(0, BattleColumns::Damage).data().toString(), QStringLiteral("4,208"));
+        QCOMPARE(rows->index(0, BattleColumns::Xp).data().toString(), QStringLiteral("—"));
         const QList<BattleSummary> battles = store.battleSummaries();
         QCOMPARE(battles.size(), 1);
         QCOMPARE(battles.first().result, BattleResult::Partial);

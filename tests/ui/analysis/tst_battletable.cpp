@@ -2,6 +2,7 @@
 #include "analysistestdata.h"
 #include "common/messageboxanswers.h"
 #include "common/testsupport.h"
+#include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/battletable.h"
 
@@ -58,7 +59,7 @@ private slots:
 
         QCOMPARE(entryPaths(view()), (QStringList{moved, kept}));
         QCOMPARE(view()->model()->index(0, 0).data().toString(), QStringLiteral("02.12.2026 10:00"));
-        QCOMPARE(view()->model()->columnCount(), 9);
+        QCOMPARE(view()->model()->columnCount(), BattleColumns::Count);
         QCOMPARE(view()->selectionBehavior(), QAbstractItemView::SelectRows);
         QCOMPARE(view()->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(view()->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);

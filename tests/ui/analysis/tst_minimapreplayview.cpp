@@ -143,10 +143,10 @@ private slots:
         QTest::addColumn<QString>("clockShown");
 
         using Ids = QList<quint32>;
-        QTest::newRow("before any event") << 12.5f << Ids{recorderId, spottedId, destroyedId} << -1 << "00:13";
+        QTest::newRow("before any event") << 12.5f << Ids{recorderId, spottedId, destroyedId} << -1 << "00:12";
         QTest::newRow("at the first hit") << 20.0f << Ids{recorderId, spottedId, destroyedId} << 0 << "00:20";
         QTest::newRow("lost from sight") << 39.0f << Ids{recorderId, destroyedId} << 0 << "00:39";
-        QTest::newRow("the wreck stays") << 75.9f << Ids{recorderId, destroyedId} << 2 << "01:16";
+        QTest::newRow("the wreck stays") << 75.9f << Ids{recorderId, destroyedId} << 2 << "01:15";
         QTest::newRow("past the end") << 500.0f << Ids{recorderId, destroyedId} << 2 << "01:40";
     }
 
@@ -232,6 +232,31 @@ private slots:
             BattleMap::imagePoint(battle().arena->box, m_view->frame().vehicle(destroyedId)->place, side);
         QCOMPARE(MinimapCanvas::tipText(*canvas->vehicleAt(corner + wreck.toPoint())),
                  QStringLiteral("player3 (tank3) — знищено"));
+    }
+
+    // With the battle's clock the times count from the countdown's end, the length stands beside them, and the slider
+    // ends with the battle, before the recording does.
+    void timesOnTheBattlesClock_data()
+    {
+        QTest::addColumn<float>("clock");
+        QTest::addColumn<QString>("clockShown");
+        QTest::newRow("in the countdown") << 12.5f << "-00:18 / 01:00";
+        QTest::newRow("at the battle's start") << 30.0f << "00:00 / 01:00";
+        QTest::newRow("at the battle's end") << 90.0f << "01:00 / 01:00";
+        QTest::newRow("past the battle's end") << 95.0f << "01:00 / 01:00";
+    }
+
+    void timesOnTheBattlesClock()
+    {
+        QFETCH(float, clock);
+        QFETCH(QString, clockShown);
+        const BattleClock battleClock{30, ClockSource::ArenaPeriods, 90, 60, ClockSource::BattleResults};
+        m_view->showBattle(battle(), shots, battleClock);
+        QCOMPARE(eventTable()->model()->index(0, 0).data().toString(), QStringLiteral("-00:10"));
+        QCOMPARE(eventTable()->model()->index(2, 0).data().toString(), QStringLiteral("00:30"));
+        QCOMPARE(m_view->findChild<QSlider*>()->maximum(), 900);
+        m_view->setClock(clock);
+        QCOMPARE(clockText(), clockShown);
     }
 
     void noticeTakesTheMapsPlace()

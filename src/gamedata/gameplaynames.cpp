@@ -1,4 +1,4 @@
-#include "report/gameplaynames.h"
+#include "gamedata/gameplaynames.h"
 
 #include <QCoreApplication>
 
