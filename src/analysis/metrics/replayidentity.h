@@ -31,9 +31,9 @@ std::optional<ArenaGeometry> arenaOf(const ParsedReplay& replay);
 
 // When the battle was recorded, on the recorder's clock, from "dateTime"; invalid when that is missing or malformed.
 QDateTime recordedAt(const ParsedReplay& replay);
-// When the battle was fought: recordedAt, with the recorder's offset from UTC where the results tell it (the time spec
-// then Qt::OffsetFromUTC, else Qt::LocalTime). "23.12.2022 00:20:18" with the arena made at 08:20:13 UTC ->
-// 2022-12-23T00:20:18-08:00.
+// When the battle was fought: recordedAt, with the recorder's offset from UTC where the results tell it
+// (Qt::OffsetFromUTC), else as local time without an offset (Qt::LocalTime). "23.12.2022 00:20:18" with the arena made
+// at 08:20:13 UTC -> 2022-12-23T00:20:18-08:00.
 QDateTime foughtAt(const ParsedReplay& replay);
 
 // The recording player's vehicle: "playerVehicle", with the vehicle id of the player's battle results.
