@@ -121,8 +121,10 @@ std::optional<HandCounted> countByHand(const ParsedReplay& replay)
 
 void verifyApart(const ProfileInsights::Extremes& extremes, const char* ranking, const QString& player)
 {
-    QVERIFY2(!extremes.best || !extremes.weakest || *extremes.best != *extremes.weakest,
-             qPrintable(player + u": "_s + QLatin1String(ranking) + u" best and weakest "_s + *extremes.best));
+    // The message is built whether the check holds or not: it must not read a best that is not there.
+    const QString best = extremes.best.value_or(QString());
+    QVERIFY2(!extremes.best || !extremes.weakest || best != *extremes.weakest,
+             qPrintable(player + u": "_s + QLatin1String(ranking) + u" best and weakest "_s + best));
 }
 
 } // namespace
