@@ -108,12 +108,18 @@ void ReportView::onPositionsRead()
     const std::optional<ParsedReplay> read = m_positionsReader->result();
     // Only for the battle still shown, and only what the file adds: its positions, which the store keeps none of, and
     // the stream's times of a battle stored before they were kept. A file gone leaves the report as it is.
-    if (!m_showsReport || !read || read->filePath != m_shownReplay.filePath)
+    if (!m_showsReport)
         return;
+    if (!read || read->filePath != m_shownReplay.filePath) {
+        emit reportCompleted();
+        return;
+    }
     const bool addsPositions = read->positions && !m_shownReplay.positions;
     const bool addsTimes = read->streamTimes && !m_shownReplay.streamTimes;
-    if (!addsPositions && !addsTimes)
+    if (!addsPositions && !addsTimes) {
+        emit reportCompleted();
         return;
+    }
     ParsedReplay completed = m_shownReplay;
     if (addsPositions)
         completed.positions = read->positions;
@@ -122,6 +128,7 @@ void ReportView::onPositionsRead()
     const int scrolled = m_text->verticalScrollBar()->value();
     render(completed);
     m_text->verticalScrollBar()->setValue(scrolled);
+    emit reportCompleted();
 }
 
 void ReportView::showBattleOfFile(const QString& filePath)

@@ -62,6 +62,9 @@ signals:
     void pdfExportFinished(bool written);
     // A report came in place of a status text (true), or went (false): what the report's exports follow.
     void reportShownChanged(bool shown);
+    // The report shown is whole: what the replay file adds to a stored battle (its map, the replay tab) has come, or
+    // is known not to come.
+    void reportCompleted();
 
 private:
     // Shows the replay's report and its minimap, whatever it came from.
