@@ -1,9 +1,7 @@
-#include "analysis/behavior/behavioranalyzer.h"
+#include "analysis/battle/battleanalysis.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/recordedbattle.h"
-#include "analysis/positions/positionalfigures.h"
-#include "analysis/rating/battlerating.h"
-#include "analysis/recommender/recommendersystem.h"
+#include "analysis/metrics/replayidentity.h"
 #include "analysis/summary/damagehistory.h"
 #include "cli/analysisjson.h"
 #include "cli/clioutput.h"
@@ -52,10 +50,13 @@ public:
         }
     }
 
-    std::optional<DamageHistory> of(const ParsedReplay& replay, const BattleMetrics& metrics) const
+    // The recorder's battles in the battle's vehicle, this battle left out; nothing for a battle without results.
+    std::optional<DamageHistory> of(const ParsedReplay& replay) const
     {
-        const quint64 arenaId = replay.results ? replay.results->arenaUniqueId : 0;
-        return damageHistory(m_battles, replay.playerName, metrics.vehicle.tag, arenaId);
+        if (!replay.results)
+            return std::nullopt;
+        const VehicleIdentity vehicle = ReplayIdentity::recorderVehicle(replay);
+        return damageHistory(m_battles, replay.playerName, vehicle.tag, replay.results->arenaUniqueId);
     }
 
 private:
@@ -66,54 +67,45 @@ private:
 
 int runMetricsCommand(const QStringList& arguments)
 {
-    const MetricsCalculator calculator;
     return ReplayInput::forEach(arguments, ReplayInput::Need::Battle, [&](const ParsedReplay& replay) {
         if (const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay)) {
             CliOutput::printJsonLine(partialBattleLine(replay, *recorded));
             return;
         }
-        CliOutput::printJsonLine(
-            {{filePathKey, replay.filePath}, {metricsKey, metricsOf(calculator.calculateMetrics(replay))}});
+        CliOutput::printJsonLine({{filePathKey, replay.filePath}, {metricsKey, metricsOf(calculateMetrics(replay))}});
     });
 }
 
 int runAnalyzeCommand(const QStringList& arguments)
 {
-    const MetricsCalculator calculator;
-    const BehaviorAnalyzer analyzer;
-    const RecommenderSystem recommender;
     const StoredHistory history;
     return ReplayInput::forEach(arguments, ReplayInput::Need::Battle, [&](const ParsedReplay& replay) {
+        const BattleAnalysis analysis = analyzeBattle(replay, {history.of(replay)});
         // Without the results' metrics there is no advice, and of the behavior only what the recording tells.
         QVariantMap line;
-        const std::optional<RecordedBattle::Metrics> recorded = RecordedBattle::metrics(replay);
-        const std::optional<BattleMetrics> metrics = recorded ? std::nullopt : calculator.calculateMetrics(replay);
         QVariantMap behavior;
-        if (recorded) {
-            line = partialBattleLine(replay, *recorded);
-            behavior = AnalysisJson::recordedBehavior(replay, positionalFigures(battleTracks(replay)));
+        if (analysis.recorded) {
+            line = partialBattleLine(replay, *analysis.recorded);
+            behavior = AnalysisJson::recordedBehavior(replay, analysis.positions);
         } else {
-            line = {{filePathKey, replay.filePath}, {metricsKey, metricsOf(metrics)}};
+            line = {{filePathKey, replay.filePath}, {metricsKey, metricsOf(analysis.metrics)}};
         }
         QStringList recommendations;
         QVariant benchmark;
         QVariant economy;
-        if (metrics) {
-            economy = AnalysisJson::economy(metrics->economy);
-            const BehaviorAssessment assessment =
-                analyzer.analyzeBehavior(replay, *metrics, history.of(replay, *metrics));
-            behavior = AnalysisJson::behavior(replay, *metrics, assessment);
-            recommendations =
-                BehaviorTexts::recommendationTexts(recommender.generateRecommendations(*metrics, assessment));
-            if (assessment.rating)
-                benchmark = AnalysisJson::benchmark(*assessment.rating);
+        if (analysis.metrics && analysis.behavior) {
+            economy = AnalysisJson::economy(analysis.metrics->economy);
+            behavior = AnalysisJson::behavior(replay, *analysis.metrics, *analysis.behavior);
+            recommendations = BehaviorTexts::recommendationTexts(analysis.recommendations);
+            if (analysis.rating)
+                benchmark = AnalysisJson::benchmark(*analysis.rating);
         }
         line.insert(QStringLiteral("battle"), AnalysisJson::battle(replay));
         line.insert(QStringLiteral("behaviour"), behavior);
         line.insert(QStringLiteral("recommendations"), recommendations);
         line.insert(QStringLiteral("benchmark"), benchmark);
         line.insert(QStringLiteral("economy"), economy);
-        line.insert(QStringLiteral("players"), AnalysisJson::players(playerRatings(replay)));
+        line.insert(QStringLiteral("players"), AnalysisJson::players(analysis.players));
         CliOutput::printJsonLine(line);
     });
 }

@@ -96,7 +96,11 @@ QString rowHtml(const EnemyEncounter& enemy, const QList<ReportTable::Column>& c
 
 QString html(const ParsedReplay& replay, ReportMedium medium)
 {
-    const QList<EnemyEncounter> enemies = enemyResults(replay);
+    return html(enemyResults(replay), medium);
+}
+
+QString html(const QList<EnemyEncounter>& enemies, ReportMedium medium)
+{
     if (enemies.isEmpty())
         return {};
     const QList<ReportTable::Column> columns = ReportTable::translatedColumns("EnemyTable", columnTexts);

@@ -1,5 +1,6 @@
 #include "report/reportdocument.h"
 
+#include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/metrics/tiernumerals.h"
@@ -77,6 +78,7 @@ struct Sources
     bool hasDataError() const { return behavior && isDataError(behavior->grade); }
 
     const ParsedReplay& replay;
+    const BattleAnalysis& analysis;
     const VehicleIdentity& vehicle;
     int team;
     CardFigures cards;
@@ -288,7 +290,7 @@ void appendKeyMetrics(QString& html, const Sources& sources)
 void appendAverageComparison(QString& html, const Sources& sources)
 {
     if (sources.metrics)
-        html += AverageComparison::html(*sources.metrics, rateRecorder(*sources.metrics), sources.medium);
+        html += AverageComparison::html(*sources.metrics, sources.analysis.rating, sources.medium);
 }
 
 void appendWeaknesses(QString& html, const WeaknessAnalysis& weaknesses, const ReportLook& look)
@@ -367,18 +369,20 @@ void appendStatCard(QString& html, const QString& label, const QString& value, c
     html += look.cardValue.arg(colour, value);
 }
 
-QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
-                  const std::optional<BehaviorAssessment>& behavior, const QList<Recommendation>& recommendations,
-                  ReportMedium medium)
+namespace {
+
+QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
 {
-    const BattleMetrics shown = metrics.value_or(BattleMetrics());
+    const BattleMetrics shown = analysis.metrics.value_or(BattleMetrics());
+    const std::optional<BehaviorAssessment>& behavior = analysis.behavior;
     const Sources sources{replay,
+                          analysis,
                           shown.vehicle,
                           shown.team,
                           cardsOf(shown),
-                          metrics ? &*metrics : nullptr,
+                          analysis.metrics ? &*analysis.metrics : nullptr,
                           behavior ? &*behavior : nullptr,
-                          recommendations,
+                          analysis.recommendations,
                           medium};
     QString html = documentOpen(sources.look);
     appendGeneral(html, sources);
@@ -392,8 +396,8 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     if (sources.behavior)
         html += TeamContributionSection::html(sources.behavior->teamContribution, medium);
     // The teams before the map, which draws every one of their vehicles: the names are met before their tracks.
-    html += Scoreboard::html(sources.replay, medium);
-    html += EnemyTable::html(sources.replay, medium);
+    html += Scoreboard::html(sources.replay, analysis.players, medium);
+    html += EnemyTable::html(analysis.enemies, medium);
     html += BattleMapSection::html(sources.replay, medium);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
@@ -402,11 +406,18 @@ QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>
     return html;
 }
 
-QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded, ReportMedium medium)
+QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
 {
-    const QList<Recommendation> noRecommendations;
-    const Sources sources{replay,  recorded.vehicle, recorded.figures.team, cardsOf(recorded.figures),
-                          nullptr, nullptr,          noRecommendations,     medium};
+    const RecordedBattle::Metrics& recorded = *analysis.recorded;
+    const Sources sources{replay,
+                          analysis,
+                          recorded.vehicle,
+                          recorded.figures.team,
+                          cardsOf(recorded.figures),
+                          nullptr,
+                          nullptr,
+                          analysis.recommendations,
+                          medium};
     QString html =
         documentOpen(sources.look) + ReportFragments::partialBattleNotice().arg(sources.look.partialBattleBanner);
     appendGeneral(html, sources);
@@ -417,6 +428,13 @@ QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metri
     appendTimeline(html, sources);
     html += ReportFragments::divClose + ReportFragments::divClose;
     return html;
+}
+
+} // namespace
+
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
+{
+    return analysis.recorded ? partialHtml(replay, analysis, medium) : fullHtml(replay, analysis, medium);
 }
 
 } // namespace ReportDocument

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "analysis/behavior/behaviorassessment.h"
-#include "analysis/metrics/battlemetrics.h"
-#include "analysis/metrics/recordedbattle.h"
-#include "analysis/recommender/recommendation.h"
+#include "analysis/battle/battleanalysis.h"
 #include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
@@ -17,21 +14,18 @@
 namespace ReportDocument {
 
 // The whole document for one battle: general information, the four result cards, clan and team, combat, economy,
-// key metrics, the comparison with the vehicle's average player, behavior analysis, recommendations and the battle
-// timeline. Texts that come from the replay file (names of player, server, map, clan and unknown vehicles) are
-// HTML-escaped; the recommendations are HTML already and go in as they are. The medium picks the look (ReportLook);
-// the content is the same on both. A battle whose recorder has no metrics shows its figures at 0 and says that the
-// key metrics are missing; one without an assessment leaves the behavior section empty. The comparison is left out
-// where the recorder has no metrics or his vehicle no expected values.
-QString buildHtml(const ParsedReplay& replay, const std::optional<BattleMetrics>& metrics,
-                  const std::optional<BehaviorAssessment>& behavior, const QList<Recommendation>& recommendations,
+// key metrics, the comparison with the vehicle's average player, his part in the team's battle, the teams, the
+// enemies, the battle map, behavior analysis, recommendations and the battle timeline. Texts that come from the replay
+// file (names of player, server, map, clan and unknown vehicles) are HTML-escaped. The medium picks the look
+// (ReportLook); the content is the same on both. A battle whose recorder has no metrics shows its figures at 0 and
+// says that the key metrics are missing; one without an assessment leaves the behavior section empty. The comparison
+// is left out where the recorder has no metrics or his vehicle no expected values.
+//
+// A battle whose recording ended before the results gets a line saying so, the general information from the first
+// block, the cards of the recording (damage dealt and received, kills), clan and team, one line on why the other
+// sections are missing, the battle map and the timeline.
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis,
                   ReportMedium medium = ReportMedium::Screen);
-
-// The document for a battle whose recording ended before the results: a line saying so, the general information
-// from the first block, the cards of the recording (damage dealt and received, kills), clan and team, one line on why
-// the other sections are missing, and the battle timeline.
-QString buildPartialHtml(const ParsedReplay& replay, const RecordedBattle::Metrics& recorded,
-                         ReportMedium medium = ReportMedium::Screen);
 
 // Appends one result card: on screen the label with a colon, then the value in the colour; on paper one cell of
 // the cards' row, the label over the value.

@@ -57,10 +57,10 @@ const Outcome defeatOutcome{QT_TRANSLATE_NOOP("Scoreboard", "поразка"), O
 const Outcome drawOutcome{QT_TRANSLATE_NOOP("Scoreboard", "нічия"), OutcomeColours::draw};
 
 // Each player's battle WN8 by his vehicle's entity id; a player whose vehicle has no expected values is missing.
-QHash<quint32, double> wn8ByEntity(const ParsedReplay& replay)
+QHash<quint32, double> wn8ByEntity(const QList<PlayerRating>& players)
 {
     QHash<quint32, double> wn8;
-    for (const PlayerRating& player : playerRatings(replay)) {
+    for (const PlayerRating& player : players) {
         if (player.rating)
             wn8.insert(player.entityId, player.rating->wn8);
     }
@@ -121,11 +121,16 @@ const Outcome& outcomeOf(const Team& team, int winnerTeam)
 
 QList<Team> teams(const ParsedReplay& replay)
 {
+    return teams(replay, playerRatings(replay));
+}
+
+QList<Team> teams(const ParsedReplay& replay, const QList<PlayerRating>& players)
+{
     if (!replay.results || replay.results->players.isEmpty())
         return {};
     const int winnerTeam = replay.results->winnerTeam;
     const QHash<quint32, VehicleIdentity> vehicles = ReplayIdentity::battleVehicles(replay);
-    const QHash<quint32, double> wn8 = wn8ByEntity(replay);
+    const QHash<quint32, double> wn8 = wn8ByEntity(players);
 
     QMap<int, Team> byNumber;
     int recorderTeam = 0;
@@ -153,7 +158,12 @@ QList<Team> teams(const ParsedReplay& replay)
 
 QString html(const ParsedReplay& replay, ReportMedium medium)
 {
-    const QList<Team> battleTeams = teams(replay);
+    return html(replay, playerRatings(replay), medium);
+}
+
+QString html(const ParsedReplay& replay, const QList<PlayerRating>& players, ReportMedium medium)
+{
+    const QList<Team> battleTeams = teams(replay, players);
     if (battleTeams.isEmpty())
         return {};
     const int winnerTeam = replay.results->winnerTeam;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/rating/battlerating.h"
 #include "replay/parsedreplay.h"
 #include "report/reportmedium.h"
 
@@ -37,8 +38,11 @@ struct Team
 // The teams of the results' "vehicles" and "players": the winning team first (in a draw, the recorder's), each
 // sorted by XP. Empty when the replay carries no battle results.
 QList<Team> teams(const ParsedReplay& replay);
+// The same with the players' ratings worked out already.
+QList<Team> teams(const ParsedReplay& replay, const QList<PlayerRating>& players);
 
 // The scoreboard section of the report; empty when there is nothing to show. Names and clans are escaped.
 QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
+QString html(const ParsedReplay& replay, const QList<PlayerRating>& players, ReportMedium medium);
 
 } // namespace Scoreboard

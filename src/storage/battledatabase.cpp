@@ -1,5 +1,6 @@
 #include "storage/battledatabase.h"
 
+#include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
 #include "storage/battleidentity.h"
 #include "storage/jsonmemberscan.h"
@@ -62,12 +63,9 @@ bool fillBattleTypes(QSqlQuery& query);
 bool codeGrades(QSqlQuery& query);
 bool fillContentDigests(QSqlQuery& query);
 
-// The figures of a stored battle are what summarizeBattle made of its replay under this version. Raise it when
-// summarizeBattle learns something that stored battles should get: refreshOutdated summarizes them again.
-// 2: the experience is the base experience, no longer the one with bonuses.
-// 3: the replay is kept as it reads now, without the account names and clans of players who hid them in battle.
-// 4: every battle is graded by the band of its WN8; the arena's kind of battle, the battle's length and its WN8.
-constexpr int summaryVersion = 4;
+// The figures of a stored battle are what summarizeBattle made of its analysis under this version: when the analysis
+// comes to other results, refreshOutdated summarizes the stored battles again.
+constexpr int summaryVersion = BattleAnalysis::version;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.

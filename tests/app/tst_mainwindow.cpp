@@ -507,7 +507,7 @@ private slots:
         QCOMPARE(stack->currentIndex(), 0);
         QCOMPARE(navigationList(window)->currentRow(), 0);
         auto* report = window.findChild<ReplayAnalyzerPage*>()->findChild<QTextEdit*>();
-        QVERIFY(report->toPlainText().contains("Recorder"));
+        QTRY_VERIFY(report->toPlainText().contains("Recorder"));
 
         clickEntry(window, "Профіль гравця");
         emit profile->vehicleRequested("IS-7");
@@ -596,7 +596,7 @@ private slots:
         store->saveReplayData("/r/shown.wotreplay", storedBattle(1234));
         store->saveReplayData("/r/other.wotreplay", storedBattle(567));
         page->showBattle("/r/shown.wotreplay");
-        QVERIFY(page->showsReport());
+        QTRY_VERIFY(page->showsReport());
         QVERIFY(available());
         store->removeReplayData("/r/other.wotreplay");
         QVERIFY(available());

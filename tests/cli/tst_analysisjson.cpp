@@ -38,7 +38,7 @@ const QByteArray fullReplayJson = R"({
 QVariantMap metricsJson(const QByteArray& replayJson)
 {
     const QVariantMap replay = QJsonDocument::fromJson(replayJson).object().toVariantMap();
-    return AnalysisJson::metrics(MetricsCalculator().calculateMetrics(ParsedReplay::fromJson(replay)).value());
+    return AnalysisJson::metrics(calculateMetrics(ParsedReplay::fromJson(replay)).value());
 }
 
 // Texts past the end read "0.0%"; an empty text stands for null, a figure nothing gives.
@@ -113,7 +113,7 @@ void compareSections(const QVariant& actual, const QVariant& expected)
 QVariantMap behaviorJson(const QVariantMap& json, const BattleMetrics& metrics)
 {
     const ParsedReplay replay = ParsedReplay::fromJson(json);
-    return AnalysisJson::behavior(replay, metrics, BehaviorAnalyzer().analyzeBehavior(replay, metrics));
+    return AnalysisJson::behavior(replay, metrics, assessBehavior(replay, metrics));
 }
 
 } // namespace
@@ -455,7 +455,7 @@ void TestAnalysisJson::historicalComparison()
 void TestAnalysisJson::positionsOfABattle()
 {
     const ParsedReplay replay = ParsedReplay::fromJson(ordinaryReplayJson());
-    BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, ordinaryMetrics());
+    BehaviorAssessment assessment = assessBehavior(replay, ordinaryMetrics());
     assessment.positions = drivenBattle();
     const QVariantMap report = AnalysisJson::behavior(replay, ordinaryMetrics(), assessment);
 
@@ -493,7 +493,7 @@ void TestAnalysisJson::positionsOfABattle()
 void TestAnalysisJson::teamContributionOfABattle()
 {
     const ParsedReplay replay = ParsedReplay::fromJson(ordinaryReplayJson());
-    BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, ordinaryMetrics());
+    BehaviorAssessment assessment = assessBehavior(replay, ordinaryMetrics());
     TeamContribution part;
     part.teamSize = 15;
     part.damageRank = 2;

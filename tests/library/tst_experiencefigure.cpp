@@ -1,5 +1,6 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/summary/battlesummary.h"
+#include "common/analysissupport.h"
 #include "library/battlecsv.h"
 #include "library/battletablemodel.h"
 #include "report/reportdocument.h"
@@ -63,8 +64,7 @@ private slots:
         QCOMPARE(teams[0].rows.first().xp, 1163.0);
         QVERIFY(Scoreboard::html(replay).contains(u"<th style='text-align:right;'>"_s + name + u"</th>"_s));
 
-        const QString report =
-            ReportDocument::buildHtml(replay, MetricsCalculator().calculateMetrics(replay), std::nullopt, {});
+        const QString report = ReportDocument::buildHtml(replay, analysisWith(replay, calculateMetrics(replay)));
         QVERIFY(report.contains(u"<li><b>"_s + name + u":</b> 1,163</li>"_s));
         QVERIFY(report.contains(u"<li><b>Досвід з бонусами:</b> 6,980</li>"_s));
     }

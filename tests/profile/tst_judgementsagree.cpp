@@ -35,11 +35,11 @@ QList<JudgedBattle> judgedBattles()
         const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(folder.filePath(file));
         if (!replay)
             continue;
-        const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(*replay);
+        const std::optional<BattleMetrics> metrics = calculateMetrics(*replay);
         if (!metrics)
             continue;
-        JudgedBattle battle{file, *replay, *metrics, BehaviorAnalyzer().analyzeBehavior(*replay, *metrics), {}};
-        battle.remarks = RecommenderSystem().generateRecommendations(battle.metrics, battle.assessment);
+        JudgedBattle battle{file, *replay, *metrics, assessBehavior(*replay, *metrics), {}};
+        battle.remarks = recommend(battle.metrics, battle.assessment);
         battles.append(battle);
     }
     return battles;

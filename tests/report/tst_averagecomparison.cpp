@@ -1,4 +1,5 @@
 #include "analysis/metrics/metricscalculator.h"
+#include "common/analysissupport.h"
 #include "report/averagecomparison.h"
 #include "report/ratingbandnames.h"
 #include "report/replayreport.h"
@@ -150,10 +151,10 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::newRow("recording without results")
             << ReplayReport::buildHtml(realReplay(recordingWithoutResults), ReportMedium::Screen);
-        QTest::newRow("no metrics of the recorder")
-            << ReportDocument::buildHtml(realReplay(caucasusBattle), std::nullopt, std::nullopt, {});
-        QTest::newRow("vehicle the lists do not know")
-            << ReportDocument::buildHtml(realReplay(caucasusBattle), heavyOfTierTen(0), std::nullopt, {});
+        QTest::newRow("no metrics of the recorder") << ReportDocument::buildHtml(
+            realReplay(caucasusBattle), analysisWith(realReplay(caucasusBattle), std::nullopt));
+        QTest::newRow("vehicle the lists do not know") << ReportDocument::buildHtml(
+            realReplay(caucasusBattle), analysisWith(realReplay(caucasusBattle), heavyOfTierTen(0)));
     }
 
     void leftOutWithoutARating()

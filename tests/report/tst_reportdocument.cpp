@@ -1,3 +1,4 @@
+#include "common/analysissupport.h"
 #include "replay/replayparser.h"
 #include "report/battletimeline.h"
 #include "report/behaviortexts.h"
@@ -115,7 +116,8 @@ QString buildWith(const QVariantMap& replay, const std::optional<BattleMetrics>&
                   const std::optional<BehaviorAssessment>& behavior = sampleBehavior(),
                   const QList<Recommendation>& recommendations = sampleRecommendations)
 {
-    return ReportDocument::buildHtml(ParsedReplay::fromJson(replay), metrics, behavior, recommendations);
+    const ParsedReplay parsed = ParsedReplay::fromJson(replay);
+    return ReportDocument::buildHtml(parsed, analysisWith(parsed, metrics, behavior, recommendations));
 }
 
 QString sampleDocument()
@@ -483,8 +485,9 @@ void TestReportDocument::netCredits()
     QFETCH(QString, net);
     BattleMetrics metrics = sampleMetrics();
     metrics.economy = economy;
-    const QString html = ReportDocument::buildHtml(ParsedReplay::fromJson(sampleReplay()), metrics, sampleBehavior(),
-                                                   sampleRecommendations, medium);
+    const ParsedReplay replay = ParsedReplay::fromJson(sampleReplay());
+    const QString html = ReportDocument::buildHtml(
+        replay, analysisWith(replay, metrics, sampleBehavior(), sampleRecommendations), medium);
     QVERIFY2(html.contains(costs), qPrintable(costs));
     QVERIFY2(html.contains(QStringLiteral("<li><b>Чистий результат:</b> %1</li>").arg(net)), qPrintable(net));
 }
@@ -730,7 +733,7 @@ void TestReportDocument::partialBattleDocument()
     recorded.figures.kills = 2;
     recorded.figures.team = 1;
     const ParsedReplay parsed = ParsedReplay::fromJson(replay);
-    const QString html = ReportDocument::buildPartialHtml(parsed, recorded);
+    const QString html = ReportDocument::buildHtml(parsed, recordedAnalysis(parsed, recorded));
 
     const qsizetype notice = html.indexOf(QStringLiteral("Бій без результатів: запис завершився до кінця бою"));
     QVERIFY(notice > 0);

@@ -4,17 +4,24 @@
 #include "analysis/behavior/behaviorscores.h"
 #include "analysis/behavior/weaknessanalysis.h"
 #include "analysis/metrics/replayidentity.h"
+#include "analysis/positions/battletracks.h"
 #include "analysis/positions/positionalfigures.h"
 #include "analysis/rating/battlerating.h"
 
 using namespace Qt::StringLiterals;
 
-BehaviorAnalyzer::BehaviorAnalyzer(QObject* parent)
-    : QObject(parent)
-{}
+BehaviorEvidence behaviorEvidence(const ParsedReplay& replay)
+{
+    return {playerRatings(replay), positionalFigures(battleTracks(replay)), std::nullopt};
+}
 
-BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
-                                                     const std::optional<DamageHistory>& history) const
+BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics)
+{
+    return assessBehavior(replay, metrics, behaviorEvidence(replay));
+}
+
+BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
+                                  const BehaviorEvidence& evidence)
 {
     BehaviorAssessment assessment;
     assessment.rating = rateRecorder(metrics);
@@ -27,14 +34,14 @@ BehaviorAssessment BehaviorAnalyzer::analyzeBehavior(const ParsedReplay& replay,
     assessment.phases = BehaviorScores::timeBasedAnalysis(metrics);
     assessment.damagePhases = damagePhases(replay);
     assessment.firstDamageTakenAt = firstDamageTakenAt(replay);
-    assessment.positions = positionalFigures(battleTracks(replay));
+    assessment.positions = evidence.positions;
     assessment.verdicts = FigureJudgements::judgeBattle(metrics, assessment.rating);
     assessment.style = describeProfile(assessment.profile, assessment.verdicts);
     assessment.weaknesses = assessWeaknesses(assessment.verdicts, battleWn8);
-    assessment.teamContribution = teamContribution(playerRatings(replay));
+    assessment.teamContribution = teamContribution(evidence.players);
     if (assessment.rating)
         assessment.expectedDamage = assessment.rating->expected.damage;
-    assessment.history = compareDamage(metrics.damage, history, assessment.rating);
+    assessment.history = compareDamage(metrics.damage, evidence.history, assessment.rating);
     // The shown name is Ukrainian; the map's kind is read from words of its English name.
     assessment.mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);
     assessment.mapType = mapTypeOf(ReplayIdentity::englishMapName(replay, u"Unknown"_s));

@@ -2,23 +2,30 @@
 
 #include "analysis/behavior/behaviorassessment.h"
 #include "analysis/metrics/battlemetrics.h"
+#include "analysis/positions/positionalfigures.h"
+#include "analysis/rating/battlerating.h"
 #include "analysis/summary/damagehistory.h"
 #include "replay/parsedreplay.h"
 
-#include <QObject>
+#include <QList>
 
-// Judges how the recording player fought one battle with results: scores of play style, roles, combat, team play
-// and battle phases, the performance grade, weaknesses and his part in his team's battle. Stateless.
-class BehaviorAnalyzer final : public QObject
+#include <optional>
+
+// What the judgement of the recorder's behavior reads beside his metrics, worked out once for the whole analysis.
+struct BehaviorEvidence
 {
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(BehaviorAnalyzer)
-
-public:
-    explicit BehaviorAnalyzer(QObject* parent = nullptr);
-
-    // From the replay the map, the damage events and the vehicles' positions are read; the map is named in Ukrainian
-    // where the game's map list can. `history` is the player's stored battles in the vehicle, this one left out.
-    BehaviorAssessment analyzeBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
-                                       const std::optional<DamageHistory>& history = std::nullopt) const;
+    QList<PlayerRating> players;                // every player of the results, rated
+    std::optional<PositionalFigures> positions; // where he went, when the replay has positions
+    std::optional<DamageHistory> history;       // his stored battles in the vehicle, this one left out
 };
+
+// The evidence a replay gives by itself, without the player's history.
+BehaviorEvidence behaviorEvidence(const ParsedReplay& replay);
+
+// How the recording player fought one battle with results: scores of play style, roles, combat, team play and battle
+// phases, the performance grade, weaknesses and his part in his team's battle. From the replay the map and the damage
+// events are read.
+BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
+                                  const BehaviorEvidence& evidence);
+// The same with the evidence of the replay alone.
+BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics);

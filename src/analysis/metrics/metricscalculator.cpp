@@ -32,11 +32,7 @@ void readFigures(BattleMetrics& metrics, const PersonalResults& results)
 
 } // namespace
 
-MetricsCalculator::MetricsCalculator(QObject* parent)
-    : QObject(parent)
-{}
-
-std::optional<BattleMetrics> MetricsCalculator::calculateMetrics(const ParsedReplay& replay) const
+std::optional<BattleMetrics> calculateMetrics(const ParsedReplay& replay)
 {
     if (!replay.results || !replay.playerId)
         return std::nullopt;

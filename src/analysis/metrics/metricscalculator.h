@@ -3,22 +3,10 @@
 #include "analysis/metrics/battlemetrics.h"
 #include "replay/parsedreplay.h"
 
-#include <QObject>
-
 #include <optional>
 
-// Turns a parsed replay into the recording player's battle metrics: his result figures and the vehicle he fought in.
-// Stateless; the figures come from the replay's "personal" results only.
-class MetricsCalculator final : public QObject
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(MetricsCalculator)
-
-public:
-    explicit MetricsCalculator(QObject* parent = nullptr);
-
-    // Nothing when the replay has no battle results or no "playerID". A player missing from the results still gets
-    // metrics, with the vehicle filled and every figure at its default. The vehicle is told with the game's lists at
-    // the battle's version.
-    std::optional<BattleMetrics> calculateMetrics(const ParsedReplay& replay) const;
-};
+// The recording player's battle metrics: his result figures and the vehicle he fought in, from the replay's
+// "personal" results only. Nothing when the replay has no battle results or no "playerID". A player missing from the
+// results still gets metrics, with the vehicle filled and every figure at its default. The vehicle is told with the
+// game's lists at the battle's version.
+std::optional<BattleMetrics> calculateMetrics(const ParsedReplay& replay);

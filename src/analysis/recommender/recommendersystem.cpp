@@ -18,12 +18,7 @@ RecommendationInputs inputsOf(const BattleMetrics& metrics, const BehaviorAssess
 
 } // namespace
 
-RecommenderSystem::RecommenderSystem(QObject* parent)
-    : QObject(parent)
-{}
-
-QList<Recommendation> RecommenderSystem::generateRecommendations(const BattleMetrics& metrics,
-                                                                 const BehaviorAssessment& behavior) const
+QList<Recommendation> recommend(const BattleMetrics& metrics, const BehaviorAssessment& behavior)
 {
     const RecommendationInputs inputs = inputsOf(metrics, behavior);
     if (inputs.grade && isDataError(*inputs.grade))

@@ -1,11 +1,8 @@
 #include "analysis/summary/battlesummary.h"
 
+#include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/metrics/metricscalculator.h"
-#include "analysis/metrics/recordedbattle.h"
 #include "analysis/metrics/replayidentity.h"
-#include "analysis/rating/battlerating.h"
-#include "replay/battleclock.h"
 
 namespace {
 
@@ -44,7 +41,8 @@ quint32 vehicleIdOf(const BattleResults& results, const BattleMetrics& metrics)
     return metrics.vehicle.typeCompDescr;
 }
 
-void fillResults(BattleSummary& summary, const BattleResults& results, const std::optional<BattleMetrics>& found)
+void fillResults(BattleSummary& summary, const BattleResults& results, const std::optional<BattleMetrics>& found,
+                 const std::optional<BattleRating>& rating)
 {
     fillVehicle(summary, found ? std::optional(found->vehicle) : std::nullopt);
     const BattleMetrics metrics = found.value_or(BattleMetrics());
@@ -65,7 +63,7 @@ void fillResults(BattleSummary& summary, const BattleResults& results, const std
     summary.xp = figure(metrics.originalXP);
     summary.credits = figure(metrics.economy.credits);
     summary.survived = metrics.deathReason == survivedDeathReason;
-    summary.wn8 = found ? battleWn8Of(*found) : std::nullopt;
+    summary.wn8 = rating ? std::optional(rating->wn8) : std::nullopt;
     summary.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier, summary.wn8);
 }
 
@@ -81,29 +79,34 @@ void fillRecording(BattleSummary& summary, const std::optional<RecordedBattle::M
 
 } // namespace
 
-BattleSummary summarizeBattle(const ParsedReplay& replay)
+BattleSummary summarizeBattle(const ParsedReplay& replay, const BattleAnalysis& analysis)
 {
+    const BattleFacts& facts = analysis.facts;
     BattleSummary summary;
-    summary.filePath = replay.filePath;
-    summary.recordedAt = ReplayIdentity::recordedAt(replay);
-    summary.battleType = ReplayIdentity::battleType(replay).value_or(0);
-    summary.playerName = replay.playerName;
-    summary.playerId = replay.playerId.value_or(0);
-    summary.server = replay.serverName;
-    summary.mapTag = replay.mapTag;
+    summary.filePath = facts.filePath;
+    summary.recordedAt = facts.recordedAt;
+    summary.battleType = facts.battleType.value_or(0);
+    summary.playerName = facts.playerName;
+    summary.playerId = facts.playerId;
+    summary.server = facts.server;
+    summary.mapTag = facts.mapTag;
     summary.mapName = ReplayIdentity::mapName(replay);
-    summary.gameplay = ReplayIdentity::gameplay(replay);
-    const BattleClock clock = battleClock(replay);
+    summary.gameplay = facts.gameplay;
     // What a recording holds of a battle that went on after it stopped is not the battle's length.
-    if (clock.lengthSource != ClockSource::RecordingEnd)
-        summary.lengthSeconds = clock.lengthSeconds;
+    if (facts.clock.lengthSource != ClockSource::RecordingEnd)
+        summary.lengthSeconds = facts.clock.lengthSeconds;
 
     if (replay.results) {
-        fillResults(summary, *replay.results, MetricsCalculator().calculateMetrics(replay));
+        fillResults(summary, *replay.results, analysis.metrics, analysis.rating);
         return summary;
     }
-    fillRecording(summary, RecordedBattle::metrics(replay));
+    fillRecording(summary, analysis.recorded);
     summary.result = BattleResult::Partial;
-    summary.survived = !RecordedBattle::figures(replay).destroyed;
+    summary.survived = !(analysis.recorded && analysis.recorded->figures.destroyed);
     return summary;
+}
+
+BattleSummary summarizeBattle(const ParsedReplay& replay)
+{
+    return summarizeBattle(replay, analyzeBattle(replay));
 }

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+struct BattleAnalysis;
+
 // How a stored battle ended for the recording player; Partial when the recording ended before the results.
 enum class BattleResult
 {
@@ -68,4 +70,6 @@ struct BattleSummary
 // The summary of a parsed replay: the recording player's figures from the battle results, or from the recording for a
 // battle without results (result Partial, figures that the stream does not show at 0). The file's size and time are
 // left for the caller, who has the file.
+BattleSummary summarizeBattle(const ParsedReplay& replay, const BattleAnalysis& analysis);
+// The same, analysing the replay first.
 BattleSummary summarizeBattle(const ParsedReplay& replay);

@@ -1,9 +1,5 @@
 #include "ui/analysis/reportview.h"
 
-#include "analysis/behavior/behavioranalyzer.h"
-#include "analysis/metrics/metricscalculator.h"
-#include "analysis/positions/battletracks.h"
-#include "analysis/recommender/recommendersystem.h"
 #include "replay/battleclock.h"
 #include "replay/replaycontent.h"
 #include "replay/replayparser.h"
@@ -18,14 +14,12 @@
 #include "ui/analysis/reportpdfexport.h"
 #include "ui/printpreview.h"
 
-#include <QFutureWatcher>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -43,12 +37,8 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     , m_tabs(new QTabWidget(this))
     , m_text(new QTextEdit(this))
     , m_minimap(new MinimapReplayView(this))
-    , m_metricsCalculator(new MetricsCalculator(this))
-    , m_behaviorAnalyzer(new BehaviorAnalyzer(this))
-    , m_recommender(new RecommenderSystem(this))
     , m_pdfExport(new ReportPdfExport(store, this))
-    , m_fileReader(new QFutureWatcher<std::optional<ParsedReplay>>(this))
-    , m_positionsReader(new QFutureWatcher<std::optional<ParsedReplay>>(this))
+    , m_opener(new BattleOpener(this))
     , m_store(store)
 {
     auto* layout = new QVBoxLayout(this);
@@ -68,8 +58,8 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     m_tabs->addTab(m_minimap, MinimapTexts::replayTab());
     layout->addWidget(m_tabs);
     showInstructions();
-    connect(m_fileReader, &QFutureWatcherBase::finished, this, &ReportView::onFileRead);
-    connect(m_positionsReader, &QFutureWatcherBase::finished, this, &ReportView::onPositionsRead);
+    connect(m_opener, &BattleOpener::opened, this, &ReportView::onOpened);
+    connect(m_opener, &BattleOpener::failed, this, &ReportView::onOpeningFailed);
     connect(m_pdfExport, &ReportPdfExport::finished, this, &ReportView::pdfExportFinished);
     if (m_store)
         connect(m_store, &DatabaseManager::dataChanged, this, &ReportView::dropReportOfRemovedBattle);
@@ -82,12 +72,12 @@ void ReportView::setDefaultFolder(const QString& folder)
 
 bool ReportView::showStoredBattle(const QString& filePath)
 {
-    const std::optional<ParsedReplay> stored = m_store ? m_store->getReplayData(filePath) : std::nullopt;
-    if (!stored)
+    if (!m_store || !m_store->battleSummary(filePath))
         return false;
-    render(*stored);
-    m_shownStoredBattle = filePath;
-    readPositionsOf(filePath);
+    m_openingStored = true;
+    m_opener->open(filePath, [storePath = m_store->storeFilePath(), filePath] {
+        return BattleOpening::openStored(storePath, filePath);
+    });
     return true;
 }
 
@@ -98,70 +88,52 @@ void ReportView::dropReportOfRemovedBattle()
     showInstructions();
 }
 
-void ReportView::readPositionsOf(const QString& filePath)
-{
-    m_positionsReader->setFuture(QtConcurrent::run([filePath] { return ReplayParser().parseReplay(filePath); }));
-}
-
-void ReportView::onPositionsRead()
-{
-    const std::optional<ParsedReplay> read = m_positionsReader->result();
-    // Only for the battle still shown, and only what the file adds: its positions, which the store keeps none of, and
-    // the stream's times of a battle stored before they were kept. A file gone leaves the report as it is.
-    if (!m_showsReport)
-        return;
-    if (!read || read->filePath != m_shownReplay.filePath) {
-        emit reportCompleted();
-        return;
-    }
-    const bool addsPositions = read->positions && !m_shownReplay.positions;
-    const bool addsTimes = read->streamTimes && !m_shownReplay.streamTimes;
-    if (!addsPositions && !addsTimes) {
-        emit reportCompleted();
-        return;
-    }
-    ParsedReplay completed = m_shownReplay;
-    if (addsPositions)
-        completed.positions = read->positions;
-    if (addsTimes)
-        completed.streamTimes = read->streamTimes;
-    const int scrolled = m_text->verticalScrollBar()->value();
-    render(completed);
-    m_text->verticalScrollBar()->setValue(scrolled);
-    emit reportCompleted();
-}
-
 void ReportView::showBattleOfFile(const QString& filePath)
 {
-    m_waitingForFile = true;
-    m_fileReader->setFuture(QtConcurrent::run([filePath] { return ReplayParser().parseReplay(filePath); }));
-}
-
-void ReportView::onFileRead()
-{
-    // Another report or status shown meanwhile stays.
-    if (!std::exchange(m_waitingForFile, false))
-        return;
-    const std::optional<ParsedReplay> replay = m_fileReader->result();
-    if (replay && ReplayContent::isUsable(*replay))
-        showReplay(*replay);
-    else
-        showStatus(Texts::analysisFailed());
+    m_openingStored = false;
+    m_opener->open(filePath, [filePath]() -> std::optional<OpenedBattle> {
+        std::optional<ParsedReplay> replay = ReplayParser().parseReplay(filePath);
+        if (!replay || !ReplayContent::isUsable(*replay))
+            return std::nullopt;
+        return BattleOpening::open(std::move(*replay));
+    });
 }
 
 void ReportView::showReplay(const ParsedReplay& replay)
 {
-    render(replay);
-    m_shownStoredBattle.clear();
+    m_openingStored = false;
+    m_opener->open(replay.filePath, [replay]() -> std::optional<OpenedBattle> { return BattleOpening::open(replay); });
 }
 
-void ReportView::render(const ParsedReplay& replay)
+void ReportView::onOpened(const QString& filePath, const OpenedBattle& battle)
 {
-    m_text->clear();
-    m_text->setHtml(ReplayReport::buildHtml(replay, *m_metricsCalculator, *m_behaviorAnalyzer, *m_recommender));
-    m_shownReplay = replay;
-    m_waitingForFile = false;
-    showReplayOnMinimap(replay);
+    const int scrolled = m_text->verticalScrollBar()->value();
+    const bool sameBattle = m_showsReport && filePath == m_shownReplay.filePath;
+    render(battle);
+    m_shownStoredBattle = m_openingStored ? filePath : QString();
+    // The same battle again (the store changed) keeps the place the reader had reached.
+    if (sameBattle)
+        m_text->verticalScrollBar()->setValue(scrolled);
+    emit reportCompleted();
+}
+
+// A stored battle removed meanwhile, or a file that gives no battle.
+void ReportView::onOpeningFailed()
+{
+    if (m_openingStored)
+        showInstructions();
+    else
+        showStatus(Texts::analysisFailed());
+    emit reportCompleted();
+}
+
+void ReportView::render(const OpenedBattle& battle)
+{
+    battle.report->setDocumentMargin(reportMargin);
+    m_text->setDocument(battle.report.get());
+    m_shownDocument = battle.report;
+    m_shownReplay = battle.replay;
+    showOnMinimap(battle);
     setShowsReport(true);
 }
 
@@ -172,14 +144,14 @@ void ReportView::setShowsReport(bool shows)
 }
 
 // The tab says what the report's map section says when there is no map.
-void ReportView::showReplayOnMinimap(const ParsedReplay& replay)
+void ReportView::showOnMinimap(const OpenedBattle& battle)
 {
-    BattleTracks tracks = battleTracks(replay);
-    if (const std::optional<BattleMapSection::MissingMap> missing = BattleMapSection::missingMap(replay, tracks)) {
-        m_minimap->showNotice(BattleMapSection::noticeText(*missing, replay.filePath));
+    if (battle.missingMap) {
+        m_minimap->showNotice(BattleMapSection::noticeText(*battle.missingMap, battle.replay.filePath));
         return;
     }
-    m_minimap->showBattle(std::move(tracks), replay.shotEvents.value_or(QList<ShotEvent>()), battleClock(replay));
+    m_minimap->showBattle(battle.tracks, battle.replay.shotEvents.value_or(QList<ShotEvent>()),
+                          battleClock(battle.replay));
 }
 
 void ReportView::showStatus(const QString& text)
@@ -187,7 +159,8 @@ void ReportView::showStatus(const QString& text)
     m_text->setPlainText(text);
     m_minimap->showNotice(text);
     m_shownStoredBattle.clear();
-    m_waitingForFile = false;
+    // A report still being made would replace what the status says.
+    m_opener->cancel();
     setShowsReport(false);
 }
 

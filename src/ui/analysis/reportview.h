@@ -1,6 +1,7 @@
 #pragma once
 
 #include "replay/parsedreplay.h"
+#include "ui/analysis/battleopening.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,15 +9,12 @@
 
 #include <optional>
 
-class BehaviorAnalyzer;
+class BattleOpener;
 class DatabaseManager;
-class MetricsCalculator;
 class MinimapReplayView;
 class QTextEdit;
-class RecommenderSystem;
 class ReportPdfExport;
 class QTabWidget;
-template <typename T> class QFutureWatcher;
 
 // The report of one battle, or a status text in its place, with the PDF export of the report shown and of stored
 // battles; beside the report, a tab that plays the battle back on its minimap. A stored battle's report goes when the
@@ -34,14 +32,14 @@ public:
     // Where the PDF dialogs for stored battles start.
     void setDefaultFolder(const QString& folder);
 
-    // The report of a stored battle; false, with the view unchanged, when the store does not hold it. The store keeps
-    // no positions: they are read from the replay file off the window's thread, and the report shown again with them
-    // (and with the stream's times, for a battle stored before they were kept).
+    // The report of a stored battle, read, analysed and written off the window's thread (with the positions from the
+    // replay file, which the store keeps none of) and shown once ready; the report shown stays until then. False,
+    // with the view unchanged, when the store does not hold the battle.
     bool showStoredBattle(const QString& filePath);
     // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
     // the window's thread; the status of a failed analysis when the file gives no battle.
     void showBattleOfFile(const QString& filePath);
-    // The report of a replay the store does not hold; it stays whatever the store does.
+    // The report of a replay the store does not hold, made off the window's thread; it stays whatever the store does.
     void showReplay(const ParsedReplay& replay);
     // A text instead of a report: what to do, what is happening, what failed.
     void showStatus(const QString& text);
@@ -67,32 +65,29 @@ signals:
     void reportCompleted();
 
 private:
-    // Shows the replay's report and its minimap, whatever it came from.
-    void render(const ParsedReplay& replay);
+    // Shows a battle's report and its minimap, whatever it came from.
+    void render(const OpenedBattle& battle);
+    void onOpened(const QString& filePath, const OpenedBattle& battle);
+    void onOpeningFailed();
     void setShowsReport(bool shows);
     // The instructions in place of a stored battle's report once the store no longer holds the battle.
     void dropReportOfRemovedBattle();
-    void onFileRead();
-    void readPositionsOf(const QString& filePath);
-    void onPositionsRead();
-    void showReplayOnMinimap(const ParsedReplay& replay);
+    void showOnMinimap(const OpenedBattle& battle);
 
     QTabWidget* m_tabs = nullptr;
     QTextEdit* m_text = nullptr;
     MinimapReplayView* m_minimap = nullptr;
-    MetricsCalculator* m_metricsCalculator = nullptr;
-    BehaviorAnalyzer* m_behaviorAnalyzer = nullptr;
-    RecommenderSystem* m_recommender = nullptr;
     ReportPdfExport* m_pdfExport = nullptr;
-    QFutureWatcher<std::optional<ParsedReplay>>* m_fileReader = nullptr;
-    QFutureWatcher<std::optional<ParsedReplay>>* m_positionsReader = nullptr;
+    BattleOpener* m_opener = nullptr;
     DatabaseManager* m_store = nullptr;
     // Set by render, cleared whenever the view shows a status text instead.
     bool m_showsReport = false;
     // The file path of the stored battle whose report is shown; empty while a file's report or a status is.
     QString m_shownStoredBattle;
-    // Set while a file is read for showBattleOfFile.
-    bool m_waitingForFile = false;
+    // Whether the battle being opened, the last one asked for, is a stored one.
+    bool m_openingStored = false;
     // The replay of the report shown, which the PDF export prints.
     ParsedReplay m_shownReplay;
+    // The document in the view while it shows a report: the view does not own it.
+    std::shared_ptr<QTextDocument> m_shownDocument;
 };

@@ -55,9 +55,6 @@ private slots:
     void historicalComparison();
     void weaknessesOfAnEmptyBattle();
     void weaknessesFromVerdicts();
-
-private:
-    const BehaviorAnalyzer m_analyzer;
 };
 
 void TestBehaviorAnalyzer::gradeAndMap_data()
@@ -97,7 +94,7 @@ void TestBehaviorAnalyzer::gradeAndMap()
     QFETCH(QString, mapName);
     QFETCH(QString, mapType);
 
-    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ParsedReplay::fromJson(replay), metrics);
+    const BehaviorAssessment assessment = assessBehavior(ParsedReplay::fromJson(replay), metrics);
     QCOMPARE(assessment.grade, grade);
     QCOMPARE(assessment.mapName, mapName);
     QCOMPARE(assessment.mapType, mapType);
@@ -107,7 +104,7 @@ void TestBehaviorAnalyzer::gradeAndMap()
 // there is no overall rating to give. Without results there is no team to compare with.
 void TestBehaviorAnalyzer::ordinaryBattle()
 {
-    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior(ordinaryReplay(), ordinaryMetrics());
+    const BehaviorAssessment assessment = assessBehavior(ordinaryReplay(), ordinaryMetrics());
     QCOMPARE(assessment.style.approach, PlayStyle::Approach::Aggressive);
     QVERIFY(!assessment.style.usesCoverAndArmour && !assessment.style.supportsTeam);
     QVERIFY(!assessment.rating && !assessment.expectedDamage);
@@ -127,7 +124,7 @@ void TestBehaviorAnalyzer::againstTheVehicleAverage()
     metrics.damage = 800;
     metrics.spotted = 2;
     metrics.kills = 1;
-    const BehaviorAssessment assessment = m_analyzer.analyzeBehavior({}, metrics);
+    const BehaviorAssessment assessment = assessBehavior({}, metrics);
     QVERIFY(assessment.rating && !assessment.rating->fromClassAverage);
     QCOMPARE(assessment.expectedDamage, std::optional(491.322));
     QVERIFY2(qAbs(assessment.rating->wn8 - 2569.13) < 0.01, qPrintable(QString::number(assessment.rating->wn8)));
@@ -231,9 +228,9 @@ void TestBehaviorAnalyzer::positionsOfARealBattle()
             .parseReplay(
                 QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(u"1-1_19_0_2-37_caucasus-NA-full.wotreplay"_s))
             .value();
-    const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(replay);
+    const std::optional<BattleMetrics> metrics = calculateMetrics(replay);
     QVERIFY(metrics);
-    const BehaviorAssessment assessment = BehaviorAnalyzer().analyzeBehavior(replay, *metrics);
+    const BehaviorAssessment assessment = assessBehavior(replay, *metrics);
     QVERIFY(assessment.positions);
     QVERIFY(assessment.positions->distanceDriven > 0);
     QVERIFY(assessment.positions->preferredZone);
@@ -282,7 +279,7 @@ void TestBehaviorAnalyzer::weaknessesOfAnEmptyBattle()
     metrics.vehicle.typeCompDescr = 1;
     metrics.vehicle.vehicleClass = VehicleClass::Medium;
     metrics.deathReason = 0;
-    const WeaknessAnalysis weaknesses = m_analyzer.analyzeBehavior({}, metrics).weaknesses;
+    const WeaknessAnalysis weaknesses = assessBehavior({}, metrics).weaknesses;
     QCOMPARE(weaknesses.primaryWeaknesses,
              (QList<JudgedFigure>{JudgedFigure::Damage, JudgedFigure::Kills, JudgedFigure::TeamSupport}));
     QCOMPARE(weaknesses.secondaryWeaknesses, QList<JudgedFigure>{JudgedFigure::Survival});

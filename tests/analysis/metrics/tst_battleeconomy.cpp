@@ -138,7 +138,7 @@ private slots:
         QFETCH(double, net);
         const ParsedReplay replay =
             ReplayParser().parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + file).value();
-        const BattleEconomy economy = MetricsCalculator().calculateMetrics(replay).value().economy;
+        const BattleEconomy economy = calculateMetrics(replay).value().economy;
         QCOMPARE(economy.credits, credits);
         QCOMPARE(economy.baseCredits, baseCredits);
         QCOMPARE(economy.repairCost, Cost(repair));

@@ -85,9 +85,6 @@ private slots:
     void percentText();
     void roundedRatiosKeepTheirTexts_data();
     void roundedRatiosKeepTheirTexts();
-
-private:
-    MetricsCalculator calculator;
 };
 
 void TestMetricsCalculator::initTestCase()
@@ -108,7 +105,7 @@ void TestMetricsCalculator::missingInput_data()
 void TestMetricsCalculator::missingInput()
 {
     QFETCH(QVariantMap, replay);
-    QVERIFY(!calculator.calculateMetrics(ParsedReplay::fromJson(replay)));
+    QVERIFY(!calculateMetrics(ParsedReplay::fromJson(replay)));
 }
 
 // 0.9.7 writes "personal" flat; one real 1.0.2 file has "playerID" 0 beside a single vehicle entry.
@@ -125,7 +122,7 @@ void TestMetricsCalculator::recorderInOtherLayouts_data()
 void TestMetricsCalculator::recorderInOtherLayouts()
 {
     QFETCH(QVariantMap, replay);
-    QCOMPARE(calculator.calculateMetrics(ParsedReplay::fromJson(replay)).value().damage, 900.0);
+    QCOMPARE(calculateMetrics(ParsedReplay::fromJson(replay)).value().damage, 900.0);
 }
 
 void TestMetricsCalculator::playerNotFound_data()
@@ -141,7 +138,7 @@ void TestMetricsCalculator::playerNotFound_data()
 void TestMetricsCalculator::playerNotFound()
 {
     QFETCH(QVariantMap, personal);
-    const std::optional<BattleMetrics> found = calculator.calculateMetrics(replayWith(personal));
+    const std::optional<BattleMetrics> found = calculateMetrics(replayWith(personal));
 
     QVERIFY(found);
     const BattleMetrics& metrics = *found;
@@ -167,7 +164,7 @@ void TestMetricsCalculator::firstMatchingEntryWins()
         {u"b"_s, playerEntry(playerId, {{u"damageDealt"_s, 500}})},
         {u"a"_s, playerEntry(7, {{u"damageDealt"_s, 9}})},
     };
-    const BattleMetrics metrics = calculator.calculateMetrics(replayWith(personal)).value();
+    const BattleMetrics metrics = calculateMetrics(replayWith(personal)).value();
     QCOMPARE(metrics.damage, 500.0);
     QCOMPARE(metrics.kills, 0.0);
 }
@@ -210,7 +207,7 @@ void TestMetricsCalculator::derivedValues()
     QFETCH(QString, penetrationRatio);
     QFETCH(int, avgDmgPerPen);
     QFETCH(int, combinedContribution);
-    const BattleMetrics metrics = calculator.calculateMetrics(replayOfPlayer(fields)).value();
+    const BattleMetrics metrics = calculateMetrics(replayOfPlayer(fields)).value();
 
     QCOMPARE(BattleRatios::percentText(metrics.accuracy()), accuracy);
     QCOMPARE(BattleRatios::percentText(metrics.penetration()), penetrationRatio);
@@ -238,7 +235,7 @@ void TestMetricsCalculator::achievementsCount()
     QVariantMap fields;
     if (achievements.isValid())
         fields.insert(u"achievements"_s, achievements);
-    QCOMPARE(calculator.calculateMetrics(replayOfPlayer(fields)).value().achievements, count);
+    QCOMPARE(calculateMetrics(replayOfPlayer(fields)).value().achievements, count);
 }
 
 void TestMetricsCalculator::realReplay_data()
@@ -272,7 +269,7 @@ void TestMetricsCalculator::realReplay()
     const ParsedReplay replay = parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u'/' + fileName).value();
     QVERIFY(replay.results);
 
-    const std::optional<BattleMetrics> found = calculator.calculateMetrics(replay);
+    const std::optional<BattleMetrics> found = calculateMetrics(replay);
     QVERIFY(found);
     const BattleMetrics& metrics = *found;
     QCOMPARE(metrics.vehicle.name, expected.name);
@@ -304,7 +301,7 @@ void TestMetricsCalculator::realReplayWithoutResults()
     const ParsedReplay replay =
         parser.parseReplay(QStringLiteral(VARNHOLT_REPLAYS_DIR) + u"/1-1_18_1_1-115_sweden-NA.wotreplay"_s).value();
     QVERIFY(replay.playerId);
-    QVERIFY(!calculator.calculateMetrics(replay));
+    QVERIFY(!calculateMetrics(replay));
 }
 
 void TestMetricsCalculator::battleRatios_data()

@@ -87,7 +87,7 @@ private slots:
             QVERIFY(player.vehicle.tier >= 1 && player.vehicle.tier <= 11);
             if (player.recorder) {
                 ++recorders;
-                const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(replay);
+                const std::optional<BattleMetrics> metrics = calculateMetrics(replay);
                 QVERIFY(metrics);
                 const std::optional<BattleRating> recorder = rateRecorder(*metrics);
                 QVERIFY(recorder);

@@ -83,9 +83,6 @@ private slots:
     void dataErrorGradeGivesOnlyItsRemark();
     void positionalRules_data();
     void positionalRules();
-
-private:
-    const RecommenderSystem m_recommender;
 };
 
 void TestRecommenderSystem::rules_data()
@@ -127,7 +124,7 @@ void TestRecommenderSystem::rules()
     QFETCH(QList<FigureVerdict>, verdicts);
     QFETCH(QStringList, firing);
 
-    const QList<Recommendation> remarks = m_recommender.generateRecommendations(ofClass(vehicleType), judged(verdicts));
+    const QList<Recommendation> remarks = recommend(ofClass(vehicleType), judged(verdicts));
     if (firing.isEmpty()) {
         QCOMPARE(remarks, QList<Recommendation>{Recommendation::StandardBattle});
     } else {
@@ -184,7 +181,7 @@ void TestRecommenderSystem::positionalRules()
         assessment.positions->thirds = thirds;
     }
     assessment.firstDamageTakenAt = firstDamageTaken;
-    QCOMPARE(m_recommender.generateRecommendations(ofClass(vehicleType), assessment), remarks);
+    QCOMPARE(recommend(ofClass(vehicleType), assessment), remarks);
 }
 
 void TestRecommenderSystem::generalRemarks_data()
@@ -210,8 +207,7 @@ void TestRecommenderSystem::generalRemarks()
     QFETCH(PerformanceGrade, grade);
     QFETCH(Recommendation, remark);
     const BehaviorAssessment assessment = judged({usual(JudgedFigure::Damage), usual(JudgedFigure::Kills)}, grade);
-    QCOMPARE(m_recommender.generateRecommendations(ofClass(u"mediumTank"_s), assessment),
-             QList<Recommendation>{remark});
+    QCOMPARE(recommend(ofClass(u"mediumTank"_s), assessment), QList<Recommendation>{remark});
 }
 
 void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
@@ -220,8 +216,7 @@ void TestRecommenderSystem::dataErrorGradeGivesOnlyItsRemark()
     using enum JudgedFigure;
     const BehaviorAssessment assessment =
         judged({strong(Accuracy), weak(Penetration), strong(Armour), strong(TeamSupport)}, PerformanceGrade::DataError);
-    QCOMPARE(m_recommender.generateRecommendations(ofClass(u"heavyTank"_s), assessment),
-             QList<Recommendation>{Recommendation::DataError});
+    QCOMPARE(recommend(ofClass(u"heavyTank"_s), assessment), QList<Recommendation>{Recommendation::DataError});
 }
 
 QTEST_GUILESS_MAIN(TestRecommenderSystem)

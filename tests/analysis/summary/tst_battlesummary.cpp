@@ -44,7 +44,7 @@ private slots:
         QFETCH(double, highestWn8);
         QFETCH(int, grade);
         const ParsedReplay replay = parsedReplay(file);
-        const std::optional<BattleMetrics> metrics = MetricsCalculator().calculateMetrics(replay);
+        const std::optional<BattleMetrics> metrics = calculateMetrics(replay);
         QVERIFY(metrics);
         QCOMPARE(metrics->vehicle.tier, 7);
         const std::optional<double> wn8 = battleWn8Of(*metrics);

@@ -5,6 +5,7 @@
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
+#include "ui/analysis/reportview.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -22,11 +23,13 @@ QString replayPath(const QString& name)
 }
 
 // Chooses the file through the page's file dialog and waits for the analysis to end.
+// Until the import has ended and the battle's report, made off the window's thread, is shown.
 bool analyseThroughPage(ReplayAnalyzerPage& page, const QString& path)
 {
+    QSignalSpy completed(page.findChild<ReportView*>(), &ReportView::reportCompleted);
     AnalysisPageDriver::chooseFile(&page, path);
     const QPushButton* button = AnalysisPageDriver::buttonOf(&page, AnalysisPageDriver::selectText);
-    return QTest::qWaitFor([button] { return button->isEnabled(); }, 60000);
+    return QTest::qWaitFor([&] { return button->isEnabled() && !completed.isEmpty(); }, 60000);
 }
 
 } // namespace

@@ -47,7 +47,7 @@ private:
         storeEntry(QStringLiteral("stored.wotreplay"));
         createPage();
         table()->selectRow(0);
-        QVERIFY(showsReport());
+        QTRY_VERIFY(showsReport());
     }
 
 private slots:
@@ -137,7 +137,7 @@ private slots:
         QSignalSpy progress(progressBar(), &QProgressBar::valueChanged);
 
         table()->selectRow(0);
-        QVERIFY(showsReport());
+        QTRY_VERIFY(showsReport());
         QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: StoredPlayer")));
         QCOMPARE(progress.size(), 0);
         QCOMPARE(progressBar()->format(), QString());
@@ -145,7 +145,7 @@ private slots:
 
         view()->setPlainText(QStringLiteral("something else"));
         QTest::keyClick(table(), Qt::Key_Return);
-        QVERIFY(showsReport());
+        QTRY_VERIFY(showsReport());
     }
 
     // A failed analysis replaces the shown report with its status text, which has nothing to export; asked all the
@@ -208,7 +208,7 @@ private slots:
         createPage();
         QSignalSpy reportChanges(m_page.get(), &ReplayAnalyzerPage::reportShownChanged);
         m_page->showBattle(shown);
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
+        QTRY_VERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
         QVERIFY(button(exportText)->isEnabled());
         QCOMPARE(reportChanges.size(), 1);
         QCOMPARE(reportChanges.at(0).at(0).toBool(), true);
@@ -244,7 +244,7 @@ private slots:
             storeEntry(QStringLiteral("battle %1.wotreplay").arg(battle), QStringLiteral("Player%1").arg(battle));
         createPage();
         table()->selectRow(0);
-        QVERIFY(showsReport());
+        QTRY_VERIFY(showsReport());
         m_page->showBattlesOfVehicle(QStringLiteral("Player1"));
         QCOMPARE(entryPaths(table()).size(), 1);
         QCOMPARE(m_page->storedBattleCount(), 5);
@@ -344,7 +344,7 @@ private slots:
         createPage();
 
         m_page->showBattle(first);
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: One")));
+        QTRY_VERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: One")));
         QCOMPARE(selectedPaths(table()), QStringList{first});
         m_page->showBattlesOfVehicle(QStringLiteral("Two"));
         QCOMPARE(searchBox()->text(), QStringLiteral("Two"));

@@ -34,11 +34,13 @@ private:
 
     QString text() const { return m_view->findChild<QTextEdit*>()->toPlainText(); }
     bool showsReport() const { return text().contains(reportTitle); }
-    // Lets a file read on the thread pool arrive.
+    // Lets the battles being opened on the thread pool arrive, one after the other.
     static void finishReading()
     {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        for (int round = 0; round < 3; ++round) {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+        }
     }
 
 private slots:
@@ -62,10 +64,15 @@ private slots:
         QVERIFY(!m_view->showsReport());
     }
 
-    void storedBattleShowsWithoutParsing()
+    // The report comes once ready, off the window's thread; what was shown stays until then.
+    void storedBattleShowsOnceReady()
     {
         const QString path = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
+        QSignalSpy completed(m_view.get(), &ReportView::reportCompleted);
         QVERIFY(m_view->showStoredBattle(path));
+        QCOMPARE(text(), instructions);
+        finishReading();
+        QCOMPARE(completed.size(), 1);
         QVERIFY(m_view->showsReport());
         QVERIFY(showsReport());
         QVERIFY(text().contains(QStringLiteral("Гравець: StoredPlayer")));
@@ -76,8 +83,8 @@ private slots:
         QCOMPARE(text(), QStringLiteral("something else"));
     }
 
-    // The store keeps no positions: the stored battle's report comes at once without its map, which follows from the
-    // file; the report of a battle whose file is gone says so.
+    // The store keeps no positions: the stored battle's report comes with its map from the file, drawn once; the report
+    // of a battle whose file is gone says so.
     void storedBattleGetsItsMapFromTheFile()
     {
         const QString path = m_battles->filePath(QStringLiteral("caucasus.wotreplay"));
@@ -89,9 +96,10 @@ private slots:
         QCOMPARE(m_store->saveReplayData(path, *replay), DatabaseManager::SaveResult::Saved);
 
         const QString positionsNotice = QStringLiteral("позиції читаються з файлу реплею");
+        QSignalSpy completed(m_view.get(), &ReportView::reportCompleted);
         QVERIFY(m_view->showStoredBattle(path));
-        QVERIFY(text().contains(positionsNotice));
         finishReading();
+        QCOMPARE(completed.size(), 1);
         QVERIFY(!text().contains(positionsNotice));
         QVERIFY(m_view->findChild<QTextEdit*>()->toHtml().contains(QStringLiteral("data:image/png")));
 
@@ -126,8 +134,6 @@ private slots:
         QCOMPARE(m_store->saveReplayData(path, *parsed), DatabaseManager::SaveResult::Saved);
 
         QVERIFY(m_view->showStoredBattle(path));
-        QVERIFY(!replay->showsBattle());
-        QVERIFY(notice().contains(QStringLiteral("позиції читаються з файлу реплею")));
         finishReading();
         QVERIFY(replay->showsBattle());
         QVERIFY(replay->frame().vehicles.constFirst().recorder);
@@ -154,14 +160,30 @@ private slots:
         QVERIFY(!m_view->showsReport());
     }
 
-    // What is shown while a file is read stays: the file's report came too late.
-    void laterReportWinsOverAFileBeingRead()
+    // The battle chosen last is the one shown, however quickly the choices came: those between are never shown.
+    void laterChoiceWinsOverBattlesBeingOpened()
     {
+        const QString first = m_battles->storeEntry(QStringLiteral("first.wotreplay"), "FirstPlayer");
+        const QString between = m_battles->storeEntry(QStringLiteral("between.wotreplay"), "BetweenPlayer");
         const QString stored = m_battles->storeEntry(QStringLiteral("stored.wotreplay"));
+        QSignalSpy completed(m_view.get(), &ReportView::reportCompleted);
         m_view->showBattleOfFile(m_battles->writeBattle(QStringLiteral("fresh.wotreplay")));
+        QVERIFY(m_view->showStoredBattle(first));
+        QVERIFY(m_view->showStoredBattle(between));
         QVERIFY(m_view->showStoredBattle(stored));
         finishReading();
+        QCOMPARE(completed.size(), 1);
         QVERIFY(text().contains(QStringLiteral("Гравець: StoredPlayer")));
+    }
+
+    // A status said while a battle is opened stays: the battle came too late.
+    void statusWinsOverABattleBeingOpened()
+    {
+        QVERIFY(m_view->showStoredBattle(m_battles->storeEntry(QStringLiteral("stored.wotreplay"))));
+        m_view->showStatus(QStringLiteral("importing"));
+        finishReading();
+        QCOMPARE(text(), QStringLiteral("importing"));
+        QVERIFY(!m_view->showsReport());
     }
 
     // A stored battle's report goes with the battle, whoever removed it; a file's report is no battle of the store
@@ -172,9 +194,11 @@ private slots:
         const QString other = m_battles->storeEntry(QStringLiteral("other.wotreplay"));
         QSignalSpy changes(m_view.get(), &ReportView::reportShownChanged);
         QVERIFY(m_view->showStoredBattle(shown));
+        finishReading();
         QCOMPARE(changes.size(), 1);
         // The same report again is no change.
         QVERIFY(m_view->showStoredBattle(shown));
+        finishReading();
         QCOMPARE(changes.size(), 1);
 
         m_store->removeReplayData(other);
@@ -206,6 +230,7 @@ private slots:
 
         // A status text in the report's place leaves nothing to export.
         QVERIFY(m_view->showStoredBattle(path));
+        finishReading();
         m_view->showStatus(QStringLiteral("❌ Помилка при аналізі файлу."));
         m_view->exportShownReport();
         QCOMPARE(boxes.shown().size(), 2);
@@ -216,6 +241,7 @@ private slots:
     void exportsTheShownReport()
     {
         QVERIFY(m_view->showStoredBattle(m_battles->storeEntry(QStringLiteral("stored.wotreplay"))));
+        finishReading();
         const QString target = m_battles->filePath(QStringLiteral("report.pdf"));
         AnalysisPageDriver::answerFileDialog(target);
         const MessageBoxAnswers boxes;
@@ -240,6 +266,7 @@ private slots:
         QVERIFY(!m_view->findChild<QPrintPreviewDialog*>());
 
         QVERIFY(m_view->showStoredBattle(m_battles->storeEntry(QStringLiteral("stored.wotreplay"))));
+        finishReading();
         const QString target = m_battles->filePath(QStringLiteral("report.pdf"));
         AnalysisPageDriver::answerFileDialog(target);
         QSignalSpy finished(m_view.get(), &ReportView::pdfExportFinished);
