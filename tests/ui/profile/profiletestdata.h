@@ -13,7 +13,7 @@ namespace ProfileTestData {
 
 inline constexpr quint64 playerId = 7;
 
-// One stored battle as the replay reader produces it; the vehicle is a catalogue name.
+// One stored battle as the replay reader produces it; the vehicle is named as the game's list names it.
 struct Battle
 {
     QString vehicle = "IS-7";
