@@ -95,8 +95,9 @@ std::optional<ExpectedValuesRecord> readExpectedValues(RowReader& row)
     return record;
 }
 
-// "usa:A84_M48A1" -> "M48A1", "germany:DickerMax" -> "DickerMax": the nation and the leading code go.
-QString nameFromTag(const QString& tag)
+} // namespace
+
+QString vehicleNameFromTag(const QString& tag)
 {
     QString name = tag.mid(tag.indexOf(u':') + 1);
     const qsizetype underscore = name.indexOf(u'_');
@@ -108,8 +109,6 @@ QString nameFromTag(const QString& tag)
     }
     return name.replace(u'_', u' ');
 }
-
-} // namespace
 
 int VehicleRecord::tierAt(const GameVersion& version) const
 {
@@ -133,7 +132,7 @@ QString VehicleRecord::displayName() const
 {
     if (!shortName.isEmpty())
         return shortName;
-    return name.isEmpty() ? nameFromTag(tag) : name;
+    return name.isEmpty() ? vehicleNameFromTag(tag) : name;
 }
 
 QString VehicleRecord::fullName() const

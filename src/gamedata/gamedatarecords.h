@@ -38,6 +38,11 @@ struct VehicleRecord
     QString fullName() const;
 };
 
+// A name made from a "nation:tag", for a vehicle that no list names: the nation and the leading code go, underscores
+// become spaces. "usa:A84_M48A1" -> "M48A1", "uk:GB91_Super_Conqueror" -> "Super Conqueror", "germany:DickerMax" ->
+// "DickerMax".
+QString vehicleNameFromTag(const QString& tag);
+
 // One arena of the game's map list.
 struct MapRecord
 {

@@ -141,6 +141,19 @@ const MapRecord* GameReferenceData::mapNamedInUkrainian(const QString& ukrainian
     return it == m_mapTagByUkrainianName.cend() ? nullptr : map(*it);
 }
 
+QStringList GameReferenceData::vehicleNamesOfTier(int tier) const
+{
+    QStringList names;
+    for (const VehicleRecord& vehicle : m_vehicles) {
+        if (vehicle.tier != tier)
+            continue;
+        const QString name = vehicle.displayName();
+        if (!names.contains(name))
+            names.append(name);
+    }
+    return names;
+}
+
 const MapRecord* GameReferenceData::map(const QString& arenaTag) const
 {
     const auto it = m_maps.constFind(arenaTag);

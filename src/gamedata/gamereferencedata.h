@@ -7,6 +7,7 @@
 #include <QList>
 #include <QMultiHash>
 #include <QString>
+#include <QStringList>
 
 // The game's own vehicle and map lists: the copies compiled into the program, with the user's newer copies on top.
 //
@@ -35,6 +36,8 @@ public:
     QList<const VehicleRecord*> vehiclesWithId(quint32 typeCompDescr) const;
     // The rows of the nation whose tag ends with "_" + `oldTag`: "ussr", "KV1" -> ussr:R80_KV1.
     QList<const VehicleRecord*> vehiclesEndingWith(const QString& nation, const QString& oldTag) const;
+    // The display names of the vehicles whose newest tier is `tier`, each once, in the order of the rows.
+    QStringList vehicleNamesOfTier(int tier) const;
     // Every vehicle row, in the order they were added.
     const QList<VehicleRecord>& vehicles() const { return m_vehicles; }
     // The application-data folder's files that were ignored, vehicles.csv before maps.csv.

@@ -1,7 +1,7 @@
 #include "profile/profileinsights.h"
 
 #include "analysis/behavior/figurejudgements.h"
-#include "analysis/metrics/vehiclecatalogue.h"
+#include "gamedata/gamereferencedata.h"
 #include "profile/profileformat.h"
 #include "profile/profileinsighttexts.h"
 #include "profile/profilemapnames.h"
@@ -229,7 +229,7 @@ void addTier11Recommendations(const PlayerStats& stats, QStringList& items)
         return;
     for (const char* advice : Texts::tier11Advice)
         items << Texts::tr(advice);
-    for (const QString& vehicle : catalogueVehicleNames(11)) {
+    for (const QString& vehicle : GameReferenceData::instance().vehicleNamesOfTier(11)) {
         if (stats.battlesByVehicle.value(vehicle) < 1)
             continue;
         for (const Texts::VehicleHint& hint : Texts::vehicleHints) {

@@ -194,6 +194,48 @@ private slots:
         QCOMPARE(data.map(u"10_hills"_s)->name, u"Mines"_s);
     }
 
+    // The names of a tier: the user's rows add theirs after the built-in ones, a name that two tags share once, a row
+    // moved to another tier no more.
+    void vehicleNamesOfTier()
+    {
+        QTemporaryDir folder;
+        writeFile(
+            folder.filePath(u"vehicles.csv"_s),
+            vehicleHeader +
+                u"usa:A991_Twin,usa,11,heavyTank,0,Twin,Twin,255793,2.0:11,2.0,2.0\n"
+                u"usa:A992_Twin_Event,usa,11,heavyTank,0,Twin,Twin Event,255809,2.0:11,2.0,2.0\n"
+                u"poland:Pl15_60TP_Lewandowskiego,poland,9,heavyTank,0,60TP,60TP Lewandowskiego,3473,1.1_CT:10;2.0:9,"
+                u"1.1_CT,2.0\n"_s);
+        const GameReferenceData builtIn = GameReferenceData::load({});
+        QVERIFY(builtIn.vehicleNamesOfTier(10).contains(u"60TP"_s));
+        const GameReferenceData data = GameReferenceData::load(folder.path());
+        QCOMPARE(data.vehicleNamesOfTier(11), builtIn.vehicleNamesOfTier(11) + QStringList{u"Twin"_s});
+        QVERIFY(!data.vehicleNamesOfTier(10).contains(u"60TP"_s));
+        QVERIFY(data.vehicleNamesOfTier(9).contains(u"60TP"_s));
+        QVERIFY(data.vehicleNamesOfTier(12).isEmpty());
+    }
+
+    // A name for a vehicle no list names, made from its tag alone.
+    void vehicleNameFromTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("code and name") << u"usa:A84_M48A1"_s << u"M48A1"_s;
+        QTest::newRow("several words") << u"uk:GB91_Super_Conqueror"_s << u"Super Conqueror"_s;
+        QTest::newRow("dashes kept") << u"ussr:R45_IS-7"_s << u"IS-7"_s;
+        QTest::newRow("no code") << u"germany:DickerMax"_s << u"DickerMax"_s;
+        QTest::newRow("first word not a code") << u"germany:PzVI_Tiger_P"_s << u"PzVI Tiger P"_s;
+        QTest::newRow("no nation") << u"A999_Newcomer"_s << u"Newcomer"_s;
+        QTest::newRow("nation only") << u"usa:"_s << QString();
+        QTest::newRow("nothing") << QString() << QString();
+    }
+
+    void vehicleNameFromTag()
+    {
+        QFETCH(QString, tag);
+        QTEST(::vehicleNameFromTag(tag), "name");
+    }
+
     // A map kept by its Ukrainian name only is found by it, with the user's rows on top; a name without an English one
     // beside it, or no row's name, finds nothing.
     void mapNamedInUkrainian_data()

@@ -1,6 +1,9 @@
+#include "common/testsupport.h"
 #include "language/translators.h"
 #include "profile/profileinsights.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 Q_DECLARE_METATYPE(PlayerStats)
@@ -170,6 +173,23 @@ PlayerStats tier11Player(const QStringList& vehicles)
     return stats;
 }
 
+// The tier-11 vehicles that the hints name came with a patch newer than the built-in list: the user's newer list, in
+// the application-data folder, brings them.
+bool installNewerVehicleList()
+{
+    const QString folder = TestSupport::isolateAppData();
+    QFile file(QDir(folder).filePath("vehicles.csv"));
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("tag,nation,tier,class,premium,short_name,name,type_comp_descr,tier_history,first_version,last_version\n"
+               "germany:G990_Taschenratte,germany,11,heavyTank,0,Taschenratte,Taschenratte,16000017,2.0:11,2.0,2.0\n"
+               "usa:A990_Black_Rock,usa,11,heavyTank,0,Black Rock,Black Rock,16000033,2.0:11,2.0,2.0\n"
+               "ussr:R990_Object_432U,ussr,11,mediumTank,0,Объект 432У,Объект 432У,16000001,2.0:11,2.0,2.0\n"
+               "germany:G991_Leopard_120,germany,11,mediumTank,0,Leopard 120 Verbessert,Leopard 120 Verbessert,"
+               "16000273,2.0:11,2.0,2.0\n");
+    return true;
+}
+
 QStringList allItems(const PlayerStats& stats)
 {
     return ProfileInsights::insightItems(stats) + ProfileInsights::recommendationItems(stats);
@@ -184,7 +204,11 @@ class ProfileInsightsTest : public QObject
 private slots:
     // The texts as written, whatever language a test installed, and the figures as Ukrainian writes them:
     // "2 000" with a no-break space, "66,7".
-    void initTestCase() { Translators::install(Language::Ukrainian); }
+    void initTestCase()
+    {
+        QVERIFY(installNewerVehicleList());
+        Translators::install(Language::Ukrainian);
+    }
     void cleanup() { Translators::install(Language::Ukrainian); }
 
     void listsTheItemsOfOneBattle()
@@ -375,7 +399,8 @@ private slots:
         QTest::addColumn<QStringList>("vehicles");
         QTest::addColumn<QStringList>("hints");
         QTest::newRow("no listed vehicle") << QStringList({"T-100 LT"}) << QStringList();
-        QTest::newRow("a listed vehicle without a hint") << QStringList({"КР-1"}) << QStringList();
+        QTest::newRow("a listed vehicle without a hint") << QStringList({"BZT-70"}) << QStringList();
+        QTest::newRow("a look-alike of another tier") << QStringList({"Leopard 1"}) << QStringList();
         QTest::newRow("all four") << QStringList(
                                          {"Leopard 120 Verbessert", "Объект 432У", "Black Rock", "Taschenratte"})
                                   << QStringList({taschenratteHint, blackRockHint, objectHint, leopardHint});

@@ -1,6 +1,5 @@
 #include "analysis/metrics/vehicleidentification.h"
 
-#include "analysis/metrics/vehiclecatalogue.h"
 #include "gamedata/gamereferencedata.h"
 
 #include <algorithm>
@@ -19,17 +18,24 @@ constexpr MatchName matchNames[] = {
     {VehicleMatch::Tag, u"tag"},
     {VehicleMatch::TypeCompDescr, u"typeCompDescr"},
     {VehicleMatch::OldTagSuffix, u"oldTag"},
-    {VehicleMatch::CatalogueRules, u"catalogue"},
+    {VehicleMatch::Unlisted, u"unlisted"},
 };
 
-// "germany-G04_PzVI_Tiger_I" -> "germany:G04_PzVI_Tiger_I"; tags may hold "-" themselves, the nation never does.
+// A nation is written in small Latin letters ("ussr", "uk"); a tag's first part never is ("R45", "IS", "DickerMax").
+bool isNation(QStringView text)
+{
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+
+// "germany-G04_PzVI_Tiger_I" -> "germany:G04_PzVI_Tiger_I"; tags may hold "-" themselves, the nation never does, and a
+// tag given without its nation stays as it is: "IS-7".
 QString listTag(const QString& tag)
 {
     if (tag.contains(u':'))
         return tag;
     QString normalised = tag;
     const qsizetype dash = normalised.indexOf(u'-');
-    if (dash > 0)
+    if (dash > 0 && isNation(QStringView(normalised).first(dash)))
         normalised[dash] = u':';
     return normalised;
 }
@@ -79,10 +85,12 @@ const VehicleRecord* rowEndingWith(const GameReferenceData& data, const QString&
     return rows.size() == 1 ? rows.first() : nullptr;
 }
 
-VehicleIdentity identityFromCatalogue(const QString& tag)
+// A new patch's vehicle shares words with older ones ("M46 Patton", "Super Conqueror"), so its name tells nothing of
+// its tier or class.
+VehicleIdentity unlistedVehicle(const QString& tag)
 {
-    const VehicleInfo info = lookupVehicle(tag);
-    return {tag, info.name, info.name, info.tier, info.type, false, VehicleMatch::CatalogueRules};
+    const QString name = vehicleNameFromTag(listTag(tag));
+    return {tag, name, name, 0, VehicleClass::Unknown, false, VehicleMatch::Unlisted};
 }
 
 } // namespace
@@ -107,7 +115,7 @@ VehicleIdentity identifyVehicle(const VehicleQuery& query, const GameReferenceDa
     }
     if (const VehicleRecord* row = rowEndingWith(data, tag, query.version))
         return identityOf(*row, query.version, VehicleMatch::OldTagSuffix);
-    return identityFromCatalogue(query.tag);
+    return unlistedVehicle(query.tag);
 }
 
 VehicleIdentity identifyVehicle(const VehicleQuery& query)

@@ -64,7 +64,7 @@ private slots:
         QTest::newRow("1.19.0.2 caucasus") << u"usa-A66_M103"_s << 9505u << u"1.19.0.2"_s << u"usa:A66_M103"_s
                                            << u"M103"_s << 9 << u"heavyTank"_s << u"tag"_s;
 
-        // Tags the catalogue's name rules got wrong.
+        // Tags whose name is not their last words.
         QTest::newRow("SP I C") << u"germany-G113_SP_I_C"_s << 0u << u"1.10"_s << u"germany:G113_SP_I_C"_s
                                 << u"SP I C"_s << 7 << u"lightTank"_s << u"tag"_s;
         QTest::newRow("Dicker Max") << u"germany-DickerMax"_s << 0u << u"0.9.13"_s << u"germany:DickerMax"_s
@@ -90,14 +90,27 @@ private slots:
         QTest::newRow("old tag that ends a newer one") << u"ussr-KV1"_s << 0u << u"0.9.8"_s << u"ussr:R80_KV1"_s
                                                        << u"KV-1"_s << 5 << u"heavyTank"_s << u"oldTag"_s;
 
-        // Nobody's list knows it: the catalogue's rules.
-        QTest::newRow("unknown tag, catalogue name")
-            << u"usa-A999_M46_Patton"_s << 0u << u"1.19"_s << u"usa-A999_M46_Patton"_s << u"M46 Patton"_s << 9
-            << u"mediumTank"_s << u"catalogue"_s;
-        QTest::newRow("unknown everywhere") << u"ussr-R999_Nothing_4M"_s << 0u << u"1.19"_s << u"ussr-R999_Nothing_4M"_s
-                                            << u"4M"_s << 0 << u"unknown"_s << u"catalogue"_s;
+        // The tag alone tells it: the results' id is none the list knows.
+        QTest::newRow("known only by tag") << u"usa-A66_M103"_s << 16777201u << u"1.19.0.2"_s << u"usa:A66_M103"_s
+                                           << u"M103"_s << 9 << u"heavyTank"_s << u"tag"_s;
+
+        // Nobody's list knows it, as a newer patch's vehicle: named from its tag, with no tier or class, never taken
+        // for the listed vehicle whose name it shares.
+        QTest::newRow("new vehicle named like a listed one")
+            << u"usa-A999_M46_Patton"_s << 0u << u"1.19"_s << u"usa-A999_M46_Patton"_s << u"M46 Patton"_s << 0
+            << u"unknown"_s << u"unlisted"_s;
+        QTest::newRow("new vehicle ending in a listed name")
+            << u"uk:GB999_Super_Conqueror_II"_s << 0u << u"1.19"_s << u"uk:GB999_Super_Conqueror_II"_s
+            << u"Super Conqueror II"_s << 0 << u"unknown"_s << u"unlisted"_s;
+        QTest::newRow("new vehicle with an unknown id")
+            << u"ussr-R999_Nothing_4M"_s << 16777201u << u"1.19"_s << u"ussr-R999_Nothing_4M"_s << u"Nothing 4M"_s << 0
+            << u"unknown"_s << u"unlisted"_s;
+        QTest::newRow("tag without its nation")
+            << u"IS-7"_s << 0u << u"1.19"_s << u"IS-7"_s << u"IS-7"_s << 0 << u"unknown"_s << u"unlisted"_s;
+        QTest::newRow("an unknown id alone")
+            << QString() << 16777201u << u"1.19"_s << QString() << QString() << 0 << u"unknown"_s << u"unlisted"_s;
         QTest::newRow("nothing given") << QString() << 0u << u"1.19"_s << QString() << QString() << 0 << u"unknown"_s
-                                       << u"catalogue"_s;
+                                       << u"unlisted"_s;
     }
 
     void identifies()
@@ -128,7 +141,7 @@ private slots:
             all.append(ReplayIdentity::recorderVehicle(replay));
             for (const VehicleIdentity& vehicle : all) {
                 const QString where = file + u": "_s + vehicle.tag;
-                QVERIFY2(vehicle.match != VehicleMatch::CatalogueRules, qPrintable(where));
+                QVERIFY2(vehicle.match != VehicleMatch::Unlisted, qPrintable(where));
                 QVERIFY2(vehicle.tier >= 1 && vehicle.tier <= 11, qPrintable(where));
                 QVERIFY2(!vehicle.name.isEmpty(), qPrintable(where));
             }

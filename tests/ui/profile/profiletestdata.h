@@ -13,10 +13,10 @@ namespace ProfileTestData {
 
 inline constexpr quint64 playerId = 7;
 
-// One stored battle as the replay reader produces it; the vehicle is a catalogue name.
+// One stored battle as the replay reader produces it; the vehicle is its tag, as the replay gives it.
 struct Battle
 {
-    QString vehicle = "IS-7";
+    QString vehicle = "ussr-R45_IS-7";
     double damage = 0.0;
     double experience = 0.0;
     bool won = false;
@@ -56,7 +56,7 @@ inline QString replayPath(const QString& player, qsizetype index)
     return QString("/replays/%1-%2.wotreplay").arg(player).arg(index);
 }
 
-inline Battle withDamage(double damage, const QString& vehicle = "IS-7")
+inline Battle withDamage(double damage, const QString& vehicle = "ussr-R45_IS-7")
 {
     Battle battle;
     battle.damage = damage;
@@ -84,11 +84,13 @@ inline QDateTime todayAt(int seconds)
 inline QList<Battle> fiveBattles()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    Battle heavyWin = dated("IS-7", "Himmelsdorf", todayAt(0));
+    Battle heavyWin = dated("ussr-R45_IS-7", "Himmelsdorf", todayAt(0));
     heavyWin.won = true;
     heavyWin.damage = 3000;
-    return {heavyWin, dated("T-54", "Mines", todayAt(1)), dated("T-100 LT", "Erlenberg", now.addDays(-5), 22),
-            dated("T-54", "Himmelsdorf", now.addDays(-20)), dated("Object 268", "Prokhorovka", now.addDays(-60))};
+    return {heavyWin, dated("ussr-R40_T-54", "Mines", todayAt(1)),
+            dated("ussr-R132_VNII_100LT", "Erlenberg", now.addDays(-5), 22),
+            dated("ussr-R40_T-54", "Himmelsdorf", now.addDays(-20)),
+            dated("ussr-R88_Object268", "Prokhorovka", now.addDays(-60))};
 }
 
 // The player's battles as the store sums them up, under the paths replayPath gives.

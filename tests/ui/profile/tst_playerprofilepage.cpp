@@ -223,7 +223,7 @@ private slots:
             QCOMPARE(boxes.shown().size(), 1);
             QVERIFY(!empty.findChild<QPrintPreviewDialog*>());
         }
-        store(database, "Tester", {withDamage(1000), withDamage(3000, "T-54")});
+        store(database, "Tester", {withDamage(1000), withDamage(3000, "ussr-R40_T-54")});
         PlayerProfilePage page(&database);
         settle(page);
         page.findChild<QPushButton*>("printPreviewButton")->click();
@@ -280,7 +280,7 @@ private slots:
     void computesOffTheWindowsThread()
     {
         DatabaseManager database;
-        store(database, "Tester", {withDamage(1000), withDamage(3000, "T-54")});
+        store(database, "Tester", {withDamage(1000), withDamage(3000, "ussr-R40_T-54")});
         PlayerProfilePage page(&database);
         // Nothing is computed before the event loop runs: the constructor only asks.
         QVERIFY(page.isCalculating());

@@ -93,8 +93,8 @@ private slots:
         QTest::newRow("average damage 999.4")
             << QList<Battle>({average, average, average, average, rated(withDamage(1001))})
             << QStringList({"5", "0.0%", "999", "414", "358", "100.0%"});
-        QTest::newRow("no vehicle id: no WN8")
-            << QList<Battle>({withDamage(1500)}) << QStringList({"1", "0.0%", "1,500", "0", "538", "100.0%"});
+        QTest::newRow("a vehicle no list knows: no WN8") << QList<Battle>({withDamage(1500, "ussr-R999_Nothing_4M")})
+                                                         << QStringList({"1", "0.0%", "1,500", "0", "1,725", "100.0%"});
     }
 
     void fillsTheCards()
@@ -128,9 +128,9 @@ private slots:
     void drawsOneSlicePerClassWithItsShare()
     {
         ProfileOverviewTab tab;
-        tab.showProfile(
-            profileOf({withDamage(100, "T-54"), withDamage(100, "Object 261"), withDamage(100, "IS-7"),
-                       withDamage(100, "T-100 LT"), withDamage(100, "Object 268"), withDamage(100, "IS-7")}));
+        tab.showProfile(profileOf({withDamage(100, "ussr-R40_T-54"), withDamage(100, "ussr-R52_Object_261"),
+                                   withDamage(100, "ussr-R45_IS-7"), withDamage(100, "ussr-R132_VNII_100LT"),
+                                   withDamage(100, "ussr-R88_Object268"), withDamage(100, "ussr-R45_IS-7")}));
         const QPieSeries* series = pieSeries(tab);
         QVERIFY(series);
         const QStringList labels = {"Легкий танк — 16.7%", "Середній танк — 16.7%", "Важкий танк — 33.3%",
@@ -155,10 +155,10 @@ private slots:
     {
         Battle heavy = withDamage(1500);
         heavy.won = true;
-        Battle lightWon = withDamage(600, "T-100 LT");
+        Battle lightWon = withDamage(600, "ussr-R132_VNII_100LT");
         lightWon.won = true;
         ProfileOverviewTab tab;
-        tab.showProfile(profileOf({heavy, heavy, heavy, lightWon, withDamage(601, "T-100 LT")}));
+        tab.showProfile(profileOf({heavy, heavy, heavy, lightWon, withDamage(601, "ussr-R132_VNII_100LT")}));
         QCOMPARE(classRows(tab),
                  QList<QStringList>({{"Легкий танк", "2", "1", "601"}, {"Важкий танк", "3", "3", "1,500"}}));
     }

@@ -27,16 +27,16 @@ class TestProfileStatisticsTab final : public QObject
     Q_OBJECT
 
 private slots:
-    // Classes named in Ukrainian, figures centred; the player's WN8 on every row.
+    // Classes named in Ukrainian, figures centred; each class with the player's WN8 in it.
     void showsEachClassFigures()
     {
         Battle heavy = withDamage(1500);
         heavy.experience = 800;
         heavy.won = true;
-        Battle lightWon = withDamage(600, "T-100 LT");
+        Battle lightWon = withDamage(600, "ussr-R132_VNII_100LT");
         lightWon.experience = 1000;
         lightWon.won = true;
-        Battle lightLost = withDamage(601, "T-100 LT");
+        Battle lightLost = withDamage(601, "ussr-R132_VNII_100LT");
         lightLost.experience = 1001;
         const PlayerProfile profile = profileOf({heavy, heavy, heavy, lightWon, lightLost});
         ProfileStatisticsTab tab;
@@ -46,7 +46,8 @@ private slots:
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.at(0).mid(0, 5), QStringList({"Легкий танк", "2", "1", "601", "1,001"}));
         QCOMPARE(shown.at(1).mid(0, 5), QStringList({"Важкий танк", "3", "3", "1,500", "800"}));
-        QCOMPARE(shown.at(0).at(5), shown.at(1).at(5));
+        QCOMPARE(shown.at(0).at(5), QString("493"));
+        QCOMPARE(shown.at(1).at(5), QString("1,021"));
         QVERIFY(!model->index(0, 0).data(Qt::TextAlignmentRole).isValid());
         for (int column = 1; column < model->columnCount(); ++column)
             QCOMPARE(model->index(1, column).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));

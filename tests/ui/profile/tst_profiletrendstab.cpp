@@ -42,8 +42,9 @@ private slots:
     {
         const QDateTime first = QDateTime::currentDateTime().addDays(-2);
         ProfileTrendsTab tab;
-        tab.showProfile(profileOf({dated("T-54", "Mines", first), dated("IS-7", "Himmelsdorf", first.addSecs(600)),
-                                   dated("IS-7", "Erlenberg", first.addSecs(1200))}));
+        tab.showProfile(profileOf({dated("ussr-R40_T-54", "Mines", first),
+                                   dated("ussr-R45_IS-7", "Himmelsdorf", first.addSecs(600)),
+                                   dated("ussr-R45_IS-7", "Erlenberg", first.addSecs(1200))}));
         auto* battles =
             qobject_cast<QXYSeries*>(tab.findChild<QChartView*>("damageChartView")->chart()->series().first());
         QSignalSpy requested(&tab, &ProfileTrendsTab::battleRequested);

@@ -37,7 +37,8 @@ private slots:
     void sortsVehiclesByTheirFigures()
     {
         ProfileVehiclesTab tab;
-        tab.showProfile(profileOf({withDamage(900, "T-54"), withDamage(10000, "IS-7"), withDamage(1200, "T-100 LT")}));
+        tab.showProfile(profileOf({withDamage(900, "ussr-R40_T-54"), withDamage(10000, "ussr-R45_IS-7"),
+                                   withDamage(1200, "ussr-R132_VNII_100LT")}));
         QTableView* view = table(tab);
         QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         view->sortByColumn(5, Qt::AscendingOrder);
@@ -49,7 +50,8 @@ private slots:
     void doubleClickOnAVehicleAsksForItsBattles()
     {
         ProfileVehiclesTab tab;
-        tab.showProfile(profileOf({withDamage(900, "T-54"), withDamage(1000, "T-54"), withDamage(1200, "IS-7")}));
+        tab.showProfile(profileOf(
+            {withDamage(900, "ussr-R40_T-54"), withDamage(1000, "ussr-R40_T-54"), withDamage(1200, "ussr-R45_IS-7")}));
         tab.resize(1200, 900);
         tab.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tab));
