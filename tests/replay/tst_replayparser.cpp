@@ -224,7 +224,8 @@ private slots:
         QCOMPARE(first.value("targetName").toString(), QString("Enemy"));
         QCOMPARE(first.value("damage").toInt(), 150);
         QVERIFY(first.value("isPenetration").toBool());
-        QCOMPARE(events.at(1).toMap().value("attackerName").toString(), QString("Невідомо"));
+        QCOMPARE(events.at(1).toMap().value("attackerName").toString(), QString());
+        QCOMPARE(events.at(1).toMap().value("attackerKnown").toBool(), false);
     }
 
     void damageMethodCodes_data()
