@@ -322,8 +322,8 @@ private slots:
 
         QTest::addColumn<QByteArray>("trailing");
         QTest::addColumn<QString>("warning");
-        const QString cutShort = "Потік бою після блоків неповний або має некоректні розміри.";
-        const QString noInflate = "Не вдалося розпакувати потік.";
+        const QString cutShort = "The battle stream after the blocks is cut short or gives sizes it cannot have";
+        const QString noInflate = "The battle stream cannot be inflated";
         QTest::newRow("fewer than 8 size bytes") << stream.left(5) << cutShort;
         QTest::newRow("enciphered area cut short") << stream.chopped(1) << cutShort;
         QTest::newRow("compressed size beyond the file") << compressedBeyondEnd << cutShort;
@@ -331,10 +331,11 @@ private slots:
         QTest::newRow("wrong key") << wrongKey << noInflate;
         QTest::newRow("inflated size differs") << overstatedSize << noInflate;
         QTest::newRow("last packet runs past the end")
-            << ReplayFixture::trailingStream(packets.chopped(1)) << "Помилка парсингу: неочікуваний кінець потоку.";
+            << ReplayFixture::trailingStream(packets.chopped(1))
+            << "The battle stream's packets do not lead cleanly to its end; no damage events";
         QTest::newRow("length pointing far past the end")
             << ReplayFixture::trailingStream(packets + littleEndian<quint32>(0xFFFFFFF0) + QByteArray(8, '\0'))
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream's packets do not lead cleanly to its end; no damage events";
     }
 
     void brokenStreamKeepsTheRest()
