@@ -9,13 +9,15 @@
 #include "cli/replayinput.h"
 #include "report/behaviortexts.h"
 #include "storage/databasemanager.h"
+#include "storage/shoteventwords.h"
 
 #include <QFile>
 
 int runParseCommand(const QStringList& arguments)
 {
-    return ReplayInput::forEach(arguments, ReplayInput::Need::Blocks,
-                                [](const ParsedReplay& replay) { CliOutput::printJsonLine(replay.toJson()); });
+    return ReplayInput::forEach(arguments, ReplayInput::Need::Blocks, [](const ParsedReplay& replay) {
+        CliOutput::printJsonLine(ShotEventWords::worded(replay.toJson()));
+    });
 }
 
 namespace {

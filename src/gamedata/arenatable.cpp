@@ -1,8 +1,8 @@
 #include "gamedata/arenatable.h"
 
+#include "gamedata/gamedatalog.h"
 #include "gamedata/tablerowreader.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <algorithm>
@@ -129,7 +129,7 @@ const ArenaTable& ArenaTable::instance()
         ArenaTable builtIn = fromCsv(readText(builtInArenas), readText(builtInVersions));
         // The tests read every built-in row; should one still be bad, the rest serves and the row is logged.
         for (const QString& error : builtIn.errors())
-            qWarning().noquote() << u"Built-in arena table: %1"_s.arg(error);
+            qCWarning(gameDataLog).noquote() << u"Built-in arena table: %1"_s.arg(error);
         return builtIn;
     }();
     return table;

@@ -1,9 +1,9 @@
 #include "gamedata/expectedvaluestable.h"
 
+#include "gamedata/gamedatalog.h"
 #include "gamedata/gamereferencedata.h"
 #include "gamedata/userdatafile.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -25,12 +25,12 @@ QList<ExpectedValuesRecord> builtInRows()
 {
     QFile file(builtInTable);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << u"Built-in game data %1 cannot be read"_s.arg(builtInTable);
+        qCWarning(gameDataLog).noquote() << u"Built-in game data %1 cannot be read"_s.arg(builtInTable);
         return {};
     }
     const GameDataTable<ExpectedValuesRecord> table = readExpectedValuesTable(QString::fromUtf8(file.readAll()));
     for (const DataProblem& problem : table.problems)
-        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(builtInTable, problem.text());
+        qCWarning(gameDataLog).noquote() << u"Built-in game data %1: %2"_s.arg(builtInTable, problem.text());
     return table.rows;
 }
 

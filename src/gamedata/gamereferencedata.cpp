@@ -1,8 +1,8 @@
 #include "gamedata/gamereferencedata.h"
 
+#include "gamedata/gamedatalog.h"
 #include "gamedata/userdatafile.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
@@ -32,7 +32,7 @@ QList<Record> builtInRows(const QString& path, GameDataTable<Record> (*readTable
 {
     const GameDataTable<Record> table = readTable(readText(path));
     for (const DataProblem& problem : table.problems)
-        qWarning().noquote() << u"Built-in game data %1: %2"_s.arg(path, problem.text());
+        qCWarning(gameDataLog).noquote() << u"Built-in game data %1: %2"_s.arg(path, problem.text());
     return table.rows;
 }
 

@@ -1,9 +1,9 @@
 #include "gamedata/userdatafile.h"
 
 #include "gamedata/expectedvaluestable.h"
+#include "gamedata/gamedatalog.h"
 #include "gamedata/gamereferencedata.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 
@@ -49,13 +49,13 @@ Contents read(const QString& path)
 void reject(const QString& path, const DataProblem& problem, QList<RejectedDataFile>& rejected)
 {
     const RejectedDataFile file{QDir::toNativeSeparators(path), problem};
-    qWarning().noquote() << u"Ignoring %1"_s.arg(file.text());
+    qCWarning(gameDataLog).noquote() << u"Ignoring %1"_s.arg(file.text());
     rejected.append(file);
 }
 
 void logTaken(const QString& path, qsizetype rows)
 {
-    qDebug().noquote() << u"Game data from %1: %2 rows"_s.arg(QDir::toNativeSeparators(path)).arg(rows);
+    qCDebug(gameDataLog).noquote() << u"Game data from %1: %2 rows"_s.arg(QDir::toNativeSeparators(path)).arg(rows);
 }
 
 } // namespace UserDataFile

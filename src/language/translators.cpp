@@ -1,7 +1,8 @@
 #include "language/translators.h"
 
+#include "language/languagelog.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -48,10 +49,12 @@ bool Translators::install(Language language)
     const QString code = Languages::codeOf(language);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (!load(application, u"qtbase_"_s + code, qtFolder))
-        qDebug() << "No Qt translation for" << code << "in" << qtFolder << "; Qt's own texts stay as Qt ships them.";
+        qCDebug(languageLog) << "No Qt translation for" << code << "in" << qtFolder
+                             << "; Qt's own texts stay as Qt ships them.";
     // Ukrainian's own file holds only the plural forms of the texts with a count.
     if (load(application, u"varnholt_"_s + code, ownTranslationsFolder))
         return true;
-    qWarning() << "The translation" << code << "is missing from the program; its texts stay as the sources write them.";
+    qCWarning(languageLog) << "The translation" << code
+                           << "is missing from the program; its texts stay as the sources write them.";
     return false;
 }

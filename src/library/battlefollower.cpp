@@ -2,10 +2,10 @@
 
 #include "library/followsettings.h"
 #include "library/importrunner.h"
+#include "library/librarylog.h"
 #include "library/replayfolderwatcher.h"
 #include "storage/databasemanager.h"
 
-#include <QDebug>
 #include <QDir>
 
 #include <utility>
@@ -54,8 +54,8 @@ void BattleFollower::startNextImport()
 void BattleFollower::onImportFinished(const ReplayImport::ImportSummary& summary)
 {
     for (const ReplayImport::ImportFailure& failure : summary.failures) {
-        qWarning().noquote() << "New replay not added:" << QDir::toNativeSeparators(failure.filePath) << "-"
-                             << failure.reason;
+        qCWarning(libraryLog).noquote() << "New replay not added:" << QDir::toNativeSeparators(failure.filePath) << "-"
+                                        << failure.reason;
         emit battleNotAdded(failure.filePath, failure.reason);
     }
     QList<BattleSummary> added;

@@ -1,8 +1,7 @@
 #include "library/followsettings.h"
 
+#include "library/librarylog.h"
 #include "library/usersettings.h"
-
-#include <QDebug>
 
 using namespace Qt::StringLiterals;
 
@@ -29,5 +28,5 @@ void FollowSettings::save() const
     settings.setValue(autoAddKey, autoAdd);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        qWarning() << "Could not save the settings to" << settings.fileName();
+        qCWarning(libraryLog) << "Could not save the settings to" << settings.fileName();
 }

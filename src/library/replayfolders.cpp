@@ -1,8 +1,7 @@
 #include "library/replayfolders.h"
 
-#include "library/importtexts.h"
+#include "library/librarylog.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -90,9 +89,9 @@ QString findOnThisMachine()
     }
     const QString folder = findIn(searchRoots(volumeRoots, QDir::homePath()));
     if (folder.isEmpty())
-        qDebug().noquote() << ImportTexts::folderNotFound;
+        qCDebug(libraryLog) << "No replays folder found; the default folder is used";
     else
-        qDebug().noquote() << ImportTexts::folderFound << folder;
+        qCDebug(libraryLog) << "Found the replays folder" << folder;
     return folder;
 }
 

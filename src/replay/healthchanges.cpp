@@ -160,16 +160,13 @@ ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRos
     const qint16 damage = static_cast<qint16>(std::min<int>(change.damage, std::numeric_limits<qint16>::max()));
     ShotEvent event = identifiedShotEvent(change.clock, change.attackerId, change.targetId, damage, roster);
     if (change.attackerId == 0) {
-        event.attackerName = unknownVehicleName();
+        event.attackerName.clear();
+        event.attackerKnown = false;
         event.isFriendlyFire = false;
     }
     event.isNoDamage = damage == 0;
-    unsigned int criticalHits = 0;
-    if (change.newHealth <= 0)
-        criticalHits |= CriticalHitBit::destroyed;
     event.cause = damageCauseOfReason(change.reason);
-    if (event.cause == DamageCause::Fire)
-        criticalHits |= CriticalHitBit::fire;
-    event.criticalHits = criticalHitTexts(criticalHits);
+    event.criticalHits.setFlag(CriticalHit::Destroyed, change.newHealth <= 0);
+    event.criticalHits.setFlag(CriticalHit::Fire, event.cause == DamageCause::Fire);
     return event;
 }

@@ -37,6 +37,6 @@ DamageCause damageCauseOfReason(quint8 reason);
 std::optional<QList<HealthChange>> readHealthChanges(QByteArrayView packets, const QSet<quint32>& vehicleIds);
 
 // The damage event of a health change. The stream does not tell a penetration from a splash reliably, so the
-// outcome flags stay false; the cause is the reason's, and the critical hits say "знищено" when the new health is 0 or
-// less and "пожежа" when fire caused the change. Attacker id 0 is the world, never a vehicle: "Невідомо".
+// outcome flags stay false; the cause is the reason's, and the critical hits hold Destroyed when the new health is 0 or
+// less and Fire when fire caused the change. Attacker id 0 is the world, never a vehicle: an attacker not known.
 ShotEvent shotEventFromHealthChange(const HealthChange& change, const VehicleRoster& roster);

@@ -2,7 +2,6 @@
 
 #include "replay/hiddennames.h"
 #include "replay/replaykeys.h"
-#include "replay/shoteventkeys.h"
 
 #include <algorithm>
 
@@ -258,31 +257,12 @@ BattleResults readResults(const QVariantMap& json)
     return results;
 }
 
-ShotEvent readShotEvent(const QVariantMap& event)
-{
-    ShotEvent read;
-    read.timestamp = event.value(ShotEventKeys::timestamp).toFloat();
-    read.attackerId = event.value(ShotEventKeys::attackerId).toUInt();
-    read.targetId = event.value(ShotEventKeys::targetId).toUInt();
-    read.damage = static_cast<qint16>(event.value(ShotEventKeys::damage).toInt());
-    read.attackerName = event.value(ShotEventKeys::attackerName).toString();
-    read.targetName = event.value(ShotEventKeys::targetName).toString();
-    read.isFriendlyFire = event.value(ShotEventKeys::isFriendlyFire).toBool();
-    read.isPenetration = event.value(ShotEventKeys::isPenetration).toBool();
-    read.isRicochet = event.value(ShotEventKeys::isRicochet).toBool();
-    read.isShellExplosion = event.value(ShotEventKeys::isShellExplosion).toBool();
-    read.isNoDamage = event.value(ShotEventKeys::isNoDamage).toBool();
-    read.criticalHits = event.value(ShotEventKeys::criticalHits).toStringList();
-    read.cause = damageCauseFromKey(event.value(ShotEventKeys::cause).toString()).value_or(DamageCause::Shot);
-    return read;
-}
-
 QList<ShotEvent> readShotEvents(const QVariantList& events)
 {
     QList<ShotEvent> result;
     result.reserve(events.size());
     for (const QVariant& event : events)
-        result.append(readShotEvent(event.toMap()));
+        result.append(shotEventFromMap(event.toMap()));
     return result;
 }
 

@@ -2,8 +2,8 @@
 
 #include "replay/boundedread.h"
 #include "replay/lenientjson.h"
+#include "replay/replaylog.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QIODevice>
 #include <QJsonArray>
@@ -94,7 +94,7 @@ std::optional<ReplayBlocks> readReplayBlocks(QIODevice& device)
     const std::optional<quint32> formatIdentifier = readLittleEndian<quint32>(device);
     const std::optional<quint32> blockCount = readLittleEndian<quint32>(device);
     if (!formatIdentifier || !blockCount) {
-        qWarning() << "Некоректний формат файлу реплею.";
+        qCWarning(replayLog) << "Not a replay file: it is too short for the format's header";
         return std::nullopt;
     }
 
@@ -102,12 +102,12 @@ std::optional<ReplayBlocks> readReplayBlocks(QIODevice& device)
     for (quint32 index = 0; index < *blockCount; ++index) {
         const std::optional<qint32> size = readLittleEndian<qint32>(device);
         if (!size) {
-            qWarning() << "Не вдалося прочитати розмір блоку" << index;
+            qCWarning(replayLog) << "The size of block" << index << "cannot be read: the file ends before it";
             return blocks;
         }
         const QByteArray block = readAtMost(device, *size);
         if (block.size() != *size) {
-            qWarning() << "Не вдалося прочитати дані блоку" << index;
+            qCWarning(replayLog) << "Block" << index << "is cut short: the file ends inside it";
             return blocks;
         }
         classifyBlock(block, blocks);

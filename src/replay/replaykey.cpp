@@ -1,6 +1,6 @@
 #include "replay/replaykey.h"
 
-#include <QDebug>
+#include "replay/replaylog.h"
 
 #include <array>
 
@@ -28,8 +28,7 @@ QByteArray ReplayKey::decryptionKey()
     if (!overridden.isEmpty()) {
         if (overridden.size() == 2 * keySize && isHexDigits(overridden))
             return QByteArray::fromHex(overridden);
-        qWarning() << "Змінна" << environmentVariable
-                   << "не містить 32 шістнадцяткових цифр; використовується вбудований ключ.";
+        qCWarning(replayLog) << environmentVariable << "does not hold 32 hexadecimal digits; the built-in key is used";
     }
     return QByteArray(reinterpret_cast<const char*>(compiledInKey.data()), keySize);
 }

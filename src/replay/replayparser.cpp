@@ -9,19 +9,19 @@
 #include "replay/replayblocks.h"
 #include "replay/replaykey.h"
 #include "replay/replaykeys.h"
+#include "replay/replaylog.h"
 #include "replay/trailingstream.h"
 #include "replay/vehiclepositions.h"
 #include "replay/vehicleroster.h"
 
-#include <QDebug>
 #include <QFile>
 
 namespace {
 
 void logStreamContent(qsizetype positionCount, const QList<ShotEvent>& events)
 {
-    qDebug() << "Парсинг завершено. Знайдено" << positionCount << "записів про позицію та" << events.size()
-             << "подій шкоди.";
+    qCDebug(replayLog) << "Read the battle stream:" << positionCount << "position samples and" << events.size()
+                       << "damage events";
 }
 
 // What the stream after the last block gave.
@@ -40,10 +40,10 @@ std::optional<QList<ShotEvent>> readBlockStream(const ReplayParser& parser, cons
         return std::nullopt;
     const QByteArray packets = inflateFramed(plaintext);
     if (packets.isEmpty()) {
-        qWarning() << "Не вдалося розпакувати потік.";
+        qCWarning(replayLog) << "The battle stream cannot be inflated";
         return std::nullopt;
     }
-    qDebug() << "Потік успішно розпаковано! Розмір:" << packets.size() << "байт.";
+    qCDebug(replayLog) << "Inflated the battle stream to" << packets.size() << "bytes";
     return parser.parsePacketStream(packets, blocks.value(ReplayKeys::playerID).toULongLong(),
                                     VehicleRoster(blocks.value(ReplayKeys::vehicles).toMap()));
 }
@@ -56,7 +56,7 @@ BattleStreamContent readTrailingBattleStream(QIODevice& file, const QVariantMap&
     const std::optional<QByteArray> packets = readTrailingStream(file, ReplayKey::decryptionKey());
     if (!packets)
         return {};
-    qDebug() << "Починаємо детальний парсинг пакетів...";
+    qCDebug(replayLog) << "Reading the packets of the battle stream";
     const VehicleRoster roster(firstBlockVehicles);
     const QSet<quint32> vehicleIds = roster.entityIds();
     BattleStreamContent content;
@@ -64,7 +64,7 @@ BattleStreamContent readTrailingBattleStream(QIODevice& file, const QVariantMap&
     content.times = readStreamTimes(*packets, vehicleIds);
     const std::optional<QList<HealthChange>> changes = readHealthChanges(*packets, vehicleIds);
     if (!changes) {
-        qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
+        qCWarning(replayLog) << "The battle stream's packets do not lead cleanly to its end; no damage events";
         return content;
     }
     QList<ShotEvent> events;
@@ -86,7 +86,7 @@ std::optional<ParsedReplay> ReplayParser::parseReplay(const QString& filePath) c
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "Не вдалося відкрити файл:" << filePath;
+        qCWarning(replayLog).noquote() << QStringLiteral("Cannot open %1: %2").arg(filePath, file.errorString());
         return std::nullopt;
     }
     std::optional<ReplayBlocks> blocks = readReplayBlocks(file);
@@ -113,27 +113,28 @@ std::optional<ParsedReplay> ReplayParser::parseReplay(const QString& filePath) c
 QByteArray ReplayParser::decryptStream(const QByteArray& data) const
 {
     if (data.isEmpty() || data.size() % 8 != 0) {
-        qWarning() << "Помилка розшифровки: некоректний розмір даних.";
+        qCWarning(replayLog) << "The battle stream cannot be deciphered: its size is not a whole number of 8-byte "
+                                "blocks";
         return {};
     }
     const Blowfish cipher(ReplayKey::decryptionKey());
     QByteArray plaintext(data.size(), Qt::Uninitialized);
     CipherChaining::decryptLittleEndianCbc(cipher, data.constData(), plaintext.data(), data.size());
-    qDebug() << "Дані успішно розшифровано. Розмір:" << plaintext.size();
+    qCDebug(replayLog) << "Deciphered" << plaintext.size() << "bytes of the battle stream";
     return plaintext;
 }
 
 std::optional<QList<ShotEvent>> ReplayParser::parsePacketStream(const QByteArray& packets, quint64 playerId,
                                                                 const VehicleRoster& roster) const
 {
-    qDebug() << "Починаємо детальний парсинг пакетів...";
+    qCDebug(replayLog) << "Reading the packets of the battle stream";
     if (playerId == 0) {
-        qWarning() << "Не вдалося визначити ID гравця для відстеження.";
+        qCWarning(replayLog) << "The replay names no recording player (\"playerID\"); its damage reports are not read";
         return std::nullopt;
     }
     const DamagePacketWalk walk = walkDamagePackets(packets, roster);
     if (walk.brokenPacket)
-        qWarning() << "Помилка парсингу: неочікуваний кінець потоку.";
+        qCWarning(replayLog) << "The battle stream ends inside a packet; the damage reports before it are kept";
     // This older form of the stream is not searched for positions.
     logStreamContent(0, walk.events);
     return walk.events;

@@ -3,43 +3,19 @@
 #include "replay/shoteventkeys.h"
 #include "replay/vehicleroster.h"
 
-#include <array>
-#include <bit>
-
 namespace {
 
-// Text of each bit of a critical-hit mask, by bit: the order of CriticalHit.
-const std::array<QString, 13>& criticalHitTable()
-{
-    static const std::array<QString, 13> table = {
-        QStringLiteral("знищено"),
-        QStringLiteral("пошкоджено двигун"),
-        QStringLiteral("пошкоджено боєукладку"),
-        QStringLiteral("пошкоджено паливний бак"),
-        QStringLiteral("пожежа"),
-        QStringLiteral("пошкоджено триплекс"),
-        QStringLiteral("пошкоджено гармату"),
-        QStringLiteral("пошкоджено ходову"),
-        QStringLiteral("контужено командира"),
-        QStringLiteral("контужено навідника"),
-        QStringLiteral("контужено водія"),
-        QStringLiteral("контужено радиста"),
-        QStringLiteral("контужено заряджаючого"),
-    };
-    return table;
-}
-
 // Every key of an event's map form with an empty value. The tree is copied per event and its values set in key
-// order: copying a tree compares no keys, while inserting twelve keys into an empty map compares many, and a long
+// order: copying a tree compares no keys, while inserting fifteen keys into an empty map compares many, and a long
 // battle has tens of thousands of events.
 const QVariantMap& eventMapKeys()
 {
     static const QVariantMap keys = {
-        {ShotEventKeys::attackerId, {}},       {ShotEventKeys::attackerName, {}},  {ShotEventKeys::cause, {}},
-        {ShotEventKeys::criticalHits, {}},     {ShotEventKeys::damage, {}},        {ShotEventKeys::isFriendlyFire, {}},
-        {ShotEventKeys::isNoDamage, {}},       {ShotEventKeys::isPenetration, {}}, {ShotEventKeys::isRicochet, {}},
-        {ShotEventKeys::isShellExplosion, {}}, {ShotEventKeys::targetId, {}},      {ShotEventKeys::targetName, {}},
-        {ShotEventKeys::timestamp, {}},
+        {ShotEventKeys::attackerId, {}},     {ShotEventKeys::attackerKnown, {}},    {ShotEventKeys::attackerName, {}},
+        {ShotEventKeys::cause, {}},          {ShotEventKeys::criticalHitMask, {}},  {ShotEventKeys::damage, {}},
+        {ShotEventKeys::isFriendlyFire, {}}, {ShotEventKeys::isNoDamage, {}},       {ShotEventKeys::isPenetration, {}},
+        {ShotEventKeys::isRicochet, {}},     {ShotEventKeys::isShellExplosion, {}}, {ShotEventKeys::targetId, {}},
+        {ShotEventKeys::targetKnown, {}},    {ShotEventKeys::targetName, {}},       {ShotEventKeys::timestamp, {}},
     };
     return keys;
 }
@@ -60,26 +36,25 @@ constexpr quint16 shellExplosion = 0x0004;
 constexpr quint16 ricochet = 0x0040;
 } // namespace Flag
 
+constexpr unsigned int knownCriticalHitBits = (1u << 13) - 1;
+
 } // namespace
 
-QString unknownVehicleName()
+const std::array<CriticalHit, 13>& criticalHitKinds()
 {
-    return QStringLiteral("Невідомо");
+    static constexpr std::array<CriticalHit, 13> kinds = {
+        CriticalHit::Destroyed,       CriticalHit::EngineDamaged, CriticalHit::AmmoBayDamaged,
+        CriticalHit::FuelTankDamaged, CriticalHit::Fire,          CriticalHit::ViewportDamaged,
+        CriticalHit::GunDamaged,      CriticalHit::TracksDamaged, CriticalHit::CommanderInjured,
+        CriticalHit::GunnerInjured,   CriticalHit::DriverInjured, CriticalHit::RadiomanInjured,
+        CriticalHit::LoaderInjured,
+    };
+    return kinds;
 }
 
-QString criticalHitText(CriticalHit hit)
+CriticalHits criticalHitsOfMask(unsigned int mask)
 {
-    return criticalHitTable().at(std::size_t(hit));
-}
-
-std::optional<CriticalHit> criticalHitFromText(QStringView text)
-{
-    const std::array<QString, 13>& table = criticalHitTable();
-    for (std::size_t bit = 0; bit < table.size(); ++bit) {
-        if (table[bit] == text)
-            return static_cast<CriticalHit>(bit);
-    }
-    return std::nullopt;
+    return CriticalHits::fromInt(mask & knownCriticalHitBits);
 }
 
 QString damageCauseKey(DamageCause cause)
@@ -102,23 +77,11 @@ bool isSelfInflicted(const ShotEvent& event)
     return event.attackerId != 0 && event.attackerId == event.targetId;
 }
 
-QStringList criticalHitTexts(unsigned int mask)
-{
-    const std::array<QString, 13>& table = criticalHitTable();
-    const unsigned int known = mask & ((1u << table.size()) - 1);
-    QStringList texts;
-    texts.reserve(std::popcount(known));
-    for (std::size_t bit = 0; bit < table.size(); ++bit) {
-        if (known & (1u << bit))
-            texts.append(table[bit]);
-    }
-    return texts;
-}
-
 ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage,
                               const VehicleRoster& roster)
 {
-    const QString unknown = unknownVehicleName();
+    const std::optional<QString> attackerName = roster.nameOf(attackerId);
+    const std::optional<QString> targetName = roster.nameOf(targetId);
     const std::optional<int> attackerTeam = roster.teamOf(attackerId);
     const std::optional<int> targetTeam = roster.teamOf(targetId);
 
@@ -127,8 +90,10 @@ ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targe
     event.attackerId = attackerId;
     event.targetId = targetId;
     event.damage = damage;
-    event.attackerName = roster.nameOf(attackerId).value_or(unknown);
-    event.targetName = roster.nameOf(targetId).value_or(unknown);
+    event.attackerName = attackerName.value_or(QString());
+    event.targetName = targetName.value_or(QString());
+    event.attackerKnown = attackerName.has_value();
+    event.targetKnown = targetName.has_value();
     event.isFriendlyFire = attackerTeam && targetTeam && *attackerTeam == *targetTeam;
     return event;
 }
@@ -141,7 +106,7 @@ ShotEvent shotEventFromFlags(float timestamp, quint32 attackerId, quint32 target
     event.isRicochet = flags & Flag::ricochet;
     event.isShellExplosion = flags & Flag::shellExplosion;
     event.isNoDamage = damage == 0 && !event.isPenetration && !event.isRicochet;
-    event.criticalHits = criticalHitTexts(flags >> 8);
+    event.criticalHits = criticalHitsOfMask(flags >> 8);
     return event;
 }
 
@@ -150,9 +115,10 @@ QVariantMap shotEventToMap(const ShotEvent& event)
     // In the ascending order of the keys of eventMapKeys().
     QVariant values[] = {
         QVariant::fromValue(static_cast<unsigned int>(event.attackerId)),
+        event.attackerKnown,
         event.attackerName,
         damageCauseKey(event.cause),
-        event.criticalHits,
+        static_cast<int>(event.criticalHits.toInt()),
         static_cast<int>(event.damage),
         event.isFriendlyFire,
         event.isNoDamage,
@@ -160,6 +126,7 @@ QVariantMap shotEventToMap(const ShotEvent& event)
         event.isRicochet,
         event.isShellExplosion,
         QVariant::fromValue(static_cast<unsigned int>(event.targetId)),
+        event.targetKnown,
         event.targetName,
         QVariant::fromValue(event.timestamp),
     };
@@ -168,4 +135,25 @@ QVariantMap shotEventToMap(const ShotEvent& event)
     for (QVariant& value : values)
         (slot++).value() = std::move(value);
     return map;
+}
+
+ShotEvent shotEventFromMap(const QVariantMap& map)
+{
+    ShotEvent read;
+    read.timestamp = map.value(ShotEventKeys::timestamp).toFloat();
+    read.attackerId = map.value(ShotEventKeys::attackerId).toUInt();
+    read.targetId = map.value(ShotEventKeys::targetId).toUInt();
+    read.damage = static_cast<qint16>(map.value(ShotEventKeys::damage).toInt());
+    read.attackerName = map.value(ShotEventKeys::attackerName).toString();
+    read.targetName = map.value(ShotEventKeys::targetName).toString();
+    read.attackerKnown = map.value(ShotEventKeys::attackerKnown, true).toBool();
+    read.targetKnown = map.value(ShotEventKeys::targetKnown, true).toBool();
+    read.isFriendlyFire = map.value(ShotEventKeys::isFriendlyFire).toBool();
+    read.isPenetration = map.value(ShotEventKeys::isPenetration).toBool();
+    read.isRicochet = map.value(ShotEventKeys::isRicochet).toBool();
+    read.isShellExplosion = map.value(ShotEventKeys::isShellExplosion).toBool();
+    read.isNoDamage = map.value(ShotEventKeys::isNoDamage).toBool();
+    read.criticalHits = criticalHitsOfMask(map.value(ShotEventKeys::criticalHitMask).toUInt());
+    read.cause = damageCauseFromKey(map.value(ShotEventKeys::cause).toString()).value_or(DamageCause::Shot);
+    return read;
 }

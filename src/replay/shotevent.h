@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
-#include <QStringList>
 #include <QVariantMap>
 
+#include <array>
 #include <optional>
 
 class VehicleRoster;
@@ -25,6 +26,32 @@ QString damageCauseKey(DamageCause cause);
 // The cause whose key this is; nothing for other words.
 std::optional<DamageCause> damageCauseFromKey(QStringView key);
 
+// The kinds of critical hit, each as its bit in the game's critical-hit mask.
+enum class CriticalHit : unsigned int
+{
+    Destroyed = 1u << 0,
+    EngineDamaged = 1u << 1,
+    AmmoBayDamaged = 1u << 2,
+    FuelTankDamaged = 1u << 3,
+    Fire = 1u << 4,
+    ViewportDamaged = 1u << 5,
+    GunDamaged = 1u << 6,
+    TracksDamaged = 1u << 7,
+    CommanderInjured = 1u << 8,
+    GunnerInjured = 1u << 9,
+    DriverInjured = 1u << 10,
+    RadiomanInjured = 1u << 11,
+    LoaderInjured = 1u << 12,
+};
+Q_DECLARE_FLAGS(CriticalHits, CriticalHit)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CriticalHits)
+
+// Every kind, in ascending bit order: the order in which a damage event's critical hits are listed.
+const std::array<CriticalHit, 13>& criticalHitKinds();
+
+// The critical hits of a mask; bits that name no kind are dropped. Example: 0xE011 -> Destroyed | Fire.
+CriticalHits criticalHitsOfMask(unsigned int mask);
+
 // One damage event of a battle: who hit whom, when, for how much, and what it did.
 struct ShotEvent
 {
@@ -32,14 +59,18 @@ struct ShotEvent
     quint32 attackerId = 0;
     quint32 targetId = 0;
     qint16 damage = 0;
+    // A vehicle the roster lacks, and the world as an attacker, is not known: its name is empty, and the report names
+    // it with a word of its own.
     QString attackerName;
     QString targetName;
+    bool attackerKnown = true;
+    bool targetKnown = true;
     bool isFriendlyFire = false;
     bool isPenetration = false;
     bool isRicochet = false;
     bool isShellExplosion = false;
     bool isNoDamage = false;
-    QStringList criticalHits;
+    CriticalHits criticalHits;
     DamageCause cause = DamageCause::Shot;
 };
 
@@ -47,46 +78,8 @@ struct ShotEvent
 // attacker.
 bool isSelfInflicted(const ShotEvent& event);
 
-// The kinds of critical hit, each by its bit in the game's critical-hit mask.
-enum class CriticalHit
-{
-    Destroyed,
-    EngineDamaged,
-    AmmoBayDamaged,
-    FuelTankDamaged,
-    Fire,
-    ViewportDamaged,
-    GunDamaged,
-    TracksDamaged,
-    CommanderInjured,
-    GunnerInjured,
-    DriverInjured,
-    RadiomanInjured,
-    LoaderInjured,
-};
-
-// The words a damage event's "criticalHits" carry for a kind: Destroyed -> "знищено".
-QString criticalHitText(CriticalHit hit);
-// The kind whose words these are; nothing for other words.
-std::optional<CriticalHit> criticalHitFromText(QStringView text);
-
-// Bits of a critical-hit mask that stand for outcomes the health of a vehicle shows too.
-namespace CriticalHitBit {
-inline constexpr unsigned int destroyed = 1u << unsigned(CriticalHit::Destroyed);
-inline constexpr unsigned int fire = 1u << unsigned(CriticalHit::Fire);
-} // namespace CriticalHitBit
-
-// The texts of the set bits of a critical-hit mask, in ascending bit order; only bits 0 to 12 have a text.
-// Example: 0x03 -> {"знищено", "пошкоджено двигун"}.
-QStringList criticalHitTexts(unsigned int mask);
-
-// The name a stored event gives a vehicle the roster lacks, and the world as an attacker: "Невідомо". Data, not
-// display text: the report shows its own word for it.
-QString unknownVehicleName();
-
-// An event with its ids, clock and damage, the names of both vehicles (unknownVehicleName() for an id the roster
-// lacks) and friendly fire set when both vehicles have a known team and it is the same one. All outcome flags are
-// false.
+// An event with its ids, clock and damage, the names of both vehicles (an id the roster lacks is not known) and
+// friendly fire set when both vehicles have a known team and it is the same one. All outcome flags are false.
 ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage,
                               const VehicleRoster& roster);
 
@@ -95,4 +88,9 @@ ShotEvent identifiedShotEvent(float timestamp, quint32 attackerId, quint32 targe
 ShotEvent shotEventFromFlags(float timestamp, quint32 attackerId, quint32 targetId, qint16 damage, quint16 flags,
                              const VehicleRoster& roster);
 
+// The stored form of an event, under ShotEventKeys: the critical hits as their mask, a vehicle that is not known with
+// an empty name and its "known" key false.
 QVariantMap shotEventToMap(const ShotEvent& event);
+// The event of a stored form; a key that is missing reads as 0, false or empty, except that a vehicle without its
+// "known" key is known and an event without a cause is a shot.
+ShotEvent shotEventFromMap(const QVariantMap& map);

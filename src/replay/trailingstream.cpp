@@ -3,8 +3,8 @@
 #include "replay/blowfish.h"
 #include "replay/cipherchaining.h"
 #include "replay/inflate.h"
+#include "replay/replaylog.h"
 
-#include <QDebug>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -43,7 +43,7 @@ std::optional<QByteArray> readTrailingStream(QIODevice& device, const QByteArray
 {
     const std::optional<StreamSizes> sizes = readSizes(device);
     if (!sizes) {
-        qWarning() << "Потік бою після блоків неповний або має некоректні розміри.";
+        qCWarning(replayLog) << "The battle stream after the blocks is cut short or gives sizes it cannot have";
         return std::nullopt;
     }
 
@@ -51,18 +51,18 @@ std::optional<QByteArray> readTrailingStream(QIODevice& device, const QByteArray
     QByteArray framed(inflatedSizeFrame + sizes->enciphered, Qt::Uninitialized);
     char* const enciphered = framed.data() + inflatedSizeFrame;
     if (device.read(enciphered, sizes->enciphered) != sizes->enciphered) {
-        qWarning() << "Потік бою після блоків неповний або має некоректні розміри.";
+        qCWarning(replayLog) << "The battle stream after the blocks is cut short or gives sizes it cannot have";
         return std::nullopt;
     }
     CipherChaining::decryptBigEndianPlaintextChained(Blowfish(key), enciphered, enciphered, sizes->enciphered);
-    qDebug() << "Дані успішно розшифровано. Розмір:" << sizes->enciphered;
+    qCDebug(replayLog) << "Deciphered" << sizes->enciphered << "bytes of the battle stream";
 
     qToBigEndian<quint32>(sizes->inflated, framed.data());
     const QByteArray packets = inflateFramed(QByteArrayView(framed).first(inflatedSizeFrame + sizes->compressed));
     if (packets.size() != qsizetype(sizes->inflated) || packets.isEmpty()) {
-        qWarning() << "Не вдалося розпакувати потік.";
+        qCWarning(replayLog) << "The battle stream cannot be inflated";
         return std::nullopt;
     }
-    qDebug() << "Потік успішно розпаковано! Розмір:" << packets.size() << "байт.";
+    qCDebug(replayLog) << "Inflated the battle stream to" << packets.size() << "bytes";
     return packets;
 }

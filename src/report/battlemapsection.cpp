@@ -2,11 +2,11 @@
 
 #include "report/battlemap.h"
 #include "report/reportfragments.h"
+#include "report/reportlog.h"
 #include "report/reportlook.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QDebug>
 #include <QFileInfo>
 #include <QImage>
 
@@ -19,7 +19,7 @@ QByteArray pngBytes(const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        qWarning() << "The battle map could not be encoded as PNG";
+        qCWarning(reportLog) << "The battle map could not be encoded as PNG";
         return {};
     }
     return bytes;

@@ -108,18 +108,14 @@ QString outcomeText(const ShotEvent& event)
     QString outcome = outcomeWord(event);
     // The destruction text becomes one kill mark after the other critical hits; a fire that is the cause already
     // says it burns.
-    QStringList shownCrits;
-    bool destroyed = false;
-    for (const QString& crit : event.criticalHits) {
-        const std::optional<CriticalHit> kind = criticalHitFromText(crit);
-        if (kind == CriticalHit::Destroyed)
-            destroyed = true;
-        else if (!(kind == CriticalHit::Fire && event.cause == DamageCause::Fire))
-            shownCrits.append(DamageEventNames::shownCriticalHit(crit).toHtmlEscaped());
-    }
-    if (!shownCrits.isEmpty())
-        outcome += critSpan.arg(shownCrits.join(QStringLiteral(", ")));
-    if (destroyed)
+    CriticalHits shownCrits = event.criticalHits;
+    shownCrits.setFlag(CriticalHit::Destroyed, false);
+    if (event.cause == DamageCause::Fire)
+        shownCrits.setFlag(CriticalHit::Fire, false);
+    if (shownCrits)
+        outcome +=
+            critSpan.arg(DamageEventNames::criticalHitNames(shownCrits).join(QStringLiteral(", ")).toHtmlEscaped());
+    if (event.criticalHits.testFlag(CriticalHit::Destroyed))
         outcome += translated(killSpan);
     return outcome;
 }
@@ -128,9 +124,9 @@ QString damageClass(const ShotEvent& event, const QString& playerName)
 {
     if (event.damage <= 0)
         return QStringLiteral("no-damage");
-    if (event.attackerName == playerName && !isSelfInflicted(event))
+    if (event.attackerKnown && event.attackerName == playerName && !isSelfInflicted(event))
         return QStringLiteral("damage-dealt");
-    if (event.targetName == playerName)
+    if (event.targetKnown && event.targetName == playerName)
         return QStringLiteral("damage-received");
     return {};
 }
@@ -157,14 +153,13 @@ struct Participants
 };
 
 // "Tanker (IS-7)", escaped; the name alone when the entity's vehicle is not known.
-QString participantHtml(const QString& name, quint32 entityId, const Participants& participants)
+QString participantHtml(const QString& shownName, quint32 entityId, const Participants& participants)
 {
-    const QString shownName =
-        ReportTable::elidedHtml(DamageEventNames::shownVehicleName(name), participants.look.nameLength);
+    const QString elidedName = ReportTable::elidedHtml(shownName, participants.look.nameLength);
     const QString vehicle = participants.vehicles.value(entityId);
     return vehicle.isEmpty()
-               ? shownName
-               : nameWithVehicle.arg(shownName, ReportTable::elidedHtml(vehicle, participants.look.vehicleNameLength));
+               ? elidedName
+               : nameWithVehicle.arg(elidedName, ReportTable::elidedHtml(vehicle, participants.look.vehicleNameLength));
 }
 
 QString rowHtml(const ShotEvent& event, const QString& playerName, const Participants& participants,
@@ -173,9 +168,10 @@ QString rowHtml(const ShotEvent& event, const QString& playerName, const Partici
     const bool selfInflicted = isSelfInflicted(event);
     const QString rowClass = event.isFriendlyFire && !selfInflicted ? QStringLiteral("friendly-fire") : QString();
     const QString attacker =
-        selfInflicted ? noAttacker : participantHtml(event.attackerName, event.attackerId, participants);
+        selfInflicted ? noAttacker
+                      : participantHtml(DamageEventNames::shownAttacker(event), event.attackerId, participants);
     return rowTemplate.arg(rowClass, formatEventTime(clock.battleTime(event.timestamp)), attacker,
-                           participantHtml(event.targetName, event.targetId, participants),
+                           participantHtml(DamageEventNames::shownTarget(event), event.targetId, participants),
                            damageClass(event, playerName), ReportTable::groupedNumber(event.damage),
                            outcomeText(event));
 }

@@ -17,7 +17,7 @@ struct CriticalHitName
     const char* name;
 };
 
-const std::array<CriticalHitName, 13>& criticalHitNames()
+const std::array<CriticalHitName, 13>& criticalHitNameTable()
 {
     static const std::array<CriticalHitName, 13> names = {{
         {CriticalHit::Destroyed, QT_TRANSLATE_NOOP("DamageEventNames", "знищено")},
@@ -39,25 +39,39 @@ const std::array<CriticalHitName, 13>& criticalHitNames()
 
 const char* const unknownVehicle = QT_TRANSLATE_NOOP("DamageEventNames", "Невідомо");
 
+QString shownVehicleName(const QString& name, bool known)
+{
+    return known ? name : QCoreApplication::translate(context, unknownVehicle);
+}
+
 } // namespace
 
 QString criticalHitName(CriticalHit hit)
 {
-    const auto& names = criticalHitNames();
+    const auto& names = criticalHitNameTable();
     const auto found =
         std::find_if(names.cbegin(), names.cend(), [hit](const CriticalHitName& entry) { return entry.hit == hit; });
     return found == names.cend() ? QString() : QCoreApplication::translate(context, found->name);
 }
 
-QString shownCriticalHit(const QString& stored)
+QStringList criticalHitNames(CriticalHits hits)
 {
-    const std::optional<CriticalHit> hit = criticalHitFromText(stored);
-    return hit ? criticalHitName(*hit) : stored;
+    QStringList names;
+    for (const CriticalHit hit : criticalHitKinds()) {
+        if (hits.testFlag(hit))
+            names.append(criticalHitName(hit));
+    }
+    return names;
 }
 
-QString shownVehicleName(const QString& stored)
+QString shownAttacker(const ShotEvent& event)
 {
-    return stored == unknownVehicleName() ? QCoreApplication::translate(context, unknownVehicle) : stored;
+    return shownVehicleName(event.attackerName, event.attackerKnown);
+}
+
+QString shownTarget(const ShotEvent& event)
+{
+    return shownVehicleName(event.targetName, event.targetKnown);
 }
 
 } // namespace DamageEventNames

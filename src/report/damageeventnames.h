@@ -3,18 +3,20 @@
 #include "replay/shotevent.h"
 
 #include <QString>
+#include <QStringList>
 
-// What the report shows for the words a stored damage event keeps in Ukrainian, as data: its critical hits
-// ("пошкоджено двигун" -> "engine damaged" in English) and the name of a vehicle the replay did not name.
+// What the report shows for a damage event's codes: its critical hits ("engine damaged" in English) and the name of a
+// vehicle the replay did not name.
 namespace DamageEventNames {
 
 QString criticalHitName(CriticalHit hit);
 
-// A stored critical-hit word as shown; a word that names no kind of critical hit as it stands.
-QString shownCriticalHit(const QString& stored);
+// The names of the critical hits, in ascending bit order.
+QStringList criticalHitNames(CriticalHits hits);
 
-// A vehicle's name in a damage event as shown: the stored marker of an unknown vehicle (replay's unknownVehicleName())
-// as the report's word for it, any other name, a player's, as it stands.
-QString shownVehicleName(const QString& stored);
+// A vehicle's name in a damage event as shown: the report's word for a vehicle that is not known, any other name, a
+// player's, as it stands.
+QString shownAttacker(const ShotEvent& event);
+QString shownTarget(const ShotEvent& event);
 
 } // namespace DamageEventNames

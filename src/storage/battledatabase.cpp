@@ -2,9 +2,11 @@
 
 #include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
+#include "replay/replaykeys.h"
 #include "storage/battleidentity.h"
 #include "storage/jsonmemberscan.h"
 #include "storage/jsonvariantwriter.h"
+#include "storage/shoteventwords.h"
 #include "storage/storelog.h"
 
 #include <QAtomicInteger>
@@ -62,6 +64,7 @@ private:
 bool fillBattleTypes(QSqlQuery& query);
 bool codeGrades(QSqlQuery& query);
 bool fillContentDigests(QSqlQuery& query);
+bool codeShotEvents(QSqlQuery& query);
 
 // The figures of a stored battle are what summarizeBattle made of its analysis under this version: when the analysis
 // comes to other results, refreshOutdated summarizes the stored battles again.
@@ -199,6 +202,7 @@ const QList<Migration> migrations = {
         u"ALTER TABLE battles ADD COLUMN length_seconds INTEGER"_s,
         u"ALTER TABLE battles ADD COLUMN wn8 REAL"_s,
     }},
+    {{}, codeShotEvents},
 };
 
 const QString summaryColumns =
@@ -496,6 +500,38 @@ bool fillContentDigests(QSqlQuery& query)
         query.bindValue(u":digest"_s, digest);
         query.bindValue(u":id"_s, id);
         if (!execute(query, u"Writing a battle's digest"_s))
+            return false;
+    }
+    return true;
+}
+
+// The damage events of the stored replays kept their critical hits and the name of a vehicle that was not known as
+// words; they keep codes (ShotEventWords). One battle at a time is read and written again, so that a large store is
+// never held in memory whole; a replay whose JSON cannot be read stays as it is.
+bool codeShotEvents(QSqlQuery& query)
+{
+    QList<qint64> ids;
+    query.setForwardOnly(true);
+    if (!run(query, u"SELECT id FROM battles"_s))
+        return false;
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    query.finish();
+    for (const qint64 id : ids) {
+        query.prepare(u"SELECT replay FROM battles WHERE id = :id"_s);
+        query.bindValue(u":id"_s, id);
+        if (!execute(query, u"Reading a battle's damage events"_s))
+            return false;
+        const QVariantMap json =
+            query.next() ? QJsonDocument::fromJson(qUncompress(query.value(0).toByteArray())).object().toVariantMap()
+                         : QVariantMap();
+        query.finish();
+        if (!json.contains(ReplayKeys::shotEvents))
+            continue;
+        query.prepare(u"UPDATE battles SET replay = :replay WHERE id = :id"_s);
+        query.bindValue(u":replay"_s, qCompress(JsonVariantWriter::compact(ShotEventWords::coded(json))));
+        query.bindValue(u":id"_s, id);
+        if (!execute(query, u"Writing a battle's damage events as codes"_s))
             return false;
     }
     return true;

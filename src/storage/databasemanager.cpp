@@ -3,6 +3,7 @@
 #include "storage/battledatabase.h"
 #include "storage/filepaths.h"
 #include "storage/jsonvariantreader.h"
+#include "storage/shoteventwords.h"
 #include "storage/storefile.h"
 #include "storage/storelog.h"
 #include "storage/storerecordkeys.h"
@@ -381,7 +382,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
             ++result.duplicates; // a path stored since keeps its newer analysis
         else {
             paths.insert(filePath);
-            const ParsedReplay replay = ParsedReplay::fromJson(replayJson);
+            const ParsedReplay replay = ParsedReplay::fromJson(ShotEventWords::coded(replayJson));
             battles.append({summaryOfFile(filePath, replay), replay});
         }
         if (progress)
@@ -448,8 +449,9 @@ bool DatabaseManager::exportLegacyLayout(QIODevice& device) const
         const std::optional<ParsedReplay> replay = m_database->replay(summary.filePath);
         if (m_database->problem() != StoreProblem::None)
             return false;
-        const QVariantMap record{{StoreRecordKeys::filePath, summary.filePath},
-                                 {StoreRecordKeys::analysisData, replay ? replay->toJson() : QVariantMap()}};
+        const QVariantMap record{
+            {StoreRecordKeys::filePath, summary.filePath},
+            {StoreRecordKeys::analysisData, replay ? ShotEventWords::worded(replay->toJson()) : QVariantMap()}};
         if (!writer.add(StoreFile::serialiseRecord(record)))
             return false;
     }

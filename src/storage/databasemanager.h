@@ -131,7 +131,8 @@ public:
     // replays.json.migrated-<UTC date>. A file that is not a JSON array of records can never be imported: it is
     // renamed to replays.json.corrupt-<UTC date> (keptAsideAs). On any other failure (the file does not open, the
     // database refuses) the store is rolled back and the file left as it was, to be tried again at the next start.
-    // progress(done, total) is called as records are read.
+    // progress(done, total) is called as records are read. The records' damage events may be in either form
+    // (ShotEventWords): they are stored with codes.
     LegacyImport importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress = {});
     // Battles stored with figures an older version summarized: refreshOutdatedBattles brings them up to date.
     qsizetype outdatedBattleCount() const;
@@ -151,9 +152,9 @@ public:
     qsizetype battlesWithoutPathCount() const;
     // Writes paths read from the battles' files in one transaction; false when it could not be written.
     bool storeReadPaths(const QList<StoredPathRecord>& records);
-    // Writes every stored battle as replays.json held them, an array of {"filePath", "analysisData"}, to the device;
-    // false when a battle could not be read or the device refused a write. Where the bytes go, and how a failed write
-    // is undone, is the caller's.
+    // Writes every stored battle as replays.json held them, an array of {"filePath", "analysisData"}, its damage
+    // events in their word form (ShotEventWords), to the device; false when a battle could not be read or the device
+    // refused a write. Where the bytes go, and how a failed write is undone, is the caller's.
     bool exportLegacyLayout(QIODevice& device) const;
 
 signals:

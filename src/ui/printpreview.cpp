@@ -1,8 +1,8 @@
 #include "ui/printpreview.h"
 
 #include "report/reportpdf.h"
+#include "ui/uilog.h"
 
-#include <QDebug>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -15,7 +15,7 @@ QPrintPreviewDialog* open(const QString& html, const QString& footerLine, QWidge
     ReportPdf::setPaperLayout(*dialog->printer());
     QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [html, footerLine](QPrinter* printer) {
         if (!ReportPdf::printHtml(html, footerLine, *printer))
-            qWarning() << "Could not print to" << printer->printerName() << printer->outputFileName();
+            qCWarning(uiLog) << "Could not print to" << printer->printerName() << printer->outputFileName();
     });
     dialog->open();
     return dialog;

@@ -73,7 +73,8 @@ private slots:
     {
         QFETCH(int, size);
         const ReplayParser parser;
-        QTest::ignoreMessage(QtWarningMsg, "Помилка розшифровки: некоректний розмір даних.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The battle stream cannot be deciphered: its size is not a whole number of 8-byte blocks");
         QVERIFY(parser.decryptStream(QByteArray(size, 'x')).isEmpty());
     }
 
@@ -82,7 +83,6 @@ private slots:
     void decryptStreamReadsLittleEndianHalves()
     {
         const ReplayParser parser;
-        QTest::ignoreMessage(QtDebugMsg, "Дані успішно розшифровано. Розмір: 8");
         QCOMPARE(parser.decryptStream(hex("BA93E9606B697B7C")).toHex(), QByteArray("67452301efcdab89"));
     }
 

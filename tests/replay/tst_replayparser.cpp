@@ -1,8 +1,10 @@
 #include "common/replayfixture.h"
 #include "replay/inflate.h"
+#include "replay/replaylog.h"
 #include "replay/replayparser.h"
 #include "replay/vehicleroster.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -123,19 +125,19 @@ private slots:
             << ReplayFile().addJson({{"filePath", "elsewhere"}}).bytes() << QVariantMap() << QString();
         QTest::newRow("declared size beyond the end keeps earlier blocks")
             << ReplayFile().addJson({{"a", 1}}).addJson({{"b", 2}}).bytes().chopped(3) << QVariantMap{{"a", 1}}
-            << "Не вдалося прочитати дані блоку 1";
+            << "Block 1 is cut short: the file ends inside it";
         QTest::newRow("missing size keeps earlier blocks")
             << ReplayFile().addJson({{"a", 1}}).declareBlockCount(2).bytes() << QVariantMap{{"a", 1}}
-            << "Не вдалося прочитати розмір блоку 1";
+            << "The size of block 1 cannot be read: the file ends before it";
         QTest::newRow("block count 4294967295 in a tiny file")
             << ReplayFile().addJson({{"a", 1}}).declareBlockCount(0xFFFFFFFF).bytes() << QVariantMap{{"a", 1}}
-            << "Не вдалося прочитати розмір блоку 1";
+            << "The size of block 1 cannot be read: the file ends before it";
         QTest::newRow("block size of 2 GiB")
             << ReplayFile().bytes().replace(4, 4, littleEndian32(1)) + littleEndian32(0x7FFFFFFF) + "{}"
-            << QVariantMap() << "Не вдалося прочитати дані блоку 0";
+            << QVariantMap() << "Block 0 is cut short: the file ends inside it";
         QTest::newRow("negative block size")
             << ReplayFile().bytes().replace(4, 4, littleEndian32(1)) + littleEndian32(0xFFFFFFF0) + "{}"
-            << QVariantMap() << "Не вдалося прочитати дані блоку 0";
+            << QVariantMap() << "Block 0 is cut short: the file ends inside it";
     }
 
     void containerBlocks()
@@ -155,8 +157,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("empty") << QByteArray() << "Некоректний формат файлу реплею.";
-        QTest::newRow("7 bytes") << QByteArray(7, '\0') << "Некоректний формат файлу реплею.";
+        QTest::newRow("empty") << QByteArray() << "Not a replay file: it is too short for the format's header";
+        QTest::newRow("7 bytes") << QByteArray(7, '\0') << "Not a replay file: it is too short for the format's header";
     }
 
     void unreadableFileGivesEmptyMap()
@@ -170,7 +172,7 @@ private slots:
     void missingFileGivesEmptyMap()
     {
         const QString path = m_dir.filePath("absent.wotreplay");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Не вдалося відкрити файл: .*absent\\.wotreplay"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot open .*absent\\.wotreplay: "));
         QVERIFY(!ReplayParser().parseReplay(path));
     }
 
@@ -178,9 +180,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("JSON string") << QByteArray("\"text\"") << "Помилка розшифровки: некоректний розмір даних.";
-        QTest::newRow("JSON number") << QByteArray("1234567") << "Помилка розшифровки: некоректний розмір даних.";
-        QTest::newRow("invalid JSON") << QByteArray("{broken:") << "Не вдалося розпакувати потік.";
+        QTest::newRow("JSON string")
+            << QByteArray("\"text\"")
+            << "The battle stream cannot be deciphered: its size is not a whole number of 8-byte blocks";
+        QTest::newRow("JSON number")
+            << QByteArray("1234567")
+            << "The battle stream cannot be deciphered: its size is not a whole number of 8-byte blocks";
+        QTest::newRow("invalid JSON") << QByteArray("{broken:") << "The battle stream cannot be inflated";
     }
 
     void nonJsonBlockIsTheBattleStream()
@@ -212,8 +218,6 @@ private slots:
     {
         const QString path = m_dir.filePath("battle.wotreplay");
         QVERIFY(ReplayFixture::writeReplay(path, playerData, {{12.5, 9, 7, 150, 0x0002}, {20.0, 7, 42, 80}}));
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Потік успішно розпаковано! Розмір: 90 байт\\.$"));
-        QTest::ignoreMessage(QtDebugMsg, "Парсинг завершено. Знайдено 0 записів про позицію та 2 подій шкоди.");
         const QVariantMap replay = jsonOf(ReplayParser().parseReplay(path));
         QCOMPARE(replay.value("filePath").toString(), path);
         const QVariantList events = replay.value("shot_events").toList();
@@ -224,7 +228,27 @@ private slots:
         QCOMPARE(first.value("targetName").toString(), QString("Enemy"));
         QCOMPARE(first.value("damage").toInt(), 150);
         QVERIFY(first.value("isPenetration").toBool());
-        QCOMPARE(events.at(1).toMap().value("attackerName").toString(), QString("Невідомо"));
+        QCOMPARE(events.at(1).toMap().value("attackerName").toString(), QString());
+        QCOMPARE(events.at(1).toMap().value("attackerKnown").toBool(), false);
+    }
+
+    // The reader's debug lines are off until a user turns them on by the category's rule; its warnings are on.
+    void debugLinesAreOffUntilTurnedOn()
+    {
+        QVERIFY(!replayLog().isDebugEnabled());
+        QVERIFY(replayLog().isWarningEnabled());
+        const QString path = m_dir.filePath("logged.wotreplay");
+        QVERIFY(ReplayFixture::writeReplay(path, playerData, {{12.5, 9, 7, 150, 0x0002}, {20.0, 7, 42, 80}}));
+
+        QLoggingCategory::setFilterRules("varnholt.replay.debug=true");
+        QTest::ignoreMessage(QtDebugMsg, "Inflated the battle stream to 90 bytes");
+        QTest::ignoreMessage(QtDebugMsg, "Read the battle stream: 0 position samples and 2 damage events");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Deciphered \\d+ bytes of the battle stream$"));
+        QTest::ignoreMessage(QtDebugMsg, "Reading the packets of the battle stream");
+        const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(path);
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(replay && replay->shotEvents);
+        QVERIFY(!replayLog().isDebugEnabled());
     }
 
     void damageMethodCodes_data()
@@ -260,16 +284,16 @@ private slots:
         QTest::newRow("remainder of 12 bytes") << oneEvent + QByteArray(12, '\x08') << 1 << QString();
         QTest::newRow("payload past the end keeps earlier events")
             << oneEvent + ReplayFixture::packetWithLength(8, 2.0, 32 + 45 + 1, damage) + oneEvent << 1
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream ends inside a packet; the damage reports before it are kept";
         QTest::newRow("length pointing far past the end")
             << oneEvent + ReplayFixture::packetWithLength(8, 2.0, 0x7FFFFFFF, damage) << 1
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream ends inside a packet; the damage reports before it are kept";
         QTest::newRow("negative length ends the walk")
             << oneEvent + ReplayFixture::packetWithLength(8, 2.0, -45, {}) + oneEvent << 1
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream ends inside a packet; the damage reports before it are kept";
         QTest::newRow("most negative length")
             << ReplayFixture::packetWithLength(8, 2.0, std::numeric_limits<qint32>::min(), damage) << 0
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream ends inside a packet; the damage reports before it are kept";
     }
 
     void packetWalk()
@@ -296,7 +320,8 @@ private slots:
         replay.remove("playerID");
         if (playerId.isValid())
             replay.insert("playerID", playerId);
-        QTest::ignoreMessage(QtWarningMsg, "Не вдалося визначити ID гравця для відстеження.");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "The replay names no recording player (\"playerID\"); its damage reports are not read");
         QVERIFY(!walk(ReplayFixture::damagePackets({{1.0, 9, 7, 100}}), replay));
     }
 

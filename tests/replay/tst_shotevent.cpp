@@ -2,11 +2,14 @@
 #include "replay/shotevent.h"
 #include "replay/vehicleroster.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(DamageCause)
+Q_DECLARE_METATYPE(CriticalHits)
 
 namespace {
 
@@ -34,15 +37,15 @@ private slots:
         QTest::addColumn<bool>("ricochet");
         QTest::addColumn<bool>("shellExplosion");
         QTest::addColumn<bool>("noDamage");
-        QTest::addColumn<QStringList>("criticalHits");
-        QTest::newRow("penetration") << 0x0002 << 150 << true << false << false << false << QStringList();
-        QTest::newRow("ricochet without damage") << 0x0040 << 0 << false << true << false << false << QStringList();
+        QTest::addColumn<CriticalHits>("criticalHits");
+        QTest::newRow("penetration") << 0x0002 << 150 << true << false << false << false << CriticalHits();
+        QTest::newRow("ricochet without damage") << 0x0040 << 0 << false << true << false << false << CriticalHits();
         QTest::newRow("shell explosion without damage")
-            << 0x0004 << 0 << false << false << true << true << QStringList();
+            << 0x0004 << 0 << false << false << true << true << CriticalHits();
         QTest::newRow("destroyed and engine")
-            << 0x0300 << 0 << false << false << false << true << QStringList{"знищено", "пошкоджено двигун"};
+            << 0x0300 << 0 << false << false << false << true << (CriticalHit::Destroyed | CriticalHit::EngineDamaged);
         QTest::newRow("running gear") << 0x8000 << 40 << false << false << false << false
-                                      << QStringList{"пошкоджено ходову"};
+                                      << CriticalHits(CriticalHit::TracksDamaged);
     }
 
     void flagsDecide()
@@ -58,11 +61,16 @@ private slots:
         QTEST(event.criticalHits, "criticalHits");
     }
 
-    void criticalHitTextsFollowBitOrder()
+    // Each kind is the bit of the game's mask in the order the kinds are listed; bits above the thirteen kinds are
+    // dropped.
+    void criticalHitMaskBits()
     {
-        QVERIFY(criticalHitTexts(0).isEmpty());
-        QCOMPARE(criticalHitTexts(0x1011), QStringList({"знищено", "пожежа", "контужено заряджаючого"}));
-        QCOMPARE(criticalHitTexts(0xE000), QStringList());
+        const std::array<CriticalHit, 13>& kinds = criticalHitKinds();
+        for (std::size_t bit = 0; bit < kinds.size(); ++bit)
+            QCOMPARE(static_cast<unsigned int>(kinds[bit]), 1u << bit);
+        QCOMPARE(criticalHitsOfMask(0), CriticalHits());
+        QCOMPARE(criticalHitsOfMask(0x1011), CriticalHit::Destroyed | CriticalHit::Fire | CriticalHit::LoaderInjured);
+        QCOMPARE(criticalHitsOfMask(0xE000), CriticalHits());
     }
 
     void namesAndFriendlyFire_data()
@@ -70,11 +78,15 @@ private slots:
         QTest::addColumn<uint>("attacker");
         QTest::addColumn<uint>("target");
         QTest::addColumn<QString>("attackerName");
+        QTest::addColumn<bool>("attackerKnown");
+        QTest::addColumn<QString>("targetName");
+        QTest::addColumn<bool>("targetKnown");
         QTest::addColumn<bool>("friendlyFire");
-        QTest::newRow("enemy") << 20u << 10u << "Enemy" << false;
-        QTest::newRow("same team") << 11u << 10u << "Friend" << true;
-        QTest::newRow("unknown attacker") << 99u << 10u << "Невідомо" << false;
-        QTest::newRow("both unknown") << 98u << 99u << "Невідомо" << false;
+        QTest::newRow("enemy") << 20u << 10u << "Enemy" << true << "Ally" << true << false;
+        QTest::newRow("same team") << 11u << 10u << "Friend" << true << "Ally" << true << true;
+        QTest::newRow("unknown attacker") << 99u << 10u << "" << false << "Ally" << true << false;
+        QTest::newRow("unknown target") << 20u << 99u << "Enemy" << true << "" << false << false;
+        QTest::newRow("both unknown") << 98u << 99u << "" << false << "" << false << false;
     }
 
     void namesAndFriendlyFire()
@@ -83,6 +95,9 @@ private slots:
         QFETCH(uint, target);
         const ShotEvent event = identifiedShotEvent(0.0f, attacker, target, 10, twoTeams());
         QTEST(event.attackerName, "attackerName");
+        QTEST(event.attackerKnown, "attackerKnown");
+        QTEST(event.targetName, "targetName");
+        QTEST(event.targetKnown, "targetKnown");
         QTEST(event.isFriendlyFire, "friendlyFire");
     }
 
@@ -102,10 +117,10 @@ private slots:
         event.targetId = 10;
         event.damage = static_cast<qint16>(0xFFFF);
         event.attackerName = "Enemy";
-        event.targetName = "Ally";
+        event.targetKnown = false;
         event.isRicochet = true;
         event.isNoDamage = true;
-        event.criticalHits = QStringList{"пожежа"};
+        event.criticalHits = CriticalHit::Fire | CriticalHit::GunDamaged;
         event.cause = DamageCause::Fire;
         const QVariantMap expected = {
             {"timestamp", QVariant::fromValue(12.25f)},
@@ -113,13 +128,15 @@ private slots:
             {"targetId", QVariant::fromValue(10u)},
             {"damage", -1},
             {"attackerName", "Enemy"},
-            {"targetName", "Ally"},
+            {"attackerKnown", true},
+            {"targetName", ""},
+            {"targetKnown", false},
             {"isFriendlyFire", false},
             {"isPenetration", false},
             {"isRicochet", true},
             {"isShellExplosion", false},
             {"isNoDamage", true},
-            {"criticalHits", QStringList{"пожежа"}},
+            {"criticalHitMask", 0x50},
             {"cause", "fire"},
         };
         const QVariantMap map = shotEventToMap(event);
@@ -128,6 +145,49 @@ private slots:
             QCOMPARE(map.value(it.key()).typeId(), it.value().typeId());
             QCOMPARE(map.value(it.key()), it.value());
         }
+    }
+
+    // What is stored comes back as it was, through the JSON text the store keeps, which turns every number into a
+    // double; a stored event without the "known" keys names known vehicles.
+    void storedFormRoundTrips_data()
+    {
+        QTest::addColumn<CriticalHits>("criticalHits");
+        QTest::addColumn<bool>("attackerKnown");
+        QTest::addColumn<bool>("targetKnown");
+        QTest::newRow("none, both known") << CriticalHits() << true << true;
+        QTest::newRow("destroyed, the world as attacker") << CriticalHits(CriticalHit::Destroyed) << false << true;
+        QTest::newRow("every kind, target not known") << criticalHitsOfMask(0x1FFF) << true << false;
+    }
+
+    void storedFormRoundTrips()
+    {
+        QFETCH(CriticalHits, criticalHits);
+        QFETCH(bool, attackerKnown);
+        QFETCH(bool, targetKnown);
+        ShotEvent event = identifiedShotEvent(3.5f, 20, 10, 120, twoTeams());
+        event.criticalHits = criticalHits;
+        event.attackerKnown = attackerKnown;
+        event.targetKnown = targetKnown;
+        if (!attackerKnown)
+            event.attackerName.clear();
+        if (!targetKnown)
+            event.targetName.clear();
+        const QVariantMap stored =
+            QJsonDocument::fromJson(QJsonDocument(QJsonObject::fromVariantMap(shotEventToMap(event))).toJson())
+                .object()
+                .toVariantMap();
+        const ShotEvent read = shotEventFromMap(stored);
+        QCOMPARE(read.criticalHits, criticalHits);
+        QCOMPARE(read.attackerKnown, attackerKnown);
+        QCOMPARE(read.targetKnown, targetKnown);
+        QCOMPARE(read.attackerName, event.attackerName);
+        QCOMPARE(read.targetName, event.targetName);
+
+        QVariantMap withoutKnown = stored;
+        withoutKnown.remove("attackerKnown");
+        withoutKnown.remove("targetKnown");
+        QVERIFY(shotEventFromMap(withoutKnown).attackerKnown);
+        QVERIFY(shotEventFromMap(withoutKnown).targetKnown);
     }
 
     // The cause goes into the stored battle and comes back from it; a battle stored before causes were kept has

@@ -1,6 +1,7 @@
 #include "common/replayfixture.h"
 #include "replay/entityidset.h"
 #include "replay/replayparser.h"
+#include "replay/shotevent.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -141,6 +142,28 @@ QStringList steadyHitEvents(int count)
     return lines;
 }
 
+// The critical hits a health change can give, by name: "destroyed,fire"; "other" for any further kind.
+QString criticalHitsOf(const QVariantMap& event)
+{
+    CriticalHits hits = criticalHitsOfMask(event.value("criticalHitMask").toUInt());
+    QStringList names;
+    for (const auto& [hit, name] :
+         {std::pair{CriticalHit::Destroyed, "destroyed"}, std::pair{CriticalHit::Fire, "fire"}}) {
+        if (hits.testFlag(hit))
+            names << name;
+        hits.setFlag(hit, false);
+    }
+    if (hits)
+        names << "other";
+    return names.join(",");
+}
+
+// The vehicle's name; "?" for one that is not known.
+QString nameOf(const QVariantMap& event, const QString& role)
+{
+    return event.value(role + "Known").toBool() ? event.value(role + "Name").toString() : QString("?");
+}
+
 QStringList describe(const QVariantList& events)
 {
     QStringList lines;
@@ -148,11 +171,11 @@ QStringList describe(const QVariantList& events)
         const QVariantMap event = item.toMap();
         lines << QString("%1 %2>%3 %4%5%6 %7")
                      .arg(event.value("timestamp").toFloat())
-                     .arg(event.value("attackerName").toString(), event.value("targetName").toString())
+                     .arg(nameOf(event, "attacker"), nameOf(event, "target"))
                      .arg(event.value("damage").toInt())
                      .arg(event.value("isFriendlyFire").toBool() ? " friendly" : "")
                      .arg(event.value("isNoDamage").toBool() ? " none" : "")
-                     .arg(event.value("criticalHits").toStringList().join(","));
+                     .arg(criticalHitsOf(event));
     }
     return lines;
 }
@@ -190,17 +213,17 @@ private slots:
                                         call(7.0f, enemy, longHealthArguments(-20, 850, ally));
         QTest::newRow("9-byte layout: fire and destruction")
             << fireAndDeath
-            << QStringList{"5 Recorder>Enemy 100 ", "6.5 Recorder>Enemy 50 пожежа", "7 Ally>Enemy 850 знищено"};
+            << QStringList{"5 Recorder>Enemy 100 ", "6.5 Recorder>Enemy 50 fire", "7 Ally>Enemy 850 destroyed"};
         QTest::newRow("world, friendly fire and no damage")
             << call(1.0f, recorder, longHealthArguments(500, 600, 0, 3)) +
                    call(2.0f, recorder, longHealthArguments(400, 500, ally)) +
                    call(3.0f, recorder, longHealthArguments(400, 400, enemy)) + steadyHits(9)
-            << QStringList{"1 Невідомо>Recorder 100 ", "2 Ally>Recorder 100 friendly ", "3 Enemy>Recorder 0 none "} +
+            << QStringList{"1 ?>Recorder 100 ", "2 Ally>Recorder 100 friendly ", "3 Enemy>Recorder 0 none "} +
                    steadyHitEvents(9);
         QTest::newRow("7-byte layout tracks health from creation")
             << propertySizeHints() + creation(0.0f, enemy, 1200) + announcedCall(3.0f, enemy, 1000, recorder) +
                    announcedCall(4.0f, enemy, 700, recorder) + announcedCall(9.0f, enemy, 0, ally)
-            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 destroyed"};
         QTest::newRow("7-byte layout: unknown start gives no event")
             << propertySizeHints() + announcedCall(3.0f, enemy, 1000, recorder) +
                    announcedCall(4.0f, enemy, 700, recorder) + announcedCall(5.0f, enemy, 650, recorder)
@@ -218,7 +241,7 @@ private slots:
         QTest::newRow("7-byte layout: creation with a 42-byte header")
             << propertySizeHints() + creation(0.0f, enemy, 1200, 42) + announcedCall(3.0f, enemy, 1000, recorder) +
                    announcedCall(4.0f, enemy, 700, recorder) + announcedCall(9.0f, enemy, 0, ally)
-            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 destroyed"};
         QTest::newRow("7-byte layout: health property found by the values it shares with the calls")
             << propertySizeHints() + creation(0.0f, enemy, 1200) +
                    callAfterOtherChange(3.0f, enemy, 1000, recorder, true) +
@@ -232,7 +255,7 @@ private slots:
                             QByteArray::fromHex("03 0100 050000") + char(healthProperty) + littleEndian<qint16>(1200)) +
                    announcedCall(3.0f, enemy, 1000, recorder) + announcedCall(4.0f, enemy, 700, recorder) +
                    announcedCall(9.0f, enemy, 0, ally)
-            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 знищено"};
+            << QStringList{"3 Recorder>Enemy 200 ", "4 Recorder>Enemy 300 ", "9 Ally>Enemy 700 destroyed"};
     }
 
     void healthChangesBecomeEvents()
@@ -299,8 +322,8 @@ private slots:
 
         QTest::addColumn<QByteArray>("trailing");
         QTest::addColumn<QString>("warning");
-        const QString cutShort = "Потік бою після блоків неповний або має некоректні розміри.";
-        const QString noInflate = "Не вдалося розпакувати потік.";
+        const QString cutShort = "The battle stream after the blocks is cut short or gives sizes it cannot have";
+        const QString noInflate = "The battle stream cannot be inflated";
         QTest::newRow("fewer than 8 size bytes") << stream.left(5) << cutShort;
         QTest::newRow("enciphered area cut short") << stream.chopped(1) << cutShort;
         QTest::newRow("compressed size beyond the file") << compressedBeyondEnd << cutShort;
@@ -308,10 +331,11 @@ private slots:
         QTest::newRow("wrong key") << wrongKey << noInflate;
         QTest::newRow("inflated size differs") << overstatedSize << noInflate;
         QTest::newRow("last packet runs past the end")
-            << ReplayFixture::trailingStream(packets.chopped(1)) << "Помилка парсингу: неочікуваний кінець потоку.";
+            << ReplayFixture::trailingStream(packets.chopped(1))
+            << "The battle stream's packets do not lead cleanly to its end; no damage events";
         QTest::newRow("length pointing far past the end")
             << ReplayFixture::trailingStream(packets + littleEndian<quint32>(0xFFFFFFF0) + QByteArray(8, '\0'))
-            << "Помилка парсингу: неочікуваний кінець потоку.";
+            << "The battle stream's packets do not lead cleanly to its end; no damage events";
     }
 
     void brokenStreamKeepsTheRest()

@@ -87,8 +87,8 @@ private slots:
     void namesCarryTheirVehicles();
     void causeOfAHealthChange_data();
     void causeOfAHealthChange();
-    void storedWordsInTheInstalledLanguage_data();
-    void storedWordsInTheInstalledLanguage();
+    void storedCodesInTheInstalledLanguage_data();
+    void storedCodesInTheInstalledLanguage();
     void cleanup();
 };
 
@@ -185,43 +185,42 @@ void TestBattleTimeline::damageAndRowClasses()
 void TestBattleTimeline::outcomeText_data()
 {
     QTest::addColumn<QStringList>("flags");
-    QTest::addColumn<QStringList>("criticalHits");
+    QTest::addColumn<int>("criticalHitMask");
     QTest::addColumn<QString>("outcome");
 
-    const QString destroyed = QStringLiteral("знищено");
-    const QString engine = QStringLiteral("пошкоджено двигун");
-    const QString commander = QStringLiteral("контужено командира");
-    QTest::newRow("no flag") << QStringList() << QStringList() << "Влучання";
+    const int destroyed = int(CriticalHit::Destroyed);
+    const int engine = int(CriticalHit::EngineDamaged);
+    const int commander = int(CriticalHit::CommanderInjured);
+    QTest::newRow("no flag") << QStringList() << 0 << "Влучання";
     QTest::newRow("penetration wins over all")
-        << QStringList{"isPenetration", "isRicochet", "isShellExplosion", "isNoDamage"} << QStringList() << "Пробиття";
-    QTest::newRow("ricochet before splash")
-        << QStringList{"isRicochet", "isShellExplosion"} << QStringList() << "Рикошет";
-    QTest::newRow("splash before no damage")
-        << QStringList{"isShellExplosion", "isNoDamage"} << QStringList() << "Сплеш";
-    QTest::newRow("no damage") << QStringList{"isNoDamage"} << QStringList() << "Без шкоди";
-    QTest::newRow("crits and kill") << QStringList{"isPenetration"} << QStringList{engine, commander, destroyed}
-                                    << "Пробиття <span class='crit'>(пошкоджено двигун, контужено командира)</span>"
-                                       " <span class='kill'>ЗНИЩЕНО!</span>";
-    QTest::newRow("kill alone") << QStringList{"isPenetration"} << QStringList{destroyed}
+        << QStringList{"isPenetration", "isRicochet", "isShellExplosion", "isNoDamage"} << 0 << "Пробиття";
+    QTest::newRow("ricochet before splash") << QStringList{"isRicochet", "isShellExplosion"} << 0 << "Рикошет";
+    QTest::newRow("splash before no damage") << QStringList{"isShellExplosion", "isNoDamage"} << 0 << "Сплеш";
+    QTest::newRow("no damage") << QStringList{"isNoDamage"} << 0 << "Без шкоди";
+    QTest::newRow("crits in bit order, then the kill")
+        << QStringList{"isPenetration"} << (commander | destroyed | engine)
+        << "Пробиття <span class='crit'>(пошкоджено двигун, контужено командира)</span>"
+           " <span class='kill'>ЗНИЩЕНО!</span>";
+    QTest::newRow("kill alone") << QStringList{"isPenetration"} << destroyed
                                 << "Пробиття <span class='kill'>ЗНИЩЕНО!</span>";
-    QTest::newRow("two kill texts, one span")
-        << QStringList() << QStringList{destroyed, destroyed} << "Влучання <span class='kill'>ЗНИЩЕНО!</span>";
-    QTest::newRow("crit without kill") << QStringList{"isRicochet"} << QStringList{engine}
+    QTest::newRow("crit without kill") << QStringList{"isRicochet"} << engine
                                        << "Рикошет <span class='crit'>(пошкоджено двигун)</span>";
-    QTest::newRow("kill text is case-sensitive")
-        << QStringList() << QStringList{QStringLiteral("Знищено")} << "Влучання <span class='crit'>(Знищено)</span>";
+    QTest::newRow("a shot that sets a fire")
+        << QStringList() << int(CriticalHit::Fire) << "Влучання <span class='crit'>(пожежа)</span>";
+    QTest::newRow("bits that name no kind")
+        << QStringList() << (0xE000 | engine) << "Влучання <span class='crit'>(пошкоджено двигун)</span>";
 }
 
 void TestBattleTimeline::outcomeText()
 {
     QFETCH(QStringList, flags);
-    QFETCH(QStringList, criticalHits);
+    QFETCH(int, criticalHitMask);
     QFETCH(QString, outcome);
 
     QVariantMap shot = damageEvent(playerName, QStringLiteral("Enemy"), 100);
     for (const QString& flag : flags)
         shot.insert(flag, true);
-    shot.insert(QStringLiteral("criticalHits"), criticalHits);
+    shot.insert(QStringLiteral("criticalHitMask"), criticalHitMask);
     QCOMPARE(onlyRow(shot).outcome, outcome);
 }
 
@@ -292,13 +291,10 @@ void TestBattleTimeline::eventMissingEveryField()
 void TestBattleTimeline::storedEventAfterJsonRoundTrip()
 {
     const QVariantMap stored{
-        {QStringLiteral("timestamp"), 125.5},
-        {QStringLiteral("attackerName"), QStringLiteral("Enemy")},
-        {QStringLiteral("targetName"), playerName},
-        {QStringLiteral("damage"), 390.0},
-        {QStringLiteral("attackerId"), 4321.0},
-        {QStringLiteral("isPenetration"), true},
-        {QStringLiteral("criticalHits"), QVariantList{QStringLiteral("пожежа"), QStringLiteral("знищено")}},
+        {QStringLiteral("timestamp"), 125.5},       {QStringLiteral("attackerName"), QStringLiteral("Enemy")},
+        {QStringLiteral("targetName"), playerName}, {QStringLiteral("damage"), 390.0},
+        {QStringLiteral("attackerId"), 4321.0},     {QStringLiteral("isPenetration"), true},
+        {QStringLiteral("criticalHitMask"), 17.0},
     };
     const Row row = onlyRow(stored);
     QCOMPARE(row.time, QStringLiteral("02:05"));
@@ -345,7 +341,8 @@ void TestBattleTimeline::namesCarryTheirVehicles()
     QVariantMap hit = damageEvent(playerName, QStringLiteral("Enemy"), 350);
     hit.insert(QStringLiteral("attackerId"), 11);
     hit.insert(QStringLiteral("targetId"), 12);
-    QVariantMap fromTheWorld = damageEvent(QStringLiteral("Невідомо"), playerName, 50);
+    QVariantMap fromTheWorld = damageEvent(QString(), playerName, 50);
+    fromTheWorld.insert(QStringLiteral("attackerKnown"), false);
     fromTheWorld.insert(QStringLiteral("attackerId"), 0);
     fromTheWorld.insert(QStringLiteral("targetId"), 11);
     QVariantMap replay = replayWith({hit, fromTheWorld});
@@ -413,44 +410,40 @@ void TestBattleTimeline::causeOfAHealthChange()
     QCOMPARE(rows.first().rowClass, QString());
 }
 
-// The critical hits and the unknown vehicle are kept as Ukrainian words in the stored battle; the timeline shows
-// them in the language installed, and a word or a name it does not know as it stands.
-void TestBattleTimeline::storedWordsInTheInstalledLanguage_data()
+// The critical hits and a vehicle that is not known are kept as codes in the stored battle; the timeline words them
+// in the language installed. A known vehicle's name is shown as it stands, whatever it says.
+void TestBattleTimeline::storedCodesInTheInstalledLanguage_data()
 {
     QTest::addColumn<Language>("language");
-    QTest::addColumn<QStringList>("criticalHits");
+    QTest::addColumn<bool>("attackerKnown");
     QTest::addColumn<QString>("attacker");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("shownAttacker");
 
-    const QStringList crits{QStringLiteral("пошкоджено двигун"), QStringLiteral("контужено заряджаючого"),
-                            QStringLiteral("знищено")};
-    QTest::newRow("Ukrainian") << Language::Ukrainian << crits << "Невідомо"
-                               << "Пробиття <span class='crit'>(пошкоджено двигун, контужено заряджаючого)</span>"
-                                  " <span class='kill'>ЗНИЩЕНО!</span>"
-                               << "Невідомо";
-    QTest::newRow("English") << Language::English << crits << "Невідомо"
-                             << "Penetration <span class='crit'>(engine damaged, loader injured)</span>"
-                                " <span class='kill'>DESTROYED!</span>"
-                             << "Unknown";
-    QTest::newRow("English, words it does not know")
-        << Language::English << QStringList{QStringLiteral("Знищено"), QStringLiteral("<b>пожежа</b>")} << "Nevidomo_1"
-        << "Penetration <span class='crit'>(Знищено, &lt;b&gt;пожежа&lt;/b&gt;)</span>"
-        << "Nevidomo_1";
+    const QString ukrainianCrits = QStringLiteral("Пробиття <span class='crit'>(пошкоджено двигун, контужено "
+                                                  "заряджаючого)</span> <span class='kill'>ЗНИЩЕНО!</span>");
+    const QString englishCrits = QStringLiteral("Penetration <span class='crit'>(engine damaged, loader injured)</span>"
+                                                " <span class='kill'>DESTROYED!</span>");
+    QTest::newRow("Ukrainian, not known") << Language::Ukrainian << false << QString() << ukrainianCrits << "Невідомо";
+    QTest::newRow("English, not known") << Language::English << false << QString() << englishCrits << "Unknown";
+    QTest::newRow("English, a player named as the old word")
+        << Language::English << true << QStringLiteral("Невідомо") << englishCrits << "Невідомо";
 }
 
-void TestBattleTimeline::storedWordsInTheInstalledLanguage()
+void TestBattleTimeline::storedCodesInTheInstalledLanguage()
 {
     QFETCH(Language, language);
-    QFETCH(QStringList, criticalHits);
+    QFETCH(bool, attackerKnown);
     QFETCH(QString, attacker);
     QFETCH(QString, outcome);
     QFETCH(QString, shownAttacker);
     QVERIFY(Translators::install(language));
 
     QVariantMap shot = damageEvent(attacker, playerName, 100);
+    shot.insert(QStringLiteral("attackerKnown"), attackerKnown);
     shot.insert(QStringLiteral("isPenetration"), true);
-    shot.insert(QStringLiteral("criticalHits"), criticalHits);
+    shot.insert(QStringLiteral("criticalHitMask"),
+                int((CriticalHit::EngineDamaged | CriticalHit::LoaderInjured | CriticalHit::Destroyed).toInt()));
     const Row row = onlyRow(shot);
     QCOMPARE(row.outcome, outcome);
     QCOMPARE(row.attacker, shownAttacker);

@@ -76,7 +76,7 @@ ParsedReplay replayWithPositions()
     kill.timestamp = 2.0f;
     kill.attackerId = 1;
     kill.targetId = 2;
-    kill.criticalHits = {criticalHitText(CriticalHit::Destroyed)};
+    kill.criticalHits = CriticalHit::Destroyed;
     replay.shotEvents = QList<ShotEvent>{kill};
     VehiclePositions positions;
     positions.byEntity.insert(1, {{0.0f, 10.0f, -20.0f}, {1.0f, 12.5f, -20.0f}, {3.0f, 15.0f, -18.5f}});
@@ -124,6 +124,53 @@ void execute(const QString& path, const QString& statement)
         QVERIFY2(query.exec(statement), qPrintable(statement));
     }
     QSqlDatabase::removeDatabase(u"writer"_s);
+}
+
+// The JSON of the only battle's replay as the store keeps it.
+QVariantMap storedReplayJson(const QString& path)
+{
+    return QJsonDocument::fromJson(
+               qUncompress(TestSupport::storedValue(path, u"SELECT replay FROM battles"_s).toByteArray()))
+        .object()
+        .toVariantMap();
+}
+
+// Takes a store written now back to schema version 7, whose damage events kept words, with these events for its only
+// battle.
+void writeEventsAsWords(const QString& path, const QVariantList& events)
+{
+    QVariantMap json = storedReplayJson(path);
+    json.insert(u"shot_events"_s, events);
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"writer"_s);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        query.prepare(u"UPDATE battles SET replay = :replay"_s);
+        query.bindValue(u":replay"_s,
+                        qCompress(QJsonDocument(QJsonObject::fromVariantMap(json)).toJson(QJsonDocument::Compact)));
+        QVERIFY(query.exec());
+        QVERIFY(query.exec(u"PRAGMA user_version = 7"_s));
+    }
+    QSqlDatabase::removeDatabase(u"writer"_s);
+}
+
+// A damage event as stores of schema version 7 kept it, from the recorder (entity 1) to the enemy (entity 2).
+QVariantMap eventInWords(const QString& attacker, const QString& target, const QStringList& criticalHits)
+{
+    return {{u"timestamp"_s, 2.0},
+            {u"attackerId"_s, 1},
+            {u"targetId"_s, 2},
+            {u"damage"_s, 300},
+            {u"attackerName"_s, attacker},
+            {u"targetName"_s, target},
+            {u"isFriendlyFire"_s, false},
+            {u"isPenetration"_s, true},
+            {u"isRicochet"_s, false},
+            {u"isShellExplosion"_s, false},
+            {u"isNoDamage"_s, false},
+            {u"criticalHits"_s, criticalHits},
+            {u"cause"_s, u"shot"_s}};
 }
 
 // Takes a store written now back to schema version 6, before the arena's kind of battle, the battle's length and its
@@ -261,6 +308,53 @@ private slots:
         QCOMPARE(database.summary(u"b.wotreplay"_s)->battleType, 0);
         QCOMPARE(database.replay(u"b.wotreplay"_s).value().toJson(), sampleReplay(200).toJson());
         QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+    }
+
+    // A store whose damage events kept their critical hits and the vehicle the replay did not name as words opens with
+    // the same critical hits and vehicles, kept as codes. A word that names no critical hit stays, unread; nothing
+    // else of the battle changes.
+    void storeWithEventWordsKeepsItsCrits()
+    {
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions()),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        const BattleSummary summary = BattleDatabase(m_path).summary(u"a.wotreplay"_s).value();
+        QVariantMap before = storedReplayJson(m_path);
+        writeEventsAsWords(
+            m_path,
+            {eventInWords(u"Гравець"_s, u"Ворог"_s, {u"пошкоджено двигун"_s, u"пожежа"_s, u"знищено"_s}),
+             eventInWords(u"Невідомо"_s, u"Гравець"_s, {}),
+             eventInWords(u"Гравець"_s, u"Невідомо"_s, {u"контужено заряджаючого"_s, u"пошкоджено радіостанцію"_s})});
+
+        const BattleDatabase database(m_path);
+        QVERIFY(database.isOpen());
+        QCOMPARE(pragma(m_path, u"user_version"_s).toInt(), BattleDatabase::schemaVersion());
+        const QList<ShotEvent> events = database.replay(u"a.wotreplay"_s).value().shotEvents.value();
+        QCOMPARE(events.size(), 3);
+        QCOMPARE(events[0].criticalHits, CriticalHit::EngineDamaged | CriticalHit::Fire | CriticalHit::Destroyed);
+        QVERIFY(events[0].attackerKnown && events[0].targetKnown);
+        QCOMPARE(events[0].attackerName, u"Гравець"_s);
+        QCOMPARE(events[0].targetName, u"Ворог"_s);
+        QCOMPARE(events[1].criticalHits, CriticalHits());
+        QVERIFY(!events[1].attackerKnown);
+        QCOMPARE(events[1].attackerName, QString());
+        QVERIFY(events[1].targetKnown);
+        QCOMPARE(events[2].criticalHits, CriticalHits(CriticalHit::LoaderInjured));
+        QVERIFY(events[2].attackerKnown);
+        QVERIFY(!events[2].targetKnown);
+        QCOMPARE(events[2].damage, 300);
+        QVERIFY(events[2].isPenetration);
+
+        QVariantMap after = storedReplayJson(m_path);
+        const QVariantList storedEvents = after.take(u"shot_events"_s).toList();
+        QCOMPARE(storedEvents[2].toMap().value(u"criticalHits"_s).toStringList(),
+                 QStringList{u"пошкоджено радіостанцію"_s});
+        QVERIFY(!storedEvents[0].toMap().contains(u"criticalHits"_s));
+        before.remove(u"shot_events"_s);
+        QCOMPARE(after, before);
+        QCOMPARE(database.summary(u"a.wotreplay"_s).value(), summary);
     }
 
     // A store that kept grades as words keeps every battle's grade, now stored as the grade's code.

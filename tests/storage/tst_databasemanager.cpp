@@ -1,6 +1,7 @@
 #include "common/gradewordsstore.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
+#include "storage/shoteventwords.h"
 #include "storage/storefile.h"
 
 #include <QBuffer>
@@ -443,7 +444,8 @@ private slots:
         QVERIFY(!DatabaseManager().hasLegacyStore());
     }
 
-    // What export-store writes is the old file's exact layout, and an import of it gives the same battles.
+    // What export-store writes is the old file's exact layout, its damage events in words, and an import of it gives
+    // the same battles.
     void exportWritesTheOldLayout()
     {
         QByteArray exported;
@@ -457,10 +459,12 @@ private slots:
             QVERIFY(store.exportLegacyLayout(output));
             QJsonArray expected;
             for (const char* path : {"/r/a.wotreplay", "/r/b.wotreplay"})
-                expected.append(QJsonObject{
-                    {"filePath", path},
-                    {"analysisData", QJsonObject::fromVariantMap(store.getReplayData(path).value().toJson())}});
+                expected.append(QJsonObject{{"filePath", path},
+                                            {"analysisData", QJsonObject::fromVariantMap(ShotEventWords::worded(
+                                                                 store.getReplayData(path).value().toJson()))}});
             QCOMPARE(exported, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+            QVERIFY(exported.contains("\"criticalHits\": [\n"));
+            QVERIFY(!exported.contains("criticalHitMask"));
             before = store.battleSummaries();
             QVERIFY(store.resetAllData());
         }
@@ -468,6 +472,40 @@ private slots:
         DatabaseManager store;
         QVERIFY(store.importLegacyStore().imported);
         QCOMPARE(store.battleSummaries(), before);
+    }
+
+    // An old replays.json keeps its damage events' critical hits and the vehicle the replay did not name as words: the
+    // store takes them as codes, and export-store writes the same words again.
+    void legacyEventWordsBecomeCodesAndGoBackOut()
+    {
+        QVariantMap battle = sampleReplay(100, 11);
+        battle.insert("shot_events", QVariantList{QVariantMap{{"attackerName", "Невідомо"},
+                                                              {"targetName", "Tester"},
+                                                              {"damage", 150},
+                                                              {"criticalHits", QStringList{"пожежа", "знищено"}}}});
+        writeFile(QDir(m_folder).filePath("replays.json"), legacyFile({{"/r/a.wotreplay", battle}}));
+        DatabaseManager store;
+        QVERIFY(store.importLegacyStore().imported);
+        const ShotEvent event = store.getReplayData("/r/a.wotreplay").value().shotEvents.value().first();
+        QCOMPARE(event.criticalHits, CriticalHit::Fire | CriticalHit::Destroyed);
+        QVERIFY(!event.attackerKnown);
+        QCOMPARE(event.attackerName, QString());
+        QCOMPARE(event.targetName, QString("Tester"));
+
+        QByteArray exported;
+        QBuffer output(&exported);
+        QVERIFY(output.open(QIODevice::WriteOnly));
+        QVERIFY(store.exportLegacyLayout(output));
+        const QJsonObject exportedEvent = QJsonDocument::fromJson(exported)
+                                              .array()
+                                              .first()["analysisData"]["shot_events"]
+                                              .toArray()
+                                              .first()
+                                              .toObject();
+        QCOMPARE(exportedEvent["criticalHits"].toArray(), (QJsonArray{"знищено", "пожежа"}));
+        QCOMPARE(exportedEvent["attackerName"].toString(), QString("Невідомо"));
+        QCOMPARE(exportedEvent["targetName"].toString(), QString("Tester"));
+        QVERIFY(!exportedEvent.contains("attackerKnown"));
     }
 
     // A refresh asked to stop after its first batch keeps that batch; the next refresh, at the next start, does the

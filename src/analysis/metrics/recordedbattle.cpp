@@ -27,8 +27,7 @@ std::optional<Recorder> findRecorder(const ParsedReplay& replay)
 
 bool destroysTarget(const ShotEvent& event)
 {
-    static const QString destroyed = criticalHitText(CriticalHit::Destroyed);
-    return event.criticalHits.contains(destroyed);
+    return event.criticalHits.testFlag(CriticalHit::Destroyed);
 }
 
 } // namespace

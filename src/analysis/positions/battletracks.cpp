@@ -10,10 +10,9 @@ namespace {
 // The clock of the hit that destroyed each vehicle; a wreck can take further hits, the first one counts.
 QHash<quint32, float> destructions(const ParsedReplay& replay)
 {
-    static const QString destroyed = criticalHitText(CriticalHit::Destroyed);
     QHash<quint32, float> clocks;
     for (const ShotEvent& event : replay.shotEvents.value_or(QList<ShotEvent>())) {
-        if (event.criticalHits.contains(destroyed) && !clocks.contains(event.targetId))
+        if (event.criticalHits.testFlag(CriticalHit::Destroyed) && !clocks.contains(event.targetId))
             clocks.insert(event.targetId, event.timestamp);
     }
     return clocks;

@@ -67,9 +67,9 @@ QVariant DamageEventsModel::data(const QModelIndex& index, int role) const
     case TimeColumn:
         return BattleTimeline::formatEventTime(event.timestamp - m_battleStart);
     case AttackerColumn:
-        return DamageEventNames::shownVehicleName(event.attackerName);
+        return DamageEventNames::shownAttacker(event);
     case TargetColumn:
-        return DamageEventNames::shownVehicleName(event.targetName);
+        return DamageEventNames::shownTarget(event);
     case DamageColumn:
         return int(event.damage);
     case ColumnCount:

@@ -25,7 +25,7 @@ QVariantMap damageEvent(quint32 attacker, quint32 target, int damage, bool destr
             {u"targetId"_s, target},
             {u"damage"_s, damage},
             {u"isFriendlyFire"_s, attacker != world && teamOf(attacker) == teamOf(target)},
-            {u"criticalHits"_s, destroyed ? QStringList{u"знищено"_s} : QStringList{}}};
+            {u"criticalHitMask"_s, destroyed ? int(CriticalHit::Destroyed) : 0}};
 }
 
 QVariantMap battleWithoutResults(const QVariantList& events)

@@ -15,7 +15,7 @@ ShotEvent destruction(quint32 targetId, float clock)
     ShotEvent event;
     event.timestamp = clock;
     event.targetId = targetId;
-    event.criticalHits = {criticalHitText(CriticalHit::Destroyed)};
+    event.criticalHits = CriticalHit::Destroyed;
     return event;
 }
 

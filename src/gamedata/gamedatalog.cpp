@@ -1,0 +1,3 @@
+#include "gamedata/gamedatalog.h"
+
+Q_LOGGING_CATEGORY(gameDataLog, "varnholt.gamedata", QtWarningMsg)

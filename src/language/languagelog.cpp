@@ -1,0 +1,3 @@
+#include "language/languagelog.h"
+
+Q_LOGGING_CATEGORY(languageLog, "varnholt.language", QtWarningMsg)
