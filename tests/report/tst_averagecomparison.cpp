@@ -1,6 +1,6 @@
 #include "analysis/metrics/metricscalculator.h"
+#include "gamewords/ratingbandnames.h"
 #include "report/averagecomparison.h"
-#include "report/ratingbandnames.h"
 #include "report/replayreport.h"
 #include "report/reportdocument.h"
 

@@ -91,7 +91,6 @@ BattleSummary summarizeBattle(const ParsedReplay& replay)
     summary.playerId = replay.playerId.value_or(0);
     summary.server = replay.serverName;
     summary.mapTag = replay.mapTag;
-    summary.mapName = ReplayIdentity::mapName(replay);
     summary.gameplay = ReplayIdentity::gameplay(replay);
     const BattleClock clock = battleClock(replay);
     // What a recording holds of a battle that went on after it stopped is not the battle's length.

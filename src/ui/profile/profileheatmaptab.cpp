@@ -1,7 +1,7 @@
 #include "ui/profile/profileheatmaptab.h"
 
-#include "gamedata/gameplaynames.h"
-#include "gamedata/mapnames.h"
+#include "gamewords/gameplaynames.h"
+#include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
@@ -39,8 +39,7 @@ qsizetype chosenIndex(const QList<HeatmapChoice>& choices, const QString& mapTag
 
 QString choiceText(const HeatmapChoice& choice)
 {
-    const QString mapName = MapNames::shownName(choice.mapTag, choice.mapName);
-    return Texts::heatmapChoice.arg(mapName.isEmpty() ? choice.mapTag : mapName, GameplayNames::name(choice.gameplay))
+    return Texts::heatmapChoice.arg(MapNames::shownName(choice.mapTag), GameplayNames::name(choice.gameplay))
         .arg(LocalFormat::wholeNumber(choice.battles));
 }
 

@@ -22,7 +22,6 @@ BattleSummary battleOn(const QString& file, const QString& mapTag, const QString
     battle.filePath = file;
     battle.playerName = player;
     battle.mapTag = mapTag;
-    battle.mapName = mapTag == prokhorovka ? u"Прохорівка"_s : u"Хіммельсдорф"_s;
     battle.vehicleClass = u"heavyTank"_s;
     battle.recordedAt = QDateTime(QDate(2026, 3, 1), QTime(20, 0));
     return battle;
