@@ -32,6 +32,7 @@ QString listedName(const QString& arenaTag)
 
 QString shownName(const QString& arenaTag)
 {
+    // In the context the profile first translated it in, so that its translation stays where it is.
     if (arenaTag.isEmpty())
         return QCoreApplication::translate("ProfileMapNames", "Невідома мапа");
     const QString listed = listedName(arenaTag);
