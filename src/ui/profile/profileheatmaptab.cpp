@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 using Texts = ProfilePageTexts;
 
 namespace {
@@ -35,6 +37,17 @@ qsizetype chosenIndex(const QList<HeatmapChoice>& choices, const QString& mapTag
             return index;
     }
     return choices.isEmpty() ? -1 : 0;
+}
+
+// The choices as the profile orders them, the most played first; among equals by the names the box shows.
+QList<HeatmapChoice> inShownOrder(QList<HeatmapChoice> choices)
+{
+    std::stable_sort(choices.begin(), choices.end(), [](const HeatmapChoice& left, const HeatmapChoice& right) {
+        if (left.battles != right.battles)
+            return left.battles > right.battles;
+        return MapNames::shownName(left.mapTag) < MapNames::shownName(right.mapTag);
+    });
+    return choices;
 }
 
 QString choiceText(const HeatmapChoice& choice)
@@ -102,7 +115,7 @@ void ProfileHeatmapTab::showBattles(const QList<BattleSummary>& battles, const Q
                 filePaths.append(battle.filePath);
             calculated.paths = readPaths(filePaths);
         }
-        calculated.choices = MapHeatmaps::choices(calculated.battles, calculated.paths);
+        calculated.choices = inShownOrder(MapHeatmaps::choices(calculated.battles, calculated.paths));
         const qsizetype index = chosenIndex(calculated.choices, mapTag, gameplay);
         if (index >= 0) {
             const HeatmapChoice& choice = calculated.choices.at(index);
