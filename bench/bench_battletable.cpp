@@ -45,14 +45,7 @@ constexpr std::array vehicles{
     Vehicle{"china:Ch41_WZ_111_5A", "WZ-111 5A", 10, "heavyTank"},
 };
 
-constexpr std::array maps{
-    std::pair{"04_himmelsdorf", "Хіммельсдорф"},
-    std::pair{"05_prohorovka", "Прохорівка"},
-    std::pair{"10_hills", "Рудники"},
-    std::pair{"13_erlenberg", "Ерленберг"},
-    std::pair{"37_caucasus", "Перевал"},
-    std::pair{"114_czech", "Устричний затон"},
-};
+constexpr std::array mapTags{"04_himmelsdorf", "05_prohorovka", "10_hills", "13_erlenberg", "37_caucasus", "114_czech"};
 
 constexpr std::array grades{PerformanceGrade::Reference, PerformanceGrade::VeryGood, PerformanceGrade::Good,
                             PerformanceGrade::Decent,    PerformanceGrade::Average,  PerformanceGrade::Poor};
@@ -65,13 +58,12 @@ QList<BattleSummary> generatedBattles(int count)
     battles.reserve(count);
     for (int i = 0; i < count; ++i) {
         const Vehicle& vehicle = vehicles.at(random.bounded(int(vehicles.size())));
-        const auto& [mapTag, mapName] = maps.at(random.bounded(int(maps.size())));
+        const char* mapTag = mapTags.at(random.bounded(int(mapTags.size())));
         BattleSummary battle;
         battle.filePath = QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 5, 10, QLatin1Char('0'));
         battle.recordedAt = start.addSecs(qint64(random.bounded(4 * 365 * 24 * 3600)));
         battle.playerName = QStringLiteral("Player%1").arg(random.bounded(50));
         battle.mapTag = QString::fromLatin1(mapTag);
-        battle.mapName = QString::fromUtf8(mapName);
         battle.vehicleTag = QString::fromLatin1(vehicle.tag);
         battle.vehicleName = QString::fromLatin1(vehicle.name);
         battle.tier = vehicle.tier;

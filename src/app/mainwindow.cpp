@@ -3,6 +3,7 @@
 #include "app/settingsdialog.h"
 #include "app/shelltexts.h"
 #include "app/storeopening.h"
+#include "gamewords/mapnames.h"
 #include "library/battlefollower.h"
 #include "library/followsettings.h"
 #include "library/storebackgroundjob.h"
@@ -395,7 +396,7 @@ void MainWindow::importFolder()
 
 void MainWindow::showAddedBattle(const BattleSummary& battle)
 {
-    statusBar()->showMessage(ShellTexts::battleAdded().arg(battle.mapName, battle.vehicleName));
+    statusBar()->showMessage(ShellTexts::battleAdded().arg(MapNames::shownName(battle.mapTag), battle.vehicleName));
 }
 
 void MainWindow::openReplays(const QStringList& filesOrFolders)

@@ -4,6 +4,7 @@
 #include "analysis/metrics/battleratios.h"
 #include "analysis/metrics/replayidentity.h"
 #include "gamedata/arenagrid.h"
+#include "gamewords/gradenames.h"
 #include "replay/battleclock.h"
 #include "replay/replaykeys.h"
 #include "report/behaviortexts.h"
@@ -416,7 +417,8 @@ QVariantMap behavior(const ParsedReplay& replay, const BattleMetrics& metrics, c
         {u"weaknessAnalysis"_s, weaknessSection(assessment.weaknesses)},
         {u"advancedCombatEfficiency"_s, advancedCombat},
         {u"teamSynergy"_s, sectionOf(assessment.team, synergyFields)},
-        {u"mapAnalysis"_s, mapSection(assessment.mapName, assessment.mapType, assessment.positions)},
+        {u"mapAnalysis"_s,
+         mapSection(ReplayIdentity::mapName(replay, u"Unknown"_s), assessment.mapType, assessment.positions)},
         {u"positioning"_s, positioningSection(assessment.positions)},
         {u"machineLearning"_s, machineLearningSection()},
         {u"historicalComparison"_s, historySection(assessment)},

@@ -1,7 +1,7 @@
 #include "cli/filteroptions.h"
 
 #include "analysis/summary/battlefilter.h"
-#include "gamedata/vehicleclassnames.h"
+#include "gamewords/vehicleclassnames.h"
 
 #include <QDate>
 #include <QRegularExpression>

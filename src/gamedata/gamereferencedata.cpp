@@ -76,7 +76,6 @@ void GameReferenceData::addMaps(const QList<MapRecord>& maps)
 {
     for (const MapRecord& map : maps)
         m_maps.insert(map.arenaTag, map);
-    rebuildMapIndex();
 }
 
 void GameReferenceData::indexVehicle(qsizetype index)
@@ -121,24 +120,6 @@ QList<const VehicleRecord*> GameReferenceData::vehiclesEndingWith(const QString&
     for (auto it = m_vehiclesBySuffix.constFind(key); it != m_vehiclesBySuffix.cend() && it.key() == key; ++it)
         rows.append(&m_vehicles[*it]);
     return rows;
-}
-
-void GameReferenceData::rebuildMapIndex()
-{
-    m_mapTagByUkrainianName.clear();
-    for (const MapRecord& map : std::as_const(m_maps)) {
-        if (map.ukrainianName.isEmpty() || map.name.isEmpty())
-            continue;
-        const auto known = m_mapTagByUkrainianName.constFind(map.ukrainianName);
-        if (known == m_mapTagByUkrainianName.cend() || map.arenaTag < *known)
-            m_mapTagByUkrainianName.insert(map.ukrainianName, map.arenaTag);
-    }
-}
-
-const MapRecord* GameReferenceData::mapNamedInUkrainian(const QString& ukrainianName) const
-{
-    const auto it = m_mapTagByUkrainianName.constFind(ukrainianName);
-    return it == m_mapTagByUkrainianName.cend() ? nullptr : map(*it);
 }
 
 QStringList GameReferenceData::vehicleNamesOfTier(int tier) const

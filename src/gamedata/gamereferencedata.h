@@ -45,20 +45,15 @@ public:
 
     // The row of an arena tag ("10_hills"); null when there is none.
     const MapRecord* map(const QString& arenaTag) const;
-    // A row with this Ukrainian name and an English one ("Прохорівка" -> 05_prohorovka); of several arenas that share
-    // it (a map's event versions), the first arena tag in order. Null when there is none.
-    const MapRecord* mapNamedInUkrainian(const QString& ukrainianName) const;
 
 private:
     void indexVehicle(qsizetype index);
     void rebuildVehicleIndexes();
-    void rebuildMapIndex();
 
     QList<VehicleRecord> m_vehicles;
     QHash<QString, qsizetype> m_vehicleByTag;
     QMultiHash<quint32, qsizetype> m_vehiclesById;
     QMultiHash<QString, qsizetype> m_vehiclesBySuffix; // "nation:suffix" after each "_" of a tag
     QHash<QString, MapRecord> m_maps;
-    QHash<QString, QString> m_mapTagByUkrainianName;
     QList<RejectedDataFile> m_rejectedFiles;
 };

@@ -2,9 +2,10 @@
 
 #include "analysis/behavior/performancegrade.h"
 #include "analysis/metrics/tiernumerals.h"
-#include "gamedata/gameplaynames.h"
-#include "gamedata/mapnames.h"
-#include "gamedata/vehicleclassnames.h"
+#include "gamewords/gameplaynames.h"
+#include "gamewords/gradenames.h"
+#include "gamewords/mapnames.h"
+#include "gamewords/vehicleclassnames.h"
 #include "library/battletabletexts.h"
 #include "localformat/localformat.h"
 #include "storage/filepaths.h"
@@ -68,10 +69,10 @@ int rank(const BattleSummary& battle, int column)
     }
 }
 
-// The library keeps the name the battle was stored with; the table names the map in the language installed.
+// The library keeps the map's tag; the table names the map in the language installed.
 QString shownMapName(const BattleSummary& battle)
 {
-    return MapNames::shownName(battle.mapTag, battle.mapName);
+    return MapNames::shownName(battle.mapTag);
 }
 
 // Empty for a battle stored before its mode was kept, until it is summarized again.

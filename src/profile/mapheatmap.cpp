@@ -87,28 +87,21 @@ QList<HeatmapChoice> choices(const QList<BattleSummary>& battles, const QHash<QS
 {
     QList<HeatmapChoice> found;
     QHash<QPair<QString, QString>, qsizetype> indexOf;
-    QHash<qsizetype, QDateTime> newestOf;
     for (const BattleSummary& battle : battles) {
         const QPair<QString, QString> key(battle.mapTag, gameplayOf(battle, paths));
         qsizetype index = indexOf.value(key, -1);
         if (index < 0) {
             index = found.size();
             indexOf.insert(key, index);
-            found.append(HeatmapChoice{key.first, battle.mapName, key.second, 0});
-            newestOf.insert(index, battle.recordedAt);
+            found.append(HeatmapChoice{key.first, key.second, 0});
         }
-        HeatmapChoice& choice = found[index];
-        ++choice.battles;
-        if (battle.recordedAt > newestOf.value(index)) {
-            choice.mapName = battle.mapName;
-            newestOf[index] = battle.recordedAt;
-        }
+        ++found[index].battles;
     }
     std::sort(found.begin(), found.end(), [](const HeatmapChoice& left, const HeatmapChoice& right) {
         if (left.battles != right.battles)
             return left.battles > right.battles;
-        if (left.mapName != right.mapName)
-            return left.mapName < right.mapName;
+        if (left.mapTag != right.mapTag)
+            return left.mapTag < right.mapTag;
         return left.gameplay < right.gameplay;
     });
     return found;

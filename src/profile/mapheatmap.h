@@ -19,7 +19,6 @@
 struct HeatmapChoice
 {
     QString mapTag;
-    QString mapName; // as the newest battle of the choice names it
     QString gameplay;
     int battles = 0;
 
@@ -61,7 +60,7 @@ namespace MapHeatmaps {
 QList<BattleSummary> playerBattles(const QList<BattleSummary>& battles, const QString& playerName,
                                    const BattleFilter& filter, const QDateTime& now);
 
-// One choice per map and kind of battle among the battles, the most played first, then by map name and kind.
+// One choice per map and kind of battle among the battles, the most played first, then by arena tag and kind.
 // `paths` holds the stored paths by file path; a battle absent from it has none.
 QList<HeatmapChoice> choices(const QList<BattleSummary>& battles, const QHash<QString, StoredPath>& paths);
 

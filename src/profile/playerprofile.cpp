@@ -1,5 +1,6 @@
 #include "profile/playerprofile.h"
 
+#include "analysis/metrics/replayidentity.h"
 #include "profile/profileaggregation.h"
 
 #include <QHash>
@@ -95,12 +96,17 @@ QString markName(ProfileBreakdown::MapRecord::Mark mark)
     return {};
 }
 
+// The name of the battles without a map in the JSON, as it was before maps were keyed by their tag.
+const QString unknownMapName = QStringLiteral("Unknown");
+
 QJsonArray mapsJson(const QList<ProfileBreakdown::MapRecord>& maps)
 {
     QJsonArray rows;
     for (const ProfileBreakdown::MapRecord& map : maps) {
         QJsonObject row = figuresJson(map.stats);
-        row.insert(QStringLiteral("map"), map.mapName);
+        row.insert(QStringLiteral("mapTag"), map.mapTag);
+        row.insert(QStringLiteral("map"),
+                   map.mapTag.isEmpty() ? unknownMapName : ReplayIdentity::listedMapName(map.mapTag));
         if (map.mark != ProfileBreakdown::MapRecord::Mark::None)
             row.insert(QStringLiteral("mark"), markName(map.mark));
         rows.append(row);

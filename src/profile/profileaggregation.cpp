@@ -1,7 +1,5 @@
 #include "profile/profileaggregation.h"
 
-#include "profile/profilemapnames.h"
-
 #include <algorithm>
 
 namespace ProfileAggregation {
@@ -49,8 +47,9 @@ void addClass(PlayerStats& stats, const BattleSummary& battle, const std::option
 
 void addMap(PlayerStats& stats, const BattleSummary& battle)
 {
-    // The summary names the map from the map list, so one arena is one group whatever the recorder's client language.
-    const QString map = battle.mapName.isEmpty() ? ProfileMapNames::unknownKey : battle.mapName;
+    // By the arena's tag, so one arena is one group whatever the recorder's client language; "" holds the battles
+    // whose replay named no map.
+    const QString& map = battle.mapTag;
     ++stats.battlesByMap[map];
     if (isWon(battle))
         ++stats.winsByMap[map];

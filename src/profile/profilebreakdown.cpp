@@ -1,7 +1,6 @@
 #include "profile/profilebreakdown.h"
 
 #include "profile/profileaggregation.h"
-#include "profile/profilemapnames.h"
 
 #include <QHash>
 
@@ -35,7 +34,7 @@ bool ranksAbove(const MapRecord& left, const MapRecord& right)
         return winRate(left.stats) > winRate(right.stats);
     if (averageDamage(left.stats) != averageDamage(right.stats))
         return averageDamage(left.stats) > averageDamage(right.stats);
-    return left.mapName < right.mapName;
+    return left.mapTag < right.mapTag;
 }
 
 void markBestAndWorst(QList<MapRecord>& maps)
@@ -85,17 +84,17 @@ QList<MapRecord> mapRecords(const QList<BattleSummary>& battles)
     QList<MapRecord> records;
     QHash<QString, qsizetype> indexOf;
     for (const BattleSummary& battle : battles) {
-        const QString name = battle.mapName.isEmpty() ? ProfileMapNames::unknownKey : battle.mapName;
-        auto found = indexOf.constFind(name);
+        const QString& tag = battle.mapTag;
+        auto found = indexOf.constFind(tag);
         if (found == indexOf.constEnd()) {
-            found = indexOf.insert(name, records.size());
-            records.append({name, {}, MapRecord::Mark::None});
-            records.last().stats.name = name;
+            found = indexOf.insert(tag, records.size());
+            records.append({tag, {}, MapRecord::Mark::None});
+            records.last().stats.name = tag;
         }
         ProfileAggregation::addBattle(records[*found].stats, battle);
     }
     std::sort(records.begin(), records.end(), [](const MapRecord& left, const MapRecord& right) {
-        return morePlayed(left, right, left.mapName, right.mapName);
+        return morePlayed(left, right, left.mapTag, right.mapTag);
     });
     markBestAndWorst(records);
     return records;

@@ -29,7 +29,7 @@ struct MapRecord
         Worst,
     };
 
-    QString mapName;
+    QString mapTag; // "" for the battles whose replay named no map
     PlayerStats stats;
     Mark mark = Mark::None;
 };
@@ -41,9 +41,9 @@ inline constexpr int rankedMapBattles = 5;
 // name.
 QList<VehicleRecord> vehicleRecords(const QList<BattleSummary>& battles);
 
-// One record per map name (an empty name is grouped as the aggregation groups it), the most played first, then by
-// name. Among maps with rankedMapBattles or more, the highest win rate is marked Best and the lowest Worst (average
-// damage breaks ties, then the name); both need two such maps.
+// One record per arena tag (the battles without one together), the most played first, then by tag. Among maps with
+// rankedMapBattles or more, the highest win rate is marked Best and the lowest Worst (average damage breaks ties, then
+// the tag); both need two such maps.
 QList<MapRecord> mapRecords(const QList<BattleSummary>& battles);
 
 } // namespace ProfileBreakdown

@@ -2,20 +2,46 @@
 
 #include "analysis/behavior/figurejudgements.h"
 #include "gamedata/gamereferencedata.h"
-#include "profile/profileformat.h"
-#include "profile/profileinsighttexts.h"
-#include "profile/profilemapnames.h"
 
-#include "localformat/localformat.h"
-
+#include <array>
 #include <limits>
 
 namespace ProfileInsights {
 
-using Texts = ProfileInsightTexts;
-using LocalFormat::wholeNumber;
-
 namespace {
+
+constexpr double winStrengthAbove = 55.0;
+constexpr double winGrowthBelow = 45.0;
+// WN8 bands as stat sites draw them: good or better is praised, below average invites growth.
+constexpr Wn8Band highRatingFrom = Wn8Band::Good;
+constexpr Wn8Band ratingGrowthBelow = Wn8Band::Average;
+// Growth remarks on win rate and score need more battles than this.
+constexpr int growthRemarkBattlesAbove = 10;
+
+constexpr int trendBattlesFrom = 50;
+constexpr qsizetype trendWindow = 10;
+constexpr double trendMargin = 10.0;
+constexpr double experienceBelow = 500.0;
+constexpr double creditsBelow = 20000.0;
+const QString tier11 = QStringLiteral("11");
+
+// Advice given when a per-battle average is below its threshold.
+struct AverageRule
+{
+    Advice::Kind kind;
+    double (*total)(const PlayerStats&);
+    double threshold;
+};
+
+constexpr std::array averageRules{
+    AverageRule{Advice::Kind::Damage, [](const PlayerStats& s) { return s.totalDamage; }, 1000.0},
+    AverageRule{Advice::Kind::Survival, [](const PlayerStats& s) { return s.survived * 100.0; },
+                FigureJudgements::thresholdOf(JudgedFigure::Survival).weakBelow},
+    AverageRule{Advice::Kind::Teamwork, [](const PlayerStats& s) { return s.wins * 100.0; }, 50.0},
+    AverageRule{Advice::Kind::Kills, [](const PlayerStats& s) { return s.totalKills; }, 0.5},
+    AverageRule{Advice::Kind::Spotting, [](const PlayerStats& s) { return s.totalSpotted; }, 0.3},
+    AverageRule{Advice::Kind::Assistance, [](const PlayerStats& s) { return s.totalAssisted; }, 200.0},
+};
 
 // The best and the weakest key of a count map by some per-key value. The best must
 // beat 0 and the weakest must undercut the search's start value, both strictly, so of
@@ -108,141 +134,111 @@ Extremes extremesOf(const Ranking& ranking)
     return extremes;
 }
 
-QString fill(QStringView pattern, const QString& first, const QString& second)
-{
-    return pattern.toString().arg(first, second);
-}
-
-// The "best" and "weakest" lines of a damage ranking, each when found.
-void addDamageRanking(const Ranking& ranking, QStringView bestText, QStringView worstText, QStringList& items)
+// The "best" and "weakest" conclusions of a damage ranking, each when found.
+void addDamageRanking(const Ranking& ranking, Insight::Kind best, Insight::Kind weakest, QList<Insight>& items)
 {
     if (ranking.hasBest)
-        items << fill(bestText, ranking.bestKey, wholeNumber(ranking.bestValue));
+        items.append({best, ranking.bestKey, ranking.bestValue, 0});
     if (ranking.hasWorst)
-        items << fill(worstText, ranking.worstKey, wholeNumber(ranking.worstValue));
+        items.append({weakest, ranking.worstKey, ranking.worstValue, 0});
 }
 
-QString winRateText(double rate)
-{
-    return LocalFormat::decimal(rate, 1);
-}
-
-// A map as the remarks name it: in the language installed, escaped.
-QString escaped(const QString& mapName)
-{
-    return ProfileMapNames::shown(mapName).toHtmlEscaped();
-}
-
-void addWinRateInsight(const PlayerStats& stats, QStringList& items)
+void addWinRateInsight(const PlayerStats& stats, QList<Insight>& items)
 {
     if (stats.battles <= 0)
         return;
     const double winRate = stats.wins * 100.0 / stats.battles;
-    if (winRate > Texts::winStrengthAbove)
-        items << Texts::winStrength();
-    else if (stats.battles > Texts::growthRemarkBattlesAbove && winRate < Texts::winGrowthBelow)
-        items << Texts::winGrowth();
+    if (winRate > winStrengthAbove)
+        items.append({Insight::Kind::WinRateStrength, {}, winRate, 0});
+    else if (stats.battles > growthRemarkBattlesAbove && winRate < winGrowthBelow)
+        items.append({Insight::Kind::WinRateGrowth, {}, winRate, 0});
 }
 
-void addScoreInsight(const PlayerStats& stats, QStringList& items)
+void addRatingInsight(const PlayerStats& stats, QList<Insight>& items)
 {
     if (!stats.hasWn8())
         return;
     const Wn8Band band = wn8Band(stats.wn8());
-    if (band >= Texts::highScoreFrom)
-        items << Texts::highScore();
-    else if (band < Texts::scoreGrowthBelow && stats.battles > Texts::growthRemarkBattlesAbove)
-        items << Texts::scoreGrowth();
+    if (band >= highRatingFrom)
+        items.append({Insight::Kind::HighRating, {}, stats.wn8(), 0});
+    else if (band < ratingGrowthBelow && stats.battles > growthRemarkBattlesAbove)
+        items.append({Insight::Kind::RatingGrowth, {}, stats.wn8(), 0});
 }
 
-void addTier11Insight(const PlayerStats& stats, QStringList& items)
+void addTier11Insight(const PlayerStats& stats, QList<Insight>& items)
 {
-    const QString tier11 = Texts::tier11Key.toString();
     const int count = stats.battlesByTier.value(tier11);
     if (count > 0)
-        items << Texts::tier11Activity(count).arg(wholeNumber(stats.damageByTier.value(tier11) / count));
+        items.append({Insight::Kind::Tier11Battles, tier11, stats.damageByTier.value(tier11) / count, count});
 }
 
-void addAverageRecommendations(const PlayerStats& stats, QStringList& items)
+void addAverageAdvice(const PlayerStats& stats, QList<Advice>& items)
 {
-    for (const Texts::AverageRule& rule : Texts::averageRules) {
+    for (const AverageRule& rule : averageRules) {
         if (stats.battles < 1 || rule.total(stats) / stats.battles < rule.threshold)
-            items << Texts::tr(rule.text);
+            items.append({rule.kind, {}, 0.0});
     }
 }
 
-void addMapRecommendations(const PlayerStats& stats, QStringList& items)
+void addMapAdvice(const PlayerStats& stats, QList<Advice>& items)
 {
     const Ranking winRates = rankMapWinRates(stats);
     if (winRates.hasBest)
-        items << fill(Texts::strongMap(), escaped(winRates.bestKey), winRateText(winRates.bestValue));
+        items.append({Advice::Kind::StrongMapByWins, winRates.bestKey, winRates.bestValue});
     if (winRates.hasWorst)
-        items << fill(Texts::weakMap(), escaped(winRates.worstKey), winRateText(winRates.worstValue));
+        items.append({Advice::Kind::WeakMapByWins, winRates.worstKey, winRates.worstValue});
     const Ranking damage = rankMapDamage(stats);
     if (damage.hasBest)
-        items << fill(Texts::strongDamageMap(), escaped(damage.bestKey), wholeNumber(damage.bestValue));
+        items.append({Advice::Kind::StrongMapByDamage, damage.bestKey, damage.bestValue});
     if (damage.hasWorst)
-        items << fill(Texts::weakDamageMap(), escaped(damage.worstKey), wholeNumber(damage.worstValue));
+        items.append({Advice::Kind::WeakMapByDamage, damage.worstKey, damage.worstValue});
 }
 
-void addTrendRecommendation(const PlayerStats& stats, QStringList& items)
+void addTrendAdvice(const PlayerStats& stats, QList<Advice>& items)
 {
-    if (stats.battles < Texts::trendBattlesFrom) {
-        items << Texts::moreData();
+    if (stats.battles < trendBattlesFrom) {
+        items.append({Advice::Kind::MoreBattles, {}, 0.0});
         return;
     }
-    if (stats.recentWins.size() < Texts::trendWindow)
+    if (stats.recentWins.size() < trendWindow)
         return;
     double recentWins = 0.0;
-    for (qsizetype i = stats.recentWins.size() - Texts::trendWindow; i < stats.recentWins.size(); ++i)
+    for (qsizetype i = stats.recentWins.size() - trendWindow; i < stats.recentWins.size(); ++i)
         recentWins += stats.recentWins.at(i);
     // Multiplying first keeps whole percentages exact: 6 wins of 10 -> exactly 60.
-    const double recent = recentWins * 100.0 / Texts::trendWindow;
+    const double recent = recentWins * 100.0 / trendWindow;
     const double overall = stats.wins * 100.0 / stats.battles;
-    if (recent > overall + Texts::trendMargin)
-        items << Texts::positiveTrend();
-    else if (recent < overall - Texts::trendMargin)
-        items << Texts::negativeTrend();
+    if (recent > overall + trendMargin)
+        items.append({Advice::Kind::RisingTrend, {}, recent});
+    else if (recent < overall - trendMargin)
+        items.append({Advice::Kind::FallingTrend, {}, recent});
 }
 
-void addPerBattleRecommendations(const PlayerStats& stats, QStringList& items)
+void addPerBattleAdvice(const PlayerStats& stats, QList<Advice>& items)
 {
     const int n = stats.battles;
     const bool recordAboveTwiceAverage =
         n > 0 ? stats.maxDamage > 2.0 * (stats.totalDamage / n) : stats.maxDamage > 0.0;
     if (recordAboveTwiceAverage)
-        items << Texts::damagePotential();
-    if (n < 1 || stats.totalExperience / n < Texts::experienceBelow)
-        items << Texts::experience();
-    if (n < 1 || stats.totalCredits / n < Texts::creditsBelow)
-        items << Texts::economy();
+        items.append({Advice::Kind::DamagePotential, {}, stats.maxDamage});
+    if (n < 1 || stats.totalExperience / n < experienceBelow)
+        items.append({Advice::Kind::Experience, {}, 0.0});
+    if (n < 1 || stats.totalCredits / n < creditsBelow)
+        items.append({Advice::Kind::Credits, {}, 0.0});
 }
 
-bool hintApplies(const Texts::VehicleHint& hint, QStringView vehicle)
+// The advice on tier XI, then each tier XI vehicle of the game's list he played, in the list's order.
+void addTier11Advice(const PlayerStats& stats, QList<Advice>& items)
 {
-    return hint.wholeName ? vehicle == hint.pattern : vehicle.contains(hint.pattern);
-}
-
-void addTier11Recommendations(const PlayerStats& stats, QStringList& items)
-{
-    if (!stats.battlesByTier.contains(Texts::tier11Key.toString()))
+    if (!stats.battlesByTier.contains(tier11))
         return;
-    for (const char* advice : Texts::tier11Advice)
-        items << Texts::tr(advice);
+    for (const Advice::Kind kind :
+         {Advice::Kind::Tier11Modules, Advice::Kind::Tier11Elite, Advice::Kind::Tier11Mechanics})
+        items.append({kind, {}, 0.0});
     for (const QString& vehicle : GameReferenceData::instance().vehicleNamesOfTier(11)) {
-        if (stats.battlesByVehicle.value(vehicle) < 1)
-            continue;
-        for (const Texts::VehicleHint& hint : Texts::vehicleHints) {
-            if (hintApplies(hint, vehicle))
-                items << Texts::tr(hint.text);
-        }
+        if (stats.battlesByVehicle.value(vehicle) >= 1)
+            items.append({Advice::Kind::Tier11Vehicle, vehicle, 0.0});
     }
-}
-
-QString wrapList(const QString& heading, const QStringList& items)
-{
-    return Texts::headingFormat.toString().arg(heading) + Texts::listOpen.toString() + items.join(QString()) +
-           Texts::listClose.toString();
 }
 
 } // namespace
@@ -276,42 +272,32 @@ bool praisesSurvival(const PlayerStats& stats)
     return FigureJudgements::verdictOf(JudgedFigure::Survival, rate) == Verdict::Strong;
 }
 
-QStringList insightItems(const PlayerStats& stats)
+QList<Insight> insights(const PlayerStats& stats)
 {
-    QStringList items;
-    addDamageRanking(rankClasses(stats), Texts::bestClass(), Texts::worstClass(), items);
+    QList<Insight> items;
+    addDamageRanking(rankClasses(stats), Insight::Kind::BestClass, Insight::Kind::WeakestClass, items);
     addWinRateInsight(stats, items);
     if (praisesSurvival(stats))
-        items << Texts::survivalStrength();
-    addScoreInsight(stats, items);
-    addDamageRanking(rankTiers(stats), Texts::bestTier(), Texts::worstTier(), items);
+        items.append({Insight::Kind::SurvivalStrength, {}, stats.survived * 100.0 / stats.battles, 0});
+    addRatingInsight(stats, items);
+    addDamageRanking(rankTiers(stats), Insight::Kind::BestTier, Insight::Kind::WeakestTier, items);
     addTier11Insight(stats, items);
     return items;
 }
 
-QStringList recommendationItems(const PlayerStats& stats)
+QList<Advice> advice(const PlayerStats& stats)
 {
-    QStringList items;
-    addAverageRecommendations(stats, items);
+    QList<Advice> items;
+    addAverageAdvice(stats, items);
     if (const Ranking classes = rankClasses(stats); classes.hasWorst)
-        items << Texts::classPractice().arg(classes.worstKey);
+        items.append({Advice::Kind::ClassPractice, classes.worstKey, classes.worstValue});
     if (const Ranking tiers = rankTiers(stats); tiers.hasWorst)
-        items << Texts::tierPractice().arg(tiers.worstKey);
-    addMapRecommendations(stats, items);
-    addTrendRecommendation(stats, items);
-    addPerBattleRecommendations(stats, items);
-    addTier11Recommendations(stats, items);
+        items.append({Advice::Kind::TierPractice, tiers.worstKey, tiers.worstValue});
+    addMapAdvice(stats, items);
+    addTrendAdvice(stats, items);
+    addPerBattleAdvice(stats, items);
+    addTier11Advice(stats, items);
     return items;
-}
-
-QString insightsHtml(const PlayerStats& stats)
-{
-    return wrapList(Texts::insightsHeading(), insightItems(stats));
-}
-
-QString recommendationsHtml(const PlayerStats& stats)
-{
-    return wrapList(Texts::recommendationsHeading(), recommendationItems(stats));
 }
 
 } // namespace ProfileInsights

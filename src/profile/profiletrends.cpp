@@ -49,7 +49,7 @@ QList<TrendPoint> trendPoints(const QList<BattleSummary>& battles, int window)
         TrendPoint point;
         point.at = battle.recordedAt;
         point.filePath = battle.filePath;
-        point.mapName = battle.mapName;
+        point.mapTag = battle.mapTag;
         point.vehicleName = battle.vehicleName;
         point.damage = battle.damage;
         point.movingDamage = moving.damage / moving.battles;

@@ -16,7 +16,7 @@ struct TrendPoint
 {
     QDateTime at;
     QString filePath; // opens the battle
-    QString mapName;
+    QString mapTag;
     QString vehicleName;
     int damage = 0;
     // Over the last `window` battles, or all before it while there are fewer.

@@ -1,7 +1,7 @@
 #include "report/averagecomparison.h"
 
+#include "gamewords/ratingbandnames.h"
 #include "localformat/localformat.h"
-#include "report/ratingbandnames.h"
 #include "report/ratingcolours.h"
 #include "report/reportfragments.h"
 #include "report/reportlook.h"

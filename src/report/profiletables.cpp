@@ -1,9 +1,9 @@
 #include "report/profiletables.h"
 
-#include "gamedata/vehicleclassnames.h"
+#include "gamewords/mapnames.h"
+#include "gamewords/vehicleclassnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
-#include "profile/profilemapnames.h"
 #include "report/profiletexts.h"
 #include "report/ratingcolours.h"
 
@@ -143,7 +143,7 @@ Row vehicleRow(const ProfileBreakdown::VehicleRecord& vehicle)
 Cell mapNameCell(const ProfileBreakdown::MapRecord& map)
 {
     using Mark = ProfileBreakdown::MapRecord::Mark;
-    const QString shownName = ProfileMapNames::shown(map.mapName);
+    const QString shownName = MapNames::shownName(map.mapTag);
     Cell cell = textCell(shownName);
     const int minimum = ProfileBreakdown::rankedMapBattles;
     if (map.mark == Mark::Best) {
@@ -295,8 +295,16 @@ Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles)
 
 Table mapTable(const QList<ProfileBreakdown::MapRecord>& maps)
 {
+    // The profile lists the maps most played first; among equals the table goes by the names it shows.
+    QList<ProfileBreakdown::MapRecord> ordered = maps;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const ProfileBreakdown::MapRecord& left, const ProfileBreakdown::MapRecord& right) {
+                         if (left.stats.battlesPlayed() != right.stats.battlesPlayed())
+                             return left.stats.battlesPlayed() > right.stats.battlesPlayed();
+                         return MapNames::shownName(left.mapTag) < MapNames::shownName(right.mapTag);
+                     });
     Table table{ProfileTexts::mapHeaders(), {}};
-    for (const ProfileBreakdown::MapRecord& map : maps)
+    for (const ProfileBreakdown::MapRecord& map : ordered)
         table.rows.append(mapRow(map));
     return table;
 }

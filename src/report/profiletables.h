@@ -69,8 +69,8 @@ Table classTable(const PlayerStats& stats);
 // The same with average experience and the player's WN8 (of all his battles).
 Table classStatisticsTable(const PlayerStats& stats);
 Table vehicleTable(const QList<ProfileBreakdown::VehicleRecord>& vehicles);
-// The best map's name carries ProfileTexts::bestMapSign and tone Better, the worst one worstMapSign and Worse, both
-// with the reason as tooltip.
+// The most played first, among equals by the name shown. The best map's name carries ProfileTexts::bestMapSign and tone
+// Better, the worst one worstMapSign and Worse, both with the reason as tooltip.
 Table mapTable(const QList<ProfileBreakdown::MapRecord>& maps);
 
 // The latest session's battles, win rate, average damage and WN8 beside the whole record's, with the change: "▲ +3.5"

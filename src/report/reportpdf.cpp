@@ -1,7 +1,7 @@
 #include "report/reportpdf.h"
 
 #include "analysis/metrics/replayidentity.h"
-#include "gamedata/mapnames.h"
+#include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
 #include "report/emojipictures.h"
 #include "report/replayreport.h"

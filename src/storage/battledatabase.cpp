@@ -2,6 +2,8 @@
 
 #include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
+#include "analysis/metrics/replayidentity.h"
+#include "gamewords/gradenames.h"
 #include "replay/replaykeys.h"
 #include "storage/battleidentity.h"
 #include "storage/jsonmemberscan.h"
@@ -284,7 +286,8 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":player_id"_s, qint64(summary.playerId));
     query.bindValue(u":server"_s, text(summary.server));
     query.bindValue(u":map_tag"_s, text(summary.mapTag));
-    query.bindValue(u":map_name"_s, text(summary.mapName));
+    // Read by nothing now, kept filled for a store opened by an older version of the program.
+    query.bindValue(u":map_name"_s, text(ReplayIdentity::listedMapName(summary.mapTag)));
     query.bindValue(u":vehicle_tag"_s, text(summary.vehicleTag));
     query.bindValue(u":vehicle_name"_s, text(summary.vehicleName));
     query.bindValue(u":tier"_s, summary.tier);
@@ -354,7 +357,7 @@ BattleSummary summaryAt(const QSqlQuery& query, int firstColumn = 0)
     summary.playerId = quint64(next().toLongLong());
     summary.server = next().toString();
     summary.mapTag = next().toString();
-    summary.mapName = next().toString();
+    next(); // map_name: the map is named from its tag where it is shown
     summary.vehicleTag = next().toString();
     summary.vehicleName = next().toString();
     summary.tier = next().toInt();

@@ -1,7 +1,7 @@
 #include "ui/battlefilterbar.h"
 
-#include "gamedata/battletypenames.h"
-#include "gamedata/vehicleclassnames.h"
+#include "gamewords/battletypenames.h"
+#include "gamewords/vehicleclassnames.h"
 #include "library/battletablemodel.h"
 #include "ui/filterbartexts.h"
 #include "ui/flowlayout.h"

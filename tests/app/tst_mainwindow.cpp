@@ -70,6 +70,7 @@ bool writeBattle(const QString& path)
         {"playerID", 7},
         {"playerName", "Recorder"},
         {"playerVehicle", "ussr-R45_IS-7"},
+        {"mapName", "05_prohorovka"},
         {"mapDisplayName", "Прохоровка"},
         {"vehicles", QVariantMap{{"7", QVariantMap{{"name", "Recorder"}, {"team", 1}}}}},
         {"personal", QVariantMap{{"12345", QVariantMap{{"accountDBID", 7}, {"damageDealt", 2345}, {"team", 1}}}}},
@@ -675,15 +676,27 @@ private slots:
         QCOMPARE(boxes.at(1).text, QString("Не вдалося скинути дані: невідома помилка сховища."));
     }
 
+    // The map is named from the map list in the window's language, not as the recorder's client named it.
+    void battleInFollowedFolderShowsInStatusBar_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Ukrainian") << Language::Ukrainian << "Додано бій: Прохорівка, IS-7";
+        QTest::newRow("English") << Language::English << "Battle added: Prokhorovka, IS-7";
+    }
+
     void battleInFollowedFolderShowsInStatusBar()
     {
+        QFETCH(Language, language);
+        QFETCH(QString, message);
+        QVERIFY(Translators::install(language));
         QTemporaryDir replays;
         FollowSettings{replays.path(), true}.save();
         MainWindow window;
         QSignalSpy reloads(window.findChild<DatabaseManager*>(), &DatabaseManager::dataChanged);
 
         QVERIFY(writeBattle(QDir(replays.path()).filePath("20261216_1930_ussr-R45_IS-7_05_prohorovka.wotreplay")));
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(window), QString("Додано бій: Прохоровка, IS-7"), battleAddedTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(window), message, battleAddedTimeout);
         QCOMPARE(reloads.size(), 1);
     }
 
@@ -715,7 +728,7 @@ private slots:
         findAction(window, "Параметри")->trigger();
         QCOMPARE(shownFolder, QDir::toNativeSeparators(replays.path()));
         QCOMPARE(FollowSettings::load([] { return QString(); }), (FollowSettings{replays.path(), true}));
-        QCOMPARE(statusOf(window), QString("Додано бій: Прохоровка, IS-7"));
+        QCOMPARE(statusOf(window), QString("Додано бій: Прохорівка, IS-7"));
     }
 
     // The store of an earlier version comes in before the pages read the store, and its file is renamed, not deleted.

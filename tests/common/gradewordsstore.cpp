@@ -49,15 +49,16 @@ const QStringList schemaStatements{
 };
 
 const QString insertBattle = QStringLiteral(
-    "INSERT INTO battles (file_path, recorded_at, map_name, vehicle_name, tier, vehicle_class, result, damage, kills, "
-    "assisted, xp, grade, replay) VALUES (:file_path, :recorded_at, :map_name, :vehicle_name, :tier, :vehicle_class, "
-    ":result, :damage, :kills, :assisted, :xp, :grade, :replay)");
+    "INSERT INTO battles (file_path, recorded_at, map_tag, map_name, vehicle_name, tier, vehicle_class, result, damage, "
+    "kills, assisted, xp, grade, replay) VALUES (:file_path, :recorded_at, :map_tag, :map_name, :vehicle_name, :tier, "
+    ":vehicle_class, :result, :damage, :kills, :assisted, :xp, :grade, :replay)");
 
 bool insert(QSqlQuery& query, const Battle& battle)
 {
     query.prepare(insertBattle);
     query.bindValue(QStringLiteral(":file_path"), battle.filePath);
     query.bindValue(QStringLiteral(":recorded_at"), battle.recordedAt);
+    query.bindValue(QStringLiteral(":map_tag"), battle.mapTag);
     query.bindValue(QStringLiteral(":map_name"), battle.mapName);
     query.bindValue(QStringLiteral(":vehicle_name"), battle.vehicleName);
     query.bindValue(QStringLiteral(":tier"), battle.tier);

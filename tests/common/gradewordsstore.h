@@ -15,6 +15,8 @@ struct Battle
     QString grade; // the words as the table showed them, "" for none
     QString result = QStringLiteral("win");
     QString recordedAt = QStringLiteral("2022-12-16T19:05:00");
+    // Both as that version kept them: the arena's tag, and the name the program reads no more.
+    QString mapTag = QStringLiteral("04_himmelsdorf");
     QString mapName = QStringLiteral("Хіммельсдорф");
     QString vehicleName = QStringLiteral("IS-7");
     int tier = 10;

@@ -1,6 +1,7 @@
 #include "common/testsupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSettings>
@@ -44,6 +45,22 @@ ProgramRun runWithoutDisplay(const QString& program, const QStringList& argument
     }
     run.errors = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+bool installNewerVehicleList()
+{
+    const QString folder = isolateAppData();
+    QFile file(QDir(folder).filePath(QStringLiteral("vehicles.csv")));
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("tag,nation,tier,class,premium,short_name,name,type_comp_descr,tier_history,first_version,last_version\n"
+               "germany:G990_Taschenratte,germany,11,heavyTank,0,Taschenratte,Taschenratte,16000017,2.0:11,2.0,2.0\n"
+               "usa:A990_Black_Rock,usa,11,heavyTank,0,Black Rock,Black Rock,16000033,2.0:11,2.0,2.0\n"
+               "ussr:R990_Object_432U,ussr,11,mediumTank,0,Объект 432У,"
+               "Объект 432У,16000001,2.0:11,2.0,2.0\n"
+               "germany:G991_Leopard_120,germany,11,mediumTank,0,Leopard 120 Verbessert,Leopard 120 Verbessert,"
+               "16000273,2.0:11,2.0,2.0\n");
+    return file.flush();
 }
 
 } // namespace TestSupport

@@ -27,6 +27,10 @@ namespace TestSupport {
 // application-data folder, so a test never sees the user's store or an earlier run's.
 // Returns the folder.
 QString isolateAppData();
+// Isolates the application-data folder (isolateAppData) and puts a newer vehicle list in it, as a user whose game had
+// a patch newer than the built-in list would: it brings tier XI vehicles the built-in list lacks (Taschenratte, Black
+// Rock, Object 432U, Leopard 120 Verbessert, in this order). False when the file cannot be written.
+bool installNewerVehicleList();
 
 // Points the user's settings (the program's INI file and Qt's own, where the file dialogs keep their history) at the
 // folder, so that a test neither reads nor writes the user's configuration.

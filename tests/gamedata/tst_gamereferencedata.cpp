@@ -236,32 +236,6 @@ private slots:
         QTEST(::vehicleNameFromTag(tag), "name");
     }
 
-    // A map kept by its Ukrainian name only is found by it, with the user's rows on top; a name without an English one
-    // beside it, or no row's name, finds nothing.
-    void mapNamedInUkrainian_data()
-    {
-        QTest::addColumn<QString>("ukrainianName");
-        QTest::addColumn<QString>("arenaTag");
-        QTest::newRow("built in") << u"Прохорівка"_s << u"05_prohorovka"_s;
-        QTest::newRow("renamed by the user") << u"Копальні нові"_s << u"10_hills"_s;
-        QTest::newRow("added by the user") << u"Нова"_s << u"999_new"_s;
-        QTest::newRow("no English beside it") << u"Без назви"_s << QString();
-        QTest::newRow("unknown") << u"Полігон 9"_s << QString();
-    }
-
-    void mapNamedInUkrainian()
-    {
-        QFETCH(QString, ukrainianName);
-        QFETCH(QString, arenaTag);
-        QTemporaryDir folder;
-        writeFile(folder.filePath(u"maps.csv"_s), mapHeader + u"999_new,999,New,Нова,2.0,2.0\n"
-                                                              u"10_hills,6,Mines,Копальні нові,0.7.0,2.0\n"
-                                                              u"998_nameless,998,,Без назви,2.0,2.0\n"_s);
-        const GameReferenceData data = GameReferenceData::load(folder.path());
-        const MapRecord* map = data.mapNamedInUkrainian(ukrainianName);
-        QCOMPARE(map ? map->arenaTag : QString(), arenaTag);
-    }
-
     // Each file with a malformed row or a value out of its bounds is ignored whole and kept with its first line at
     // fault, vehicles.csv before maps.csv.
     void badOverrideFileIsIgnoredWhole()

@@ -15,7 +15,7 @@ BattleSummary battle()
     BattleSummary summary;
     summary.filePath = QStringLiteral("/replays/battle.wotreplay");
     summary.recordedAt = QDateTime(QDate(2026, 12, 16), QTime(19, 5));
-    summary.mapName = QStringLiteral("Хіммельсдорф");
+    summary.mapTag = QStringLiteral("04_himmelsdorf");
     summary.vehicleName = QStringLiteral("IS-7");
     summary.tier = 10;
     summary.vehicleClass = QStringLiteral("heavyTank");
@@ -191,12 +191,12 @@ private slots:
     void replayTextsRoundTrip()
     {
         BattleSummary hostile = battle();
-        hostile.mapName = QStringLiteral("=cmd|' /C calc'!A0, \"Прохорівка\"\nрядок");
+        hostile.mapTag = QStringLiteral("=cmd|' /C calc'!A0, \"Прохорівка\"\nрядок");
         hostile.vehicleName = QStringLiteral("Об'єкт 279 (р)");
         const QList<QStringList> rows = rowsOf({hostile});
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.last().size(), header.size());
-        QCOMPARE(rows.last().at(BattleColumns::Map), u'\'' + hostile.mapName);
+        QCOMPARE(rows.last().at(BattleColumns::Map), u'\'' + hostile.mapTag);
         QCOMPARE(rows.last().at(BattleColumns::Vehicle), QStringLiteral("Об'єкт 279 (р) · X · ТТ"));
         QCOMPARE(rows.last().at(BattleColumns::Grade), QStringLiteral("Хороший"));
     }

@@ -29,7 +29,7 @@ QVariantMap battleJson(quint64 arenaUniqueId, const QString& vehicle, const QStr
         {"playerName", "Recorder"},
         {"playerVehicle", vehicle},
         {"serverName", "EU2"},
-        {"mapDisplayName", map},
+        {"mapName", map},
         {"common", QVariantMap{{"winnerTeam", 1}}},
         {"vehicles", QVariantMap{{"7", QVariantMap{{"name", "Recorder"}, {"team", 1}}},
                                  {"8", QVariantMap{{"name", "Enemy"}, {"team", 2}}}}},
@@ -39,7 +39,7 @@ QVariantMap battleJson(quint64 arenaUniqueId, const QString& vehicle, const QStr
 }
 
 bool writeBattle(const QString& path, quint64 arenaUniqueId, const QString& vehicle = QStringLiteral("ussr-R45_IS-7"),
-                 const QString& map = QStringLiteral("Прохоровка"))
+                 const QString& map = QStringLiteral("05_prohorovka"))
 {
     return ReplayFixture::writeReplay(path, battleJson(arenaUniqueId, vehicle, map),
                                       {DamageReport{65.4, 8, 7, 350, 0x0002}});
@@ -70,7 +70,7 @@ private:
     bool addsMarker(const QSignalSpy& added)
     {
         const QString marker = pathOf("marker.wotreplay");
-        return writeBattle(marker, 999, "germany-G04_PzVI_Tiger_I", "Малинівка") &&
+        return writeBattle(marker, 999, "germany-G04_PzVI_Tiger_I", "02_malinovka") &&
                QTest::qWaitFor([&] { return addedPaths(added).contains(marker); }, reportTimeout);
     }
 
@@ -103,7 +103,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(added.size(), 1, reportTimeout);
         const auto summary = added.first().first().value<BattleSummary>();
         QCOMPARE(summary.filePath, battle);
-        QCOMPARE(summary.mapName, QString("Прохоровка"));
+        QCOMPARE(summary.mapTag, QString("05_prohorovka"));
         QCOMPARE(summary.vehicleName, QString("IS-7"));
         QCOMPARE(summary.damage, 2345);
         QCOMPARE(m_store->battleSummary(battle), std::optional(summary));

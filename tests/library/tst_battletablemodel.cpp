@@ -27,7 +27,6 @@ BattleSummary battle(const QString& name)
     summary.recordedAt = someEvening;
     summary.playerName = QStringLiteral("Recorder");
     summary.mapTag = QStringLiteral("04_himmelsdorf");
-    summary.mapName = QStringLiteral("Хіммельсдорф");
     summary.vehicleTag = QStringLiteral("ussr:R45_IS-7");
     summary.vehicleName = QStringLiteral("IS-7");
     summary.tier = 10;
@@ -201,13 +200,15 @@ private slots:
             << QList<SortCase>{{"february", date({2027, 2, 1})}, {"december", date({2026, 12, 31})}}
             << QStringList{"december", "february"};
 
-        const auto map = [](const char* name) {
-            return [name](BattleSummary& b) { b.mapName = QString::fromUtf8(name); };
+        const auto map = [](const char* tag) {
+            return [tag](BattleSummary& b) { b.mapTag = QString::fromLatin1(tag); };
         };
-        QTest::newRow("map, ignoring case")
-            << int(Column::Map)
-            << QList<SortCase>{{"prokhorovka", map("прохорівка")}, {"ensk", map("Енськ")}, {"abbey", map("Абатство")}}
-            << QStringList{"abbey", "ensk", "prokhorovka"};
+        // Енськ, Монастир, Прохорівка: by the names shown, not by the tags.
+        QTest::newRow("map by the name shown") << int(Column::Map)
+                                               << QList<SortCase>{{"prokhorovka", map("05_prohorovka")},
+                                                                  {"ensk", map("06_ensk")},
+                                                                  {"abbey", map("19_monastery")}}
+                                               << QStringList{"ensk", "abbey", "prokhorovka"};
 
         const auto vehicle = [](int tier, const char* name) {
             return [tier, name](BattleSummary& b) {
@@ -344,7 +345,9 @@ private slots:
 
         QTest::newRow("nothing set") << BattleFilter{} << QStringList{"is7", "t34", "partial", "old", "unknownTier"};
         QTest::newRow("search: player, any case") << searching("  wOlFpAcK ") << QStringList{"t34"};
+        // The map by the map list's names in either language, whichever the window speaks: the tag is 05_prohorovka.
         QTest::newRow("search: map name") << searching("прохор") << QStringList{"t34"};
+        QTest::newRow("search: English map name") << searching("prokhorovka") << QStringList{"t34"};
         QTest::newRow("search: map tag") << searching("himmelsdorf")
                                          << QStringList{"is7", "partial", "old", "unknownTier"};
         QTest::newRow("search: vehicle name") << searching("t-34") << QStringList{"t34"};
@@ -369,7 +372,6 @@ private slots:
         QFETCH(QStringList, shown);
         BattleSummary t34 = battle("t34");
         t34.playerName = "WolfPack";
-        t34.mapName = "Прохорівка";
         t34.mapTag = "05_prohorovka";
         t34.vehicleName = "T-34";
         t34.vehicleTag = "ussr:R04_T-34";
@@ -448,8 +450,8 @@ private slots:
         }
     }
 
-    // The table's words, dates and figures are for the eye: the stored map name and the exported grade stay as they
-    // were written.
+    // The table's words, dates and figures are for the eye: the map is named from its tag in the language installed, a
+    // tag the map list does not know as it stands.
     void cellsSpeakTheInstalledLanguage_data()
     {
         QTest::addColumn<Language>("language");
@@ -478,7 +480,6 @@ private slots:
         QVERIFY(Translators::install(language));
         BattleSummary unlisted = battle("unlisted");
         unlisted.mapTag = QStringLiteral("99_nowhere");
-        unlisted.mapName = QStringLiteral("Нікуди");
         m_model->setBattles({battle("is7"), unlisted});
         const int is7 = m_model->rowOf(QStringLiteral("/replays/is7.wotreplay"));
         QCOMPARE(cell(is7, Column::Map), map);
@@ -486,7 +487,7 @@ private slots:
         QTEST(cell(is7, Column::Date), "date");
         QTEST(cell(is7, Column::Damage), "damage");
         QTEST(cell(is7, Column::Mode), "mode");
-        QCOMPARE(cell(1 - is7, Column::Map), QStringLiteral("Нікуди"));
+        QCOMPARE(cell(1 - is7, Column::Map), QStringLiteral("99_nowhere"));
     }
 
     void partialBattlesAreMarked()

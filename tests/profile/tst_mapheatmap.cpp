@@ -31,7 +31,6 @@ BattleSummary battleOn(const QString& file, const QString& mapTag, int day = 1)
     battle.filePath = file;
     battle.playerName = u"Tester"_s;
     battle.mapTag = mapTag;
-    battle.mapName = mapTag == u"02_malinovka"_s ? u"Малинівка"_s : u"Мурованка"_s;
     battle.recordedAt = QDateTime(QDate(2026, 3, day), QTime(20, 0));
     return battle;
 }
@@ -184,7 +183,7 @@ private slots:
         QCOMPARE(heatmap.battlesWithoutPath, withoutPath);
     }
 
-    // Most played first; among equals by the map's name, then the kind; a battle without a stored path under "".
+    // Most played first; among equals by the arena's tag, then the kind; a battle without a stored path under "".
     void choicesMostPlayedFirst()
     {
         QList<BattleSummary> battles{
@@ -193,17 +192,16 @@ private slots:
             battleOn(u"c2"_s, u"02_malinovka"_s, 5),   battleOn(u"c3"_s, u"02_malinovka"_s, 6),
             battleOn(u"gone"_s, u"11_murovanka"_s, 7),
         };
-        battles.last().mapName = u"Мурованка (нова)"_s;
         const QHash<QString, StoredPath> paths{
             {u"m1"_s, pathOf(u"ctf"_s, {})}, {u"m2"_s, pathOf(u"ctf"_s, {})}, {u"d1"_s, pathOf(u"domination"_s, {})},
             {u"c1"_s, pathOf(u"ctf"_s, {})}, {u"c2"_s, pathOf(u"ctf"_s, {})}, {u"c3"_s, pathOf(u"ctf"_s, {})},
         };
 
         const QList<HeatmapChoice> expected{
-            {u"02_malinovka"_s, u"Малинівка"_s, u"ctf"_s, 3},
-            {u"11_murovanka"_s, u"Мурованка"_s, u"ctf"_s, 2},
-            {u"02_malinovka"_s, u"Малинівка"_s, u"domination"_s, 1},
-            {u"11_murovanka"_s, u"Мурованка (нова)"_s, QString(), 1},
+            {u"02_malinovka"_s, u"ctf"_s, 3},
+            {u"11_murovanka"_s, u"ctf"_s, 2},
+            {u"02_malinovka"_s, u"domination"_s, 1},
+            {u"11_murovanka"_s, QString(), 1},
         };
         QCOMPARE(MapHeatmaps::choices(battles, paths), expected);
     }

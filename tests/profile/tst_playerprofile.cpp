@@ -38,7 +38,7 @@ BattleSummary summaryOf(const Battle& battle)
     summary.playerName = u"Tester"_s;
     summary.filePath = u"%1-%2.wotreplay"_s.arg(battle.map, battle.at.toString(Qt::ISODate));
     summary.recordedAt = battle.at;
-    summary.mapName = battle.map;
+    summary.mapTag = battle.map;
     summary.result = battle.result;
     summary.damage = battle.damage;
     summary.kills = battle.damage / 1000;
@@ -66,20 +66,20 @@ QDateTime daysAgo(int days, int hour, int minute = 0)
 QList<BattleSummary> store()
 {
     const QList<Battle> battles{
-        {u"IS-7"_s, u"Прохорівка"_s, BattleResult::Win, 3000, daysAgo(40, 18, 0), true},
-        {u"IS-7"_s, u"Прохорівка"_s, BattleResult::Win, 2000, daysAgo(40, 18, 10)},
-        {u"IS-7"_s, u"Прохорівка"_s, BattleResult::Loss, 1000, daysAgo(40, 18, 20)},
-        {u"IS-7"_s, u"Прохорівка"_s, BattleResult::Win, 4000, daysAgo(40, 18, 30), true},
-        {u"IS-7"_s, u"Прохорівка"_s, BattleResult::Draw, 1000, daysAgo(40, 18, 40)},
-        {u"IS-7"_s, u"Ензк"_s, BattleResult::Loss, 500, daysAgo(40, 18, 50)},
-        {u"IS-7"_s, u"Ензк"_s, BattleResult::Loss, 700, daysAgo(40, 19, 0)},
-        {u"IS-7"_s, u"Ензк"_s, BattleResult::Win, 2500, daysAgo(40, 19, 10), true},
-        {u"IS-7"_s, u"Ензк"_s, BattleResult::Loss, 900, daysAgo(40, 19, 20)},
-        {u"IS-7"_s, u"Ензк"_s, BattleResult::Loss, 400, daysAgo(40, 19, 30)},
-        {u"T-44"_s, u"Ензк"_s, BattleResult::Partial, 800, daysAgo(4, 20, 0)},
-        {u"T-44"_s, u"Малинівка"_s, BattleResult::Win, 1500, daysAgo(4, 20, 15), true},
-        {u"T-44"_s, u"Малинівка"_s, BattleResult::Loss, 1100, daysAgo(0, 17, 0)},
-        {u"Bat"_s, u"Малинівка"_s, BattleResult::Win, 2100, daysAgo(0, 19, 0), true},
+        {u"IS-7"_s, u"05_prohorovka"_s, BattleResult::Win, 3000, daysAgo(40, 18, 0), true},
+        {u"IS-7"_s, u"05_prohorovka"_s, BattleResult::Win, 2000, daysAgo(40, 18, 10)},
+        {u"IS-7"_s, u"05_prohorovka"_s, BattleResult::Loss, 1000, daysAgo(40, 18, 20)},
+        {u"IS-7"_s, u"05_prohorovka"_s, BattleResult::Win, 4000, daysAgo(40, 18, 30), true},
+        {u"IS-7"_s, u"05_prohorovka"_s, BattleResult::Draw, 1000, daysAgo(40, 18, 40)},
+        {u"IS-7"_s, u"06_ensk"_s, BattleResult::Loss, 500, daysAgo(40, 18, 50)},
+        {u"IS-7"_s, u"06_ensk"_s, BattleResult::Loss, 700, daysAgo(40, 19, 0)},
+        {u"IS-7"_s, u"06_ensk"_s, BattleResult::Win, 2500, daysAgo(40, 19, 10), true},
+        {u"IS-7"_s, u"06_ensk"_s, BattleResult::Loss, 900, daysAgo(40, 19, 20)},
+        {u"IS-7"_s, u"06_ensk"_s, BattleResult::Loss, 400, daysAgo(40, 19, 30)},
+        {u"T-44"_s, u"06_ensk"_s, BattleResult::Partial, 800, daysAgo(4, 20, 0)},
+        {u"T-44"_s, u"02_malinovka"_s, BattleResult::Win, 1500, daysAgo(4, 20, 15), true},
+        {u"T-44"_s, u"02_malinovka"_s, BattleResult::Loss, 1100, daysAgo(0, 17, 0)},
+        {u"Bat"_s, u"02_malinovka"_s, BattleResult::Win, 2100, daysAgo(0, 19, 0), true},
     };
     QList<BattleSummary> summaries;
     for (const Battle& battle : battles)
@@ -132,15 +132,15 @@ private slots:
     {
         const PlayerProfile profile = profileOf(store());
         QCOMPARE(profile.maps.size(), 3);
-        QCOMPARE(profile.maps.at(0).mapName, u"Ензк"_s);
+        QCOMPARE(profile.maps.at(0).mapTag, u"06_ensk"_s);
         QCOMPARE(profile.maps.at(0).stats.battlesPlayed(), 6);
         QCOMPARE(profile.maps.at(0).stats.battles, 5);
         QCOMPARE(profile.maps.at(0).mark, Mark::Worst);
-        QCOMPARE(profile.maps.at(1).mapName, u"Прохорівка"_s);
+        QCOMPARE(profile.maps.at(1).mapTag, u"05_prohorovka"_s);
         QCOMPARE(profile.maps.at(1).stats.wins, 3);
         QCOMPARE(profile.maps.at(1).mark, Mark::Best);
         // Three battles are too few to rank.
-        QCOMPARE(profile.maps.at(2).mapName, u"Малинівка"_s);
+        QCOMPARE(profile.maps.at(2).mapTag, u"02_malinovka"_s);
         QCOMPARE(profile.maps.at(2).mark, Mark::None);
     }
 

@@ -16,7 +16,7 @@ BattleSummary testBattle()
 {
     BattleSummary battle;
     battle.playerName = "Tester";
-    battle.mapName = "Himmelsdorf";
+    battle.mapTag = "04_himmelsdorf";
     battle.result = BattleResult::Win;
     battle.team = 1;
     battle.vehicleClass = "heavyTank";
@@ -159,8 +159,8 @@ private slots:
         QCOMPARE(stats.wins, wins);
         QCOMPARE(stats.battlesByClass.value("heavyTank"), 1);
         QCOMPARE(stats.winsByClass.value("heavyTank"), wins);
-        QCOMPARE(stats.battlesByMap.value("Himmelsdorf"), 1);
-        QCOMPARE(stats.winsByMap.value("Himmelsdorf"), wins);
+        QCOMPARE(stats.battlesByMap.value("04_himmelsdorf"), 1);
+        QCOMPARE(stats.winsByMap.value("04_himmelsdorf"), wins);
         QCOMPARE(stats.recentWins, QList<double>({won ? 1.0 : 0.0}));
     }
 
@@ -211,7 +211,7 @@ private slots:
         medium.vehicleClass = "mediumTank";
         medium.tier = 8;
         medium.vehicleName = "T-44";
-        medium.mapName = "Prokhorovka";
+        medium.mapTag = "05_prohorovka";
         const PlayerStats stats = onlyPlayer({heavy, medium, heavy});
         QCOMPARE(stats.battles, 3);
         QCOMPARE(stats.totalDamage, 5000.0);
@@ -222,8 +222,8 @@ private slots:
         QCOMPARE(stats.experienceByClass, (QMap<QString, double>{{"heavyTank", 1000}, {"mediumTank", 700}}));
         QCOMPARE(stats.battlesByTier, (QMap<QString, int>{{"10", 2}, {"8", 1}}));
         QCOMPARE(stats.damageByTier, (QMap<QString, double>{{"10", 2000}, {"8", 3000}}));
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 2}, {"Prokhorovka", 1}}));
-        QCOMPARE(stats.damageByMap, (QMap<QString, double>{{"Himmelsdorf", 2000}, {"Prokhorovka", 3000}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"04_himmelsdorf", 2}, {"05_prohorovka", 1}}));
+        QCOMPARE(stats.damageByMap, (QMap<QString, double>{{"04_himmelsdorf", 2000}, {"05_prohorovka", 3000}}));
         QCOMPARE(stats.battlesByVehicle, (QMap<QString, int>{{"IS-7", 2}, {"T-44", 1}}));
     }
 
@@ -249,7 +249,7 @@ private slots:
     }
 
     // Recorders' clients name the map in their own language; the arena tag decides.
-    void groupsAMapUnderItsUkrainianName()
+    void groupsAMapUnderItsArenaTag()
     {
         PlayerStats stats;
         for (const char* displayName : {"Mines", "Rudnici", "Miny"}) {
@@ -258,7 +258,7 @@ private slots:
             replay.insert("mapDisplayName", displayName);
             ProfileAggregation::addBattle(stats, summarizeBattle(ParsedReplay::fromJson(replay)));
         }
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{QString::fromUtf8("Копальні"), 3}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"10_hills", 3}}));
     }
 
     // Tier 0 is a vehicle the game's lists do not know; an empty map name is a replay that names no map.
@@ -270,14 +270,14 @@ private slots:
         BattleSummary untyped = testBattle();
         untyped.vehicleClass.clear();
         untyped.tier = 0;
-        untyped.mapName.clear();
+        untyped.mapTag.clear();
         const PlayerStats stats = onlyPlayer({unknown, untyped});
         QCOMPARE(stats.battles, 2);
         QVERIFY(stats.battlesByClass.isEmpty());
         QVERIFY(stats.winsByClass.isEmpty());
         QVERIFY(stats.battlesByTier.isEmpty());
         QVERIFY(stats.damageByTier.isEmpty());
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 1}, {"Unknown", 1}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"04_himmelsdorf", 1}, {"", 1}}));
     }
 
     // Results whose player the replay does not name yield no figures; the battle still counts, survived.
@@ -295,7 +295,7 @@ private slots:
         QVERIFY(stats.battlesByClass.isEmpty());
         QVERIFY(stats.battlesByTier.isEmpty());
         QVERIFY(stats.battlesByVehicle.isEmpty());
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Unknown", 1}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"", 1}}));
     }
 
     // A battle without results is played, with its vehicle, but enters no average or rate.
@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(stats.battlesByVehicle, (QMap<QString, int>{{"IS-7", 2}}));
         QCOMPARE(stats.battlesByClass, (QMap<QString, int>{{"heavyTank", 1}}));
         QCOMPARE(stats.battlesByTier, (QMap<QString, int>{{"10", 1}}));
-        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"Himmelsdorf", 1}}));
+        QCOMPARE(stats.battlesByMap, (QMap<QString, int>{{"04_himmelsdorf", 1}}));
         QCOMPARE(stats.recentWins, QList<double>{1.0});
 
         const auto onlyPartial = aggregatePlayers({partial});

@@ -1,7 +1,7 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "common/analysissupport.h"
+#include "gamewords/ratingbandnames.h"
 #include "report/averagecomparison.h"
-#include "report/ratingbandnames.h"
 #include "report/replayreport.h"
 #include "report/reportdocument.h"
 

@@ -1,6 +1,7 @@
 #include "language/translators.h"
 #include "profile/profileinsights.h"
 #include "report/profiledocument.h"
+#include "report/profileinsighttexts.h"
 #include "report/profiletables.h"
 #include "report/reportpdf.h"
 
@@ -34,7 +35,7 @@ BattleSummary summaryOf(const QString& player, const Battle& battle)
     summary.recordedAt = monday.addSecs(battle.minutesAfterMonday * 60LL);
     summary.battleType = 1;
     summary.playerName = player;
-    summary.mapName = battle.map;
+    summary.mapTag = battle.map;
     summary.vehicleTag = QStringLiteral("ussr:") + battle.vehicle;
     summary.vehicleName = battle.vehicle;
     // The T-54 is rated against its expected values; no other vehicle here has any.
@@ -381,17 +382,18 @@ private slots:
         QCOMPARE(ProfileDocument::footerLine(profile, QDate(2024, 3, 15)), footer);
     }
 
-    // Maps are kept by their Ukrainian names and grouped by them; the table and the remarks name them in English once
-    // it is installed, from the map list, a name the list does not know as it stands, and the battles whose replay
-    // named no map in the language's words.
+    // Maps are kept and grouped by their arena tags; the table and the remarks name them in the language installed,
+    // from the map list, a tag the list does not know as it stands, and the battles whose replay named no map in the
+    // language's words. The table puts maps played as often in the order of the names it shows.
     void namesMapsInTheInstalledLanguage_data()
     {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("strongMap");
-        QTest::newRow("Ukrainian") << Language::Ukrainian << QStringList{"▼ Полігон 9", "▲ Прохорівка", "Невідома мапа"}
+        QTest::newRow("Ukrainian") << Language::Ukrainian
+                                   << QStringList{"▼ 99_poligon", "▲ Прохорівка", "Невідома мапа"}
                                    << "Сильна карта:</b> Прохорівка";
-        QTest::newRow("English") << Language::English << QStringList{"▼ Полігон 9", "▲ Prokhorovka", "Unknown map"}
+        QTest::newRow("English") << Language::English << QStringList{"▼ 99_poligon", "▲ Prokhorovka", "Unknown map"}
                                  << "Strong map:</b> Prokhorovka";
     }
 
@@ -402,18 +404,18 @@ private slots:
         QFETCH(QString, strongMap);
         QVERIFY(Translators::install(language));
         const PlayerProfile profile =
-            profileOf(QStringLiteral("Tester"), onMap(QStringLiteral("Прохорівка"), 5, BattleResult::Win, 0) +
-                                                    onMap(QStringLiteral("Полігон 9"), 5, BattleResult::Loss, 10) +
+            profileOf(QStringLiteral("Tester"), onMap(QStringLiteral("05_prohorovka"), 5, BattleResult::Win, 0) +
+                                                    onMap(QStringLiteral("99_poligon"), 5, BattleResult::Loss, 10) +
                                                     onMap(QString(), 1, BattleResult::Loss, 20));
-        QCOMPARE(profile.maps.at(1).mapName, QStringLiteral("Прохорівка"));
-        QCOMPARE(profile.maps.at(2).mapName, QStringLiteral("Unknown"));
+        QCOMPARE(profile.maps.at(0).mapTag, QStringLiteral("05_prohorovka"));
+        QCOMPARE(profile.maps.at(2).mapTag, QString());
         const Table table = ProfileTables::mapTable(profile.maps);
         QCOMPARE(table.rows.size(), 3);
         QStringList shown;
         for (const ProfileTables::Row& row : table.rows)
             shown << row.at(0).text;
         QCOMPARE(shown, names);
-        const QString insights = ProfileInsights::recommendationsHtml(profile.overall);
+        const QString insights = ProfileInsightTexts::adviceHtml(ProfileInsights::advice(profile.overall));
         QVERIFY2(insights.contains(strongMap), qPrintable(insights));
     }
 

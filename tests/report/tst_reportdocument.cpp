@@ -94,7 +94,6 @@ BehaviorAssessment sampleBehavior(PerformanceGrade grade = PerformanceGrade::Goo
     behavior.weaknesses.overallRating = 41.3;
     behavior.weaknesses.primaryWeaknesses = {JudgedFigure::Armour};
     behavior.weaknesses.strengths = {JudgedFigure::Accuracy};
-    behavior.mapName = QStringLiteral("Хіммельсдорф");
     behavior.mapType = QStringLiteral("mixed");
     behavior.expectedDamage = 13579.5;
     TeamContribution contribution;
@@ -641,7 +640,6 @@ void TestReportDocument::replayTextsAreEscaped()
     BattleMetrics metrics = sampleMetrics();
     metrics.vehicle.name = hostileVehicle;
     BehaviorAssessment behavior = sampleBehavior();
-    behavior.mapName = hostileMap;
 
     const QString html = buildWith(replay, metrics, behavior);
     QVERIFY(!html.contains(QStringLiteral("<img")));

@@ -32,7 +32,6 @@ BattleSummary sampleSummary(const QString& path, quint64 arenaId)
     summary.playerId = 1035966068;
     summary.server = u"EU2"_s;
     summary.mapTag = u"04_himmelsdorf"_s;
-    summary.mapName = u"Хіммельсдорф"_s;
     summary.vehicleTag = u"ussr:R45_IS-7"_s;
     summary.vehicleName = u"IS-7"_s;
     summary.tier = 10;
@@ -111,6 +110,23 @@ QVariant pragma(const QString& path, const QString& name)
         }
     }
     QSqlDatabase::removeDatabase(u"probe"_s);
+    return value;
+}
+
+// The first column of a query's first row, through a second connection.
+QVariant firstValue(const QString& path, const QString& statement)
+{
+    QVariant value;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"reader"_s);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec(statement) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(u"reader"_s);
     return value;
 }
 
@@ -621,6 +637,17 @@ private slots:
         QCOMPARE(replay.shotEvents.value().first().timestamp, 12.5f);
         QVERIFY(!reopened.replay(u"/r/missing.wotreplay"_s));
         QVERIFY(!reopened.summary(u"/r/missing.wotreplay"_s));
+    }
+
+    // The battle carries its map's tag alone; the name column an older version reads keeps the map list's name.
+    void mapNameColumnStaysFilledForOlderVersions()
+    {
+        {
+            BattleDatabase database(m_path);
+            QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(4604)),
+                     BattleDatabase::SaveOutcome::Stored);
+        }
+        QCOMPARE(firstValue(m_path, u"SELECT map_name FROM battles"_s).toString(), u"Хіммельсдорф"_s);
     }
 
     void samePathIsReplacedInPlace()

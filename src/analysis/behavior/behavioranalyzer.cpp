@@ -42,8 +42,7 @@ BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetric
     if (assessment.rating)
         assessment.expectedDamage = assessment.rating->expected.damage;
     assessment.history = compareDamage(metrics.damage, evidence.history, assessment.rating);
-    // The shown name is Ukrainian; the map's kind is read from words of its English name.
-    assessment.mapName = ReplayIdentity::mapName(replay, u"Unknown"_s);
+    // The map's kind is read from words of its English name.
     assessment.mapType = mapTypeOf(ReplayIdentity::englishMapName(replay, u"Unknown"_s));
     return assessment;
 }

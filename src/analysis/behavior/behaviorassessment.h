@@ -31,6 +31,5 @@ struct BehaviorAssessment
     std::optional<BattleRating> rating;          // against the vehicle's average player
     std::optional<double> expectedDamage;        // the vehicle's, where the expected values know it
     std::optional<HistoricalComparison> history; // the damage against the player's own or the vehicle's average
-    QString mapName;                             // as the report names it: Ukrainian where the map list can
     QString mapType;                             // "urban", "open", "hills" or "mixed", from words of the English name
 };

@@ -2,8 +2,6 @@
 
 #include "analysis/rating/wn8.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -11,26 +9,19 @@
 
 namespace {
 
-// Each grade's code, which stored battles keep and so never changes, and its words. Stores from before the codes are
-// read through the words, so a grade reworded here must still be found by its former words.
-struct GradeName
+// Each grade's code, which stored battles keep and so never changes.
+struct GradeCode
 {
     PerformanceGrade grade;
     QStringView code;
-    const char* text;
 };
 
-constexpr GradeName gradeNames[] = {
-    {PerformanceGrade::Reference, u"reference", QT_TRANSLATE_NOOP("PerformanceGrade", "Еталонний")},
-    {PerformanceGrade::VeryGood, u"veryGood", QT_TRANSLATE_NOOP("PerformanceGrade", "Дуже хороший")},
-    {PerformanceGrade::Good, u"good", QT_TRANSLATE_NOOP("PerformanceGrade", "Хороший")},
-    {PerformanceGrade::Decent, u"decent", QT_TRANSLATE_NOOP("PerformanceGrade", "Непоганий")},
-    {PerformanceGrade::Average, u"average", QT_TRANSLATE_NOOP("PerformanceGrade", "Посередній")},
-    {PerformanceGrade::BelowAverage, u"belowAverage", QT_TRANSLATE_NOOP("PerformanceGrade", "Нижче середнього")},
-    {PerformanceGrade::Poor, u"poor", QT_TRANSLATE_NOOP("PerformanceGrade", "Поганий")},
-    {PerformanceGrade::Terrible, u"terrible", QT_TRANSLATE_NOOP("PerformanceGrade", "Жахливий")},
-    {PerformanceGrade::DataError, u"dataError",
-     QT_TRANSLATE_NOOP("PerformanceGrade", "Неможливо визначити (помилка даних)")},
+constexpr GradeCode gradeCodes[] = {
+    {PerformanceGrade::Reference, u"reference"}, {PerformanceGrade::VeryGood, u"veryGood"},
+    {PerformanceGrade::Good, u"good"},           {PerformanceGrade::Decent, u"decent"},
+    {PerformanceGrade::Average, u"average"},     {PerformanceGrade::BelowAverage, u"belowAverage"},
+    {PerformanceGrade::Poor, u"poor"},           {PerformanceGrade::Terrible, u"terrible"},
+    {PerformanceGrade::DataError, u"dataError"},
 };
 constexpr std::size_t scaleSteps = 8;
 
@@ -69,36 +60,9 @@ constexpr double bestGradeSpan = 1000;
 
 } // namespace
 
-QString gradeText(PerformanceGrade grade)
-{
-    for (const GradeName& name : gradeNames) {
-        if (name.grade == grade)
-            return QString::fromUtf8(name.text);
-    }
-    return {};
-}
-
-QString translatedGradeText(PerformanceGrade grade)
-{
-    for (const GradeName& name : gradeNames) {
-        if (name.grade == grade)
-            return QCoreApplication::translate("PerformanceGrade", name.text);
-    }
-    return {};
-}
-
-std::optional<PerformanceGrade> gradeFromText(QStringView text)
-{
-    for (const GradeName& name : gradeNames) {
-        if (QString::fromUtf8(name.text) == text)
-            return name.grade;
-    }
-    return std::nullopt;
-}
-
 QString gradeCode(PerformanceGrade grade)
 {
-    for (const GradeName& name : gradeNames) {
+    for (const GradeCode& name : gradeCodes) {
         if (name.grade == grade)
             return name.code.toString();
     }
@@ -107,7 +71,7 @@ QString gradeCode(PerformanceGrade grade)
 
 std::optional<PerformanceGrade> gradeFromCode(QStringView code)
 {
-    for (const GradeName& name : gradeNames) {
+    for (const GradeCode& name : gradeCodes) {
         if (name.code == code)
             return name.grade;
     }

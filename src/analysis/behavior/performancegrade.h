@@ -21,16 +21,8 @@ enum class PerformanceGrade
     DataError,
 };
 
-// The grade's Ukrainian words, as the behavior map and the command line's JSON carry them whatever the interface's
-// language: VeryGood -> "Дуже хороший", DataError -> "Неможливо визначити (помилка даних)".
-QString gradeText(PerformanceGrade grade);
-// The same words in the installed language, for the report: VeryGood -> "Very Good" in English.
-QString translatedGradeText(PerformanceGrade grade);
-// The grade whose words these are; nothing for other words. Stores written before grades had codes hold these words.
-std::optional<PerformanceGrade> gradeFromText(QStringView text);
-
-// The grade as data keeps it: a word of its own that no rewording touches, VeryGood -> "veryGood",
-// DataError -> "dataError".
+// The grade as data keeps it: a word of its own that no rewording touches (gamewords/gradenames holds the words),
+// VeryGood -> "veryGood", DataError -> "dataError".
 QString gradeCode(PerformanceGrade grade);
 // The grade of a code; nothing for "" or a code that names no grade.
 std::optional<PerformanceGrade> gradeFromCode(QStringView code);

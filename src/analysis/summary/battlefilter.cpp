@@ -1,15 +1,21 @@
 #include "analysis/summary/battlefilter.h"
 
+#include "gamedata/gamereferencedata.h"
+
 #include <algorithm>
 
 namespace {
 
+// The map is searched by its tag and by the map list's names in both languages, whichever the user types.
 bool matchesSearch(const BattleSummary& battle, const QString& text)
 {
     if (text.isEmpty())
         return true;
-    for (const QString* field :
-         {&battle.playerName, &battle.mapName, &battle.mapTag, &battle.vehicleName, &battle.vehicleTag}) {
+    const MapRecord* map = GameReferenceData::instance().map(battle.mapTag);
+    const QString ukrainianMapName = map ? map->ukrainianName : QString();
+    const QString englishMapName = map ? map->name : QString();
+    for (const QString* field : {&battle.playerName, &battle.mapTag, &ukrainianMapName, &englishMapName,
+                                 &battle.vehicleName, &battle.vehicleTag}) {
         if (field->contains(text, Qt::CaseInsensitive))
             return true;
     }

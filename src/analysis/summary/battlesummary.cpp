@@ -90,7 +90,6 @@ BattleSummary summarizeBattle(const ParsedReplay& replay, const BattleAnalysis& 
     summary.playerId = facts.playerId;
     summary.server = facts.server;
     summary.mapTag = facts.mapTag;
-    summary.mapName = ReplayIdentity::mapName(replay);
     summary.gameplay = facts.gameplay;
     // What a recording holds of a battle that went on after it stopped is not the battle's length.
     if (facts.clock.lengthSource != ClockSource::RecordingEnd)

@@ -35,8 +35,7 @@ struct BattleSummary
     QString playerName;
     quint64 playerId = 0;
     QString server;
-    QString mapTag;
-    QString mapName; // as the report names it: Ukrainian where the map list can
+    QString mapTag; // the arena's tag, "10_hills": where the battle was fought, named where it is shown
     QString vehicleTag;
     QString vehicleName;       // short name
     quint32 typeCompDescr = 0; // the battle results' vehicle id, which the expected values are keyed by; 0 unknown

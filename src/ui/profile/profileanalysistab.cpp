@@ -1,7 +1,7 @@
 #include "ui/profile/profileanalysistab.h"
 
-#include "gamedata/vehicleclassnames.h"
 #include "profile/profileinsights.h"
+#include "report/profileinsighttexts.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilestyles.h"
 #include "ui/profile/profilewidgets.h"
@@ -11,28 +11,6 @@
 #include <QVBoxLayout>
 
 using Texts = ProfilePageTexts;
-
-namespace {
-
-// The advice names classes by their keys; the player reads them in Ukrainian.
-template <typename Figure> QMap<QString, Figure> withClassNames(const QMap<QString, Figure>& byClass)
-{
-    QMap<QString, Figure> named;
-    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it)
-        named.insert(VehicleClassNames::fullName(it.key()), it.value());
-    return named;
-}
-
-PlayerStats withClassNames(PlayerStats stats)
-{
-    stats.battlesByClass = withClassNames(stats.battlesByClass);
-    stats.winsByClass = withClassNames(stats.winsByClass);
-    stats.damageByClass = withClassNames(stats.damageByClass);
-    stats.experienceByClass = withClassNames(stats.experienceByClass);
-    return stats;
-}
-
-} // namespace
 
 ProfileAnalysisTab::ProfileAnalysisTab(QWidget* parent)
     : QWidget(parent)
@@ -54,7 +32,6 @@ void ProfileAnalysisTab::showProfile(const PlayerProfile& profile)
         m_recommendations->setHtml(Texts::noRecommendations());
         return;
     }
-    const PlayerStats named = withClassNames(profile.overall);
-    m_insights->setHtml(ProfileInsights::insightsHtml(named));
-    m_recommendations->setHtml(ProfileInsights::recommendationsHtml(named));
+    m_insights->setHtml(ProfileInsightTexts::insightsHtml(ProfileInsights::insights(profile.overall)));
+    m_recommendations->setHtml(ProfileInsightTexts::adviceHtml(ProfileInsights::advice(profile.overall)));
 }

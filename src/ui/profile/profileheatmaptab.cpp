@@ -1,7 +1,7 @@
 #include "ui/profile/profileheatmaptab.h"
 
-#include "gamedata/gameplaynames.h"
-#include "gamedata/mapnames.h"
+#include "gamewords/gameplaynames.h"
+#include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
 #include "ui/profile/heatmapview.h"
 #include "ui/profile/profilepagetexts.h"
@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 using Texts = ProfilePageTexts;
 
@@ -37,10 +39,20 @@ qsizetype chosenIndex(const QList<HeatmapChoice>& choices, const QString& mapTag
     return choices.isEmpty() ? -1 : 0;
 }
 
+// The choices as the profile orders them, the most played first; among equals by the names the box shows.
+QList<HeatmapChoice> inShownOrder(QList<HeatmapChoice> choices)
+{
+    std::stable_sort(choices.begin(), choices.end(), [](const HeatmapChoice& left, const HeatmapChoice& right) {
+        if (left.battles != right.battles)
+            return left.battles > right.battles;
+        return MapNames::shownName(left.mapTag) < MapNames::shownName(right.mapTag);
+    });
+    return choices;
+}
+
 QString choiceText(const HeatmapChoice& choice)
 {
-    const QString mapName = MapNames::shownName(choice.mapTag, choice.mapName);
-    return Texts::heatmapChoice.arg(mapName.isEmpty() ? choice.mapTag : mapName, GameplayNames::name(choice.gameplay))
+    return Texts::heatmapChoice.arg(MapNames::shownName(choice.mapTag), GameplayNames::name(choice.gameplay))
         .arg(LocalFormat::wholeNumber(choice.battles));
 }
 
@@ -103,7 +115,7 @@ void ProfileHeatmapTab::showBattles(const QList<BattleSummary>& battles, const Q
                 filePaths.append(battle.filePath);
             calculated.paths = readPaths(filePaths);
         }
-        calculated.choices = MapHeatmaps::choices(calculated.battles, calculated.paths);
+        calculated.choices = inShownOrder(MapHeatmaps::choices(calculated.battles, calculated.paths));
         const qsizetype index = chosenIndex(calculated.choices, mapTag, gameplay);
         if (index >= 0) {
             const HeatmapChoice& choice = calculated.choices.at(index);

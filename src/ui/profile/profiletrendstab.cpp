@@ -1,8 +1,8 @@
 #include "ui/profile/profiletrendstab.h"
 
+#include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
 #include "profile/profileformat.h"
-#include "profile/profilemapnames.h"
 #include "ui/profile/profilecharts.h"
 #include "ui/profile/profilepagetexts.h"
 #include "ui/profile/profilewidgets.h"
@@ -73,9 +73,8 @@ void ProfileTrendsTab::showBattleTip(const QPointF& point, bool hovered, const Q
     const QString figure = point.y() == double(ProfileFormat::rounded(point.y())) ? LocalFormat::wholeNumber(point.y())
                                                                                   : LocalFormat::decimal(point.y(), 1);
     QToolTip::showText(QCursor::pos(),
-                       Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at),
-                                                ProfileMapNames::shown(battle.mapName), battle.vehicleName, figureName,
-                                                figure),
+                       Texts::battleToolTip.arg(LocalFormat::dateTime(battle.at), MapNames::shownName(battle.mapTag),
+                                                battle.vehicleName, figureName, figure),
                        this);
 }
 

@@ -62,7 +62,6 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
     QTest::addColumn<BattleMetrics>("metrics");
     QTest::addColumn<QVariantMap>("replay");
     QTest::addColumn<PerformanceGrade>("grade");
-    QTest::addColumn<QString>("mapName");
     QTest::addColumn<QString>("mapType");
 
     BattleMetrics unknownVehicle = ordinaryMetrics();
@@ -71,19 +70,17 @@ void TestBehaviorAnalyzer::gradeAndMap_data()
     BattleMetrics nothingDone = zeroMetrics();
     nothingDone.vehicle.typeCompDescr = 1;
     QTest::newRow("rated battle") << ratedMetrics() << ordinaryReplayJson() << PerformanceGrade::Reference
-                                  << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("nothing done") << nothingDone << ordinaryReplayJson() << PerformanceGrade::Terrible
-                                  << u"Mountain Pass"_s << u"hills"_s;
+                                  << u"hills"_s;
+    QTest::newRow("nothing done") << nothingDone << ordinaryReplayJson() << PerformanceGrade::Terrible << u"hills"_s;
     QTest::newRow("no vehicle id, no WN8")
-        << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::DataError << u"Mountain Pass"_s << u"hills"_s;
+        << ordinaryMetrics() << ordinaryReplayJson() << PerformanceGrade::DataError << u"hills"_s;
     QTest::newRow("unknown vehicle") << unknownVehicle << ordinaryReplayJson() << PerformanceGrade::DataError
-                                     << u"Mountain Pass"_s << u"hills"_s;
-    QTest::newRow("no map") << ratedMetrics() << QVariantMap() << PerformanceGrade::Reference << u"Unknown"_s
-                            << u"mixed"_s;
-    // A Russian client's name of the map: shown in Ukrainian, its kind read from the English name.
+                                     << u"hills"_s;
+    QTest::newRow("no map") << ratedMetrics() << QVariantMap() << PerformanceGrade::Reference << u"mixed"_s;
+    // A Russian client's name of the map: its kind read from the map list's English name.
     QTest::newRow("map from the map list")
         << ratedMetrics() << QVariantMap{{u"mapName"_s, u"37_caucasus"_s}, {u"mapDisplayName"_s, u"Горный перевал"_s}}
-        << PerformanceGrade::Reference << u"Перевал"_s << u"hills"_s;
+        << PerformanceGrade::Reference << u"hills"_s;
 }
 
 void TestBehaviorAnalyzer::gradeAndMap()
@@ -91,12 +88,10 @@ void TestBehaviorAnalyzer::gradeAndMap()
     QFETCH(BattleMetrics, metrics);
     QFETCH(QVariantMap, replay);
     QFETCH(PerformanceGrade, grade);
-    QFETCH(QString, mapName);
     QFETCH(QString, mapType);
 
     const BehaviorAssessment assessment = assessBehavior(ParsedReplay::fromJson(replay), metrics);
     QCOMPARE(assessment.grade, grade);
-    QCOMPARE(assessment.mapName, mapName);
     QCOMPARE(assessment.mapType, mapType);
 }
 

@@ -13,7 +13,7 @@ using SampleBattles::profileWith;
 
 namespace {
 
-const QString dataError = u"Неможливо визначити (помилка даних)"_s;
+const QString dataError = u"dataError"_s;
 
 } // namespace
 
@@ -40,17 +40,17 @@ void TestBehaviorGrading::performanceGrade_data()
     QTest::addColumn<double>("wn8");
     QTest::addColumn<QString>("grade");
 
-    QTest::newRow("super unicum") << 19550.0 << u"Еталонний"_s;
-    QTest::newRow("unicum at 2,450") << 2450.0 << u"Еталонний"_s;
-    QTest::newRow("great just below") << 2449.99 << u"Дуже хороший"_s;
-    QTest::newRow("great at 2,000") << 2000.0 << u"Дуже хороший"_s;
-    QTest::newRow("very good at 1,600") << 1600.0 << u"Хороший"_s;
-    QTest::newRow("good at 1,200") << 1200.0 << u"Непоганий"_s;
-    QTest::newRow("above average at 900") << 900.0 << u"Посередній"_s;
-    QTest::newRow("average at 650") << 650.0 << u"Нижче середнього"_s;
-    QTest::newRow("below average at 450") << 450.0 << u"Поганий"_s;
-    QTest::newRow("bad just below 450") << 449.99 << u"Жахливий"_s;
-    QTest::newRow("very bad") << 0.0 << u"Жахливий"_s;
+    QTest::newRow("super unicum") << 19550.0 << u"reference"_s;
+    QTest::newRow("unicum at 2,450") << 2450.0 << u"reference"_s;
+    QTest::newRow("great just below") << 2449.99 << u"veryGood"_s;
+    QTest::newRow("great at 2,000") << 2000.0 << u"veryGood"_s;
+    QTest::newRow("very good at 1,600") << 1600.0 << u"good"_s;
+    QTest::newRow("good at 1,200") << 1200.0 << u"decent"_s;
+    QTest::newRow("above average at 900") << 900.0 << u"average"_s;
+    QTest::newRow("average at 650") << 650.0 << u"belowAverage"_s;
+    QTest::newRow("below average at 450") << 450.0 << u"poor"_s;
+    QTest::newRow("bad just below 450") << 449.99 << u"terrible"_s;
+    QTest::newRow("very bad") << 0.0 << u"terrible"_s;
 }
 
 // Every tier and every class follows the battle's WN8 band: a light tank is no longer graded on his assistance alone.
@@ -60,7 +60,7 @@ void TestBehaviorGrading::performanceGrade()
     QFETCH(QString, grade);
     for (int tier = 1; tier <= 11; ++tier) {
         for (const VehicleClass vehicleClass : knownVehicleClasses)
-            QCOMPARE(gradeText(gradePerformance(vehicleClass, tier, wn8)), grade);
+            QCOMPARE(gradeCode(gradePerformance(vehicleClass, tier, wn8)), grade);
     }
 }
 
@@ -80,7 +80,7 @@ void TestBehaviorGrading::ungradable()
     QFETCH(VehicleClass, type);
     QFETCH(int, tier);
     QFETCH(std::optional<double>, wn8);
-    QCOMPARE(gradeText(gradePerformance(type, tier, wn8)), dataError);
+    QCOMPARE(gradeCode(gradePerformance(type, tier, wn8)), dataError);
 }
 
 void TestBehaviorGrading::gradeScale_data()

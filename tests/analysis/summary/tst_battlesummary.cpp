@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(summary.kills, kills);
         QCOMPARE(summary.vehicleTag, vehicleTag);
         QVERIFY(!summary.vehicleName.isEmpty());
-        QVERIFY(!summary.mapName.isEmpty());
+        QVERIFY(!summary.mapTag.isEmpty());
         QCOMPARE(summary.tier, tier);
         QCOMPARE(summary.survived, survived);
         QCOMPARE(summary.recordedAt, recordedAt);

@@ -22,7 +22,6 @@ BattleSummary battleOn(const QString& file, const QString& mapTag, const QString
     battle.filePath = file;
     battle.playerName = player;
     battle.mapTag = mapTag;
-    battle.mapName = mapTag == prokhorovka ? u"Прохорівка"_s : u"Хіммельсдорф"_s;
     battle.vehicleClass = u"heavyTank"_s;
     battle.recordedAt = QDateTime(QDate(2026, 3, 1), QTime(20, 0));
     return battle;
@@ -83,6 +82,9 @@ private slots:
         const auto* box = tab.findChild<QComboBox*>("heatmapChoiceBox");
         QCOMPARE(box->count(), 3);
         QCOMPARE(box->currentText(), u"Прохорівка · Стандартний бій (2)"_s);
+        // Among choices played as often, by the names shown rather than by the arena tags (04_himmelsdorf first).
+        QCOMPARE(box->itemText(1), u"Прохорівка · Режим невідомий (1)"_s);
+        QCOMPARE(box->itemText(2), u"Хіммельсдорф · Стандартний бій (1)"_s);
         QCOMPARE(tab.shownHeatmap().battles, 2);
         QVERIFY(tab.findChild<QLabel*>("heatmapCaption")->text().startsWith(u"2 боїв, 2 зі шляхом, знищень: 2."_s));
 

@@ -1,4 +1,4 @@
-#include "gamedata/battletypenames.h"
+#include "gamewords/battletypenames.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "gamedata/vehicleclassnames.h"
+#include "gamewords/vehicleclassnames.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "report/ratingbandnames.h"
+#include "gamewords/ratingbandnames.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "gamedata/gameplaynames.h"
+#include "gamewords/gameplaynames.h"
 
 #include <QCoreApplication>
 
