@@ -3,8 +3,8 @@
 #include "cli/filteroptions.h"
 #include "cli/userstore.h"
 
-#include "analysis/metrics/replayidentity.h"
 #include "analysis/summary/battlefilter.h"
+#include "gamedata/gamereferencedata.h"
 #include "library/battlecsv.h"
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
@@ -128,7 +128,7 @@ QVariantMap battleObject(const BattleSummary& battle)
 {
     return {{QStringLiteral("file"), battle.filePath},
             {QStringLiteral("date"), battle.recordedAt.toString(dateFormat)},
-            {QStringLiteral("map"), ReplayIdentity::listedMapName(battle.mapTag)},
+            {QStringLiteral("map"), GameReferenceData::instance().listedMapName(battle.mapTag)},
             {QStringLiteral("vehicle"), battle.vehicleName},
             {QStringLiteral("tier"), battle.tier},
             {QStringLiteral("class"), battle.vehicleClass},

@@ -122,6 +122,16 @@ QList<const VehicleRecord*> GameReferenceData::vehiclesEndingWith(const QString&
     return rows;
 }
 
+QString GameReferenceData::listedMapName(const QString& arenaTag) const
+{
+    const MapRecord* row = map(arenaTag);
+    if (row && !row->ukrainianName.isEmpty())
+        return row->ukrainianName;
+    if (row && !row->name.isEmpty())
+        return row->name;
+    return arenaTag;
+}
+
 QStringList GameReferenceData::vehicleNamesOfTier(int tier) const
 {
     QStringList names;

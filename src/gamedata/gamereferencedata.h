@@ -45,6 +45,9 @@ public:
 
     // The row of an arena tag ("10_hills"); null when there is none.
     const MapRecord* map(const QString& arenaTag) const;
+    // The list's Ukrainian name of an arena tag, else its English name, else the tag: the name the store's old
+    // "map_name" column and the command line's JSON keep beside the tag, whatever the interface's language.
+    QString listedMapName(const QString& arenaTag) const;
 
 private:
     void indexVehicle(qsizetype index);

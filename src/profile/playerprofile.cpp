@@ -1,6 +1,6 @@
 #include "profile/playerprofile.h"
 
-#include "analysis/metrics/replayidentity.h"
+#include "gamedata/gamereferencedata.h"
 #include "profile/profileaggregation.h"
 
 #include <QHash>
@@ -106,7 +106,7 @@ QJsonArray mapsJson(const QList<ProfileBreakdown::MapRecord>& maps)
         QJsonObject row = figuresJson(map.stats);
         row.insert(QStringLiteral("mapTag"), map.mapTag);
         row.insert(QStringLiteral("map"),
-                   map.mapTag.isEmpty() ? unknownMapName : ReplayIdentity::listedMapName(map.mapTag));
+                   map.mapTag.isEmpty() ? unknownMapName : GameReferenceData::instance().listedMapName(map.mapTag));
         if (map.mark != ProfileBreakdown::MapRecord::Mark::None)
             row.insert(QStringLiteral("mark"), markName(map.mark));
         rows.append(row);

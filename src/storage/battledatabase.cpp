@@ -2,7 +2,7 @@
 
 #include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"
-#include "analysis/metrics/replayidentity.h"
+#include "gamedata/gamereferencedata.h"
 #include "gamewords/gradenames.h"
 #include "replay/replaykeys.h"
 #include "storage/battleidentity.h"
@@ -287,7 +287,7 @@ void bindSummary(QSqlQuery& query, const BattleSummary& summary)
     query.bindValue(u":server"_s, text(summary.server));
     query.bindValue(u":map_tag"_s, text(summary.mapTag));
     // Read by nothing now, kept filled for a store opened by an older version of the program.
-    query.bindValue(u":map_name"_s, text(ReplayIdentity::listedMapName(summary.mapTag)));
+    query.bindValue(u":map_name"_s, text(GameReferenceData::instance().listedMapName(summary.mapTag)));
     query.bindValue(u":vehicle_tag"_s, text(summary.vehicleTag));
     query.bindValue(u":vehicle_name"_s, text(summary.vehicleName));
     query.bindValue(u":tier"_s, summary.tier);

@@ -236,6 +236,26 @@ private slots:
         QTEST(::vehicleNameFromTag(tag), "name");
     }
 
+    // The name kept beside a map's tag for the store's old column and the command line: the list's Ukrainian name,
+    // else its English one, else the tag itself.
+    void listedMapName_data()
+    {
+        QTest::addColumn<QString>("arenaTag");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("built in") << u"05_prohorovka"_s << u"Прохорівка"_s;
+        QTest::newRow("English only") << u"997_english"_s << u"English"_s;
+        QTest::newRow("not listed") << u"996_unknown"_s << u"996_unknown"_s;
+        QTest::newRow("no tag") << QString() << QString();
+    }
+
+    void listedMapName()
+    {
+        QFETCH(QString, arenaTag);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(u"maps.csv"_s), mapHeader + u"997_english,997,English,,2.0,2.0\n"_s);
+        QTEST(GameReferenceData::load(folder.path()).listedMapName(arenaTag), "name");
+    }
+
     // Each file with a malformed row or a value out of its bounds is ignored whole and kept with its first line at
     // fault, vehicles.csv before maps.csv.
     void badOverrideFileIsIgnoredWhole()

@@ -117,12 +117,6 @@ QString mapName(const ParsedReplay& replay, const QString& fallback)
                           replay.mapTag, fallback});
 }
 
-QString listedMapName(const QString& arenaTag)
-{
-    const MapRecord* map = GameReferenceData::instance().map(arenaTag);
-    return firstNonEmpty({map ? map->ukrainianName : QString(), map ? map->name : QString(), arenaTag});
-}
-
 QString englishMapName(const ParsedReplay& replay, const QString& fallback)
 {
     const MapRecord* map = mapRecord(replay);

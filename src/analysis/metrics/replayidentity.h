@@ -48,9 +48,6 @@ QHash<quint32, VehicleIdentity> battleVehicles(const ParsedReplay& replay);
 QString mapName(const ParsedReplay& replay, const QString& fallback = {});
 // The English name, else "mapDisplayName", else "mapName", else `fallback`: for rules that read words of the name.
 QString englishMapName(const ParsedReplay& replay, const QString& fallback = {});
-// The map list's Ukrainian name of an arena tag, else its English name, else the tag: the name the store's old
-// "map_name" column and the command line's JSON keep beside the tag, whatever the interface's language.
-QString listedMapName(const QString& arenaTag);
 
 // The name a player of the battle results goes by: for the recording player his own (his account's name, where he
 // hid it from the others too), for every other player the name the battle showed him by, an alias where he hid his
