@@ -99,12 +99,6 @@ void ReportView::showBattleOfFile(const QString& filePath)
     });
 }
 
-void ReportView::showReplay(const ParsedReplay& replay)
-{
-    m_openingStored = false;
-    m_opener->open(replay.filePath, [replay]() -> std::optional<OpenedBattle> { return BattleOpening::open(replay); });
-}
-
 void ReportView::onOpened(const QString& filePath, const OpenedBattle& battle)
 {
     const int scrolled = m_text->verticalScrollBar()->value();

@@ -39,8 +39,6 @@ public:
     // The report of a file the store does not hold (it refused the battle, or keeps it from another file), read off
     // the window's thread; the status of a failed analysis when the file gives no battle.
     void showBattleOfFile(const QString& filePath);
-    // The report of a replay the store does not hold, made off the window's thread; it stays whatever the store does.
-    void showReplay(const ParsedReplay& replay);
     // A text instead of a report: what to do, what is happening, what failed.
     void showStatus(const QString& text);
     // The first status: how to get a report.
