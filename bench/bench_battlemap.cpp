@@ -3,8 +3,8 @@
 
 #include "analysis/positions/battletracks.h"
 #include "benchsupport.h"
+#include "pictures/battlemap.h"
 #include "replay/replayparser.h"
-#include "report/battlemap.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,8 +3,8 @@
 // and the command line use. The limit for building and drawing together is 200 ms.
 
 #include "benchsupport.h"
+#include "pictures/heatmapimage.h"
 #include "profile/mapheatmap.h"
-#include "report/heatmapimage.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>

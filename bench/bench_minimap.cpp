@@ -4,8 +4,8 @@
 
 #include "analysis/positions/battletracks.h"
 #include "benchsupport.h"
-#include "report/battlemap.h"
-#include "report/minimapframe.h"
+#include "pictures/battlemap.h"
+#include "pictures/minimapframe.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -4,8 +4,8 @@
 #include "cli/userstore.h"
 
 #include "library/storedpathreader.h"
+#include "pictures/heatmapimage.h"
 #include "profile/mapheatmap.h"
-#include "report/heatmapimage.h"
 #include "storage/databasemanager.h"
 
 #include <QImage>

@@ -3,9 +3,9 @@
 #include "cli/replayinput.h"
 
 #include "analysis/positions/battletracks.h"
+#include "pictures/battlemap.h"
+#include "pictures/minimapframe.h"
 #include "replay/battleclock.h"
-#include "report/battlemap.h"
-#include "report/minimapframe.h"
 
 #include <QImage>
 

@@ -2,7 +2,7 @@
 
 #include "analysis/metrics/battlemetrics.h"
 #include "analysis/rating/battlerating.h"
-#include "report/reportmedium.h"
+#include "pictures/reportmedium.h"
 
 #include <QString>
 

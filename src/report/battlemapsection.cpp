@@ -1,6 +1,6 @@
 #include "report/battlemapsection.h"
 
-#include "report/battlemap.h"
+#include "pictures/battlemap.h"
 #include "report/reportfragments.h"
 #include "report/reportlog.h"
 #include "report/reportlook.h"

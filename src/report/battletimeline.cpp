@@ -1,10 +1,10 @@
 #include "report/battletimeline.h"
 
 #include "analysis/metrics/replayidentity.h"
+#include "gamewords/damagecausenames.h"
+#include "gamewords/damageeventnames.h"
 #include "replay/battleclock.h"
 #include "replay/shotevent.h"
-#include "report/damagecausenames.h"
-#include "report/damageeventnames.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
-#include "report/reportmedium.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "report/enemytable.h"
 
 #include "analysis/metrics/enemyresults.h"
-#include "report/damagecausenames.h"
+#include "gamewords/damagecausenames.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"
 

@@ -2,6 +2,7 @@
 
 #include "gamedata/csvwriter.h"
 #include "localformat/localformat.h"
+#include "pictures/outcomecolours.h"
 #include "report/profiletexts.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"

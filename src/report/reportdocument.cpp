@@ -10,6 +10,7 @@
 #include "gamewords/gradenames.h"
 #include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
+#include "pictures/outcomecolours.h"
 #include "replay/battleclock.h"
 #include "report/averagecomparison.h"
 #include "report/battlemapsection.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/battle/battleanalysis.h"
+#include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
-#include "report/reportmedium.h"
 
 #include <QString>
 #include <QStringList>

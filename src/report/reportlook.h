@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportmedium.h"
+#include "pictures/reportmedium.h"
 
 #include <QString>
 
@@ -46,12 +46,3 @@ struct ReportLook
 };
 
 const ReportLook& reportLook(ReportMedium medium);
-
-// The colours of a battle's outcome, shared by the result line and the team headings.
-namespace OutcomeColours {
-
-inline const AccentColour victory{QStringLiteral("#88ff88"), QStringLiteral("#1b7a2e")};
-inline const AccentColour defeat{QStringLiteral("#ff8888"), QStringLiteral("#b3261e")};
-inline const AccentColour draw{QStringLiteral("#c0cbdc"), QStringLiteral("#555555")};
-
-} // namespace OutcomeColours

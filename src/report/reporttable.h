@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/reportmedium.h"
+#include "pictures/reportmedium.h"
 
 #include <QList>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "analysis/metrics/replayidentity.h"
 #include "analysis/rating/battlerating.h"
+#include "pictures/outcomecolours.h"
 #include "report/ratingcolours.h"
 #include "report/reportlook.h"
 #include "report/reporttable.h"

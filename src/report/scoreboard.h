@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/rating/battlerating.h"
+#include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
-#include "report/reportmedium.h"
 
 #include <QList>
 #include <QString>

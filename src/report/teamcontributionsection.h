@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/rating/teamcontribution.h"
-#include "report/reportmedium.h"
+#include "pictures/reportmedium.h"
 
 #include <QString>
 

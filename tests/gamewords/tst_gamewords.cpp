@@ -1,7 +1,10 @@
+#include "gamewords/damagecausenames.h"
+#include "gamewords/damageeventnames.h"
 #include "gamewords/gradenames.h"
 #include "gamewords/mapnames.h"
 #include "language/translators.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -60,6 +63,52 @@ private slots:
             QCOMPARE(gradeFromText(gradeText(grade)), std::optional(grade));
         }
         QCOMPARE(gradeFromText(u"Very Good"), std::nullopt);
+    }
+
+    // A cause of damage as a battle log names it; a vehicle that is its own attacker ran into the scenery.
+    void namesACauseOfDamage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<DamageCause>("cause");
+        QTest::addColumn<bool>("selfInflicted");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ramming, Ukrainian") << Language::Ukrainian << DamageCause::Ramming << false << u"Таран"_s;
+        QTest::newRow("ramming, English") << Language::English << DamageCause::Ramming << false << u"Ramming"_s;
+        QTest::newRow("own ramming, Ukrainian")
+            << Language::Ukrainian << DamageCause::Ramming << true << u"Зіткнення"_s;
+        QTest::newRow("own ramming, English") << Language::English << DamageCause::Ramming << true << u"Collision"_s;
+        QTest::newRow("own fire, English") << Language::English << DamageCause::Fire << true << u"Fire"_s;
+    }
+
+    void namesACauseOfDamage()
+    {
+        QFETCH(Language, language);
+        QFETCH(DamageCause, cause);
+        QFETCH(bool, selfInflicted);
+        QVERIFY(Translators::install(language));
+        QTEST(damageCauseName(cause, selfInflicted), "name");
+    }
+
+    // Every critical hit of the game's mask has words of its own in each language, so that none of a damage event's
+    // hits is listed blank or as another.
+    void namesEveryCriticalHit_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::newRow("Ukrainian") << Language::Ukrainian;
+        QTest::newRow("English") << Language::English;
+    }
+
+    void namesEveryCriticalHit()
+    {
+        QFETCH(Language, language);
+        QVERIFY(Translators::install(language));
+        QSet<QString> names;
+        for (const CriticalHit hit : criticalHitKinds()) {
+            const QString name = DamageEventNames::criticalHitName(hit);
+            QVERIFY2(!name.isEmpty(), qPrintable(QString::number(int(hit))));
+            names.insert(name);
+        }
+        QCOMPARE(names.size(), qsizetype(criticalHitKinds().size()));
     }
 };
 

@@ -1,7 +1,7 @@
 #include "ui/analysis/damageeventsmodel.h"
 
+#include "gamewords/damageeventnames.h"
 #include "report/battletimeline.h"
-#include "report/damageeventnames.h"
 #include "ui/analysis/minimaptexts.h"
 
 #include <algorithm>

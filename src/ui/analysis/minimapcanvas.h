@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamedata/arenatable.h"
-#include "report/minimapframe.h"
+#include "pictures/minimapframe.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "analysis/positions/battletracks.h"
+#include "pictures/minimapframe.h"
 #include "replay/battleclock.h"
 #include "replay/shotevent.h"
-#include "report/minimapframe.h"
 
 #include <QList>
 #include <QWidget>

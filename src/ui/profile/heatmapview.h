@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pictures/heatmapimage.h"
 #include "profile/mapheatmap.h"
-#include "report/heatmapimage.h"
 
 #include <QImage>
 #include <QWidget>

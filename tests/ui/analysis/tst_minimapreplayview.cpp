@@ -1,4 +1,4 @@
-#include "report/battlemap.h"
+#include "pictures/battlemap.h"
 #include "ui/analysis/minimapcanvas.h"
 #include "ui/analysis/minimapreplayview.h"
 

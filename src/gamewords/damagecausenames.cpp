@@ -1,4 +1,4 @@
-#include "report/damagecausenames.h"
+#include "gamewords/damagecausenames.h"
 
 #include <QCoreApplication>
 

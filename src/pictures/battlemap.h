@@ -2,8 +2,8 @@
 
 #include "analysis/positions/battletracks.h"
 #include "gamedata/vehicleclass.h"
+#include "pictures/reportmedium.h"
 #include "replay/shotevent.h"
-#include "report/reportmedium.h"
 
 #include <QColor>
 #include <QImage>

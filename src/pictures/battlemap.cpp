@@ -1,7 +1,7 @@
-#include "report/battlemap.h"
+#include "pictures/battlemap.h"
 
 #include "gamedata/arenagrid.h"
-#include "report/reportlook.h"
+#include "pictures/outcomecolours.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/positions/battletracks.h"
+#include "pictures/battlemap.h"
 #include "replay/shotevent.h"
-#include "report/battlemap.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "pictures/reportmedium.h"
 #include "profile/mapheatmap.h"
-#include "report/reportmedium.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "report/damageeventnames.h"
+#include "gamewords/damageeventnames.h"
 
 #include <QCoreApplication>
 

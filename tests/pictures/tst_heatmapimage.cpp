@@ -1,5 +1,5 @@
-#include "report/battlemap.h"
-#include "report/heatmapimage.h"
+#include "pictures/battlemap.h"
+#include "pictures/heatmapimage.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "report/minimapframe.h"
+#include "pictures/minimapframe.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "report/heatmapimage.h"
+#include "pictures/heatmapimage.h"
 
-#include "report/battlemap.h"
+#include "pictures/battlemap.h"
 
 #include <QPainter>
 
