@@ -7,9 +7,12 @@ endif()
 
 # What the tests of a sanitiser tree run with: leak detection on, minus what Qt and the system libraries keep until
 # the process ends by design (tests/lsan.supp says which and why). Child processes that a test starts inherit it.
+# Clang 14's runtime follows the dynamic TLS of loaded libraries through __tls_get_addr and, with glibc 2.36, can
+# record a block that is not one; the leak check then dies on it at exit ("Tracer caught signal 11") however clean
+# the program. Not following it leaves every other root of the leak check as it is.
 if(VARNHOLT_SANITIZE OR VARNHOLT_FUZZ)
     set(VARNHOLT_SANITIZER_ENVIRONMENT
-        "ASAN_OPTIONS=detect_leaks=1"
+        "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0"
         "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 else()
     set(VARNHOLT_SANITIZER_ENVIRONMENT "")
