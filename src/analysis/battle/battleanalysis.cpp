@@ -40,7 +40,7 @@ BattleAnalysis analyzeBattle(const ParsedReplay& replay, const AnalysisContext& 
     if (!analysis.metrics)
         return analysis;
     analysis.rating = rateRecorder(*analysis.metrics);
-    const BehaviorEvidence evidence{analysis.players, analysis.positions, context.history};
+    const BehaviorEvidence evidence{analysis.players, analysis.positions, context.history, analysis.rating};
     analysis.behavior = assessBehavior(replay, *analysis.metrics, evidence);
     analysis.recommendations = recommend(*analysis.metrics, *analysis.behavior);
     return analysis;

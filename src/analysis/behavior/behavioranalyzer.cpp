@@ -10,21 +10,21 @@
 
 using namespace Qt::StringLiterals;
 
-BehaviorEvidence behaviorEvidence(const ParsedReplay& replay)
+BehaviorEvidence behaviorEvidence(const ParsedReplay& replay, const BattleMetrics& metrics)
 {
-    return {playerRatings(replay), positionalFigures(battleTracks(replay)), std::nullopt};
+    return {playerRatings(replay), positionalFigures(battleTracks(replay)), std::nullopt, rateRecorder(metrics)};
 }
 
 BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics)
 {
-    return assessBehavior(replay, metrics, behaviorEvidence(replay));
+    return assessBehavior(replay, metrics, behaviorEvidence(replay, metrics));
 }
 
 BehaviorAssessment assessBehavior(const ParsedReplay& replay, const BattleMetrics& metrics,
                                   const BehaviorEvidence& evidence)
 {
     BehaviorAssessment assessment;
-    assessment.rating = rateRecorder(metrics);
+    assessment.rating = evidence.rating;
     const std::optional<double> battleWn8 = assessment.rating ? std::optional(assessment.rating->wn8) : std::nullopt;
     assessment.grade = gradePerformance(metrics.vehicle.vehicleClass, metrics.vehicle.tier, battleWn8);
     assessment.profile = BehaviorScores::behaviorProfile(metrics);
