@@ -2,6 +2,7 @@
 // the real replays: the parallel import into a fresh store next to reading the same files one after the other on one
 // thread, the storing alone, and the import's peak memory for 200 and for 1,000 files, each in a process of its own.
 #include "benchsupport.h"
+#include "library/battlestoring.h"
 #include "library/replayimport.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int defaultFiles = 1000;
 constexpr int smallImportFiles = 200;
 constexpr int largeImportFiles = 1000;
-// Battles per saveReplays call when the storing is timed alone, as the import stores them.
+// Battles per saveBattles call when the storing is timed alone, as the import stores them.
 constexpr qsizetype storingBatch = 16;
 // Re-runs this program as a process that only imports: <flag> <folder> <file count>.
 const QString peakMemoryChildFlag = QStringLiteral("--peak-memory-of-import");
@@ -164,13 +165,13 @@ Timing storeAlone(const QStringList& files)
     const QTemporaryDir dataHome;
     useFreshStoreFolder(dataHome);
     DatabaseManager store;
-    QList<std::pair<QString, ParsedReplay>> batch;
+    QList<StoredBattle> batch;
     const Stopwatch stopwatch;
     for (qsizetype i = 0; i < files.size(); ++i) {
-        batch.append(
-            {files.at(i), BenchSupport::battleCopy(parsed.at(i % parsed.size()), files.at(i), quint64(i + 1))});
+        batch.append(BattleStoring::storedBattleOf(
+            files.at(i), BenchSupport::battleCopy(parsed.at(i % parsed.size()), files.at(i), quint64(i + 1))));
         if (batch.size() == storingBatch || i + 1 == files.size()) {
-            store.saveReplays(batch);
+            store.saveBattles(batch);
             batch.clear();
         }
     }

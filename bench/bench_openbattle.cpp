@@ -2,6 +2,7 @@
 // window, each battle chosen in turn. Prints how long a battle takes from being chosen until its report is whole (the
 // map and the replay tab included), and the longest stretch the window's thread spent on one event meanwhile.
 #include "benchsupport.h"
+#include "library/battlestoring.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/reportview.h"
@@ -60,7 +61,7 @@ QStringList storeRealReplays(DatabaseManager& store)
     for (const QString& name : folder.entryList({QStringLiteral("*.wotreplay")}, QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(name);
         const std::optional<ParsedReplay> replay = parser.parseReplay(path);
-        if (replay && store.saveReplayData(path, *replay) == DatabaseManager::SaveResult::Saved)
+        if (replay && BattleStoring::save(store, path, *replay) == DatabaseManager::SaveResult::Saved)
             stored << path;
     }
     return stored;

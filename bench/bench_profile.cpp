@@ -3,6 +3,7 @@
 // them a bare SQL grouping on the same database file, the least any per-vehicle figure could cost.
 
 #include "benchsupport.h"
+#include "library/battlestoring.h"
 #include "profile/playerprofile.h"
 #include "storage/databasemanager.h"
 
@@ -57,11 +58,12 @@ bool fillStore(DatabaseManager& store)
 {
     const QDateTime newest = QDateTime::currentDateTime();
     for (int first = 0; first < battleCount; first += batchSize) {
-        QList<std::pair<QString, ParsedReplay>> batch;
+        QList<StoredBattle> batch;
         for (int i = first; i < first + batchSize; ++i)
-            batch.append({QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 5, 10, QLatin1Char('0')),
-                          ParsedReplay::fromJson(generatedReplay(i, newest))});
-        if (store.saveReplays(batch).contains(DatabaseManager::SaveResult::Failed))
+            batch.append(BattleStoring::storedBattleOf(
+                QStringLiteral("/replays/battle-%1.wotreplay").arg(i, 5, 10, QLatin1Char('0')),
+                ParsedReplay::fromJson(generatedReplay(i, newest))));
+        if (store.saveBattles(batch).contains(DatabaseManager::SaveResult::Failed))
             return false;
     }
     return true;

@@ -1,8 +1,9 @@
 // A store of many battles built from the real replays (10,000 by default; the first argument sets another count):
 // building it, opening it, reading the battle list, opening one battle, adding one more, recalculating the profile,
 // importing a replays.json of the earlier versions, and peak memory, each next to a bare floor where one exists.
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "benchsupport.h"
+#include "library/battlestoring.h"
 #include "storage/battledatabase.h"
 #include "storage/databasemanager.h"
 #include "ui/profile/playerprofilepage.h"
@@ -49,19 +50,17 @@ void row(const char* what, double ms, const char* floorWhat = nullptr, double fl
 }
 
 // Copy `index` of the real replays, as a battle of its own: its own path and arena id.
-std::pair<BattleSummary, ParsedReplay> battleCopy(const QList<ParsedReplay>& replays, int index)
+StoredBattle battleCopy(const QList<ParsedReplay>& replays, int index)
 {
     const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(index, 5, 10, QLatin1Char('0'));
     const ParsedReplay replay = BenchSupport::battleCopy(replays.at(index % replays.size()), path, quint64(index + 1));
-    BattleSummary summary = summarizeBattle(replay);
-    summary.filePath = path;
-    return {summary, replay};
+    return BattleStoring::storedBattleOf(path, replay);
 }
 
 double buildStore(const QString& path, const QList<ParsedReplay>& replays, int battles)
 {
     BattleDatabase database(path);
-    QList<std::pair<BattleSummary, ParsedReplay>> batch;
+    QList<StoredBattle> batch;
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < battles; ++i) {
@@ -138,10 +137,7 @@ int main(int argc, char* argv[])
     row("getReplayData (open one battle)", bestMs([&] { store.getReplayData(middle); }));
 
     int added = 0;
-    row("saveReplayData (one more battle)", bestMs([&] {
-            auto [summary, replay] = battleCopy(replays, battles + added++);
-            store.saveReplayData(summary.filePath, replay);
-        }));
+    row("saveBattle (one more battle)", bestMs([&] { store.saveBattle(battleCopy(replays, battles + added++)); }));
 
     PlayerProfilePage page(&store);
     row("profile recalculation", bestMs([&] { page.recalculateAndDisplay(); }));
@@ -156,7 +152,7 @@ int main(int argc, char* argv[])
     DatabaseManager migrating;
     QElapsedTimer timer;
     timer.start();
-    const DatabaseManager::LegacyImport imported = migrating.importLegacyStore();
+    const DatabaseManager::LegacyImport imported = migrating.importLegacyStore(BattleStoring::storedBattleOf);
     std::printf("replays.json import: %lld battles, %lld duplicates\n", static_cast<long long>(imported.battles),
                 static_cast<long long>(imported.duplicates));
     row("replays.json import, per record", timer.nsecsElapsed() / 1e6 / legacyRecords);

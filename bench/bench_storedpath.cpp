@@ -1,8 +1,8 @@
 // What a battle's stored path costs: its encoded size for each real replay and for a synthetic 30-minute battle, and
 // what a store of battles with paths takes per battle, each beside the limit of 16 KiB a battle.
 #include "analysis/positions/storedpath.h"
-#include "analysis/summary/battlesummary.h"
 #include "benchsupport.h"
+#include "library/battlestoring.h"
 #include "storage/battledatabase.h"
 
 #include <QCoreApplication>
@@ -77,14 +77,12 @@ void storeBytesPerBattle(const QList<ParsedReplay>& replays)
     qint64 pathBytes = 0;
     {
         BattleDatabase database(file);
-        QList<std::pair<BattleSummary, ParsedReplay>> battles;
+        QList<StoredBattle> battles;
         for (int index = 0; index < storedBattles; ++index) {
             const QString path = QStringLiteral("/replays/battle-%1.wotreplay").arg(index);
             const ParsedReplay replay =
                 BenchSupport::battleCopy(replays.at(index % replays.size()), path, quint64(index + 1));
-            BattleSummary summary = summarizeBattle(replay);
-            summary.filePath = path;
-            battles.append({summary, replay});
+            battles.append(BattleStoring::storedBattleOf(path, replay));
         }
         database.saveAll(battles);
     }

@@ -1,5 +1,6 @@
 #include "app/storeopening.h"
 
+#include "library/battlestoring.h"
 #include "library/storeproblemtexts.h"
 #include "storage/databasemanager.h"
 #include "ui/storemessages.h"
@@ -52,10 +53,11 @@ void importLegacyStore(DatabaseManager& store, QWidget* window)
     // The import is one transaction: it cannot be stopped half-way, so the dialog offers no cancel.
     QProgressDialog progress(StoreMessages::legacyImportProgress(), QString(), 0, 0, window);
     progress.setWindowModality(Qt::ApplicationModal);
-    const DatabaseManager::LegacyImport result = store.importLegacyStore([&progress](qsizetype done, qsizetype total) {
-        progress.setMaximum(int(total));
-        progress.setValue(int(done));
-    });
+    const DatabaseManager::LegacyImport result =
+        store.importLegacyStore(BattleStoring::storedBattleOf, [&progress](qsizetype done, qsizetype total) {
+            progress.setMaximum(int(total));
+            progress.setValue(int(done));
+        });
     progress.reset();
     const QString legacyPath = QDir::toNativeSeparators(store.legacyStorePath());
     if (!result.keptAsideAs.isEmpty())

@@ -1,6 +1,7 @@
 #include "cli/userstore.h"
 
 #include "cli/clioutput.h"
+#include "library/battlestoring.h"
 #include "library/storedpathreader.h"
 #include "storage/databasemanager.h"
 
@@ -51,12 +52,12 @@ bool prepare(DatabaseManager& store)
     case DatabaseManager::OpeningNotice::None:
         break;
     }
-    if (store.hasLegacyStore() && !store.importLegacyStore().imported) {
+    if (store.hasLegacyStore() && !store.importLegacyStore(BattleStoring::storedBattleOf).imported) {
         CliOutput::printError(QStringLiteral("varnholt-cli: cannot import %1").arg(store.legacyStorePath()));
         return false;
     }
     // The window refreshes in the background; a command reads once, so it waits for today's figures.
-    if (!store.refreshOutdatedBattles().complete)
+    if (!store.refreshOutdatedBattles(BattleStoring::summaryOf).complete)
         CliOutput::printError(QStringLiteral("varnholt-cli: some stored battles could not be brought up to date: %1")
                                   .arg(problemText(store.lastProblem())));
     if (!StoredPathBackfill::run(store).complete)

@@ -1,5 +1,6 @@
 #include "library/replayimport.h"
 
+#include "library/battlestoring.h"
 #include "library/importtexts.h"
 #include "library/parallelreplayreader.h"
 #include "library/storeproblemtexts.h"
@@ -52,7 +53,7 @@ public:
     {
         const QString filePath = parsed.filePath;
         if (parsed.replay && ReplayContent::isUsable(*parsed.replay)) {
-            m_batch.append({filePath, std::move(*parsed.replay)});
+            m_batch.append(BattleStoring::storedBattleOf(filePath, *parsed.replay));
             if (m_batch.size() >= battlesPerTransaction)
                 storeBatch();
         } else {
@@ -72,18 +73,18 @@ private:
     {
         if (m_batch.isEmpty())
             return;
-        const QList<DatabaseManager::SaveResult> results = m_store.saveReplays(m_batch);
+        const QList<DatabaseManager::SaveResult> results = m_store.saveBattles(m_batch);
         const StoreProblem problem = m_store.lastProblem();
         for (qsizetype i = 0; i < m_batch.size(); ++i)
             count(m_batch.at(i), results.value(i, DatabaseManager::SaveResult::Failed), problem);
         m_batch.clear();
     }
 
-    void count(const std::pair<QString, ParsedReplay>& battle, DatabaseManager::SaveResult result, StoreProblem problem)
+    void count(const StoredBattle& battle, DatabaseManager::SaveResult result, StoreProblem problem)
     {
         switch (result) {
         case DatabaseManager::SaveResult::Saved:
-            if (ReplayContent::hasBattleResults(battle.second))
+            if (ReplayContent::hasBattleResults(battle.replay))
                 ++m_summary.imported;
             else
                 ++m_summary.withoutResults;
@@ -92,7 +93,7 @@ private:
             ++m_summary.skipped;
             return;
         case DatabaseManager::SaveResult::Failed:
-            fail(battle.first, ImportProblem::NotSaved, problem);
+            fail(battle.summary.filePath, ImportProblem::NotSaved, problem);
             return;
         }
     }
@@ -116,7 +117,7 @@ private:
     DatabaseManager& m_store;
     const qsizetype m_total;
     const std::function<bool(const ImportProgress&)> m_onProgress;
-    QList<std::pair<QString, ParsedReplay>> m_batch;
+    QList<StoredBattle> m_batch;
     ImportSummary m_summary;
     qsizetype m_done = 0;
 };

@@ -1,5 +1,6 @@
 #include "library/storedpathreader.h"
 
+#include "library/battlestoring.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 
@@ -23,7 +24,7 @@ QList<StoredPathRecord> readPaths(const QStringList& filePaths, StoredPathBackfi
             continue;
         }
         if (const std::optional<ParsedReplay> replay = parser.parseReplay(filePath)) {
-            records.append(storedPathRecordOf(filePath, *replay));
+            records.append(BattleStoring::pathRecordOf(filePath, *replay));
             ++outcome.read;
         } else {
             records.append({filePath, StoredPathState::Unreadable, {}});

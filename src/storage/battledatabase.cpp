@@ -1,6 +1,6 @@
 #include "storage/battledatabase.h"
 
-#include "analysis/battle/battleanalysis.h"
+#include "analysis/battle/analysisversion.h"
 #include "analysis/behavior/performancegrade.h"
 #include "gamedata/gamereferencedata.h"
 #include "gamewords/gradenames.h"
@@ -68,9 +68,9 @@ bool codeGrades(QSqlQuery& query);
 bool fillContentDigests(QSqlQuery& query);
 bool codeShotEvents(QSqlQuery& query);
 
-// The figures of a stored battle are what summarizeBattle made of its analysis under this version: when the analysis
-// comes to other results, refreshOutdated summarizes the stored battles again.
-constexpr int summaryVersion = BattleAnalysis::version;
+// The figures of a stored battle are what the analysis of this version made: when the analysis comes to other results,
+// refreshOutdated summarizes the stored battles again.
+constexpr int summaryVersion = analysisVersion;
 
 // What brings the schema from the version before to its index + 1: statements, then a fill of what SQL cannot compute
 // from the rows already stored. Never edited once released, only appended to.
@@ -550,9 +550,9 @@ struct OutdatedBattle
 };
 
 // What identifies the row stays as stored: the path, the file's size and time, and the arena id that finds copies.
-BattleSummary summarizedAgain(const BattleSummary& stored, const ParsedReplay& replay)
+BattleSummary summarizedAgain(const BattleSummary& stored, const ParsedReplay& replay, const SummarizeReplay& summarize)
 {
-    BattleSummary summary = summarizeBattle(replay);
+    BattleSummary summary = summarize(replay);
     summary.filePath = stored.filePath;
     summary.fileSize = stored.fileSize;
     summary.fileModified = stored.fileModified;
@@ -561,7 +561,8 @@ BattleSummary summarizedAgain(const BattleSummary& stored, const ParsedReplay& r
 }
 
 // The first `limit` outdated battles in the order they were stored, summarized again; nothing when they cannot be read.
-std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& database, int limit)
+std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& database, int limit,
+                                                     const SummarizeReplay& summarize)
 {
     QSqlQuery query(database);
     query.setForwardOnly(true);
@@ -575,7 +576,7 @@ std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& databas
     while (query.next()) {
         OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt, {}};
         if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray())) {
-            battle.summary = summarizedAgain(summaryAt(query, 2), *replay);
+            battle.summary = summarizedAgain(summaryAt(query, 2), *replay, summarize);
             battle.replay = compressedReplay(*replay);
         }
         battles.append(battle);
@@ -624,15 +625,16 @@ void bindPathRecord(QSqlQuery& query, const StoredPathRecord& record)
 
 // A replay whose stream was not read (an older stream, or one read back from the store's JSON) leaves the battle
 // without a path row, so that its file is read for one; a path row of what the file held before goes.
-bool writePathOf(const QSqlDatabase& database, const QString& filePath, const ParsedReplay& replay)
+bool writePathOf(const QSqlDatabase& database, const QString& filePath, const std::optional<StoredPath>& path)
 {
     QSqlQuery query(database);
-    if (!replay.positions) {
+    if (!path) {
         query.prepare(u"DELETE FROM battle_paths WHERE battle_id = (SELECT id FROM battles WHERE file_path = :path)"_s);
         query.bindValue(u":path"_s, text(filePath));
     } else {
         query.prepare(pathStatement(true));
-        bindPathRecord(query, storedPathRecordOf(filePath, replay));
+        const StoredPathState state = path->isEmpty() ? StoredPathState::NoPositions : StoredPathState::Stored;
+        bindPathRecord(query, {filePath, state, *path});
     }
     return execute(query, u"Storing the path of "_s + filePath);
 }
@@ -779,8 +781,10 @@ bool BattleDatabase::migrate()
     return true;
 }
 
-BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary, const ParsedReplay& replay)
+BattleDatabase::SaveOutcome BattleDatabase::saveOne(const StoredBattle& battle)
 {
+    const BattleSummary& summary = battle.summary;
+    const ParsedReplay& replay = battle.replay;
     QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
     QSqlQuery query(database);
     const QVariant contentDigest = contentDigestValue(summary, replay);
@@ -806,31 +810,31 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const BattleSummary& summary
     query.bindValue(u":replay"_s, compressedReplay(replay));
     if (!execute(query, u"Storing "_s + summary.filePath))
         return SaveOutcome::Failed;
-    return writePathOf(database, summary.filePath, replay) ? SaveOutcome::Stored : SaveOutcome::Failed;
+    return writePathOf(database, summary.filePath, battle.path) ? SaveOutcome::Stored : SaveOutcome::Failed;
 }
 
-BattleDatabase::SaveOutcome BattleDatabase::save(const BattleSummary& summary, const ParsedReplay& replay)
+BattleDatabase::SaveOutcome BattleDatabase::save(const StoredBattle& battle)
 {
     const OperationScope scope(m_problem);
     if (!m_open)
         return SaveOutcome::Failed;
     SaveOutcome outcome = SaveOutcome::Failed;
     const bool committed = inTransaction(QSqlDatabase::database(m_connectionName, false), [&] {
-        outcome = saveOne(summary, replay);
+        outcome = saveOne(battle);
         return outcome != SaveOutcome::Failed;
     });
     return committed ? outcome : SaveOutcome::Failed;
 }
 
-BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<std::pair<BattleSummary, ParsedReplay>>& battles)
+BattleDatabase::BatchOutcome BattleDatabase::saveAll(const QList<StoredBattle>& battles)
 {
     const OperationScope scope(m_problem);
     BatchOutcome outcome;
     if (!m_open)
         return outcome;
     outcome.committed = inTransaction(QSqlDatabase::database(m_connectionName, false), [&] {
-        for (const auto& [summary, replay] : battles) {
-            const SaveOutcome saved = saveOne(summary, replay);
+        for (const StoredBattle& battle : battles) {
+            const SaveOutcome saved = saveOne(battle);
             outcome.outcomes.append(saved);
             switch (saved) {
             case SaveOutcome::Stored:
@@ -948,7 +952,7 @@ qsizetype BattleDatabase::outdatedCount() const
     return query.value(0).toLongLong();
 }
 
-BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
+BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit, const SummarizeReplay& summarize)
 {
     const OperationScope scope(m_problem);
     RefreshOutcome outcome;
@@ -957,7 +961,7 @@ BattleDatabase::RefreshOutcome BattleDatabase::refreshOutdated(int limit)
     // The replays are read and summarized before the transaction begins, so that other connections are kept waiting
     // only while the figures are written.
     const QSqlDatabase database = QSqlDatabase::database(m_connectionName, false);
-    const std::optional<QList<OutdatedBattle>> battles = outdatedBattles(database, limit);
+    const std::optional<QList<OutdatedBattle>> battles = outdatedBattles(database, limit, summarize);
     if (!battles)
         return outcome;
     outcome.committed = inTransaction(database, [&] { return writeSummarizedAgain(database, *battles); });

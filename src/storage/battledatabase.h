@@ -2,6 +2,7 @@
 
 #include "analysis/summary/battlesummary.h"
 #include "replay/parsedreplay.h"
+#include "storage/storedbattle.h"
 #include "storage/storedpathrecord.h"
 #include "storage/storeproblem.h"
 
@@ -74,7 +75,7 @@ public:
     // last call; nothing when it cannot be read.
     std::optional<qint64> changeCounter() const;
 
-    SaveOutcome save(const BattleSummary& summary, const ParsedReplay& replay);
+    SaveOutcome save(const StoredBattle& battle);
     // Several battles in one transaction: all are stored, or none. Duplicates among them are skipped and counted.
     struct BatchOutcome
     {
@@ -83,7 +84,7 @@ public:
         int duplicates = 0;
         QList<SaveOutcome> outcomes; // one per battle, in order; empty unless committed
     };
-    BatchOutcome saveAll(const QList<std::pair<BattleSummary, ParsedReplay>>& battles);
+    BatchOutcome saveAll(const QList<StoredBattle>& battles);
     bool remove(const QString& filePath);
     bool removeAll();
 
@@ -94,7 +95,7 @@ public:
     std::optional<ParsedReplay> replay(const QString& filePath) const;
     qsizetype count() const;
 
-    // Battles whose figures an older summarizeBattle made: saved before it learned what it knows now.
+    // Battles whose figures an older analysis made: saved before it learned what it knows now.
     qsizetype outdatedCount() const;
     struct RefreshOutcome
     {
@@ -104,7 +105,7 @@ public:
     };
     // Summarizes the first `limit` outdated battles again from their replays and writes their figures, in one
     // transaction: all of them, or none.
-    RefreshOutcome refreshOutdated(int limit);
+    RefreshOutcome refreshOutdated(int limit, const SummarizeReplay& summarize);
 
     // The stored paths of these battles, by file path; a battle without one (not stored, not read yet, no positions,
     // unreadable) is absent. A stored path that cannot be decoded is forgotten, so that its battle counts as never read
@@ -125,7 +126,7 @@ private:
     bool open(Check check, std::chrono::milliseconds busyTimeout);
     bool migrate();
     bool forgetPaths(const QStringList& filePaths);
-    SaveOutcome saveOne(const BattleSummary& summary, const ParsedReplay& replay);
+    SaveOutcome saveOne(const StoredBattle& battle);
 
     QString m_filePath;
     QString m_connectionName;

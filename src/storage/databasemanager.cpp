@@ -74,16 +74,11 @@ BattleDatabase::Access accessTo(const QString& path)
     return file.exists() && !file.isWritable() ? BattleDatabase::Access::ReadOnly : BattleDatabase::Access::ReadWrite;
 }
 
-BattleSummary summaryOfFile(const QString& filePath, const ParsedReplay& replay)
+// The store names a battle by its file's path as the file system spells it.
+StoredBattle spelledAsStored(StoredBattle battle)
 {
-    BattleSummary summary = summarizeBattle(replay);
-    summary.filePath = filePath;
-    const QFileInfo file(filePath);
-    if (file.exists()) {
-        summary.fileSize = file.size();
-        summary.fileModified = file.lastModified().toUTC();
-    }
-    return summary;
+    battle.summary.filePath = FilePaths::fileSystemSpelling(battle.summary.filePath);
+    return battle;
 }
 
 DatabaseManager::SaveResult saveResultOf(BattleDatabase::SaveOutcome outcome)
@@ -294,24 +289,21 @@ bool DatabaseManager::storeReadPaths(const QList<StoredPathRecord>& records)
     return m_database->storeReadPaths(records);
 }
 
-DatabaseManager::SaveResult DatabaseManager::saveReplayData(const QString& filePath, const ParsedReplay& replay)
+DatabaseManager::SaveResult DatabaseManager::saveBattle(StoredBattle battle)
 {
-    const SaveResult result =
-        saveResultOf(m_database->save(summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay));
+    const SaveResult result = saveResultOf(m_database->save(spelledAsStored(std::move(battle))));
     if (result == SaveResult::Saved)
         emit dataChanged();
     return result;
 }
 
-QList<DatabaseManager::SaveResult> DatabaseManager::saveReplays(const QList<std::pair<QString, ParsedReplay>>& replays)
+QList<DatabaseManager::SaveResult> DatabaseManager::saveBattles(QList<StoredBattle> battles)
 {
-    QList<std::pair<BattleSummary, ParsedReplay>> battles;
-    battles.reserve(replays.size());
-    for (const auto& [filePath, replay] : replays)
-        battles.append({summaryOfFile(FilePaths::fileSystemSpelling(filePath), replay), replay});
+    for (StoredBattle& battle : battles)
+        battle = spelledAsStored(std::move(battle));
     const BattleDatabase::BatchOutcome outcome = m_database->saveAll(battles);
     if (!outcome.committed)
-        return QList<SaveResult>(replays.size(), SaveResult::Failed);
+        return QList<SaveResult>(battles.size(), SaveResult::Failed);
     QList<SaveResult> results;
     results.reserve(outcome.outcomes.size());
     for (const BattleDatabase::SaveOutcome saved : outcome.outcomes)
@@ -356,7 +348,8 @@ bool DatabaseManager::hasLegacyStore() const
 }
 
 DatabaseManager::LegacyImport
-DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress)
+DatabaseManager::importLegacyStore(const MakeStoredBattle& make,
+                                   const std::function<void(qsizetype, qsizetype)>& progress)
 {
     LegacyImport result;
     const LegacyRecords legacy = readLegacyRecords(m_legacyPath);
@@ -369,7 +362,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
         return result;
     }
     const std::optional<QVariantList>& records = legacy.records;
-    QList<std::pair<BattleSummary, ParsedReplay>> battles;
+    QList<StoredBattle> battles;
     battles.reserve(records->size());
     QSet<QString> paths;
     for (qsizetype i = 0; i < records->size(); ++i) {
@@ -383,7 +376,7 @@ DatabaseManager::importLegacyStore(const std::function<void(qsizetype, qsizetype
         else {
             paths.insert(filePath);
             const ParsedReplay replay = ParsedReplay::fromJson(ShotEventWords::coded(replayJson));
-            battles.append({summaryOfFile(filePath, replay), replay});
+            battles.append(make(filePath, replay));
         }
         if (progress)
             progress(i + 1, records->size());
@@ -413,14 +406,15 @@ qsizetype DatabaseManager::outdatedBattleCount() const
 }
 
 DatabaseManager::SummaryRefresh
-DatabaseManager::refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress)
+DatabaseManager::refreshOutdatedBattles(const SummarizeReplay& summarize,
+                                        const std::function<bool(qsizetype, qsizetype)>& progress)
 {
     SummaryRefresh result;
     const qsizetype total = m_database->outdatedCount();
     const auto goOn = [&] { return !progress || progress(result.battles, total); };
     bool failed = false;
     while (result.battles < total && goOn()) {
-        const BattleDatabase::RefreshOutcome batch = m_database->refreshOutdated(refreshBatchSize);
+        const BattleDatabase::RefreshOutcome batch = m_database->refreshOutdated(refreshBatchSize, summarize);
         failed = !batch.committed;
         // Battles removed meanwhile leave fewer to do than counted.
         if (failed || batch.battles == 0)

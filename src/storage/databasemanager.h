@@ -3,6 +3,7 @@
 #include "analysis/summary/battlesummary.h"
 #include "replay/parsedreplay.h"
 #include "storage/battledatabase.h"
+#include "storage/storedbattle.h"
 #include "storage/storedpathrecord.h"
 #include "storage/storeproblem.h"
 
@@ -95,13 +96,13 @@ public:
     std::optional<BattleSummary> battleSummary(const QString& filePath) const;
     // The parsed replay of a stored battle; nothing when the path is not stored.
     std::optional<ParsedReplay> getReplayData(const QString& filePath) const;
-    // Stores the battle of a parsed replay (its figures through summarizeBattle, the file's size and time from the
-    // file at filePath), replacing what that path held.
-    SaveResult saveReplayData(const QString& filePath, const ParsedReplay& replay);
-    // Stores several parsed replays, each as saveReplayData would, in one transaction: much faster than one at a time
-    // for many files. Returns one result per replay, in order; all are Failed when the transaction could not be
-    // written. dataChanged() is emitted once when any battle was stored.
-    QList<SaveResult> saveReplays(const QList<std::pair<QString, ParsedReplay>>& replays);
+    // Stores a battle (its figures, its replay and its path as the caller made them), replacing what its file path
+    // held.
+    SaveResult saveBattle(StoredBattle battle);
+    // Stores several battles, each as saveBattle would, in one transaction: much faster than one at a time for many
+    // files. Returns one result per battle, in order; all are Failed when the transaction could not be written.
+    // dataChanged() is emitted once when any battle was stored.
+    QList<SaveResult> saveBattles(QList<StoredBattle> battles);
     // False when the battle could not be removed (lastProblem says why) or was not stored.
     bool removeReplayData(const QString& filePath);
     // Empties the store; false when that could not be written (the caller tells the user).
@@ -132,15 +133,17 @@ public:
     // renamed to replays.json.corrupt-<UTC date> (keptAsideAs). On any other failure (the file does not open, the
     // database refuses) the store is rolled back and the file left as it was, to be tried again at the next start.
     // progress(done, total) is called as records are read. The records' damage events may be in either form
-    // (ShotEventWords): they are stored with codes.
-    LegacyImport importLegacyStore(const std::function<void(qsizetype, qsizetype)>& progress = {});
+    // (ShotEventWords): they are stored with codes. `make` makes each record's battle of its replay.
+    LegacyImport importLegacyStore(const MakeStoredBattle& make,
+                                   const std::function<void(qsizetype, qsizetype)>& progress = {});
     // Battles stored with figures an older version summarized: refreshOutdatedBattles brings them up to date.
     qsizetype outdatedBattleCount() const;
-    // Summarizes the outdated battles again from their replays, a batch per transaction, so that what is done stays
-    // done when it stops half-way and the rest follows at the next call. progress(done, total) is called before the
-    // first batch and after each; returning false stops before the next. dataChanged() is emitted when any battle was
-    // brought up to date.
-    SummaryRefresh refreshOutdatedBattles(const std::function<bool(qsizetype, qsizetype)>& progress = {});
+    // Summarizes the outdated battles again from their replays with `summarize`, a batch per transaction, so that what
+    // is done stays done when it stops half-way and the rest follows at the next call. progress(done, total) is called
+    // before the first batch and after each; returning false stops before the next. dataChanged() is emitted when any
+    // battle was brought up to date.
+    SummaryRefresh refreshOutdatedBattles(const SummarizeReplay& summarize,
+                                          const std::function<bool(qsizetype, qsizetype)>& progress = {});
     // The stored paths of these battles (the recorder's way and the destructions), by the file paths as given; a
     // battle without one (not stored, not read for its path yet, without positions, unreadable) is absent. A stored
     // path that cannot be decoded is forgotten, so that it is read again from its file, and named in `damaged`.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/positions/storedpath.h"
-#include "replay/parsedreplay.h"
 
 #include <QString>
 
@@ -20,6 +19,3 @@ struct StoredPathRecord
     StoredPathState state = StoredPathState::Unreadable;
     StoredPath path; // empty unless Stored
 };
-
-// The record of a replay that was read: its path, or NoPositions when it gives none.
-StoredPathRecord storedPathRecordOf(const QString& filePath, const ParsedReplay& replay);

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "common/battlestoringsupport.h"
 #include "common/messageboxanswers.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
@@ -477,8 +478,9 @@ private slots:
         const auto saveSilently = [store](const QString& path, const QString& player) {
             // Without the store's signal only the click can bring the new battle in.
             const QSignalBlocker blocker(store);
-            store->saveReplayData(
-                path, ParsedReplay::fromJson({{"playerName", player}, {"playerID", 1}, {"personal", QVariantMap{}}}));
+            BattleStoring::save(
+                *store, path,
+                ParsedReplay::fromJson({{"playerName", player}, {"playerID", 1}, {"personal", QVariantMap{}}}));
         };
 
         saveSilently("/r/a.wotreplay", "Alpha");
@@ -500,7 +502,7 @@ private slots:
         QTemporaryDir replays;
         const QString path = replays.filePath("battle.wotreplay");
         QVERIFY(writeBattle(path));
-        QCOMPARE(store->saveReplayData(path, ReplayParser().parseReplay(path).value()),
+        QCOMPARE(BattleStoring::save(*store, path, ReplayParser().parseReplay(path).value()),
                  DatabaseManager::SaveResult::Saved);
 
         clickEntry(window, "Профіль гравця");
@@ -565,7 +567,7 @@ private slots:
         QVERIFY(!clear->isEnabled());
 
         for (int battle = 0; battle < battles; ++battle)
-            store->saveReplayData(QString("/r/%1.wotreplay").arg(battle), storedBattle(100 + battle));
+            BattleStoring::save(*store, QString("/r/%1.wotreplay").arg(battle), storedBattle(100 + battle));
         emit editMenu->aboutToShow();
         QVERIFY(clear->isEnabled());
         clickEntry(window, "Профіль гравця");
@@ -594,8 +596,8 @@ private slots:
         const auto unavailable = [&] { return !exportPdf->isEnabled() && !print->isEnabled(); };
         QVERIFY(unavailable());
 
-        store->saveReplayData("/r/shown.wotreplay", storedBattle(1234));
-        store->saveReplayData("/r/other.wotreplay", storedBattle(567));
+        BattleStoring::save(*store, "/r/shown.wotreplay", storedBattle(1234));
+        BattleStoring::save(*store, "/r/other.wotreplay", storedBattle(567));
         page->showBattle("/r/shown.wotreplay");
         QTRY_VERIFY(page->showsReport());
         QVERIFY(available());
@@ -618,7 +620,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
+        BattleStoring::save(*store, "/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         const MessageBoxAnswers boxes({QMessageBox::No});
         bool dialogStillOpen = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
@@ -641,7 +643,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
+        BattleStoring::save(*store, "/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool closedAfterReset = false;
         TestSupport::onNextModalDialog([&](QWidget* dialog) {
@@ -660,7 +662,7 @@ private slots:
     {
         MainWindow window;
         DatabaseManager* store = window.findChild<DatabaseManager*>();
-        store->saveReplayData("/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
+        BattleStoring::save(*store, "/r/a.wotreplay", ParsedReplay::fromJson({{"personal", QVariantMap{}}}));
         TestSupport::refuseStoreChanges(store->storeFilePath());
         const MessageBoxAnswers boxes({QMessageBox::Yes, QMessageBox::Ok});
         bool dialogStillOpen = false;
@@ -761,7 +763,7 @@ private slots:
         {
             DatabaseManager store;
             storePath = store.storeFilePath();
-            QCOMPARE(store.saveReplays({{"/r/a.wotreplay", storedBattle(1234)}, {"/r/b.wotreplay", storedBattle(567)}})
+            QCOMPARE(saveReplays(store, {{"/r/a.wotreplay", storedBattle(1234)}, {"/r/b.wotreplay", storedBattle(567)}})
                          .count(DatabaseManager::SaveResult::Saved),
                      2);
         }
@@ -798,7 +800,7 @@ private slots:
             QList<std::pair<QString, ParsedReplay>> replays;
             for (qsizetype i = 0; i < battles; ++i)
                 replays.append({QString("/r/%1.wotreplay").arg(i), storedBattle(int(1000 + i))});
-            store.saveReplays(replays);
+            saveReplays(store, replays);
         }
         TestSupport::makeStoredBattlesOutdated(storePath);
 

@@ -1,5 +1,5 @@
 #include "analysis/metrics/metricscalculator.h"
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "common/analysissupport.h"
 #include "library/battlecsv.h"
 #include "library/battletablemodel.h"

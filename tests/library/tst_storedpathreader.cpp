@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "library/battlestoring.h"
 #include "library/storedpathreader.h"
 #include "storage/databasemanager.h"
 
@@ -36,8 +37,8 @@ PathlessBattles storePathlessBattles(DatabaseManager& store, const QString& fold
     // Read back from the store's JSON, a replay has no positions: as the battles stored before paths were.
     qint64 arena = 0;
     for (const QString& filePath : {battles.present, battles.missing, battles.unreadable})
-        store.saveReplayData(filePath,
-                             ParsedReplay::fromJson({{u"playerName"_s, u"Гравець"_s}, {u"arenaUniqueID"_s, ++arena}}));
+        BattleStoring::save(store, filePath,
+                            ParsedReplay::fromJson({{u"playerName"_s, u"Гравець"_s}, {u"arenaUniqueID"_s, ++arena}}));
     return battles;
 }
 

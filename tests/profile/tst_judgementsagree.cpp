@@ -2,7 +2,7 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/recommender/recommendationrules.h"
 #include "analysis/recommender/recommendersystem.h"
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "profile/profileaggregation.h"
 #include "profile/profileinsights.h"
 #include "replay/replayparser.h"

@@ -1,3 +1,4 @@
+#include "analysis/summary/summarizebattle.h"
 #include "profile/profileaggregation.h"
 #include "profile/profileformat.h"
 

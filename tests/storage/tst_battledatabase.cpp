@@ -1,3 +1,4 @@
+#include "analysis/summary/summarizebattle.h"
 #include "common/gradewordsstore.h"
 #include "common/hiddennamebattle.h"
 #include "common/samplebattles.h"
@@ -19,6 +20,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A battle as the library hands it to the store: the path of a replay whose stream was read.
+StoredBattle battleOf(const BattleSummary& summary, const ParsedReplay& replay)
+{
+    return {summary, replay, replay.positions ? std::optional(storedPathOf(replay)) : std::nullopt};
+}
+
+const SummarizeReplay summarize = [](const ParsedReplay& replay) { return summarizeBattle(replay); };
 
 BattleSummary sampleSummary(const QString& path, quint64 arenaId)
 {
@@ -241,7 +250,7 @@ void writeRatedBattleAtVersion3(const QString& path)
     summary.grade = PerformanceGrade::Terrible;
     {
         BattleDatabase database(path);
-        QCOMPARE(database.save(summary, replay), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(summary, replay)), BattleDatabase::SaveOutcome::Stored);
     }
     dropRatingColumns(path);
 }
@@ -309,9 +318,9 @@ private slots:
             QVariantMap random = sampleJson(100);
             random.insert(u"battleType"_s, 24);
             random.insert(u"common"_s, QVariantMap{{u"battleType"_s, 7}});
-            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), ParsedReplay::fromJson(random)),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), ParsedReplay::fromJson(random))),
                      BattleDatabase::SaveOutcome::Stored);
-            QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200))),
                      BattleDatabase::SaveOutcome::Stored);
         }
         dropRatingColumns(m_path);
@@ -333,7 +342,7 @@ private slots:
     {
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions()),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions())),
                      BattleDatabase::SaveOutcome::Stored);
         }
         const BattleSummary summary = BattleDatabase(m_path).summary(u"a.wotreplay"_s).value();
@@ -464,7 +473,7 @@ private slots:
         writeRatedBattleAtVersion3(m_path);
         BattleDatabase database(m_path);
 
-        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10);
+        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10, summarize);
         QVERIFY(outcome.committed);
         QCOMPARE(outcome.battles, 1);
         QCOMPARE(outcome.unreadable, 0);
@@ -475,7 +484,7 @@ private slots:
         QCOMPARE(summary.grade, PerformanceGrade::Reference);
         QCOMPARE(summary.damage, 800);
         QCOMPARE(database.outdatedCount(), 0);
-        QCOMPARE(database.refreshOutdated(10).battles, 0);
+        QCOMPARE(database.refreshOutdated(10, summarize).battles, 0);
     }
 
     // A battle stored while the account names of hidden players were kept loses them when it is brought up to date;
@@ -484,7 +493,7 @@ private slots:
     {
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(sampleSummary(u"/r/hidden.wotreplay"_s, 5), sampleReplay(100)),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"/r/hidden.wotreplay"_s, 5), sampleReplay(100))),
                      BattleDatabase::SaveOutcome::Stored);
         }
         const QByteArray asKeptBefore = QJsonDocument::fromVariant(HiddenNameBattle::mergedBlocks()).toJson();
@@ -492,7 +501,7 @@ private slots:
                             QString::fromLatin1(qCompress(asKeptBefore).toHex())));
 
         BattleDatabase database(m_path);
-        QCOMPARE(database.refreshOutdated(10).battles, 1);
+        QCOMPARE(database.refreshOutdated(10, summarize).battles, 1);
         const QByteArray keptNow =
             qUncompress(TestSupport::storedValue(m_path, u"SELECT replay FROM battles"_s).toByteArray());
         QVERIFY(keptNow.contains(HiddenNameBattle::shownEnemy.toUtf8()));
@@ -507,7 +516,7 @@ private slots:
         writeRatedBattleAtVersion3(m_path);
         {
             BattleDatabase database(m_path);
-            QVERIFY(database.save(sampleSummary(u"/r/second.wotreplay"_s, 2), sampleReplay(100)) ==
+            QVERIFY(database.save(battleOf(sampleSummary(u"/r/second.wotreplay"_s, 2), sampleReplay(100))) ==
                     BattleDatabase::SaveOutcome::Stored);
         }
         execute(m_path, u"UPDATE battles SET summary_version = 0"_s);
@@ -515,7 +524,7 @@ private slots:
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
         BattleDatabase database(m_path);
 
-        QVERIFY(!database.refreshOutdated(10).committed);
+        QVERIFY(!database.refreshOutdated(10, summarize).committed);
         QCOMPARE(database.outdatedCount(), 2);
         QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->grade, PerformanceGrade::Terrible);
         QCOMPARE(database.summary(u"/r/t34.wotreplay"_s)->typeCompDescr, 0u);
@@ -530,7 +539,7 @@ private slots:
         summary.filePath = u"/r/t34.wotreplay"_s;
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(summary, replay), BattleDatabase::SaveOutcome::Stored);
+            QCOMPARE(database.save(battleOf(summary, replay)), BattleDatabase::SaveOutcome::Stored);
         }
         dropBattleBasics(m_path);
         execute(m_path, u"UPDATE battles SET summary_version = 3"_s);
@@ -545,7 +554,7 @@ private slots:
         QCOMPARE(before.damage, 800);
         QCOMPARE(database.outdatedCount(), 1);
 
-        QCOMPARE(database.refreshOutdated(10).battles, 1);
+        QCOMPARE(database.refreshOutdated(10, summarize).battles, 1);
         const BattleSummary after = database.summary(u"/r/t34.wotreplay"_s).value();
         QCOMPARE(after.gameplay, u"ctf"_s);
         QCOMPARE(after.lengthSeconds, std::optional(317));
@@ -561,7 +570,7 @@ private slots:
                 u"UPDATE battles SET replay = X'%1'"_s.arg(QLatin1StringView(qCompress("not a replay").toHex())));
         BattleDatabase database(m_path);
 
-        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10);
+        const BattleDatabase::RefreshOutcome outcome = database.refreshOutdated(10, summarize);
         QVERIFY(outcome.committed);
         QCOMPARE(outcome.battles, 1);
         QCOMPARE(outcome.unreadable, 1);
@@ -579,17 +588,17 @@ private slots:
         {
             BattleDatabase database(m_path);
             for (int i = 0; i < 3; ++i)
-                database.save(sampleSummary(u"/r/%1.wotreplay"_s.arg(i), quint64(i + 1)),
-                              ParsedReplay::fromJson(ratedBattleJson()));
+                database.save(battleOf(sampleSummary(u"/r/%1.wotreplay"_s.arg(i), quint64(i + 1)),
+                                       ParsedReplay::fromJson(ratedBattleJson())));
         }
         execute(m_path, u"UPDATE battles SET summary_version = 0, damage = 0"_s);
         BattleDatabase database(m_path);
 
-        QCOMPARE(database.refreshOutdated(2).battles, 2);
+        QCOMPARE(database.refreshOutdated(2, summarize).battles, 2);
         QCOMPARE(database.outdatedCount(), 1);
         QCOMPARE(database.summary(u"/r/1.wotreplay"_s)->damage, 800);
         QCOMPARE(database.summary(u"/r/2.wotreplay"_s)->damage, 0);
-        QCOMPARE(database.refreshOutdated(2).battles, 1);
+        QCOMPARE(database.refreshOutdated(2, summarize).battles, 1);
         QCOMPARE(database.summary(u"/r/2.wotreplay"_s)->damage, 800);
         QCOMPARE(database.outdatedCount(), 0);
     }
@@ -599,14 +608,14 @@ private slots:
     void savedBattlesAreNeverOutOfDate()
     {
         BattleDatabase database(m_path);
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1))),
                  BattleDatabase::SaveOutcome::Stored);
-        QVERIFY(database.saveAll({{sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(2)}}).committed);
+        QVERIFY(database.saveAll({battleOf(sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(2))}).committed);
         QCOMPARE(database.outdatedCount(), 0);
 
         execute(m_path, u"UPDATE battles SET summary_version = 0"_s);
         QCOMPARE(database.outdatedCount(), 2);
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1))),
                  BattleDatabase::SaveOutcome::Stored);
         QCOMPARE(database.outdatedCount(), 1);
     }
@@ -627,7 +636,7 @@ private slots:
         const BattleSummary summary = sampleSummary(u"/r/a.wotreplay"_s, 1234567890123456789ULL);
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(summary, sampleReplay(4604)), BattleDatabase::SaveOutcome::Stored);
+            QCOMPARE(database.save(battleOf(summary, sampleReplay(4604))), BattleDatabase::SaveOutcome::Stored);
         }
         const BattleDatabase reopened(m_path);
         QCOMPARE(reopened.summaries(), QList<BattleSummary>{summary});
@@ -644,7 +653,7 @@ private slots:
     {
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(4604)),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(4604))),
                      BattleDatabase::SaveOutcome::Stored);
         }
         QCOMPARE(firstValue(m_path, u"SELECT map_name FROM battles"_s).toString(), u"Хіммельсдорф"_s);
@@ -653,11 +662,11 @@ private slots:
     void samePathIsReplacedInPlace()
     {
         BattleDatabase database(m_path);
-        database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(100));
-        database.save(sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(200));
+        database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(100)));
+        database.save(battleOf(sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(200)));
         BattleSummary again = sampleSummary(u"/r/a.wotreplay"_s, 1);
         again.damage = 300;
-        QCOMPARE(database.save(again, sampleReplay(300)), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(again, sampleReplay(300))), BattleDatabase::SaveOutcome::Stored);
 
         const QList<BattleSummary> stored = database.summaries();
         QCOMPARE(stored.size(), 2);
@@ -672,9 +681,9 @@ private slots:
     void sameBattleUnderAnotherPathIsADuplicate()
     {
         BattleDatabase database(m_path);
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 77), sampleReplay(100)),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 77), sampleReplay(100))),
                  BattleDatabase::SaveOutcome::Stored);
-        QCOMPARE(database.save(sampleSummary(u"/r/copy.wotreplay"_s, 77), sampleReplay(999)),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"/r/copy.wotreplay"_s, 77), sampleReplay(999))),
                  BattleDatabase::SaveOutcome::DuplicateBattle);
         QCOMPARE(database.count(), 1);
         QCOMPARE(database.summaries().first().filePath, u"/r/a.wotreplay"_s);
@@ -682,12 +691,12 @@ private slots:
         // Battles without results carry no arena id; they collide only when their blocks are the same.
         BattleSummary partial = sampleSummary(u"/r/p1.wotreplay"_s, 0);
         partial.result = BattleResult::Partial;
-        QCOMPARE(database.save(partial, sampleReplay(1)), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(partial, sampleReplay(1))), BattleDatabase::SaveOutcome::Stored);
         partial.filePath = u"/r/p2.wotreplay"_s;
-        QCOMPARE(database.save(partial, sampleReplay(2)), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(partial, sampleReplay(2))), BattleDatabase::SaveOutcome::Stored);
         QCOMPARE(database.summary(u"/r/p2.wotreplay"_s)->result, BattleResult::Partial);
         partial.filePath = u"/r/copy of p2.wotreplay"_s;
-        QCOMPARE(database.save(partial, sampleReplay(2)), BattleDatabase::SaveOutcome::DuplicateBattle);
+        QCOMPARE(database.save(battleOf(partial, sampleReplay(2))), BattleDatabase::SaveOutcome::DuplicateBattle);
         QCOMPARE(database.count(), 3);
     }
 
@@ -710,13 +719,13 @@ private slots:
         QCOMPARE(database.count(), 3);
         BattleSummary mate = sampleSummary(u"mate.wotreplay"_s, 77);
         mate.playerName = u"Mate"_s;
-        QCOMPARE(database.save(mate, sampleReplay(1)), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(mate, sampleReplay(1))), BattleDatabase::SaveOutcome::Stored);
         BattleSummary again = sampleSummary(u"a again.wotreplay"_s, 77);
         again.playerName = u"Гравець"_s;
-        QCOMPARE(database.save(again, sampleReplay(1)), BattleDatabase::SaveOutcome::DuplicateBattle);
+        QCOMPARE(database.save(battleOf(again, sampleReplay(1))), BattleDatabase::SaveOutcome::DuplicateBattle);
         const ParsedReplay partial =
             ParsedReplay::fromJson(QJsonDocument::fromJson(partialJson).object().toVariantMap());
-        QCOMPARE(database.save(sampleSummary(u"third p.wotreplay"_s, 0), partial),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"third p.wotreplay"_s, 0), partial)),
                  BattleDatabase::SaveOutcome::DuplicateBattle);
         QCOMPARE(database.count(), 4);
     }
@@ -733,7 +742,7 @@ private slots:
         for (const QString& file : files) {
             const std::optional<ParsedReplay> read = parser.parseReplay(replays.filePath(file));
             QVERIFY2(read, qPrintable(file));
-            QVERIFY(database.save(sampleSummary(file, 0), *read) != BattleDatabase::SaveOutcome::Failed);
+            QVERIFY(database.save(battleOf(sampleSummary(file, 0), *read)) != BattleDatabase::SaveOutcome::Failed);
             const std::optional<ParsedReplay> stored = database.replay(file);
             QVERIFY2(stored, qPrintable(file));
             QVERIFY2(BattleIdentity::contentDigest(*stored) == BattleIdentity::contentDigest(*read), qPrintable(file));
@@ -754,7 +763,7 @@ private slots:
         QFETCH(int, access);
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), sampleReplay(100)),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), sampleReplay(100))),
                      BattleDatabase::SaveOutcome::Stored);
         }
         BattleDatabase database(m_path, BattleDatabase::Access(access));
@@ -763,7 +772,7 @@ private slots:
         QCOMPARE(database.summaries().size(), 1);
         QCOMPARE(database.replay(u"a.wotreplay"_s)->blocks, sampleReplay(100).blocks);
         QCOMPARE(database.problem(), StoreProblem::None);
-        QCOMPARE(database.save(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200)),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(200))),
                  BattleDatabase::SaveOutcome::Failed);
         QCOMPARE(database.problem(), StoreProblem::ReadOnly);
         QVERIFY(!database.remove(u"a.wotreplay"_s));
@@ -807,9 +816,9 @@ private slots:
         {
             BattleDatabase database(m_path);
             const BattleDatabase::BatchOutcome outcome =
-                database.saveAll({{sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)},
-                                  {sampleSummary(u"/r/b.wotreplay"_s, 1), sampleReplay(2)},
-                                  {sampleSummary(u"/r/c.wotreplay"_s, 3), sampleReplay(3)}});
+                database.saveAll({battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)),
+                                  battleOf(sampleSummary(u"/r/b.wotreplay"_s, 1), sampleReplay(2)),
+                                  battleOf(sampleSummary(u"/r/c.wotreplay"_s, 3), sampleReplay(3))});
             QVERIFY(outcome.committed);
             QCOMPARE(outcome.stored, 2);
             QCOMPARE(outcome.duplicates, 1);
@@ -819,8 +828,8 @@ private slots:
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"_s);
         BattleDatabase database(m_path);
         const BattleDatabase::BatchOutcome outcome =
-            database.saveAll({{sampleSummary(u"/r/d.wotreplay"_s, 4), sampleReplay(4)},
-                              {sampleSummary(u"/r/bad.wotreplay"_s, 5), sampleReplay(5)}});
+            database.saveAll({battleOf(sampleSummary(u"/r/d.wotreplay"_s, 4), sampleReplay(4)),
+                              battleOf(sampleSummary(u"/r/bad.wotreplay"_s, 5), sampleReplay(5))});
         QVERIFY(!outcome.committed);
         QCOMPARE(outcome.stored, 0);
         QCOMPARE(database.count(), 2);
@@ -836,10 +845,11 @@ private slots:
         const StoredPath expected = storedPathOf(withPositions);
         QCOMPARE(expected.recorder.size(), 3);
         QCOMPARE(expected.destructions.size(), 1);
-        QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), withPositions), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), withPositions)),
+                 BattleDatabase::SaveOutcome::Stored);
         const BattleDatabase::BatchOutcome batch =
-            database.saveAll({{sampleSummary(u"b.wotreplay"_s, 2), withPositions},
-                              {sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100)}});
+            database.saveAll({battleOf(sampleSummary(u"b.wotreplay"_s, 2), withPositions),
+                              battleOf(sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100))});
         QVERIFY(batch.committed);
 
         const QHash<QString, StoredPath> paths =
@@ -851,7 +861,8 @@ private slots:
 
         ParsedReplay moved = withPositions;
         moved.positions->byEntity[1][0].x = 40.0f;
-        QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), moved), BattleDatabase::SaveOutcome::Stored);
+        QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), moved)),
+                 BattleDatabase::SaveOutcome::Stored);
         QCOMPARE(database.storedPaths({u"a.wotreplay"_s}).value(u"a.wotreplay"_s).recorder.first().x, 40.0f);
 
         QVERIFY(database.remove(u"a.wotreplay"_s));
@@ -870,10 +881,10 @@ private slots:
         noPositions.positions = VehiclePositions{};
         const StoredPath path = storedPathOf(replayWithPositions());
         QVERIFY(database
-                    .saveAll({{sampleSummary(u"a.wotreplay"_s, 1), noPositions},
-                              {sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(100)},
-                              {sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100)},
-                              {sampleSummary(u"d.wotreplay"_s, 4), replayWithPositions()}})
+                    .saveAll({battleOf(sampleSummary(u"a.wotreplay"_s, 1), noPositions),
+                              battleOf(sampleSummary(u"b.wotreplay"_s, 2), sampleReplay(100)),
+                              battleOf(sampleSummary(u"c.wotreplay"_s, 3), sampleReplay(100)),
+                              battleOf(sampleSummary(u"d.wotreplay"_s, 4), replayWithPositions())})
                     .committed);
         QCOMPARE(database.battlesWithoutPath(), QStringList({u"b.wotreplay"_s, u"c.wotreplay"_s}));
         QCOMPARE(database.battlesWithoutPathCount(), 2);
@@ -895,7 +906,7 @@ private slots:
     {
         {
             BattleDatabase database(m_path);
-            QCOMPARE(database.save(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions()),
+            QCOMPARE(database.save(battleOf(sampleSummary(u"a.wotreplay"_s, 1), replayWithPositions())),
                      BattleDatabase::SaveOutcome::Stored);
         }
         dropStoredPaths(m_path);
@@ -912,8 +923,8 @@ private slots:
     void removeOneAndAll()
     {
         BattleDatabase database(m_path);
-        database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1));
-        database.save(sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(2));
+        database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), sampleReplay(1)));
+        database.save(battleOf(sampleSummary(u"/r/b.wotreplay"_s, 2), sampleReplay(2)));
         QVERIFY(database.remove(u"/r/a.wotreplay"_s));
         QVERIFY(!database.remove(u"/r/a.wotreplay"_s));
         QCOMPARE(database.count(), 1);
@@ -940,7 +951,7 @@ private slots:
         file.close();
         BattleDatabase database(m_path);
         QVERIFY(!database.isOpen());
-        QCOMPARE(database.save(sampleSummary(u"/r/a.wotreplay"_s, 1), ParsedReplay()),
+        QCOMPARE(database.save(battleOf(sampleSummary(u"/r/a.wotreplay"_s, 1), ParsedReplay())),
                  BattleDatabase::SaveOutcome::Failed);
         // Left as it was, for the caller to keep aside.
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -1,3 +1,4 @@
+#include "common/battlestoringsupport.h"
 #include "common/gradewordsstore.h"
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
@@ -98,8 +99,10 @@ private slots:
         {
             DatabaseManager store;
             QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
-            QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11)),
+                     DatabaseManager::SaveResult::Saved);
+            QCOMPARE(BattleStoring::save(store, "/r/b.wotreplay", sampleBattle(200, 12)),
+                     DatabaseManager::SaveResult::Saved);
             QCOMPARE(changed.count(), 2);
         }
         DatabaseManager reopened;
@@ -118,9 +121,10 @@ private slots:
     void savingAPathTwiceReplacesInPlace()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
-        store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12));
-        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(300, 11)), DatabaseManager::SaveResult::Saved);
+        BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
+        BattleStoring::save(store, "/r/b.wotreplay", sampleBattle(200, 12));
+        QCOMPARE(BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(300, 11)),
+                 DatabaseManager::SaveResult::Saved);
 
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay"}));
         QCOMPARE(store.battleSummary("/r/a.wotreplay")->damage, 300);
@@ -130,9 +134,9 @@ private slots:
     void sameBattleUnderAnotherNameKeepsTheFirst()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+        BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        QCOMPARE(store.saveReplayData("/r/copy of a.wotreplay", sampleBattle(100, 11)),
+        QCOMPARE(BattleStoring::save(store, "/r/copy of a.wotreplay", sampleBattle(100, 11)),
                  DatabaseManager::SaveResult::DuplicateBattle);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
@@ -142,13 +146,13 @@ private slots:
     void batchReportsEachBattle()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+        BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         const QList<DatabaseManager::SaveResult> results =
-            store.saveReplays({{"/r/b.wotreplay", sampleBattle(200, 12)},
-                               {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
-                               {"/r/copy of b.wotreplay", sampleBattle(200, 12)},
-                               {"/r/c.wotreplay", sampleBattle(300, 13)}});
+            saveReplays(store, {{"/r/b.wotreplay", sampleBattle(200, 12)},
+                                {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
+                                {"/r/copy of b.wotreplay", sampleBattle(200, 12)},
+                                {"/r/c.wotreplay", sampleBattle(300, 13)}});
         using Result = DatabaseManager::SaveResult;
         QCOMPARE(results,
                  QList<Result>({Result::Saved, Result::DuplicateBattle, Result::DuplicateBattle, Result::Saved}));
@@ -156,7 +160,7 @@ private slots:
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay", "/r/b.wotreplay", "/r/c.wotreplay"}));
         QCOMPARE(store.battleSummary("/r/c.wotreplay")->damage, 300);
 
-        QCOMPARE(store.saveReplays({{"/r/again a.wotreplay", sampleBattle(100, 11)}}),
+        QCOMPARE(saveReplays(store, {{"/r/again a.wotreplay", sampleBattle(100, 11)}}),
                  QList<Result>({Result::DuplicateBattle}));
         QCOMPARE(changed.count(), 1);
     }
@@ -164,7 +168,7 @@ private slots:
     void removingUnknownPathDoesNotAnnounce()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+        BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         store.removeReplayData("/r/unknown.wotreplay");
         QCOMPARE(changed.count(), 0);
@@ -176,7 +180,7 @@ private slots:
     void resetEmptiesTheStore()
     {
         DatabaseManager store;
-        store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+        BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         QVERIFY(store.resetAllData());
         QCOMPARE(changed.count(), 1);
@@ -189,15 +193,15 @@ private slots:
     {
         {
             DatabaseManager store;
-            store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
+            BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
         }
         TestSupport::refuseStoreChanges(QDir(m_folder).filePath("varnholt.sqlite"));
         DatabaseManager store;
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         using Result = DatabaseManager::SaveResult;
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12)), Result::Failed);
+        QCOMPARE(BattleStoring::save(store, "/r/b.wotreplay", sampleBattle(200, 12)), Result::Failed);
         QCOMPARE(
-            store.saveReplays({{"/r/b.wotreplay", sampleBattle(200, 12)}, {"/r/c.wotreplay", sampleBattle(300, 13)}}),
+            saveReplays(store, {{"/r/b.wotreplay", sampleBattle(200, 12)}, {"/r/c.wotreplay", sampleBattle(300, 13)}}),
             QList<Result>({Result::Failed, Result::Failed}));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
@@ -227,7 +231,8 @@ private slots:
         const QStringList kept = filesLike(m_folder, "varnholt.sqlite.corrupt-*");
         QCOMPARE(kept, QStringList{QFileInfo(store.keptAsidePath()).fileName()});
         QCOMPARE(readFile(store.keptAsidePath()), content);
-        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11)),
+                 DatabaseManager::SaveResult::Saved);
         QCOMPARE(storedPaths(store), QStringList({"/r/a.wotreplay"}));
     }
 
@@ -246,7 +251,8 @@ private slots:
         QVERIFY(store.lastProblem() != StoreProblem::None);
         QVERIFY(store.lastProblem() != StoreProblem::Damaged);
         QVERIFY(filesLike(m_folder, "varnholt.sqlite.corrupt-*").isEmpty());
-        QCOMPARE(store.saveReplayData("/r/b.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Failed);
+        QCOMPARE(BattleStoring::save(store, "/r/b.wotreplay", sampleBattle(100, 11)),
+                 DatabaseManager::SaveResult::Failed);
         QCOMPARE(TestSupport::storedValue(path, "PRAGMA user_version").toInt(), GradeWordsStore::schemaVersion);
         QCOMPARE(TestSupport::storedValue(path, "SELECT file_path || ' ' || grade FROM battles").toString(),
                  QString("/r/a.wotreplay Хороший"));
@@ -269,7 +275,8 @@ private slots:
         const QString path = QDir(m_folder).filePath("varnholt.sqlite");
         {
             DatabaseManager store;
-            QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+            QCOMPARE(BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11)),
+                     DatabaseManager::SaveResult::Saved);
         }
         QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
         holder.setDatabaseName(path);
@@ -313,7 +320,8 @@ private slots:
         writeFile(QDir(m_folder).filePath("varnholt.sqlite"), {});
         DatabaseManager store;
         QCOMPARE(store.openingNotice(), DatabaseManager::OpeningNotice::None);
-        QCOMPARE(store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11)), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11)),
+                 DatabaseManager::SaveResult::Saved);
         QVERIFY(filesLike(m_folder, "varnholt.sqlite.corrupt-*").isEmpty());
     }
 
@@ -333,19 +341,20 @@ private slots:
         QVariantMap laterWithoutResults = withoutResults;
         laterWithoutResults["dateTime"] = "01.02.2024 20:30:00";
 
-        QCOMPARE(store.saveReplays({{"/r/a.wotreplay", sampleBattle(100, 11)},
-                                    {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
-                                    {"/mate/a.wotreplay", ParsedReplay::fromJson(platoonMate)},
-                                    {"/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
-                                    {"/elsewhere/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
-                                    {"/r/later.wotreplay", ParsedReplay::fromJson(laterWithoutResults)}}),
+        QCOMPARE(saveReplays(store, {{"/r/a.wotreplay", sampleBattle(100, 11)},
+                                     {"/r/copy of a.wotreplay", sampleBattle(100, 11)},
+                                     {"/mate/a.wotreplay", ParsedReplay::fromJson(platoonMate)},
+                                     {"/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
+                                     {"/elsewhere/partial.wotreplay", ParsedReplay::fromJson(withoutResults)},
+                                     {"/r/later.wotreplay", ParsedReplay::fromJson(laterWithoutResults)}}),
                  QList<Result>({Result::Saved, Result::DuplicateBattle, Result::Saved, Result::Saved,
                                 Result::DuplicateBattle, Result::Saved}));
         QCOMPARE(storedPaths(store),
                  QStringList({"/r/a.wotreplay", "/mate/a.wotreplay", "/r/partial.wotreplay", "/r/later.wotreplay"}));
         QCOMPARE(store.battleSummary("/mate/a.wotreplay")->playerName, QString("Mate"));
         // The same file analysed again keeps its place.
-        QCOMPARE(store.saveReplayData("/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)), Result::Saved);
+        QCOMPARE(BattleStoring::save(store, "/r/partial.wotreplay", ParsedReplay::fromJson(withoutResults)),
+                 Result::Saved);
         QCOMPARE(store.battleSummaries().size(), 4);
     }
 
@@ -361,7 +370,7 @@ private slots:
         QVERIFY(store.hasLegacyStore());
         QList<qsizetype> reported;
         const DatabaseManager::LegacyImport result =
-            store.importLegacyStore([&reported](qsizetype done, qsizetype total) {
+            store.importLegacyStore(BattleStoring::storedBattleOf, [&reported](qsizetype done, qsizetype total) {
                 QCOMPARE(total, 3);
                 reported << done;
             });
@@ -409,12 +418,12 @@ private slots:
 
         DatabaseManager store;
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
-        QVERIFY(!store.importLegacyStore().imported);
+        QVERIFY(!store.importLegacyStore(BattleStoring::storedBattleOf).imported);
         QCOMPARE(changed.count(), 0);
         QVERIFY(store.battleSummaries().isEmpty());
         QCOMPARE(readFile(legacyPath), legacy);
         QVERIFY2(store.hasLegacyStore(), "tried again at the next start");
-        QVERIFY(store.importLegacyStore().keptAsideAs.isEmpty());
+        QVERIFY(store.importLegacyStore(BattleStoring::storedBattleOf).keptAsideAs.isEmpty());
     }
 
     // A file that is not a list of battles never will be: it is renamed once, unchanged, and not tried again.
@@ -433,7 +442,7 @@ private slots:
         writeFile(legacyPath, legacy);
 
         DatabaseManager store;
-        const DatabaseManager::LegacyImport result = store.importLegacyStore();
+        const DatabaseManager::LegacyImport result = store.importLegacyStore(BattleStoring::storedBattleOf);
         QVERIFY(!result.imported);
         QVERIFY(result.renamedTo.isEmpty());
         QVERIFY(QFileInfo(result.keptAsideAs).fileName().startsWith("replays.json.corrupt-"));
@@ -452,8 +461,8 @@ private slots:
         QList<BattleSummary> before;
         {
             DatabaseManager store;
-            store.saveReplayData("/r/a.wotreplay", sampleBattle(100, 11));
-            store.saveReplayData("/r/b.wotreplay", sampleBattle(200, 12));
+            BattleStoring::save(store, "/r/a.wotreplay", sampleBattle(100, 11));
+            BattleStoring::save(store, "/r/b.wotreplay", sampleBattle(200, 12));
             QBuffer output(&exported);
             QVERIFY(output.open(QIODevice::WriteOnly));
             QVERIFY(store.exportLegacyLayout(output));
@@ -470,7 +479,7 @@ private slots:
         }
         writeFile(QDir(m_folder).filePath("replays.json"), exported);
         DatabaseManager store;
-        QVERIFY(store.importLegacyStore().imported);
+        QVERIFY(store.importLegacyStore(BattleStoring::storedBattleOf).imported);
         QCOMPARE(store.battleSummaries(), before);
     }
 
@@ -485,7 +494,7 @@ private slots:
                                                               {"criticalHits", QStringList{"пожежа", "знищено"}}}});
         writeFile(QDir(m_folder).filePath("replays.json"), legacyFile({{"/r/a.wotreplay", battle}}));
         DatabaseManager store;
-        QVERIFY(store.importLegacyStore().imported);
+        QVERIFY(store.importLegacyStore(BattleStoring::storedBattleOf).imported);
         const ShotEvent event = store.getReplayData("/r/a.wotreplay").value().shotEvents.value().first();
         QCOMPARE(event.criticalHits, CriticalHit::Fire | CriticalHit::Destroyed);
         QVERIFY(!event.attackerKnown);
@@ -518,7 +527,7 @@ private slots:
             QList<std::pair<QString, ParsedReplay>> replays;
             for (int i = 0; i < battles; ++i)
                 replays.append({QString("/r/%1.wotreplay").arg(i), sampleBattle(1000 + i, 100 + i)});
-            store.saveReplays(replays);
+            saveReplays(store, replays);
             TestSupport::makeStoredBattlesOutdated(store.storeFilePath());
         }
         const QString path = DatabaseManager::defaultStorePath();
@@ -531,7 +540,8 @@ private slots:
         {
             DatabaseManager store;
             QCOMPARE(store.outdatedBattleCount(), battles);
-            const DatabaseManager::SummaryRefresh stopped = store.refreshOutdatedBattles(record);
+            const DatabaseManager::SummaryRefresh stopped =
+                store.refreshOutdatedBattles(BattleStoring::summaryOf, record);
             QVERIFY(!stopped.complete);
             QCOMPARE(calls, (QList<std::pair<qsizetype, qsizetype>>{{0, battles}, {200, battles}}));
             QCOMPARE(stopped.battles, 200);
@@ -543,7 +553,7 @@ private slots:
         QSignalSpy changed(&store, &DatabaseManager::dataChanged);
         calls.clear();
         const DatabaseManager::SummaryRefresh resumed =
-            store.refreshOutdatedBattles([&calls](qsizetype done, qsizetype total) {
+            store.refreshOutdatedBattles(BattleStoring::summaryOf, [&calls](qsizetype done, qsizetype total) {
                 calls.append({done, total});
                 return true;
             });

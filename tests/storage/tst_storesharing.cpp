@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "library/battlestoring.h"
 #include "storage/databasemanager.h"
 
 #include <QDir>
@@ -151,12 +152,12 @@ private slots:
         const ParsedReplay battle = ParsedReplay::fromJson({{"playerName", "Other"}, {"arenaUniqueID", 5}});
 
         DatabaseManager other(DatabaseManager::Connection::Worker, path, {});
-        QCOMPARE(other.saveReplayData("/r/a.wotreplay", battle), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(other, "/r/a.wotreplay", battle), DatabaseManager::SaveResult::Saved);
         QTRY_COMPARE(changed.count(), 1);
         QVERIFY(other.removeReplayData("/r/a.wotreplay"));
         QTRY_COMPARE(changed.count(), 2);
 
-        QCOMPARE(window.saveReplayData("/r/b.wotreplay", battle), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(window, "/r/b.wotreplay", battle), DatabaseManager::SaveResult::Saved);
         QCOMPARE(changed.count(), 3);
         QTest::qWait(50);
         QCOMPARE(changed.count(), 3);

@@ -1,4 +1,4 @@
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 
 #include "analysis/battle/battleanalysis.h"
 #include "analysis/behavior/performancegrade.h"

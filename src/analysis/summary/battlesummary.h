@@ -1,14 +1,11 @@
 #pragma once
 
 #include "analysis/behavior/performancegrade.h"
-#include "replay/parsedreplay.h"
 
 #include <QDateTime>
 #include <QString>
 
 #include <optional>
-
-struct BattleAnalysis;
 
 // How a stored battle ended for the recording player; Partial when the recording ended before the results.
 enum class BattleResult
@@ -65,10 +62,3 @@ struct BattleSummary
 
     friend bool operator==(const BattleSummary&, const BattleSummary&) = default;
 };
-
-// The summary of a parsed replay: the recording player's figures from the battle results, or from the recording for a
-// battle without results (result Partial, figures that the stream does not show at 0). The file's size and time are
-// left for the caller, who has the file.
-BattleSummary summarizeBattle(const ParsedReplay& replay, const BattleAnalysis& analysis);
-// The same, analysing the replay first.
-BattleSummary summarizeBattle(const ParsedReplay& replay);

@@ -1,5 +1,5 @@
 #include "analysis/battle/battleanalysis.h"
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "replay/replayparser.h"
 
 #include <QDir>

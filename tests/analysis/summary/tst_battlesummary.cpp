@@ -1,6 +1,6 @@
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/rating/battlerating.h"
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "replay/replayparser.h"
 
 #include <QDir>

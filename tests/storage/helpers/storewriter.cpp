@@ -6,6 +6,7 @@
 //
 // With "PREFIX COUNT": COUNT battles under the paths "PREFIX-<i>", recorded by the player PREFIX, one save each; prints
 // the number saved and exits 0 when every save was stored, 1 otherwise (with the problem on standard error).
+#include "library/battlestoring.h"
 #include "storage/databasemanager.h"
 
 #include <QCoreApplication>
@@ -31,8 +32,8 @@ int writeForever(DatabaseManager& store)
 {
     const QString payload(64 * 1024, QLatin1Char('x'));
     for (int sequence = int(store.battleSummaries().size());; ++sequence) {
-        const auto saved = store.saveReplayData(QStringLiteral("battle-%1").arg(sequence),
-                                                battle(QStringLiteral("Writer"), sequence + 1, sequence, payload));
+        const auto saved = BattleStoring::save(store, QStringLiteral("battle-%1").arg(sequence),
+                                               battle(QStringLiteral("Writer"), sequence + 1, sequence, payload));
         if (saved != DatabaseManager::SaveResult::Saved)
             return 1;
         std::printf("%d\n", sequence);
@@ -50,8 +51,8 @@ int writeBattles(DatabaseManager& store, const QString& prefix, int count)
     int saved = 0;
     for (int i = 0; i < count; ++i) {
         // Every writer records the same arenas: each recorder's battle is his own.
-        const auto result =
-            store.saveReplayData(QStringLiteral("%1-%2").arg(prefix).arg(i), battle(prefix, 1000 + i, i, payload));
+        const auto result = BattleStoring::save(store, QStringLiteral("%1-%2").arg(prefix).arg(i),
+                                                battle(prefix, 1000 + i, i, payload));
         if (result == DatabaseManager::SaveResult::Saved)
             ++saved;
         else

@@ -2,6 +2,7 @@
 
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
+#include "library/battlestoring.h"
 #include "storage/databasemanager.h"
 
 #include <QAbstractItemView>
@@ -96,7 +97,7 @@ public:
         QVariantMap replay = battleJson(playerName, dateTime, vehicle);
         replay.insert("filePath", path);
         replay.insert("arenaUniqueID", ++m_arenas);
-        m_store.saveReplayData(path, ParsedReplay::fromJson(replay));
+        BattleStoring::save(m_store, path, ParsedReplay::fromJson(replay));
         return path;
     }
 

@@ -2,6 +2,7 @@
 #include "analysistestdata.h"
 #include "common/messageboxanswers.h"
 #include "common/testsupport.h"
+#include "library/battlestoring.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/minimapreplayview.h"
@@ -93,7 +94,7 @@ private slots:
                             path));
         std::optional<ParsedReplay> replay = ReplayParser().parseReplay(path);
         QVERIFY(replay);
-        QCOMPARE(m_store->saveReplayData(path, *replay), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(*m_store, path, *replay), DatabaseManager::SaveResult::Saved);
 
         const QString positionsNotice = QStringLiteral("позиції читаються з файлу реплею");
         QSignalSpy completed(m_view.get(), &ReportView::reportCompleted);
@@ -131,7 +132,7 @@ private slots:
                             path));
         std::optional<ParsedReplay> parsed = ReplayParser().parseReplay(path);
         QVERIFY(parsed);
-        QCOMPARE(m_store->saveReplayData(path, *parsed), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(*m_store, path, *parsed), DatabaseManager::SaveResult::Saved);
 
         QVERIFY(m_view->showStoredBattle(path));
         finishReading();

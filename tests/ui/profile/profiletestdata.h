@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/summary/battlesummary.h"
+#include "analysis/summary/summarizebattle.h"
 #include "profile/playerprofile.h"
 
 #include <QDateTime>

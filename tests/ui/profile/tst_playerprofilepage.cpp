@@ -1,5 +1,6 @@
 #include "common/messageboxanswers.h"
 #include "common/testsupport.h"
+#include "library/battlestoring.h"
 #include "profiletestdata.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
@@ -44,7 +45,7 @@ void store(DatabaseManager& database, const QString& player, const QList<Battle>
         const qsizetype index = database.battleSummaries().size();
         QVariantMap replay = replayOf(player, battle);
         replay.insert("arenaUniqueID", index + 1);
-        QCOMPARE(database.saveReplayData(replayPath(player, index), ParsedReplay::fromJson(replay)),
+        QCOMPARE(BattleStoring::save(database, replayPath(player, index), ParsedReplay::fromJson(replay)),
                  DatabaseManager::SaveResult::Saved);
     }
 }
@@ -190,7 +191,7 @@ private slots:
                                  .filePath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay"));
         const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(file);
         QVERIFY(replay);
-        QCOMPARE(database.saveReplayData(file, *replay), DatabaseManager::SaveResult::Saved);
+        QCOMPARE(BattleStoring::save(database, file, *replay), DatabaseManager::SaveResult::Saved);
         PlayerProfilePage page(&database);
         page.resize(1000, 900);
         page.show();
