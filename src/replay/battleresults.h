@@ -20,6 +20,8 @@ struct EnemyDetails
     double damageAssistedTrack = 0;
     double damageReceived = 0; // "damageTaken" in 0.9.8
     double targetKills = 0;
+
+    friend bool operator==(const EnemyDetails&, const EnemyDetails&) = default;
 };
 
 // The recording player's own entry of the battle results' "personal".
@@ -56,6 +58,8 @@ struct PersonalResults
     bool isFirstBlood = false;
     int achievements = 0;        // the length of "achievements"
     QList<EnemyDetails> details; // in the order of their keys
+
+    friend bool operator==(const PersonalResults&, const PersonalResults&) = default;
 };
 
 // A player of the battle results' "players". Of a player who hid his name in battle only what the battle showed is
@@ -66,6 +70,8 @@ struct ResultPlayer
     QString realName;   // his account's name: empty for a player but the recorder who hid it
     QString clanAbbrev; // empty for a player but the recorder who hid his name, as the battle showed him
     int team = 0;
+
+    friend bool operator==(const ResultPlayer&, const ResultPlayer&) = default;
 };
 
 // The battle results a replay carries when its recorder stayed to the end.
@@ -78,4 +84,6 @@ struct BattleResults
     std::optional<qint64> arenaCreateTime;   // "common"."arenaCreateTime": when the server made the arena, Unix time
     std::optional<PersonalResults> recorder; // nothing when "personal" names nobody for the recording player
     QHash<quint64, ResultPlayer> players;    // by account id
+
+    friend bool operator==(const BattleResults&, const BattleResults&) = default;
 };

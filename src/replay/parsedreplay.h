@@ -34,6 +34,8 @@ struct ReplayVehicle
     double droppedCapturePoints = 0; // taken from the enemies' capture of the own base
     double xp = 0;
     int deathReason = -1; // -1: survived
+
+    friend bool operator==(const ReplayVehicle&, const ReplayVehicle&) = default;
 };
 
 // A replay file as read: block 0's description of the battle, the battle results where the recording has them, the
@@ -73,4 +75,6 @@ struct ParsedReplay
 
     // The entry of an entity; nullptr when "vehicles" has none.
     const ReplayVehicle* vehicle(quint32 entityId) const;
+
+    friend bool operator==(const ParsedReplay&, const ParsedReplay&) = default;
 };

@@ -72,6 +72,8 @@ struct ShotEvent
     bool isNoDamage = false;
     CriticalHits criticalHits;
     DamageCause cause = DamageCause::Shot;
+
+    friend bool operator==(const ShotEvent&, const ShotEvent&) = default;
 };
 
 // Damage that a vehicle did to itself, by a collision, a fall or drowning: the stream names the vehicle as its own

@@ -16,6 +16,8 @@ struct PositionSample
     float z = 0.0f;
     float height = 0.0f;
     float yaw = 0.0f;
+
+    friend bool operator==(const PositionSample&, const PositionSample&) = default;
 };
 
 // The positions of a battle's vehicles, each vehicle's in clock order. The recorder's own vehicle has them for the
@@ -27,6 +29,8 @@ struct VehiclePositions
     qsizetype sampleCount() const;
     // The entity's last sample at or before the clock; nothing before its first sample or for an entity without any.
     std::optional<PositionSample> at(quint32 entityId, float clock) const;
+
+    friend bool operator==(const VehiclePositions&, const VehiclePositions&) = default;
 };
 
 // The positions that the battle stream's position packets give for the battle's vehicles (the entity ids of the

@@ -9,6 +9,7 @@
 #include "storage/jsonmemberscan.h"
 #include "storage/jsonvariantwriter.h"
 #include "storage/shoteventwords.h"
+#include "storage/storedreplay.h"
 #include "storage/storelog.h"
 
 #include <QAtomicInteger>
@@ -205,6 +206,9 @@ const QList<Migration> migrations = {
         u"ALTER TABLE battles ADD COLUMN wn8 REAL"_s,
     }},
     {{}, codeShotEvents},
+    // Nothing to change: battles stored from now on keep their replay in the binary form (StoredReplay), which an
+    // older version could not read, and the older ones stay in the JSON form until they are stored again.
+    {},
 };
 
 const QString summaryColumns =
@@ -247,19 +251,6 @@ QString newConnectionName()
 {
     static QAtomicInteger<quint64> counter;
     return u"varnholt-battles-%1"_s.arg(counter.fetchAndAddRelaxed(1));
-}
-
-QByteArray compressedReplay(const ParsedReplay& replay)
-{
-    return qCompress(JsonVariantWriter::compact(replay.toJson()));
-}
-
-std::optional<ParsedReplay> uncompressedReplay(const QByteArray& blob)
-{
-    const QVariantMap json = QJsonDocument::fromJson(qUncompress(blob)).object().toVariantMap();
-    if (json.isEmpty())
-        return std::nullopt;
-    return ParsedReplay::fromJson(json);
 }
 
 // Numbers the SQLite driver binds as 64-bit integers; an unknown arena id is NULL, so that many can be stored.
@@ -494,7 +485,7 @@ bool fillContentDigests(QSqlQuery& query)
     if (!run(query, u"SELECT id, replay FROM battles WHERE arena_unique_id IS NULL"_s))
         return false;
     while (query.next()) {
-        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray()))
+        if (const std::optional<ParsedReplay> replay = StoredReplay::decode(query.value(1).toByteArray()))
             digests.append({query.value(0).toLongLong(), BattleIdentity::contentDigest(*replay)});
     }
     query.finish();
@@ -575,9 +566,9 @@ std::optional<QList<OutdatedBattle>> outdatedBattles(const QSqlDatabase& databas
     QList<OutdatedBattle> battles;
     while (query.next()) {
         OutdatedBattle battle{query.value(0).toLongLong(), std::nullopt, {}};
-        if (const std::optional<ParsedReplay> replay = uncompressedReplay(query.value(1).toByteArray())) {
+        if (const std::optional<ParsedReplay> replay = StoredReplay::decode(query.value(1).toByteArray())) {
             battle.summary = summarizedAgain(summaryAt(query, 2), *replay, summarize);
-            battle.replay = compressedReplay(*replay);
+            battle.replay = StoredReplay::encode(*replay);
         }
         battles.append(battle);
     }
@@ -807,7 +798,7 @@ BattleDatabase::SaveOutcome BattleDatabase::saveOne(const StoredBattle& battle)
     bindSummary(query, summary);
     query.bindValue(u":summary_version"_s, summaryVersion);
     query.bindValue(u":content_digest"_s, contentDigest);
-    query.bindValue(u":replay"_s, compressedReplay(replay));
+    query.bindValue(u":replay"_s, StoredReplay::encode(replay));
     if (!execute(query, u"Storing "_s + summary.filePath))
         return SaveOutcome::Failed;
     return writePathOf(database, summary.filePath, battle.path) ? SaveOutcome::Stored : SaveOutcome::Failed;
@@ -925,7 +916,7 @@ std::optional<ParsedReplay> BattleDatabase::replay(const QString& filePath) cons
     query.bindValue(u":path"_s, filePath);
     if (!execute(query, u"Reading the replay of "_s + filePath) || !query.next())
         return std::nullopt;
-    return uncompressedReplay(query.value(0).toByteArray());
+    return StoredReplay::decode(query.value(0).toByteArray());
 }
 
 qsizetype BattleDatabase::count() const

@@ -2,6 +2,7 @@
 #include "common/hiddennamebattle.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
+#include "storage/storedreplay.h"
 #include "version.h"
 
 #include <QDir>
@@ -306,8 +307,10 @@ private slots:
 
         QCOMPARE(runCli({"import", replays}, home).exitCode, 0);
         const QString store = QDir(dataHome.path()).filePath("Varnholt/varnholt.sqlite");
-        const QByteArray kept =
-            qUncompress(TestSupport::storedValue(store, "SELECT replay FROM battles").toByteArray());
+        const std::optional<ParsedReplay> keptReplay =
+            StoredReplay::decode(TestSupport::storedValue(store, "SELECT replay FROM battles").toByteArray());
+        QVERIFY(keptReplay);
+        const QByteArray kept = QJsonDocument(QJsonObject::fromVariantMap(keptReplay->toJson())).toJson();
         const QString exportPath = dataHome.filePath("export.json");
         QCOMPARE(runCli({"export-store", exportPath}, home).exitCode, 0);
         QFile exported(exportPath);

@@ -6,6 +6,7 @@
 #include "replay/replayparser.h"
 #include "storage/battledatabase.h"
 #include "storage/battleidentity.h"
+#include "storage/storedreplay.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,13 +152,40 @@ void execute(const QString& path, const QString& statement)
     QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
-// The JSON of the only battle's replay as the store keeps it.
+// The JSON form of the only battle's replay as the store keeps it.
 QVariantMap storedReplayJson(const QString& path)
 {
-    return QJsonDocument::fromJson(
-               qUncompress(TestSupport::storedValue(path, u"SELECT replay FROM battles"_s).toByteArray()))
-        .object()
-        .toVariantMap();
+    const std::optional<ParsedReplay> replay =
+        StoredReplay::decode(TestSupport::storedValue(path, u"SELECT replay FROM battles"_s).toByteArray());
+    return replay ? replay->toJson() : QVariantMap();
+}
+
+// Takes a store written now back to schema version 8, whose battles kept their replays as compressed JSON.
+void keepReplaysAsJson(const QString& path)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"writer"_s);
+        database.setDatabaseName(path);
+        QVERIFY(database.open());
+        QSqlQuery query(database);
+        QVERIFY(query.exec(u"SELECT id, replay FROM battles"_s));
+        QList<std::pair<qint64, QByteArray>> rows;
+        while (query.next()) {
+            const std::optional<ParsedReplay> replay = StoredReplay::decode(query.value(1).toByteArray());
+            QVERIFY(replay);
+            rows.append({query.value(0).toLongLong(),
+                         qCompress(QJsonDocument(QJsonObject::fromVariantMap(replay->toJson())).toJson())});
+        }
+        query.finish();
+        query.prepare(u"UPDATE battles SET replay = :replay WHERE id = :id"_s);
+        for (const auto& [id, json] : rows) {
+            query.bindValue(u":replay"_s, json);
+            query.bindValue(u":id"_s, id);
+            QVERIFY(query.exec());
+        }
+        QVERIFY(query.exec(u"PRAGMA user_version = 8"_s));
+    }
+    QSqlDatabase::removeDatabase(u"writer"_s);
 }
 
 // Takes a store written now back to schema version 7, whose damage events kept words, with these events for its only
@@ -202,6 +230,7 @@ QVariantMap eventInWords(const QString& attacker, const QString& target, const Q
 // WN8 had columns.
 void dropBattleBasics(const QString& path)
 {
+    keepReplaysAsJson(path);
     for (const char* column : {"gameplay", "length_seconds", "wn8"})
         execute(path, u"ALTER TABLE battles DROP COLUMN "_s + QLatin1StringView(column));
     execute(path, u"PRAGMA user_version = 6"_s);
@@ -372,7 +401,12 @@ private slots:
         QCOMPARE(events[2].damage, 300);
         QVERIFY(events[2].isPenetration);
 
-        QVariantMap after = storedReplayJson(m_path);
+        // The store keeps such a battle's replay in the JSON form until it is stored again.
+        QVariantMap after =
+            QJsonDocument::fromJson(
+                qUncompress(TestSupport::storedValue(m_path, u"SELECT replay FROM battles"_s).toByteArray()))
+                .object()
+                .toVariantMap();
         const QVariantList storedEvents = after.take(u"shot_events"_s).toList();
         QCOMPARE(storedEvents[2].toMap().value(u"criticalHits"_s).toStringList(),
                  QStringList{u"пошкоджено радіостанцію"_s});
@@ -502,8 +536,10 @@ private slots:
 
         BattleDatabase database(m_path);
         QCOMPARE(database.refreshOutdated(10, summarize).battles, 1);
-        const QByteArray keptNow =
-            qUncompress(TestSupport::storedValue(m_path, u"SELECT replay FROM battles"_s).toByteArray());
+        const std::optional<ParsedReplay> keptReplay =
+            StoredReplay::decode(TestSupport::storedValue(m_path, u"SELECT replay FROM battles"_s).toByteArray());
+        QVERIFY(keptReplay);
+        const QByteArray keptNow = QJsonDocument(QJsonObject::fromVariantMap(keptReplay->toJson())).toJson();
         QVERIFY(keptNow.contains(HiddenNameBattle::shownEnemy.toUtf8()));
         QVERIFY(keptNow.contains(HiddenNameBattle::recorder.toUtf8()));
         QVERIFY(!keptNow.contains(HiddenNameBattle::hiddenEnemy.toUtf8()));
