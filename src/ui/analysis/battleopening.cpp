@@ -45,8 +45,10 @@ OpenedBattle open(ParsedReplay replay)
     OpenedBattle battle;
     battle.report =
         std::shared_ptr<QTextDocument>(new QTextDocument, [](QTextDocument* document) { document->deleteLater(); });
-    battle.report->setHtml(ReplayReport::buildHtml(replay, analyzeBattle(replay)));
-    battle.tracks = battleTracks(replay);
+    BattleAnalysis analysis = analyzeBattle(replay);
+    battle.report->setHtml(ReplayReport::buildHtml(replay, analysis));
+    // The analysis worked the tracks out once; the report's map drew from them, the replay tab plays them.
+    battle.tracks = std::move(analysis.tracks);
     battle.missingMap = BattleMapSection::missingMap(replay, battle.tracks);
     battle.replay = std::move(replay);
     return battle;
