@@ -1,10 +1,12 @@
 // Opening stored battles as the window does: a store of the real replays, a report view the size of a laptop's
 // window, each battle chosen in turn. Prints how long a battle takes from being chosen until its report is whole (the
-// map and the replay tab included), and the longest stretch the window's thread spent on one event meanwhile.
+// map and the replay tab included) and its first screen drawn in the window, and the longest stretch the window's
+// thread spent on one event meanwhile.
 #include "benchsupport.h"
 #include "library/battlestoring.h"
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
+#include "ui/analysis/reportpageview.h"
 #include "ui/analysis/reportview.h"
 
 #include <QApplication>
@@ -91,8 +93,15 @@ int main(int argc, char* argv[])
     ReportView view(&store);
     view.resize(1280 - 560, 720 - 80);
     view.show();
+    // The report's pages are painted off the window's thread; the window's part ends once it has drawn the first.
+    const auto* pages = view.findChild<ReportPageView*>();
+    bool completed = false;
     QEventLoop loop;
-    QObject::connect(&view, &ReportView::reportCompleted, &loop, &QEventLoop::quit);
+    QObject::connect(&view, &ReportView::reportCompleted, &loop, [&completed] { completed = true; });
+    QObject::connect(pages, &ReportPageView::reportDrawn, &loop, [&] {
+        if (completed)
+            loop.quit();
+    });
     QTimer limit;
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
@@ -102,6 +111,7 @@ int main(int argc, char* argv[])
     for (int round = 0; round < rounds; ++round) {
         for (const QString& battle : battles) {
             app.takeLongest();
+            completed = false;
             QElapsedTimer timer;
             timer.start();
             view.showStoredBattle(battle);

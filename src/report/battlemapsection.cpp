@@ -62,7 +62,7 @@ QString noticeText(MissingMap reason, const QString& replayFilePath)
     return ReportFragments::noPositionsText();
 }
 
-QString html(const ParsedReplay& replay, ReportMedium medium)
+QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium)
 {
     const ReportLook& look = reportLook(medium);
     const QString section = ReportFragments::battleMapHeading().arg(look.sectionHeading);
@@ -70,7 +70,6 @@ QString html(const ParsedReplay& replay, ReportMedium medium)
         return section + ReportFragments::battleMapNotice.arg(look.quietNotice,
                                                               noticeText(reason, replay.filePath).toHtmlEscaped());
     };
-    const BattleTracks tracks = battleTracks(replay);
     if (const std::optional<MissingMap> missing = missingMap(replay, tracks))
         return notice(*missing);
     const QImage map =

@@ -19,7 +19,8 @@ inline constexpr int shownPixels = 600;
 // The pixels drawn for a medium: paper takes twice the shown size, for the printer's finer dots.
 int drawnPixels(ReportMedium medium);
 
-QString html(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);
+// The section for the replay's tracks (battleTracks of it, as the analysis keeps them).
+QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium = ReportMedium::Screen);
 
 // Why a battle has no map to draw.
 enum class MissingMap

@@ -400,7 +400,7 @@ QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, Rep
     // The teams before the map, which draws every one of their vehicles: the names are met before their tracks.
     html += Scoreboard::html(sources.replay, analysis.players, medium);
     html += EnemyTable::html(analysis.enemies, medium);
-    html += BattleMapSection::html(sources.replay, medium);
+    html += BattleMapSection::html(sources.replay, analysis.tracks, medium);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);
@@ -426,7 +426,7 @@ QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, 
     appendCards(html, sources, partialStatCards);
     appendClanAndTeam(html, sources);
     html += ReportFragments::partialSectionsNotice().arg(sources.look.quietNotice);
-    html += BattleMapSection::html(sources.replay, medium);
+    html += BattleMapSection::html(sources.replay, analysis.tracks, medium);
     appendTimeline(html, sources);
     html += ReportFragments::divClose + ReportFragments::divClose;
     return html;

@@ -10,6 +10,7 @@
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
+#include "ui/analysis/reportpageview.h"
 #include "ui/profile/playerprofilepage.h"
 #include "version.h"
 
@@ -42,7 +43,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -509,8 +509,8 @@ private slots:
         emit profile->battleRequested(path);
         QCOMPARE(stack->currentIndex(), 0);
         QCOMPARE(navigationList(window)->currentRow(), 0);
-        auto* report = window.findChild<ReplayAnalyzerPage*>()->findChild<QTextEdit*>();
-        QTRY_VERIFY(report->toPlainText().contains("Recorder"));
+        auto* report = window.findChild<ReplayAnalyzerPage*>()->findChild<ReportPageView*>();
+        QTRY_VERIFY(report->plainText().contains("Recorder"));
 
         clickEntry(window, "Профіль гравця");
         emit profile->vehicleRequested("IS-7");

@@ -78,7 +78,7 @@ private slots:
             replay.mapTag = QStringLiteral("nowhere");
         if (!positions)
             replay.positions.reset();
-        const QString html = BattleMapSection::html(replay);
+        const QString html = BattleMapSection::html(replay, battleTracks(replay));
         QVERIFY(html.contains(QStringLiteral(">Карта бою</h2>")));
         QVERIFY(html.contains(notice));
         QVERIFY(!html.contains(QStringLiteral("<img")));

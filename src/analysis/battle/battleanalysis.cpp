@@ -3,7 +3,6 @@
 #include "analysis/behavior/behavioranalyzer.h"
 #include "analysis/metrics/metricscalculator.h"
 #include "analysis/metrics/replayidentity.h"
-#include "analysis/positions/battletracks.h"
 #include "analysis/recommender/recommendersystem.h"
 
 namespace {
@@ -30,7 +29,8 @@ BattleAnalysis analyzeBattle(const ParsedReplay& replay, const AnalysisContext& 
 {
     BattleAnalysis analysis;
     analysis.facts = factsOf(replay);
-    analysis.positions = positionalFigures(battleTracks(replay));
+    analysis.tracks = battleTracks(replay);
+    analysis.positions = positionalFigures(analysis.tracks);
     analysis.recorded = RecordedBattle::metrics(replay);
     if (analysis.recorded)
         return analysis;

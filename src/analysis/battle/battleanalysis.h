@@ -5,6 +5,7 @@
 #include "analysis/metrics/battlemetrics.h"
 #include "analysis/metrics/enemyresults.h"
 #include "analysis/metrics/recordedbattle.h"
+#include "analysis/positions/battletracks.h"
 #include "analysis/positions/positionalfigures.h"
 #include "analysis/rating/battlerating.h"
 #include "analysis/recommender/recommendation.h"
@@ -58,6 +59,9 @@ struct BattleAnalysis
     QList<PlayerRating> players;                     // every player of the results, rated
     QList<EnemyEncounter> enemies;                   // the recorder's dealings with each enemy
     std::optional<PositionalFigures> positions;      // where the recorder went, when the replay has positions
+    // Every vehicle's track on the arena: worked out here once for the figures above, the report's battle map and
+    // the window's replay tab alike, the longest step of a battle with positions.
+    BattleTracks tracks;
 };
 
 // The whole analysis of one replay.

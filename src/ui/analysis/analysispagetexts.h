@@ -94,7 +94,7 @@ public:
         "QMenu { background-color: #252525; border: 1px solid #333; }"
         "QMenu::item:selected { background-color: #3a7bd5; }"
         "QMenu::item:disabled { color: #777; }"
-        "QTextEdit { background-color: #161616; border: 1px solid #2f2f2f; border-radius: 8px; padding: 0px; "
+        "ReportPageView { background-color: #161616; border: 1px solid #2f2f2f; border-radius: 8px; padding: 0px; "
         "color: #e6eef6; }"
         "QScrollBar:vertical { background: #1b1b1b; width: 10px; }");
 

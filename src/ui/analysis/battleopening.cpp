@@ -6,7 +6,6 @@
 #include "storage/databasemanager.h"
 
 #include <QFutureWatcher>
-#include <QTextDocument>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
@@ -43,10 +42,10 @@ std::optional<OpenedBattle> openStored(const QString& storePath, const QString& 
 OpenedBattle open(ParsedReplay replay)
 {
     OpenedBattle battle;
-    battle.report =
-        std::shared_ptr<QTextDocument>(new QTextDocument, [](QTextDocument* document) { document->deleteLater(); });
-    battle.report->setHtml(ReplayReport::buildHtml(replay, analyzeBattle(replay)));
-    battle.tracks = battleTracks(replay);
+    BattleAnalysis analysis = analyzeBattle(replay);
+    battle.report = ReplayReport::buildHtml(replay, analysis);
+    // The analysis worked the tracks out once; the report's map drew from them, the replay tab plays them.
+    battle.tracks = std::move(analysis.tracks);
     battle.missingMap = BattleMapSection::missingMap(replay, battle.tracks);
     battle.replay = std::move(replay);
     return battle;
@@ -88,13 +87,7 @@ void BattleOpener::startWaiting()
     m_busy = true;
     m_runningKey = request.key;
     m_runningWanted = true;
-    // The document is moved to this object's thread by the thread that made it, the only one that may.
-    m_watcher->setFuture(QtConcurrent::run([work = request.work, home = thread()] {
-        std::optional<OpenedBattle> battle = work();
-        if (battle && battle->report)
-            battle->report->moveToThread(home);
-        return battle;
-    }));
+    m_watcher->setFuture(QtConcurrent::run(request.work));
 }
 
 void BattleOpener::onFinished()

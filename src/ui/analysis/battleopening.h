@@ -7,21 +7,17 @@
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <functional>
 #include <optional>
 
 template <typename T> class QFutureWatcher;
-
-class QTextDocument;
 
 // One battle made ready to show, off the window's thread: its replay, its report and its tracks for the minimap.
 struct OpenedBattle
 {
     ParsedReplay replay;
-    // The screen's report, its HTML read into a document already: reading it takes longer than a window may pause.
-    // The document belongs to the thread that opened the battle until it is handed on (BattleOpener does), and is
-    // deleted through its event loop.
-    std::shared_ptr<QTextDocument> report;
+    // The screen's report, as HTML: the view lays it out and paints it off the window's thread too.
+    QString report;
     BattleTracks tracks;
     std::optional<BattleMapSection::MissingMap> missingMap; // why the tracks give no map
 };

@@ -11,14 +11,13 @@
 #include "ui/analysis/analysispagetexts.h"
 #include "ui/analysis/minimapreplayview.h"
 #include "ui/analysis/minimaptexts.h"
+#include "ui/analysis/reportpageview.h"
 #include "ui/analysis/reportpdfexport.h"
 #include "ui/printpreview.h"
 
 #include <QLabel>
 #include <QMessageBox>
-#include <QScrollBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -35,7 +34,7 @@ constexpr int narrowestReport = 660;
 ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     : QWidget(parent)
     , m_tabs(new QTabWidget(this))
-    , m_text(new QTextEdit(this))
+    , m_pages(new ReportPageView(this))
     , m_minimap(new MinimapReplayView(this))
     , m_pdfExport(new ReportPdfExport(store, this))
     , m_opener(new BattleOpener(this))
@@ -44,22 +43,19 @@ ReportView::ReportView(DatabaseManager* store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     layout->addWidget(AnalysisLook::columnTitle(Texts::reportTitle(), this));
-    m_text->setReadOnly(true);
-    // Room around the report inside the document: padding on the widget would leave the document as wide as the
-    // widget, a few pixels wider than its viewport, and bring a horizontal scroll bar.
-    m_text->document()->setDocumentMargin(reportMargin);
-    // The report is laid out to the view's width; its full-width tables round a pixel over it, which would bring a
-    // scroll bar for nothing. The view is kept wide enough for the battle map, the report's widest fixed part.
-    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text->setMinimumWidth(narrowestReport);
-    m_text->verticalScrollBar()->setSingleStep(20);
-    AnalysisLook::addDropShadow(m_text, 10, 3);
-    m_tabs->addTab(m_text, MinimapTexts::reportTab());
+    // Room around the report inside its layout: padding on the widget would leave the report as wide as the widget,
+    // a few pixels wider than its viewport.
+    m_pages->setMargin(reportMargin);
+    // The view is kept wide enough for the battle map, the report's widest fixed part.
+    m_pages->setMinimumWidth(narrowestReport);
+    AnalysisLook::addDropShadow(m_pages, 10, 3);
+    m_tabs->addTab(m_pages, MinimapTexts::reportTab());
     m_tabs->addTab(m_minimap, MinimapTexts::replayTab());
     layout->addWidget(m_tabs);
     showInstructions();
     connect(m_opener, &BattleOpener::opened, this, &ReportView::onOpened);
     connect(m_opener, &BattleOpener::failed, this, &ReportView::onOpeningFailed);
+    connect(m_pages, &ReportPageView::reportReady, this, &ReportView::reportCompleted);
     connect(m_pdfExport, &ReportPdfExport::finished, this, &ReportView::pdfExportFinished);
     if (m_store)
         connect(m_store, &DatabaseManager::dataChanged, this, &ReportView::dropReportOfRemovedBattle);
@@ -99,16 +95,13 @@ void ReportView::showBattleOfFile(const QString& filePath)
     });
 }
 
+// The report is complete once the view has its first screen painted (ReportPageView::reportReady).
 void ReportView::onOpened(const QString& filePath, const OpenedBattle& battle)
 {
-    const int scrolled = m_text->verticalScrollBar()->value();
-    const bool sameBattle = m_showsReport && filePath == m_shownReplay.filePath;
-    render(battle);
-    m_shownStoredBattle = m_openingStored ? filePath : QString();
     // The same battle again (the store changed) keeps the place the reader had reached.
-    if (sameBattle)
-        m_text->verticalScrollBar()->setValue(scrolled);
-    emit reportCompleted();
+    const bool sameBattle = m_showsReport && filePath == m_shownReplay.filePath;
+    render(battle, sameBattle ? ReportPageView::Place::Kept : ReportPageView::Place::Top);
+    m_shownStoredBattle = m_openingStored ? filePath : QString();
 }
 
 // A stored battle removed meanwhile, or a file that gives no battle.
@@ -121,11 +114,9 @@ void ReportView::onOpeningFailed()
     emit reportCompleted();
 }
 
-void ReportView::render(const OpenedBattle& battle)
+void ReportView::render(const OpenedBattle& battle, ReportPageView::Place place)
 {
-    battle.report->setDocumentMargin(reportMargin);
-    m_text->setDocument(battle.report.get());
-    m_shownDocument = battle.report;
+    m_pages->showReport(battle.report, place);
     m_shownReplay = battle.replay;
     showOnMinimap(battle);
     setShowsReport(true);
@@ -150,7 +141,7 @@ void ReportView::showOnMinimap(const OpenedBattle& battle)
 
 void ReportView::showStatus(const QString& text)
 {
-    m_text->setPlainText(text);
+    m_pages->showText(text);
     m_minimap->showNotice(text);
     m_shownStoredBattle.clear();
     // A report still being made would replace what the status says.

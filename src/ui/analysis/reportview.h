@@ -2,6 +2,7 @@
 
 #include "replay/parsedreplay.h"
 #include "ui/analysis/battleopening.h"
+#include "ui/analysis/reportpageview.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,6 @@
 class BattleOpener;
 class DatabaseManager;
 class MinimapReplayView;
-class QTextEdit;
 class ReportPdfExport;
 class QTabWidget;
 
@@ -58,13 +58,13 @@ signals:
     void pdfExportFinished(bool written);
     // A report came in place of a status text (true), or went (false): what the report's exports follow.
     void reportShownChanged(bool shown);
-    // The report shown is whole: what the replay file adds to a stored battle (its map, the replay tab) has come, or
-    // is known not to come.
+    // The report shown is whole and its first screen painted: what the replay file adds to a stored battle (its map,
+    // the replay tab) has come, or is known not to come.
     void reportCompleted();
 
 private:
     // Shows a battle's report and its minimap, whatever it came from.
-    void render(const OpenedBattle& battle);
+    void render(const OpenedBattle& battle, ReportPageView::Place place);
     void onOpened(const QString& filePath, const OpenedBattle& battle);
     void onOpeningFailed();
     void setShowsReport(bool shows);
@@ -73,7 +73,7 @@ private:
     void showOnMinimap(const OpenedBattle& battle);
 
     QTabWidget* m_tabs = nullptr;
-    QTextEdit* m_text = nullptr;
+    ReportPageView* m_pages = nullptr;
     MinimapReplayView* m_minimap = nullptr;
     ReportPdfExport* m_pdfExport = nullptr;
     BattleOpener* m_opener = nullptr;
@@ -86,6 +86,4 @@ private:
     bool m_openingStored = false;
     // The replay of the report shown, which the PDF export prints.
     ParsedReplay m_shownReplay;
-    // The document in the view while it shows a report: the view does not own it.
-    std::shared_ptr<QTextDocument> m_shownDocument;
 };

@@ -5,6 +5,7 @@
 #include "library/battletablemodel.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
+#include "ui/analysis/reportpageview.h"
 #include "ui/analysis/reportview.h"
 
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextEdit>
 
 namespace {
 
@@ -79,7 +79,7 @@ private slots:
 
         QVERIFY(analyseThroughPage(page, path));
         QVERIFY(boxes.shown().isEmpty());
-        const QString report = page.findChild<QTextEdit*>()->toPlainText();
+        const QString report = page.findChild<ReportPageView*>()->plainText();
         for (const char* section :
              {"📄 Звіт про аналіз реплею", "Загальна інформація про бій", "Результати гравця",
               "Клан:", "Бойова ефективність", "Економіка та досвід", "Ключові метрики ефективності",
@@ -107,7 +107,7 @@ private slots:
 
         QVERIFY(analyseThroughPage(page, path));
         QVERIFY(boxes.shown().isEmpty());
-        const QString report = page.findChild<QTextEdit*>()->toPlainText();
+        const QString report = page.findChild<ReportPageView*>()->plainText();
         QVERIFY(report.contains(QStringLiteral("Бій без результатів: запис завершився до кінця бою")));
         QVERIFY(report.contains(QStringLiteral("Нанесено шкоди:\n4,208")));
         QVERIFY(report.contains(QStringLiteral("Отримано шкоди:\n3,010")));
@@ -165,7 +165,7 @@ private slots:
         const MessageBoxAnswers boxes;
         page.openReplays({replayPath(QStringLiteral("1-1_19_0_2-37_caucasus-NA-full.wotreplay"))});
         QTRY_VERIFY_WITH_TIMEOUT(
-            page.findChild<QTextEdit*>()->toPlainText().contains(QStringLiteral("Нанесено шкоди:\n3,175")), 60000);
+            page.findChild<ReportPageView*>()->plainText().contains(QStringLiteral("Нанесено шкоди:\n3,175")), 60000);
         QVERIFY(boxes.shown().isEmpty());
         QCOMPARE(store.battleSummaries().size(), 1);
         QCOMPARE(page.findChild<QTableView*>()->selectionModel()->selectedRows().size(), 1);

@@ -4,11 +4,11 @@
 #include "common/testsupport.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/replayanalyzerpage.h"
+#include "ui/analysis/reportpageview.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTextEdit>
 
 #include <memory>
 
@@ -28,9 +28,9 @@ private:
     QPushButton* button(const QString& text) const { return buttonOf(m_page.get(), text); }
     QTableView* table() const { return m_page->findChild<QTableView*>(); }
     QLineEdit* searchBox() const { return m_page->findChild<QLineEdit*>(); }
-    QTextEdit* view() const { return m_page->findChild<QTextEdit*>(); }
+    ReportPageView* view() const { return m_page->findChild<ReportPageView*>(); }
     QProgressBar* progressBar() const { return m_page->findChild<QProgressBar*>(); }
-    bool showsReport() const { return view()->toPlainText().contains(reportTitle); }
+    bool showsReport() const { return view()->plainText().contains(reportTitle); }
     QString storeEntry(const QString& name, const QString& player = QStringLiteral("StoredPlayer"),
                        const QString& dateTime = defaultDateTime) const
     {
@@ -65,7 +65,7 @@ private slots:
         const QString path = storeEntry(QStringLiteral("stored.wotreplay"));
         createPage();
         QCOMPARE(entryPaths(table()), QStringList{path});
-        QCOMPARE(view()->toPlainText(), instructions);
+        QCOMPARE(view()->plainText(), instructions);
         QCOMPARE(progressBar()->value(), 0);
         QCOMPARE(progressBar()->format(), QString());
         QVERIFY(button(deleteText) && button(exportText) && button(csvText));
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(entryPaths(table()).isEmpty());
         QVERIFY(m_store->battleSummaries().isEmpty());
         QCOMPARE(announced.size(), 0);
-        QCOMPARE(view()->toPlainText(), QStringLiteral("Початок аналізу файлу: fresh battle.wotreplay"));
+        QCOMPARE(view()->plainText(), QStringLiteral("Початок аналізу файлу: fresh battle.wotreplay"));
         QCOMPARE(progressBar()->format(), QStringLiteral("📊 Аналіз файлу..."));
         for (const QString& text : {selectText, deleteText, exportText})
             QVERIFY(!button(text)->isEnabled());
@@ -99,8 +99,8 @@ private slots:
 
         QTRY_COMPARE(announced.size(), 1);
         QTRY_VERIFY(showsReport());
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Recorder")));
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("2,345")));
+        QVERIFY(view()->plainText().contains(QStringLiteral("Гравець: Recorder")));
+        QVERIFY(view()->plainText().contains(QStringLiteral("2,345")));
         QVERIFY(button(selectText)->isEnabled());
         QVERIFY(button(exportText)->isEnabled());
         QVERIFY(table()->isEnabled());
@@ -138,12 +138,12 @@ private slots:
 
         table()->selectRow(0);
         QTRY_VERIFY(showsReport());
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: StoredPlayer")));
+        QVERIFY(view()->plainText().contains(QStringLiteral("Гравець: StoredPlayer")));
         QCOMPARE(progress.size(), 0);
         QCOMPARE(progressBar()->format(), QString());
         QVERIFY(button(selectText)->isEnabled());
 
-        view()->setPlainText(QStringLiteral("something else"));
+        view()->showText(QStringLiteral("something else"));
         QTest::keyClick(table(), Qt::Key_Return);
         QTRY_VERIFY(showsReport());
     }
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(waitUntilIdle());
         QTRY_COMPARE(boxes.shown().size(), 1);
         QCOMPARE(boxes.at(0).title, errorTitle);
-        QCOMPARE(view()->toPlainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
+        QCOMPARE(view()->plainText(), QStringLiteral("❌ Помилка при аналізі файлу."));
         QCOMPARE(entryPaths(table()).size(), 1);
         QVERIFY(!button(exportText)->isEnabled());
 
@@ -208,13 +208,13 @@ private slots:
         createPage();
         QSignalSpy reportChanges(m_page.get(), &ReplayAnalyzerPage::reportShownChanged);
         m_page->showBattle(shown);
-        QTRY_VERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
+        QTRY_VERIFY(view()->plainText().contains(QStringLiteral("Гравець: Shown")));
         QVERIFY(button(exportText)->isEnabled());
         QCOMPARE(reportChanges.size(), 1);
         QCOMPARE(reportChanges.at(0).at(0).toBool(), true);
 
         m_store->removeReplayData(other);
-        QVERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: Shown")));
+        QVERIFY(view()->plainText().contains(QStringLiteral("Гравець: Shown")));
         QVERIFY(button(exportText)->isEnabled());
         QCOMPARE(reportChanges.size(), 1);
 
@@ -223,7 +223,7 @@ private slots:
         button(deleteText)->click();
         QCOMPARE(boxes.at(0).title, QStringLiteral("Видалити реплей"));
         QVERIFY(entryPaths(table()).isEmpty());
-        QCOMPARE(view()->toPlainText(), instructions);
+        QCOMPARE(view()->plainText(), instructions);
         QVERIFY(!m_page->showsReport());
         QVERIFY(!button(exportText)->isEnabled());
         QCOMPARE(reportChanges.size(), 2);
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(boxes.at(1).text, QStringLiteral("Бібліотеку боїв очищено."));
         QVERIFY(entryPaths(table()).isEmpty());
         QVERIFY(m_store->battleSummaries().isEmpty());
-        QCOMPARE(view()->toPlainText(), instructions);
+        QCOMPARE(view()->plainText(), instructions);
         QVERIFY(!button(exportText)->isEnabled());
         QVERIFY(QFile::exists(path));
 
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(boxes.at(1).title, errorTitle);
         QCOMPARE(boxes.at(1).text, QStringLiteral("Не вдалося скинути дані: невідома помилка сховища."));
         QCOMPARE(entryPaths(table()), storedPaths(*m_store));
-        QCOMPARE(view()->toPlainText(), instructions);
+        QCOMPARE(view()->plainText(), instructions);
     }
 
     // The window stays responsive while the PDF is printed; the message comes when the file is written.
@@ -344,7 +344,7 @@ private slots:
         createPage();
 
         m_page->showBattle(first);
-        QTRY_VERIFY(view()->toPlainText().contains(QStringLiteral("Гравець: One")));
+        QTRY_VERIFY(view()->plainText().contains(QStringLiteral("Гравець: One")));
         QCOMPARE(selectedPaths(table()), QStringList{first});
         m_page->showBattlesOfVehicle(QStringLiteral("Two"));
         QCOMPARE(searchBox()->text(), QStringLiteral("Two"));

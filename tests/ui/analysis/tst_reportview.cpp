@@ -6,6 +6,7 @@
 #include "replay/replayparser.h"
 #include "storage/databasemanager.h"
 #include "ui/analysis/minimapreplayview.h"
+#include "ui/analysis/reportpageview.h"
 #include "ui/analysis/reportview.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QThreadPool>
 
 #include <memory>
@@ -33,7 +33,7 @@ private:
     std::unique_ptr<Battles> m_battles;
     std::unique_ptr<ReportView> m_view;
 
-    QString text() const { return m_view->findChild<QTextEdit*>()->toPlainText(); }
+    QString text() const { return m_view->findChild<ReportPageView*>()->plainText(); }
     bool showsReport() const { return text().contains(reportTitle); }
     // Lets the battles being opened on the thread pool arrive, one after the other.
     static void finishReading()
@@ -61,7 +61,6 @@ private slots:
     void startsWithTheInstructions()
     {
         QCOMPARE(text(), instructions);
-        QVERIFY(m_view->findChild<QTextEdit*>()->isReadOnly());
         QVERIFY(!m_view->showsReport());
     }
 
@@ -102,7 +101,7 @@ private slots:
         finishReading();
         QCOMPARE(completed.size(), 1);
         QVERIFY(!text().contains(positionsNotice));
-        QVERIFY(m_view->findChild<QTextEdit*>()->toHtml().contains(QStringLiteral("data:image/png")));
+        QVERIFY(m_view->findChild<ReportPageView*>()->html().contains(QStringLiteral("data:image/png")));
 
         QVERIFY(QFile::remove(path));
         QVERIFY(m_view->showStoredBattle(path));
