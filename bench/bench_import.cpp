@@ -1,6 +1,7 @@
 // Importing a folder of many replay files (1,000 by default; the first argument sets another count), made of copies of
 // the real replays: the parallel import into a fresh store next to reading the same files one after the other on one
 // thread, the storing alone, and the import's peak memory for 200 and for 1,000 files, each in a process of its own.
+#include "background/backgroundpool.h"
 #include "benchsupport.h"
 #include "library/battlestoring.h"
 #include "library/replayimport.h"
@@ -268,7 +269,7 @@ int main(int argc, char* argv[])
     }
     const QStringList files = copies.mid(0, fileCount);
     std::printf("%d files, copies of %lld real replays, %d threads in the pool\n", fileCount,
-                static_cast<long long>(replays.size()), QThreadPool::globalInstance()->maxThreadCount());
+                static_cast<long long>(replays.size()), BackgroundPool::instance()->maxThreadCount());
 
     Stopwatch stopwatch;
     const qsizetype read = parseOneAfterAnother(files);

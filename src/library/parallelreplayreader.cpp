@@ -1,5 +1,6 @@
 #include "library/parallelreplayreader.h"
 
+#include "background/backgroundpool.h"
 #include "replay/replayparser.h"
 
 #include <QList>
@@ -31,7 +32,7 @@ ParallelReplayReader::~ParallelReplayReader()
 void ParallelReplayReader::start(const QString& filePath)
 {
     ++m_inFlight;
-    QThreadPool::globalInstance()->start([finished = m_finished, filePath] {
+    BackgroundPool::instance()->start([finished = m_finished, filePath] {
         ReadFile parsed{filePath, ReplayParser().parseReplay(filePath)};
         const QMutexLocker lock(&finished->mutex);
         finished->replays.append(std::move(parsed));

@@ -1,5 +1,6 @@
 #include "library/replayimport.h"
 
+#include "background/backgroundpool.h"
 #include "library/battlestoring.h"
 #include "library/importtexts.h"
 #include "library/parallelreplayreader.h"
@@ -128,7 +129,7 @@ ImportSummary importReplays(DatabaseManager& store, const QStringList& files,
                             const std::function<bool(const ImportProgress&)>& onProgress)
 {
     ImportTally tally(store, files.size(), onProgress);
-    ParallelReplayReader reader(filesInFlightPerThread * QThreadPool::globalInstance()->maxThreadCount());
+    ParallelReplayReader reader(filesInFlightPerThread * BackgroundPool::instance()->maxThreadCount());
     qsizetype next = 0;
     for (;;) {
         while (!tally.isCancelled() && next < files.size() && reader.hasRoom()) {

@@ -1,5 +1,6 @@
 #include "ui/datafilenotice.h"
 
+#include "background/backgroundpool.h"
 #include "gamedata/userdatafile.h"
 #include "ui/datafiletexts.h"
 
@@ -78,7 +79,7 @@ void showWhenRead(QWidget* window)
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
     });
-    reading->setFuture(QtConcurrent::run(rejectedUserDataFiles));
+    reading->setFuture(QtConcurrent::run(BackgroundPool::instance(), rejectedUserDataFiles));
 }
 
 } // namespace DataFileNotice

@@ -1,3 +1,4 @@
+#include "background/backgroundpool.h"
 #include "common/replayfixture.h"
 #include "common/testsupport.h"
 #include "library/importtexts.h"
@@ -95,7 +96,7 @@ private slots:
         m_replays = makeReplayFolder(m_folder.path());
     }
 
-    void cleanup() { QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount()); }
+    void cleanup() { BackgroundPool::instance()->setMaxThreadCount(QThread::idealThreadCount()); }
 
     // In a folder a replay is known by its name and its first bytes; a file named on its own is kept whatever it
     // holds, so that the import reports it.
@@ -198,7 +199,7 @@ private slots:
     void cancellingStopsEarlyAndKeepsWhatIsStored()
     {
         // One thread reads two files ahead, so a cancel at the first report leaves files unstarted.
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        BackgroundPool::instance()->setMaxThreadCount(1);
         DatabaseManager store;
         const QStringList files = replayFilesUnder({m_replays.root});
         int reports = 0;

@@ -1,6 +1,7 @@
 #include "ui/analysis/battleopening.h"
 
 #include "analysis/battle/battleanalysis.h"
+#include "background/backgroundpool.h"
 #include "replay/replayparser.h"
 #include "report/replayreport.h"
 #include "storage/databasemanager.h"
@@ -87,7 +88,7 @@ void BattleOpener::startWaiting()
     m_busy = true;
     m_runningKey = request.key;
     m_runningWanted = true;
-    m_watcher->setFuture(QtConcurrent::run(request.work));
+    m_watcher->setFuture(QtConcurrent::run(BackgroundPool::instance(), request.work));
 }
 
 void BattleOpener::onFinished()

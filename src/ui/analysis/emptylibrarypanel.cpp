@@ -1,5 +1,6 @@
 #include "ui/analysis/emptylibrarypanel.h"
 
+#include "background/backgroundpool.h"
 #include "library/replayimport.h"
 #include "localformat/localformat.h"
 #include "ui/analysis/analysispagetexts.h"
@@ -46,7 +47,8 @@ void EmptyLibraryPanel::setReplayFolder(const QString& folder)
     m_folder = folder;
     m_found = 0;
     if (!folder.isEmpty() && QDir(folder).exists()) {
-        m_counter->setFuture(QtConcurrent::run([folder] { return ReplayImport::replayFilesUnder({folder}).size(); }));
+        m_counter->setFuture(QtConcurrent::run(BackgroundPool::instance(),
+                                               [folder] { return ReplayImport::replayFilesUnder({folder}).size(); }));
     }
     showText();
 }

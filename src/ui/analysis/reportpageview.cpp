@@ -1,5 +1,7 @@
 #include "ui/analysis/reportpageview.h"
 
+#include "background/backgroundpool.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -169,8 +171,8 @@ void ReportPageView::request(Request request)
 void ReportPageView::start(Request request)
 {
     m_running = std::move(request);
-    m_watcher->setFuture(
-        QtConcurrent::run(ReportStrips::paint, m_running->html, m_running->look, m_running->reader, m_running->shown));
+    m_watcher->setFuture(QtConcurrent::run(BackgroundPool::instance(), ReportStrips::paint, m_running->html,
+                                           m_running->look, m_running->reader, m_running->shown));
 }
 
 void ReportPageView::onPartReady(int index)

@@ -1,5 +1,6 @@
 #include "ui/analysis/reportpdfexport.h"
 
+#include "background/backgroundpool.h"
 #include "localformat/localformat.h"
 #include "report/reportpdf.h"
 #include "report/reporttexts.h"
@@ -87,11 +88,12 @@ void ReportPdfExport::printNext()
 {
     const Job& job = m_jobs.first();
     // The task owns copies of what it prints, so that it may outlive the export.
-    m_watcher->setFuture(QtConcurrent::run([replay = job.replay(), target = job.target]() -> Printed {
-        if (!replay)
-            return std::nullopt;
-        return ReportPdf::printReport(*replay, target);
-    }));
+    m_watcher->setFuture(
+        QtConcurrent::run(BackgroundPool::instance(), [replay = job.replay(), target = job.target]() -> Printed {
+            if (!replay)
+                return std::nullopt;
+            return ReportPdf::printReport(*replay, target);
+        }));
 }
 
 void ReportPdfExport::onPrinted()

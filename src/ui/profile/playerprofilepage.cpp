@@ -1,5 +1,6 @@
 #include "ui/profile/playerprofilepage.h"
 
+#include "background/backgroundpool.h"
 #include "library/storedpathreader.h"
 #include "library/usersettings.h"
 #include "storage/databasemanager.h"
@@ -249,8 +250,9 @@ void PlayerProfilePage::requestProfile()
         return;
     }
     m_calculatingLabel->show();
-    m_watcher->setFuture(QtConcurrent::run(
-        [battles = m_battles, player, filter = m_filterBar->filter(), now = QDateTime::currentDateTime(), request] {
+    m_watcher->setFuture(
+        QtConcurrent::run(BackgroundPool::instance(), [battles = m_battles, player, filter = m_filterBar->filter(),
+                                                       now = QDateTime::currentDateTime(), request] {
             return CalculatedProfile{request, buildPlayerProfile(battles, player, filter, now)};
         }));
 }

@@ -1,5 +1,6 @@
 #include "ui/profile/profileheatmaptab.h"
 
+#include "background/backgroundpool.h"
 #include "gamewords/gameplaynames.h"
 #include "gamewords/mapnames.h"
 #include "localformat/localformat.h"
@@ -102,28 +103,29 @@ void ProfileHeatmapTab::showBattles(const QList<BattleSummary>& battles, const Q
                                     const BattleFilter& filter)
 {
     const quint64 request = ++m_pendingRequest;
-    m_watcher->setFuture(QtConcurrent::run([battles, playerName, filter, request, readPaths = m_readPaths,
-                                            mapTag = m_shown.heatmap.mapTag, gameplay = m_shown.heatmap.gameplay,
-                                            now = QDateTime::currentDateTime()] {
-        Calculated calculated;
-        calculated.request = request;
-        calculated.battles = MapHeatmaps::playerBattles(battles, playerName, filter, now);
-        if (readPaths && !calculated.battles.isEmpty()) {
-            QStringList filePaths;
-            filePaths.reserve(calculated.battles.size());
-            for (const BattleSummary& battle : std::as_const(calculated.battles))
-                filePaths.append(battle.filePath);
-            calculated.paths = readPaths(filePaths);
-        }
-        calculated.choices = inShownOrder(MapHeatmaps::choices(calculated.battles, calculated.paths));
-        const qsizetype index = chosenIndex(calculated.choices, mapTag, gameplay);
-        if (index >= 0) {
-            const HeatmapChoice& choice = calculated.choices.at(index);
-            calculated.heatmap =
-                MapHeatmaps::build(calculated.battles, calculated.paths, choice.mapTag, choice.gameplay);
-        }
-        return calculated;
-    }));
+    m_watcher->setFuture(QtConcurrent::run(
+        BackgroundPool::instance(),
+        [battles, playerName, filter, request, readPaths = m_readPaths, mapTag = m_shown.heatmap.mapTag,
+         gameplay = m_shown.heatmap.gameplay, now = QDateTime::currentDateTime()] {
+            Calculated calculated;
+            calculated.request = request;
+            calculated.battles = MapHeatmaps::playerBattles(battles, playerName, filter, now);
+            if (readPaths && !calculated.battles.isEmpty()) {
+                QStringList filePaths;
+                filePaths.reserve(calculated.battles.size());
+                for (const BattleSummary& battle : std::as_const(calculated.battles))
+                    filePaths.append(battle.filePath);
+                calculated.paths = readPaths(filePaths);
+            }
+            calculated.choices = inShownOrder(MapHeatmaps::choices(calculated.battles, calculated.paths));
+            const qsizetype index = chosenIndex(calculated.choices, mapTag, gameplay);
+            if (index >= 0) {
+                const HeatmapChoice& choice = calculated.choices.at(index);
+                calculated.heatmap =
+                    MapHeatmaps::build(calculated.battles, calculated.paths, choice.mapTag, choice.gameplay);
+            }
+            return calculated;
+        }));
 }
 
 void ProfileHeatmapTab::onChoiceChanged(int index)
@@ -131,11 +133,12 @@ void ProfileHeatmapTab::onChoiceChanged(int index)
     if (index < 0 || index >= m_shown.choices.size())
         return;
     const quint64 request = ++m_pendingRequest;
-    m_watcher->setFuture(QtConcurrent::run([shown = m_shown, choice = m_shown.choices.at(index), request]() mutable {
-        shown.request = request;
-        shown.heatmap = MapHeatmaps::build(shown.battles, shown.paths, choice.mapTag, choice.gameplay);
-        return shown;
-    }));
+    m_watcher->setFuture(QtConcurrent::run(
+        BackgroundPool::instance(), [shown = m_shown, choice = m_shown.choices.at(index), request]() mutable {
+            shown.request = request;
+            shown.heatmap = MapHeatmaps::build(shown.battles, shown.paths, choice.mapTag, choice.gameplay);
+            return shown;
+        }));
 }
 
 void ProfileHeatmapTab::onCalculated()

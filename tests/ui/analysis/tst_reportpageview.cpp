@@ -1,3 +1,4 @@
+#include "background/backgroundpool.h"
 #include "ui/analysis/reportpageview.h"
 #include "ui/analysis/reportstrips.h"
 
@@ -54,7 +55,7 @@ private:
     static void finishPainting()
     {
         for (int round = 0; round < 3; ++round) {
-            QThreadPool::globalInstance()->waitForDone();
+            BackgroundPool::instance()->waitForDone();
             QCoreApplication::processEvents();
         }
     }

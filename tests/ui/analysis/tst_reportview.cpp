@@ -1,5 +1,6 @@
 #include "analysispagedriver.h"
 #include "analysistestdata.h"
+#include "background/backgroundpool.h"
 #include "common/messageboxanswers.h"
 #include "common/testsupport.h"
 #include "library/battlestoring.h"
@@ -39,7 +40,7 @@ private:
     static void finishReading()
     {
         for (int round = 0; round < 3; ++round) {
-            QThreadPool::globalInstance()->waitForDone();
+            BackgroundPool::instance()->waitForDone();
             QCoreApplication::processEvents();
         }
     }

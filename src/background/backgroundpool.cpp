@@ -1,0 +1,13 @@
+#include "background/backgroundpool.h"
+
+#include <QThreadPool>
+
+namespace BackgroundPool {
+
+QThreadPool* instance()
+{
+    static QThreadPool pool;
+    return &pool;
+}
+
+} // namespace BackgroundPool
