@@ -25,6 +25,9 @@ QByteArray pngBytes(const QImage& image)
     return bytes;
 }
 
+// The name the HTML gives a map handed beside it.
+const QString mapImageName = QStringLiteral("battle-map.png");
+
 bool hasPositions(const ParsedReplay& replay)
 {
     return replay.positions && replay.positions->sampleCount() > 0;
@@ -62,7 +65,7 @@ QString noticeText(MissingMap reason, const QString& replayFilePath)
     return ReportFragments::noPositionsText();
 }
 
-QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium)
+QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium, ReportImages* separate)
 {
     const ReportLook& look = reportLook(medium);
     const QString section = ReportFragments::battleMapHeading().arg(look.sectionHeading);
@@ -74,6 +77,10 @@ QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMediu
         return notice(*missing);
     const QImage map =
         drawBattleMap(tracks, replay.shotEvents.value_or(QList<ShotEvent>()), drawnPixels(medium), medium);
+    if (separate) {
+        separate->append({mapImageName, map});
+        return section + ReportFragments::battleMapPictureNamed.arg(mapImageName, QString::number(shownPixels));
+    }
     const QByteArray png = pngBytes(map);
     if (png.isEmpty())
         return notice(MissingMap::NoPositions);

@@ -3,6 +3,7 @@
 #include "analysis/positions/battletracks.h"
 #include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
+#include "report/reportimages.h"
 
 #include <QString>
 
@@ -20,7 +21,8 @@ inline constexpr int shownPixels = 600;
 int drawnPixels(ReportMedium medium);
 
 // The section for the replay's tracks (battleTracks of it, as the analysis keeps them).
-QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium = ReportMedium::Screen);
+QString html(const ParsedReplay& replay, const BattleTracks& tracks, ReportMedium medium = ReportMedium::Screen,
+             ReportImages* separate = nullptr);
 
 // Why a battle has no map to draw.
 enum class MissingMap

@@ -9,6 +9,12 @@ QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, Re
     return ReportDocument::buildHtml(replay, analysis, medium);
 }
 
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                  ReportImages& separate)
+{
+    return ReportDocument::buildHtml(replay, analysis, medium, separate);
+}
+
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium)
 {
     return buildHtml(replay, analyzeBattle(replay), medium);

@@ -3,6 +3,7 @@
 #include "analysis/battle/battleanalysis.h"
 #include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
+#include "report/reportimages.h"
 
 #include <QString>
 
@@ -13,6 +14,10 @@ namespace ReplayReport {
 // recording alone. The medium picks the look: the page's view, or paper for the PDF.
 QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis,
                   ReportMedium medium = ReportMedium::Screen);
+
+// The same, with its pictures handed into `separate` rather than written into the HTML (ReportImage).
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                  ReportImages& separate);
 
 // The same, analysing the replay first, for callers that have no analysis of it.
 QString buildHtml(const ParsedReplay& replay, ReportMedium medium = ReportMedium::Screen);

@@ -373,7 +373,8 @@ void appendStatCard(QString& html, const QString& label, const QString& value, c
 
 namespace {
 
-QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
+QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                 ReportImages* separate)
 {
     const BattleMetrics shown = analysis.metrics.value_or(BattleMetrics());
     const std::optional<BehaviorAssessment>& behavior = analysis.behavior;
@@ -400,7 +401,7 @@ QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, Rep
     // The teams before the map, which draws every one of their vehicles: the names are met before their tracks.
     html += Scoreboard::html(sources.replay, analysis.players, medium);
     html += EnemyTable::html(analysis.enemies, medium);
-    html += BattleMapSection::html(sources.replay, analysis.tracks, medium);
+    html += BattleMapSection::html(sources.replay, analysis.tracks, medium, separate);
     appendBehavior(html, sources);
     appendRecommendations(html, sources);
     appendTimeline(html, sources);
@@ -408,7 +409,8 @@ QString fullHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, Rep
     return html;
 }
 
-QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
+QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                    ReportImages* separate)
 {
     const RecordedBattle::Metrics& recorded = *analysis.recorded;
     const Sources sources{replay,
@@ -426,7 +428,7 @@ QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, 
     appendCards(html, sources, partialStatCards);
     appendClanAndTeam(html, sources);
     html += ReportFragments::partialSectionsNotice().arg(sources.look.quietNotice);
-    html += BattleMapSection::html(sources.replay, analysis.tracks, medium);
+    html += BattleMapSection::html(sources.replay, analysis.tracks, medium, separate);
     appendTimeline(html, sources);
     html += ReportFragments::divClose + ReportFragments::divClose;
     return html;
@@ -436,7 +438,15 @@ QString partialHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, 
 
 QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium)
 {
-    return analysis.recorded ? partialHtml(replay, analysis, medium) : fullHtml(replay, analysis, medium);
+    return analysis.recorded ? partialHtml(replay, analysis, medium, nullptr)
+                             : fullHtml(replay, analysis, medium, nullptr);
+}
+
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                  ReportImages& separate)
+{
+    return analysis.recorded ? partialHtml(replay, analysis, medium, &separate)
+                             : fullHtml(replay, analysis, medium, &separate);
 }
 
 } // namespace ReportDocument

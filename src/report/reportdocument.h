@@ -3,6 +3,7 @@
 #include "analysis/battle/battleanalysis.h"
 #include "pictures/reportmedium.h"
 #include "replay/parsedreplay.h"
+#include "report/reportimages.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,9 @@ namespace ReportDocument {
 // sections are missing, the battle map and the timeline.
 QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis,
                   ReportMedium medium = ReportMedium::Screen);
+// The same, with its pictures handed into `separate` rather than written into the HTML.
+QString buildHtml(const ParsedReplay& replay, const BattleAnalysis& analysis, ReportMedium medium,
+                  ReportImages& separate);
 
 // Appends one result card: on screen the label with a colon, then the value in the colour; on paper one cell of
 // the cards' row, the label over the value.

@@ -124,6 +124,8 @@ public:
     static QString battleMapHeading() { return tr("<h2 style='%1'>Карта бою</h2>"); }
     static inline const QString battleMapPicture =
         QStringLiteral("<p><img src='data:image/png;base64,%1' width='%2' height='%2'></p>");
+    // The same picture handed beside the HTML under the name %1.
+    static inline const QString battleMapPictureNamed = QStringLiteral("<p><img src='%1' width='%2' height='%2'></p>");
     // Why there is no map, in plain text: the window's replay tab says it too. %1 of the last is the file's path.
     static QString unknownArenaText() { return tr("Карта бою недоступна: арену цього бою не знайдено."); }
     static QString noPositionsText() { return tr("Карта бою недоступна: позиції читаються з файлу реплею."); }

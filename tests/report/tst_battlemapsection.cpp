@@ -56,6 +56,20 @@ private slots:
         QCOMPARE(shown.size(), QSize(drawn, drawn));
     }
 
+    // The window's view takes the picture beside the HTML: the same drawing, under the name the HTML gives it, and no
+    // PNG inside.
+    void pictureHandedBesideTheHtml()
+    {
+        ReportImages separate;
+        const QString html =
+            ReplayReport::buildHtml(m_caucasus, analyzeBattle(m_caucasus), ReportMedium::Screen, separate);
+        QCOMPARE(separate.size(), 1);
+        QVERIFY(html.contains(QStringLiteral("<img src='%1'").arg(separate.constFirst().name)));
+        QVERIFY(!html.contains(QStringLiteral("data:image/png")));
+        const int drawn = BattleMapSection::drawnPixels(ReportMedium::Screen);
+        QCOMPARE(separate.constFirst().image.size(), QSize(drawn, drawn));
+    }
+
     void reportSaysWhyThereIsNoMap_data()
     {
         QTest::addColumn<bool>("knownArena");

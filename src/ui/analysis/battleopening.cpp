@@ -44,7 +44,7 @@ OpenedBattle open(ParsedReplay replay)
 {
     OpenedBattle battle;
     BattleAnalysis analysis = analyzeBattle(replay);
-    battle.report = ReplayReport::buildHtml(replay, analysis);
+    battle.report = ReplayReport::buildHtml(replay, analysis, ReportMedium::Screen, battle.reportImages);
     // The analysis worked the tracks out once; the report's map drew from them, the replay tab plays them.
     battle.tracks = std::move(analysis.tracks);
     battle.missingMap = BattleMapSection::missingMap(replay, battle.tracks);

@@ -3,6 +3,7 @@
 #include "analysis/positions/battletracks.h"
 #include "replay/parsedreplay.h"
 #include "report/battlemapsection.h"
+#include "report/reportimages.h"
 
 #include <QObject>
 #include <QString>
@@ -16,8 +17,10 @@ template <typename T> class QFutureWatcher;
 struct OpenedBattle
 {
     ParsedReplay replay;
-    // The screen's report, as HTML: the view lays it out and paints it off the window's thread too.
+    // The screen's report, as HTML with its pictures beside it: the view lays it out and paints it off the window's
+    // thread too.
     QString report;
+    ReportImages reportImages;
     BattleTracks tracks;
     std::optional<BattleMapSection::MissingMap> missingMap; // why the tracks give no map
 };

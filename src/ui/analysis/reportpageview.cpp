@@ -55,7 +55,7 @@ void ReportPageView::setMargin(int margin)
     viewport()->update();
 }
 
-void ReportPageView::showReport(const QString& html, Place place)
+void ReportPageView::showReport(const QString& html, Place place, const ReportImages& images)
 {
     if (!m_showsText && !m_awaited && html == m_html) {
         m_drawPending = true;
@@ -64,10 +64,11 @@ void ReportPageView::showReport(const QString& html, Place place)
         return;
     }
     m_html = html;
+    m_images = images;
     m_awaited = true;
     m_place = m_showsText ? Place::Top : place;
     m_settle.stop();
-    request({html, lookNow(), readerNow(m_place == Place::Kept)});
+    request({html, images, lookNow(), readerNow(m_place == Place::Kept)});
 }
 
 void ReportPageView::showText(const QString& text)
@@ -75,6 +76,7 @@ void ReportPageView::showText(const QString& text)
     m_text = text;
     m_showsText = true;
     m_html.clear();
+    m_images.clear();
     m_awaited = false;
     m_drawPending = false;
     m_layout = {};
@@ -154,7 +156,7 @@ void ReportPageView::relayOut()
     const ReportStrips::Reader reader =
         m_awaited ? readerNow(m_place == Place::Kept)
                   : ReportStrips::Reader{verticalScrollBar()->value(), viewport()->height(), m_layout.height};
-    request({m_html, look, reader});
+    request({m_html, m_images, look, reader});
 }
 
 void ReportPageView::request(Request request)
@@ -172,7 +174,7 @@ void ReportPageView::start(Request request)
 {
     m_running = std::move(request);
     m_watcher->setFuture(QtConcurrent::run(BackgroundPool::instance(), ReportStrips::paint, m_running->html,
-                                           m_running->look, m_running->reader, m_running->shown));
+                                           m_running->images, m_running->look, m_running->reader, m_running->shown));
 }
 
 void ReportPageView::onPartReady(int index)

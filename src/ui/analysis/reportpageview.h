@@ -39,8 +39,9 @@ public:
     void setMargin(int margin);
 
     // Lays the report out and paints it off the window's thread; what is shown stays until its first screen is
-    // ready (reportReady). The report shown already comes again at once.
-    void showReport(const QString& html, Place place);
+    // ready (reportReady). The report shown already comes again at once. `images` are the pictures the HTML names
+    // rather than holds.
+    void showReport(const QString& html, Place place, const ReportImages& images = {});
     // A text in the report's place, at once; any report being laid out is dropped.
     void showText(const QString& text);
 
@@ -70,6 +71,7 @@ private:
     struct Request
     {
         QString html;
+        ReportImages images;
         ReportStrips::Look look;
         ReportStrips::Reader reader;
         // Released once the view has drawn the first screen of this painting, or dropped it.
@@ -92,6 +94,7 @@ private:
 
     int m_margin = 0;
     QString m_html;
+    ReportImages m_images;
     QString m_text;
     bool m_showsText = true;
     // A report asked for whose first screen has not come yet, and where it starts.

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QUrl>
 #include <QtMath>
 
 #include <algorithm>
@@ -108,11 +109,13 @@ int topIn(const Reader& reader, int height)
     return int(std::clamp<qint64>(top, 0, std::max(0, height - reader.height)));
 }
 
-void paint(QPromise<Part>& promise, const QString& html, const Look& look, const Reader& reader,
-           const std::shared_ptr<QSemaphore>& shown)
+void paint(QPromise<Part>& promise, const QString& html, const ReportImages& images, const Look& look,
+           const Reader& reader, const std::shared_ptr<QSemaphore>& shown)
 {
     QTextDocument document;
     setUp(document, look);
+    for (const ReportImage& image : images)
+        document.addResource(QTextDocument::ImageResource, QUrl(image.name), image.image);
     document.setHtml(html);
     if (promise.isCanceled())
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "report/reportimages.h"
+
 #include <QFont>
 #include <QImage>
 #include <QList>
@@ -74,11 +76,11 @@ struct Part
     QList<Strip> strips;
 };
 
-// Lays `html` out for `look` and paints it: first the layout with the strips that cover the reader's screen, then,
-// once `shown` is released (the window has drawn that screen) or after a moment, the others, outward from it, one at
-// a time: the window's drawing does not share the processor with the rest of the painting. Stops at the next step
-// once the promise is cancelled.
-void paint(QPromise<Part>& promise, const QString& html, const Look& look, const Reader& reader,
-           const std::shared_ptr<QSemaphore>& shown);
+// Lays `html` out for `look`, with the pictures it names, and paints it: first the layout with the strips that cover
+// the reader's screen, then, once `shown` is released (the window has drawn that screen) or after a moment, the others,
+// outward from it, one at a time: the window's drawing does not share the processor with the rest of the painting.
+// Stops at the next step once the promise is cancelled.
+void paint(QPromise<Part>& promise, const QString& html, const ReportImages& images, const Look& look,
+           const Reader& reader, const std::shared_ptr<QSemaphore>& shown);
 
 } // namespace ReportStrips

@@ -116,7 +116,7 @@ void ReportView::onOpeningFailed()
 
 void ReportView::render(const OpenedBattle& battle, ReportPageView::Place place)
 {
-    m_pages->showReport(battle.report, place);
+    m_pages->showReport(battle.report, place, battle.reportImages);
     m_shownReplay = battle.replay;
     showOnMinimap(battle);
     setShowsReport(true);

@@ -187,8 +187,8 @@ private slots:
         look.background = background;
         look.margin = 12;
         auto shownScreen = std::make_shared<QSemaphore>(1);
-        QFuture<ReportStrips::Part> painting =
-            QtConcurrent::run(ReportStrips::paint, m_view->html(), look, ReportStrips::Reader{0, 400, 0}, shownScreen);
+        QFuture<ReportStrips::Part> painting = QtConcurrent::run(ReportStrips::paint, m_view->html(), ReportImages(),
+                                                                 look, ReportStrips::Reader{0, 400, 0}, shownScreen);
         const QList<ReportStrips::Tip> tips = painting.resultAt(0).layout->tips;
         painting.waitForFinished();
         QCOMPARE(tips.size(), 1);

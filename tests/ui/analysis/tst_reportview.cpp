@@ -102,7 +102,7 @@ private slots:
         finishReading();
         QCOMPARE(completed.size(), 1);
         QVERIFY(!text().contains(positionsNotice));
-        QVERIFY(m_view->findChild<ReportPageView*>()->html().contains(QStringLiteral("data:image/png")));
+        QVERIFY(m_view->findChild<ReportPageView*>()->html().contains(QStringLiteral("<img")));
 
         QVERIFY(QFile::remove(path));
         QVERIFY(m_view->showStoredBattle(path));
