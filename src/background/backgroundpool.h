@@ -7,7 +7,7 @@ class QThreadPool;
 // waits for the parts, so a battle being read there would hold the window for as long as the reading takes.
 namespace BackgroundPool {
 
-// As many threads as the machine has cores; it lives until the program ends, and waits for its work then.
+// As many threads as the machine has cores; it lives until the application ends, and waits for its work then.
 QThreadPool* instance();
 
 } // namespace BackgroundPool
