@@ -3,6 +3,8 @@
 #include "storage/storelog.h"
 
 #include <QBuffer>
+#include <QCborMap>
+#include <QCborValue>
 #include <QDataStream>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +17,9 @@ namespace {
 // bytes, which these would make more than a gigabyte: more than SQLite keeps in one value.
 constexpr QByteArrayView magic = "VhRp";
 // Raised whenever the fields or their order change; a decoder reads every format up to its own.
-constexpr quint8 formatVersion = 1;
+// 2: text as UTF-8, the blocks as CBOR (format 1 kept both as Qt's own UTF-16 and variants: a third larger).
+constexpr quint8 formatVersion = 2;
+constexpr quint8 firstFormat = 1;
 constexpr QDataStream::Version streamVersion = QDataStream::Qt_6_4;
 
 // A record's fields are listed once, in one order, by a function that a Writer calls with the record as it is and a
@@ -62,6 +66,8 @@ private:
         }
     }
     template <typename F> void put(const QFlags<F>& flags) { m_stream << quint32(flags.toInt()); }
+    void put(const QString& text) { m_stream << text.toUtf8(); }
+    void put(const QVariantMap& map) { m_stream << QCborMap::fromVariantMap(map).toCborValue().toCbor(); }
 
     QDataStream& m_stream;
 };
@@ -69,8 +75,9 @@ private:
 class Reader final
 {
 public:
-    explicit Reader(QDataStream& stream)
+    Reader(QDataStream& stream, quint8 format)
         : m_stream(stream)
+        , m_format(format)
     {}
 
     template <typename T> void operator()(T& value) { get(value); }
@@ -134,8 +141,35 @@ private:
         m_stream >> bits;
         flags = QFlags<F>::fromInt(bits);
     }
+    void get(QString& text)
+    {
+        if (m_format < 2) {
+            m_stream >> text;
+            return;
+        }
+        QByteArray utf8;
+        m_stream >> utf8;
+        text = QString::fromUtf8(utf8);
+    }
+    void get(QVariantMap& map)
+    {
+        if (m_format < 2) {
+            m_stream >> map;
+            return;
+        }
+        QByteArray cbor;
+        m_stream >> cbor;
+        QCborParserError error;
+        const QCborValue value = QCborValue::fromCbor(cbor, &error);
+        if (error.error != QCborError::NoError || !value.isMap()) {
+            m_stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
+        map = value.toMap().toVariantMap();
+    }
 
     QDataStream& m_stream;
+    quint8 m_format = formatVersion;
 };
 
 template <typename Io> void fields(Io& io, Record<EnemyDetails> auto& d)
@@ -199,7 +233,7 @@ template <typename Io> void fields(Io& io, Record<ParsedReplay> auto& r)
 std::optional<ParsedReplay> decodeBinary(QByteArrayView bytes)
 {
     const quint8 version = quint8(bytes.at(magic.size()));
-    if (version != formatVersion) {
+    if (version < firstFormat || version > formatVersion) {
         qCWarning(storeLog) << "A stored replay has format" << version << "which this version does not read";
         return std::nullopt;
     }
@@ -210,7 +244,7 @@ std::optional<ParsedReplay> decodeBinary(QByteArrayView bytes)
     QDataStream stream(&buffer);
     stream.setVersion(streamVersion);
     ParsedReplay replay;
-    Reader reader(stream);
+    Reader reader(stream, version);
     reader(replay);
     if (payload.isEmpty() || !reader.ok() || !stream.atEnd()) {
         qCWarning(storeLog) << "A stored replay cannot be read: its bytes are damaged";

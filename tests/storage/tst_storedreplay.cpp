@@ -3,6 +3,7 @@
 #include "storage/storedreplay.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +73,9 @@ private slots:
         results.players.insert(7, {u"alias"_s, QString(), QString(), 2});
         replay.results = results;
         replay.streamTimes = StreamTimes{{{12.5f, ArenaPeriod::Battle}}, 300.25f};
-        replay.blocks = {{u"null"_s, QVariant()}, {u"list"_s, QVariantList{1, u"a"_s, true, 2.5}}};
+        // A null as the replay's JSON gives it.
+        replay.blocks = {{u"null"_s, QVariant::fromValue(nullptr)},
+                         {u"nested"_s, QVariantMap{{u"list"_s, QVariantList{1, u"ї"_s, true, 2.5}}}}};
         const std::optional<ParsedReplay> stored = StoredReplay::decode(StoredReplay::encode(replay));
         QVERIFY(stored);
         QVERIFY(*stored == replay);
@@ -87,6 +90,22 @@ private slots:
         const std::optional<ParsedReplay> stored = StoredReplay::decode(earlier);
         QVERIFY(stored);
         QVERIFY(*stored == withoutPositions(ParsedReplay::fromJson(read->toJson())));
+    }
+
+    // The first binary form, which kept text in UTF-16 and the blocks as Qt's variants, as a store kept the Ensk
+    // battle.
+    void firstBinaryFormIsRead()
+    {
+        QFile kept(QStringLiteral(VARNHOLT_SOURCE_DIR "/tests/data/storage/replay-format-1.bin"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        std::optional<ParsedReplay> stored = StoredReplay::decode(kept.readAll());
+        QVERIFY(stored);
+        const std::optional<ParsedReplay> read = ReplayParser().parseReplay(
+            QDir(QStringLiteral(VARNHOLT_REPLAYS_DIR)).filePath(u"1-0_9_8_1-06_ensk-EU-full.wotreplay"_s));
+        QVERIFY(read);
+        QVERIFY(stored->filePath.endsWith(u"1-0_9_8_1-06_ensk-EU-full.wotreplay"_s));
+        stored->filePath = read->filePath;
+        QVERIFY(*stored == withoutPositions(*read));
     }
 
     void damagedBytesReadAsNothing_data()
