@@ -1,6 +1,8 @@
 #include "library/parallelreplayreader.h"
 
 #include "background/backgroundpool.h"
+#include "library/battlestoring.h"
+#include "replay/replaycontent.h"
 #include "replay/replayparser.h"
 
 #include <QList>
@@ -33,7 +35,10 @@ void ParallelReplayReader::start(const QString& filePath)
 {
     ++m_inFlight;
     BackgroundPool::instance()->start([finished = m_finished, filePath] {
-        ReadFile parsed{filePath, ReplayParser().parseReplay(filePath)};
+        ReadFile parsed{filePath, std::nullopt};
+        const std::optional<ParsedReplay> replay = ReplayParser().parseReplay(filePath);
+        if (replay && ReplayContent::isUsable(*replay))
+            parsed.battle = BattleStoring::storedBattleOf(filePath, *replay);
         const QMutexLocker lock(&finished->mutex);
         finished->replays.append(std::move(parsed));
         finished->added.wakeOne();

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "replay/parsedreplay.h"
+#include "storage/storedbattle.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
 
-// Parses replay files on QThreadPool::globalInstance(), at most `capacity` at a time, and hands the parsed replays
-// back in the order they finish. Used from one thread; the destructor waits for the files still being read, so no
-// work outlives it.
+// Reads replay files on the BackgroundPool, at most `capacity` at a time, each into the battle the store keeps
+// (BattleStoring: parsed and analysed on the pool's threads, in parallel), and hands them back in the order they
+// finish. Used from one thread; the destructor waits for the files still being read, so no work outlives it.
 class ParallelReplayReader final
 {
 public:
     struct ReadFile
     {
         QString filePath;
-        std::optional<ParsedReplay> replay; // nothing when the file could not be read
+        std::optional<StoredBattle> battle; // nothing when the file could not be read or gives no battle
     };
 
     explicit ParallelReplayReader(qsizetype capacity);

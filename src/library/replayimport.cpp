@@ -1,7 +1,6 @@
 #include "library/replayimport.h"
 
 #include "background/backgroundpool.h"
-#include "library/battlestoring.h"
 #include "library/importtexts.h"
 #include "library/parallelreplayreader.h"
 #include "library/storeproblemtexts.h"
@@ -53,8 +52,8 @@ public:
     void take(ParallelReplayReader::ReadFile parsed)
     {
         const QString filePath = parsed.filePath;
-        if (parsed.replay && ReplayContent::isUsable(*parsed.replay)) {
-            m_batch.append(BattleStoring::storedBattleOf(filePath, *parsed.replay));
+        if (parsed.battle) {
+            m_batch.append(std::move(*parsed.battle));
             if (m_batch.size() >= battlesPerTransaction)
                 storeBatch();
         } else {
